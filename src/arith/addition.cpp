@@ -1,0 +1,3 @@
+#include "arith/addition.h"
+
+void AddNumbers(uint8_t, bool) {}

@@ -1,0 +1,3 @@
+#include "arith/code_division.h"
+
+void DivideBinaryWithCodes(bool) {}

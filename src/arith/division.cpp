@@ -1,0 +1,3 @@
+#include "arith/division.h"
+
+void DivideNumbers(uint8_t, bool) {}

@@ -1,0 +1,3 @@
+#include "arith/multiplication.h"
+
+void MultiplyNumbers(uint8_t, bool) {}

@@ -1,0 +1,3 @@
+#include "common/reports.h"
+
+uint8_t ReportCounter = 0;

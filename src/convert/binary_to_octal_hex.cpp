@@ -1,0 +1,3 @@
+#include "convert/binary_to_octal_hex.h"
+
+void ConvertBinaryToOctalHex(uint8_t) {}

@@ -1,0 +1,3 @@
+#include "convert/machine_codes.h"
+
+void ConvertToMachineCode() {}

@@ -1,0 +1,4 @@
+// The direct, inverse and complement binary codes of a number.
+#pragma once
+
+void ConvertToMachineCode();

@@ -1,0 +1,3 @@
+#include "help/help_viewer.h"
+
+void ShowHelp() {}

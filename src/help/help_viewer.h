@@ -1,0 +1,4 @@
+// The help viewer over help.dat: a tree of menus whose leaves are pages.
+#pragma once
+
+void ShowHelp();

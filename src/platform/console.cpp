@@ -1,0 +1,37 @@
+#include "platform/console.h"
+
+#include <string>
+
+namespace {
+Console* active_console = nullptr;
+}
+
+Console& Con() { return *active_console; }
+
+void SetConsole(Console* console) { active_console = console; }
+
+void Console::Clear() {
+  BeforeClear();
+  screen_.Clear();
+}
+
+void Console::GoTo(int column, int row) { screen_.GoTo(column, row); }
+
+void Console::DeleteLine() { screen_.DeleteLine(); }
+
+void Console::Write(std::string_view text) {
+  for (char ch : text) screen_.Put(static_cast<unsigned char>(ch));
+}
+
+void Console::Write(char ch) { screen_.Put(static_cast<unsigned char>(ch)); }
+
+void Console::WriteNumber(long long number) { Write(std::to_string(number)); }
+
+void Console::WriteLine(std::string_view text) {
+  Write(text);
+  screen_.NewLine();
+}
+
+void Console::WaitForKeyPress() {
+  if (ReadKey() == Key::Extended) ReadKey();
+}

@@ -1,0 +1,74 @@
+// The console the program talks to: an 80 x 25 text screen of CP866 characters
+// in the 16 DOS colours, and a keyboard that gives single keys without echo
+// (an extended key as 0 and then its DOS scan code).
+//
+// The screen is one ScreenBuffer for every console; the three consoles differ
+// in how they show it and where the keys come from: TerminalConsole (a real
+// terminal through ncursesw), PipeConsole (standard input is a pipe or a file)
+// and TestConsole (scripted keys, for the tests).
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "platform/screen_buffer.h"
+
+namespace Key {
+constexpr int Extended = 0;
+constexpr int Backspace = 8;
+constexpr int Enter = 13;
+constexpr int Esc = 27;
+constexpr int CtrlC = 3;
+// Scan codes, the second byte of an extended key.
+constexpr int Up = 72;
+constexpr int Down = 80;
+constexpr int Left = 75;
+constexpr int Right = 77;
+constexpr int Home = 71;
+constexpr int End = 79;
+constexpr int PageUp = 73;
+constexpr int PageDown = 81;
+constexpr int Insert = 82;
+constexpr int Delete = 83;
+constexpr int F1 = 59;  // F1 to F10 are 59 to 68
+constexpr int F11 = 133;
+constexpr int F12 = 134;
+}  // namespace Key
+
+class Console {
+ public:
+  virtual ~Console() = default;
+
+  void Clear();
+  void GoTo(int column, int row);  // from 1
+  int CursorRow() const { return screen_.CursorRow(); }
+  int CursorColumn() const { return screen_.CursorColumn(); }
+  void DeleteLine();
+  void SetColor(int color) { screen_.SetColor(color); }
+  void Write(std::string_view text);  // CP866
+  void Write(char ch);
+  void WriteNumber(long long number);
+  void WriteLine(std::string_view text = {});
+  void Backspace() { screen_.Backspace(); }
+
+  // One key without echo; an extended key gives 0 now and its scan code at the next call.
+  virtual int ReadKey() = 0;
+  // Waits for one key press, an extended key's two codes included.
+  void WaitForKeyPress();
+  // Whether a key is waiting, without reading it.
+  virtual bool KeyPressed() = 0;
+  // Gives the terminal back as it was; the last screen stays visible. Called once, at the end.
+  virtual void Restore() {}
+
+  const ScreenBuffer& Screen() const { return screen_; }
+
+ protected:
+  // Called just before the screen is cleared (the pipe console prints what it held).
+  virtual void BeforeClear() {}
+
+  ScreenBuffer screen_;
+};
+
+// The console of this run.
+Console& Con();
+void SetConsole(Console* console);

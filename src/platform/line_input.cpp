@@ -1,0 +1,83 @@
+#include "platform/line_input.h"
+
+#include <limits>
+
+#include "platform/console.h"
+#include "platform/program_exit.h"
+
+namespace {
+
+constexpr size_t kMaxLineLength = 255;
+
+bool IsBlank(char ch) { return ch == ' ' || ch == '\t'; }
+
+int HexDigitValue(char ch) {
+  if (ch >= '0' && ch <= '9') return ch - '0';
+  if (ch >= 'A' && ch <= 'F') return ch - 'A' + 10;
+  if (ch >= 'a' && ch <= 'f') return ch - 'a' + 10;
+  return -1;
+}
+
+}  // namespace
+
+std::string ReadLineWithEcho(Console& console) {
+  std::string line;
+  for (;;) {
+    int key = console.ReadKey();
+    if (key == Key::Extended) {
+      console.ReadKey();  // the scan code: arrows and function keys do not edit the line
+    } else if (key == Key::Enter) {
+      console.WriteLine();
+      return line;
+    } else if (key == Key::CtrlC) {
+      EndProgram(130);
+    } else if (key == Key::Backspace) {
+      if (!line.empty()) {
+        line.pop_back();
+        console.Backspace();
+        console.Write(' ');
+        console.Backspace();
+      }
+    } else if (key >= 32 && line.size() < kMaxLineLength) {
+      line += static_cast<char>(key);
+      console.Write(static_cast<char>(key));
+    }
+  }
+}
+
+std::string ReadFirstWord(Console& console) {
+  for (;;) {
+    std::string line = ReadLineWithEcho(console);
+    size_t start = 0;
+    while (start < line.size() && IsBlank(line[start])) ++start;
+    if (start == line.size()) continue;
+    size_t end = start;
+    while (end < line.size() && !IsBlank(line[end])) ++end;
+    return line.substr(start, end - start);
+  }
+}
+
+bool ParseWholeNumber(std::string_view word, long long& value) {
+  bool negative = false;
+  if (!word.empty() && (word[0] == '+' || word[0] == '-')) {
+    negative = word[0] == '-';
+    word.remove_prefix(1);
+  }
+  int base = 10;
+  if (!word.empty() && word[0] == '$') {
+    base = 16;
+    word.remove_prefix(1);
+  }
+  if (word.empty()) return false;
+  unsigned long long magnitude = 0;
+  const unsigned long long limit =
+      static_cast<unsigned long long>(std::numeric_limits<long long>::max()) + (negative ? 1 : 0);
+  for (char ch : word) {
+    int digit = HexDigitValue(ch);
+    if (digit < 0 || digit >= base) return false;
+    if (magnitude > (limit - digit) / base) return false;
+    magnitude = magnitude * base + digit;
+  }
+  value = negative ? static_cast<long long>(0ULL - magnitude) : static_cast<long long>(magnitude);
+  return true;
+}

@@ -1,0 +1,21 @@
+// Typed lines with echo, written once on top of ReadKey and Write for every console.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+class Console;
+
+// Reads a line typed with echo, ended by Enter (the cursor goes to the next line).
+// Backspace edits; at most 255 characters are kept; other control keys and
+// extended keys are not added. Ctrl+C ends the program (exit code 130).
+std::string ReadLineWithEcho(Console& console);
+
+// Reads lines until one holds a word (blank lines are skipped, the cursor
+// waiting on the next line) and gives its first word; the rest of that line is dropped.
+std::string ReadFirstWord(Console& console);
+
+// A whole number: an optional "+" or "-", then decimal digits, or "$" and
+// hexadecimal digits in either case; the whole word must be such a number.
+// False when it is not, or when it does not fit in 64 bits.
+bool ParseWholeNumber(std::string_view word, long long& value);

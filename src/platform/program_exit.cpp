@@ -1,0 +1,3 @@
+#include "platform/program_exit.h"
+
+void EndProgram(int code, std::string message) { throw ProgramExit{code, std::move(message)}; }

@@ -1,0 +1,199 @@
+#include "platform/terminal_console.h"
+
+#include <curses.h>
+
+#include <clocale>
+#include <csignal>
+#include <cstdio>
+#include <string>
+
+#include "platform/code_pages.h"
+#include "platform/program_exit.h"
+
+namespace {
+
+volatile std::sig_atomic_t pending_signal = 0;
+
+void NoteSignal(int signal_number) { pending_signal = signal_number; }
+
+void EndOnPendingSignal() {
+  if (pending_signal != 0) EndProgram(128 + pending_signal);
+}
+
+// DOS colours 0 to 7 as the terminal's; 8 to 15 are their bright forms.
+constexpr short kTerminalColor[8] = {COLOR_BLACK, COLOR_BLUE,    COLOR_GREEN,  COLOR_CYAN,
+                                     COLOR_RED,   COLOR_MAGENTA, COLOR_YELLOW, COLOR_WHITE};
+// The same colours as ANSI colour numbers, for the last screen printed after the end.
+constexpr int kAnsiColor[8] = {0, 4, 2, 6, 1, 5, 3, 7};
+
+attr_t ColorAttribute(int dos_color) {
+  if (!has_colors()) return dos_color >= 8 ? A_BOLD : A_NORMAL;
+  attr_t attribute = COLOR_PAIR(dos_color + 1);
+  if (dos_color >= 8 && COLORS < 16) attribute |= A_BOLD;
+  return attribute;
+}
+
+int ScanCodeOf(int curses_key) {
+  switch (curses_key) {
+    case KEY_UP: return Key::Up;
+    case KEY_DOWN: return Key::Down;
+    case KEY_LEFT: return Key::Left;
+    case KEY_RIGHT: return Key::Right;
+    case KEY_HOME: return Key::Home;
+    case KEY_END: return Key::End;
+    case KEY_PPAGE: return Key::PageUp;
+    case KEY_NPAGE: return Key::PageDown;
+    case KEY_IC: return Key::Insert;
+    case KEY_DC: return Key::Delete;
+    case KEY_F(11): return Key::F11;
+    case KEY_F(12): return Key::F12;
+    default: break;
+  }
+  if (curses_key >= KEY_F(1) && curses_key <= KEY_F(10)) return Key::F1 + (curses_key - KEY_F(1));
+  return -1;
+}
+
+bool WindowLargeEnough() { return COLS >= ScreenBuffer::kColumns && LINES >= ScreenBuffer::kRows; }
+
+}  // namespace
+
+TerminalConsole::TerminalConsole() {
+  std::setlocale(LC_ALL, "");
+  std::signal(SIGTERM, NoteSignal);
+  std::signal(SIGHUP, NoteSignal);
+  std::signal(SIGINT, NoteSignal);
+  initscr();
+  active_ = true;
+  raw();
+  noecho();
+  nonl();
+  keypad(stdscr, TRUE);
+  set_escdelay(25);
+  if (has_colors()) {
+    start_color();
+    for (int color = 0; color < 16; ++color) {
+      short terminal = kTerminalColor[color % 8];
+      if (color >= 8 && COLORS >= 16) terminal = static_cast<short>(terminal + 8);
+      init_pair(static_cast<short>(color + 1), terminal, COLOR_BLACK);
+    }
+  }
+  bkgd(' ' | ColorAttribute(7));
+  screen_.SetColor(7);
+  screen_.Clear();
+}
+
+TerminalConsole::~TerminalConsole() { Restore(); }
+
+void TerminalConsole::Present() {
+  for (int row = 1; row <= ScreenBuffer::kRows; ++row) {
+    for (int column = 1; column <= ScreenBuffer::kColumns; ++column) {
+      const ScreenCell& cell = screen_.Cell(column, row);
+      wchar_t text[2] = {static_cast<wchar_t>(DosCharAsSeen(cell.ch)), 0};
+      cchar_t shown;
+      setcchar(&shown, text, ColorAttribute(cell.color), 0, nullptr);
+      mvadd_wch(row - 1, column - 1, &shown);
+    }
+  }
+  move(screen_.CursorRow() - 1, screen_.CursorColumn() - 1);
+  refresh();
+}
+
+bool TerminalConsole::Poll(int timeout_ms) {
+  timeout(timeout_ms);
+  wint_t ch = 0;
+  int kind = get_wch(&ch);
+  EndOnPendingSignal();
+  if (kind == ERR) return false;
+  if (kind == KEY_CODE_YES) {
+    if (ch == KEY_RESIZE) {
+      WaitForLargeEnoughWindow();
+      return false;
+    }
+    if (ch == KEY_BACKSPACE) {
+      pending_keys_.push_back(Key::Backspace);
+      return true;
+    }
+    if (ch == KEY_ENTER) {
+      pending_keys_.push_back(Key::Enter);
+      return true;
+    }
+    int scan = ScanCodeOf(static_cast<int>(ch));
+    if (scan < 0) return false;
+    pending_keys_.push_back(Key::Extended);
+    pending_keys_.push_back(scan);
+    return true;
+  }
+  if (ch == 127 || ch == 8) {
+    pending_keys_.push_back(Key::Backspace);
+  } else if (ch == '\n' || ch == '\r') {
+    pending_keys_.push_back(Key::Enter);
+  } else {
+    int code = UnicodeToDosChar(static_cast<char32_t>(ch));
+    if (code < 0) return false;  // a character that the DOS table lacks
+    pending_keys_.push_back(code);
+  }
+  return true;
+}
+
+void TerminalConsole::WaitForLargeEnoughWindow() {
+  while (!WindowLargeEnough()) {
+    erase();
+    attrset(ColorAttribute(15));
+    std::string notice = "Окно терминала слишком мало: нужно не меньше 80 x 25, сейчас " +
+                         std::to_string(COLS) + " x " + std::to_string(LINES) + ".";
+    mvaddstr(0, 0, notice.c_str());
+    mvaddstr(1, 0, "Увеличьте окно, и программа продолжит работу. Esc - выход.");
+    refresh();
+    timeout(100);
+    wint_t ch = 0;
+    int kind = get_wch(&ch);
+    EndOnPendingSignal();
+    if (kind == OK && ch == 27) EndProgram(0);
+  }
+  erase();
+}
+
+int TerminalConsole::ReadKey() {
+  WaitForLargeEnoughWindow();
+  Present();
+  while (pending_keys_.empty()) {
+    if (!Poll(100)) Present();
+  }
+  int key = pending_keys_.front();
+  pending_keys_.pop_front();
+  return key;
+}
+
+bool TerminalConsole::KeyPressed() {
+  Present();
+  if (pending_keys_.empty()) Poll(0);
+  return !pending_keys_.empty();
+}
+
+void TerminalConsole::PrintLastScreen() {
+  int last = ScreenBuffer::kRows;
+  while (last > 0 && screen_.RowText(last).empty()) --last;
+  std::string out;
+  for (int row = 1; row <= last; ++row) {
+    int color = -1;
+    std::string line;
+    for (const ScreenCell& cell : screen_.RowCells(row)) {
+      if (cell.color != color) {
+        color = cell.color;
+        line += "\033[0;" + std::string(color >= 8 ? "1;" : "") + std::to_string(30 + kAnsiColor[color % 8]) + "m";
+      }
+      line += EncodeUtf8(DosCharAsSeen(cell.ch));
+    }
+    while (!line.empty() && line.back() == ' ') line.pop_back();
+    out += line + "\033[0m\n";
+  }
+  std::fputs(out.c_str(), stdout);
+  std::fflush(stdout);
+}
+
+void TerminalConsole::Restore() {
+  if (!active_) return;
+  active_ = false;
+  endwin();
+  PrintLastScreen();
+}

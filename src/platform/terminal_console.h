@@ -1,0 +1,28 @@
+// The console in a real terminal, through ncursesw: the 80 x 25 screen model is
+// drawn at the top left on a black background in the DOS colours, keys arrive
+// as DOS codes. The terminal is given back as it was on every way out.
+#pragma once
+
+#include <deque>
+
+#include "platform/console.h"
+
+class TerminalConsole : public Console {
+ public:
+  TerminalConsole();
+  ~TerminalConsole() override;
+
+  int ReadKey() override;
+  bool KeyPressed() override;
+  void Restore() override;
+
+ private:
+  void Present();
+  // Reads what the terminal sends into pending_keys_; false when nothing came in time.
+  bool Poll(int timeout_ms);
+  void WaitForLargeEnoughWindow();
+  void PrintLastScreen();
+
+  std::deque<int> pending_keys_;
+  bool active_ = false;
+};

@@ -1,0 +1,3 @@
+#include "settings/settings_dialogs.h"
+
+void SettingsMenu() {}

@@ -1,0 +1,74 @@
+#include "testing/program_test.h"
+
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "common/reports.h"
+#include "platform/code_pages.h"
+#include "platform/program_exit.h"
+#include "settings/settings.h"
+#include "shell/main_menu.h"
+#include "shell/selection_queue.h"
+
+void ProgramTest::SetUp() {
+  previous_directory_ = std::filesystem::current_path().string();
+  std::string pattern = (std::filesystem::temp_directory_path() / "radix-test-XXXXXX").string();
+  directory = mkdtemp(pattern.data());
+  std::filesystem::current_path(directory);
+  SetDefaultSettings();
+  SelectionQueue.clear();
+  ReportCounter = 0;
+  SetConsole(&console);
+}
+
+void ProgramTest::TearDown() {
+  SetConsole(nullptr);
+  std::filesystem::current_path(previous_directory_);
+  std::error_code ignored;
+  std::filesystem::permissions(directory, std::filesystem::perms::owner_all, ignored);
+  std::filesystem::remove_all(directory, ignored);
+}
+
+int ProgramTest::Run(const std::function<void()>& body) {
+  try {
+    body();
+  } catch (const ProgramExit& exit) {
+    exit_message = exit.message;
+    return exit.code;
+  }
+  return -1;
+}
+
+int ProgramTest::RunProgramToEnd() { return Run([] { RunProgram(); }); }
+
+std::string ProgramTest::ScreenRow(int row) const { return DosToUtf8(console.Screen().RowText(row)); }
+
+int ProgramTest::ColorAt(int column, int row) const { return console.Screen().Cell(column, row).color; }
+
+void ProgramTest::WriteRawFile(const std::string& name, const std::string& bytes) const {
+  std::ofstream(name, std::ios::binary) << bytes;
+}
+
+std::string ReadFileBytes(const std::string& name) {
+  std::ifstream in(name, std::ios::binary);
+  std::ostringstream bytes;
+  bytes << in.rdbuf();
+  return bytes.str();
+}
+
+std::string WindowsLines(const std::vector<std::string>& utf8_lines) {
+  std::string bytes;
+  for (const std::string& line : utf8_lines) bytes += FileText(line) + "\r\n";
+  return bytes;
+}
+
+std::string ConfigText(int main_color, int error_color, int info_color, int precision) {
+  return WindowsLines({"Основной цвет = " + std::to_string(main_color),
+                       "Цвет сообщений об ошибках = " + std::to_string(error_color),
+                       "Цвет информационных сообщений = " + std::to_string(info_color),
+                       "Точность подсчётов = " + std::to_string(precision)});
+}

@@ -1,0 +1,43 @@
+// What the tests share: a fixture that runs the program's code in a fresh
+// temporary directory on a TestConsole, and helpers to read screens and files.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "platform/test_console.h"
+
+class ProgramTest : public ::testing::Test {
+ protected:
+  void SetUp() override;
+  void TearDown() override;
+
+  // Runs body until it returns or the program ends; gives the exit code, or -1
+  // when body returned. The message of the end is kept in exit_message.
+  int Run(const std::function<void()>& body);
+  // The whole program from its start, as main() runs it.
+  int RunProgramToEnd();
+
+  // A screen row as UTF-8, without trailing blanks.
+  std::string ScreenRow(int row) const;
+  int ColorAt(int column, int row) const;
+  // Writes a file with the given raw bytes into the test's directory.
+  void WriteRawFile(const std::string& name, const std::string& bytes) const;
+
+  TestConsole console;
+  std::string exit_message;
+  std::string directory;
+
+ private:
+  std::string previous_directory_;
+};
+
+// The bytes of a file ("" when it cannot be read).
+std::string ReadFileBytes(const std::string& name);
+// UTF-8 lines as a file of the program: CP1251, each line ended by CR LF.
+std::string WindowsLines(const std::vector<std::string>& utf8_lines);
+// A config.ini that holds exactly these values.
+std::string ConfigText(int main_color, int error_color, int info_color, int precision);

@@ -1,0 +1,5 @@
+#include "textcode/text_coding.h"
+
+void EncodeText(CodeTable) {}
+
+void DecodeCodes(CodeTable) {}

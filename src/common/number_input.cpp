@@ -29,10 +29,15 @@ void WriteOrdinal(uint8_t Ordinal) {
   if (Ordinal == 2) Con().Write(ScreenText("второе "));
 }
 
-// Digits alone, with or without a sign: a whole number too long for 64 bits.
+// A word of the whole-number form that ParseWholeNumber still refuses: too long for 64 bits.
 bool IsLongWholeNumber(std::string_view word) {
   if (!word.empty() && (word[0] == '+' || word[0] == '-')) word.remove_prefix(1);
-  return !word.empty() && word.find_first_not_of("0123456789") == std::string_view::npos;
+  std::string_view digits = "0123456789";
+  if (!word.empty() && word[0] == '$') {
+    word.remove_prefix(1);
+    digits = "0123456789ABCDEFabcdef";
+  }
+  return !word.empty() && word.find_first_not_of(digits) == std::string_view::npos;
 }
 
 // The answer to a base prompt; false, with the error line shown, for a word

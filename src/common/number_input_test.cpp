@@ -36,7 +36,7 @@ TEST_F(NumberInputTest, AskBaseAcceptsTwoToSixteenAndDropsTheRestOfTheLine) {
 }
 
 TEST_F(NumberInputTest, AskBaseRefusesUntilTheAnswerIsABase) {
-  for (const char* line : {"1", "17", "258", "-254", "abc", "99999999999999999999999", "8"}) console.TypeLine(line);
+  for (const char* line : {"1", "17", "258", "-254", "abc", "99999999999999999999999", "$FFFFFFFFFFFFFFFFF", "8"}) console.TypeLine(line);
   uint8_t base = 0;
   EXPECT_EQ(Run([&] { AskBase(base); }), -1);
   EXPECT_EQ(base, 8);
@@ -54,10 +54,12 @@ TEST_F(NumberInputTest, AskBaseRefusesUntilTheAnswerIsABase) {
       "ОШИБКА, введено не число",
       "Введите основание системы счисления: 99999999999999999999999",
       range_error.c_str(),
+      "Введите основание системы счисления: $FFFFFFFFFFFFFFFFF",
+      range_error.c_str(),
       "Введите основание системы счисления: 8",
       "",
   };
-  for (int row = 1; row <= 14; ++row) EXPECT_EQ(ScreenRow(row), expected[row - 1]) << row;
+  for (int row = 1; row <= 16; ++row) EXPECT_EQ(ScreenRow(row), expected[row - 1]) << row;
   // The first answer is echoed in InfoColor, the later ones in MainColor.
   EXPECT_EQ(ColorAt(1, 1), kMain);
   EXPECT_EQ(ColorAt(45, 1), kInfo);

@@ -45,7 +45,7 @@ std::string WriteLadder(TextFile& file, uint8_t base, int64_t n) {
     file.WriteLine(std::to_string(base));
     WriteRepeated(file, i * width + 1, ' ');
     WriteRepeated(file, 2 * width + 1, '-');
-    file.WriteLine();
+    file.WriteLine("");
     WriteRepeated(file, width / 2 + i * width, ' ');
     file.Write(std::to_string(n % base));
     WriteRepeated(file, width / 2, ' ');
@@ -55,7 +55,7 @@ std::string WriteLadder(TextFile& file, uint8_t base, int64_t n) {
     digits.insert(digits.begin(), DigitChar(static_cast<int8_t>(n % base)));
     n /= base;
   }
-  file.WriteLine();
+  file.WriteLine("");
   digits.insert(digits.begin(), DigitChar(static_cast<int8_t>(n)));
   return digits;
 }
@@ -68,7 +68,7 @@ std::string WriteFractionRows(TextFile& file, uint8_t base, Real fraction, int p
   std::string digits = fraction > negligible ? "." : "";
   file.WriteLine(" " + RealToText(fraction, precision));
   WriteRepeated(file, precision + 4, '-');
-  file.WriteLine();
+  file.WriteLine("");
   const int limit = FractionDigitLimit(base);
   for (int j = 1; fraction > negligible && j <= limit; ++j) {
     fraction *= base;
@@ -92,7 +92,7 @@ void AskLadderDecimal(uint8_t Ordinal, Real& value) {
   AskDecimal(Ordinal, value);
   while (!FitsLadder(value)) {
     Con().SetColor(Settings.ErrorColor);
-    Con().WriteLine(ScreenText("ОШИБКА, слишком большое число, по модулю оно должно быть меньше 2^63"));
+    Con().WriteLine(ScreenText("ОШИБКА, число слишком велико, по модулю оно должно быть меньше 2^63"));
     Con().SetColor(Settings.MainColor);
     AskDecimal(Ordinal, value);
   }
@@ -114,21 +114,21 @@ void ConvertFromDecimal(uint8_t Base, Real Value, std::string& Digits, bool ToRe
 
   const Real x = GuardValue(Value, precision);
   const std::string stem = BaseNameForFile(Base);
-  file.WriteLine();
+  file.WriteLine("");
   file.WriteLine(FileText("переводим число ") + RealToText(x, precision) + FileText(" в ") + stem +
                  FileText("ичную систему счисления"));
-  file.WriteLine();
+  file.WriteLine("");
   file.WriteLine(FileText("1) перевод целой части"));
-  file.WriteLine();
+  file.WriteLine("");
   std::string numeral = WriteLadder(file, Base, static_cast<int64_t>(Int(std::fabs(x))));
   if (x < 0) numeral.insert(0, "-");
-  file.WriteLine();
+  file.WriteLine("");
   file.WriteLine(FileText("целая часть ") + stem + FileText("ичного числа равна: ") + numeral);
-  file.WriteLine();
+  file.WriteLine("");
   file.WriteLine(FileText("2) перевод дробной части"));
-  file.WriteLine();
+  file.WriteLine("");
   numeral += WriteFractionRows(file, Base, std::fabs(x - Int(x)), precision);
-  file.WriteLine();
+  file.WriteLine("");
   file.WriteLine(stem + FileText("ичное число равно: ") + numeral);
   file.Close();
 

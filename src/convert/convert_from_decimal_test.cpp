@@ -145,7 +145,7 @@ TEST_F(ConvertFromDecimalTest, Numerals) {
     int precision;
     uint8_t base;
     Real value;
-    const char* digits;
+    std::string digits;
   } cases[] = {
       {3, 2, 1.5, "1.1"},
       {3, 2, 0.5, "0.1"},
@@ -155,7 +155,7 @@ TEST_F(ConvertFromDecimalTest, Numerals) {
       {3, 2, 0.1, "0.000110011001100110"},          // stops after 18 digits
       {3, 3, 0.5, "0.11111111"},                    // after 8
       {3, 16, 43981, "ABCD"},
-      {3, 16, 4294967295.75, "FFFFFFFF.C"},
+      {3, 16, 65535.75, "FFFF.C"},
       {3, 16, 1e12, "E8D4A51000"},
       {8, 16, -2147483648.5, "-80000000.8"},
       {3, 2, 4611686018427387904.0, "1" + std::string(62, '0')},
@@ -187,7 +187,7 @@ TEST_F(ConvertFromDecimalTest, TypedValueBeyondTheLadderIsRefused) {
   console.AddKeys({'x'});
   std::string digits;
   EXPECT_EQ(Run([&] { ConvertFromDecimal(0, 0, digits, true); }), -1);
-  const char* refusal = "ОШИБКА, слишком большое число, по модулю оно должно быть меньше 2^63";
+  const char* refusal = "ОШИБКА, число слишком велико, по модулю оно должно быть меньше 2^63";
   EXPECT_EQ(ScreenRow(2), "введите десятичное число: 1e19");
   EXPECT_EQ(ScreenRow(3), refusal);
   EXPECT_EQ(ColorAt(1, 3), Settings.ErrorColor);

@@ -69,9 +69,9 @@ void ConvertToDecimal(uint8_t Base, std::string Number, Real& Value, bool ToRepo
     Value = 0;
   }
 
-  file.WriteLine();
+  file.WriteLine("");
   file.WriteLine(FileText("переводим число в десятичную систему счисления"));
-  file.WriteLine();
+  file.WriteLine("");
   file.Write("X = ");
   const bool negative = !Number.empty() && Number.front() == '-';
   if (negative) {

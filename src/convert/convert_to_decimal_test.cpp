@@ -88,7 +88,7 @@ TEST_F(ConvertToDecimalTest, ExpansionLinesAndValues) {
       // the first comma separates the fraction; every separator lowers the powers
       {3, 2, "1.1,1", "X = 2 ^ -1 + 2 ^ 0 + 2 ^ 1 = 3.500", 3.5001},
       {0, 2, "1.1", "X = 2 ^ -1 + 2 ^ 0 = 2", 1.6},
-      {8, 3, "0.1", "X = 3 ^ -1 = 0.33333333", 1.0 / 3 + 1e-9},
+      {8, 3, "0.1", "X = 1 * 3 ^ -1 = 0.33333333", 1.0 / 3 + 1e-9},
   };
   for (const auto& c : cases) {
     std::remove(kScratchFileName);

@@ -131,6 +131,7 @@ void AskDecimal(uint8_t Ordinal, Real& value) {
       ShowError(ScreenText(kDecimalTooLarge));
     } else {
       value = Int(typed * p) / p;
+      if (value == 0) value = 0;  // a number cut to zero is plain 0, never "-0"
       con.SetColor(Settings.MainColor);
       return;
     }

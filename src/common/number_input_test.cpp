@@ -1,5 +1,6 @@
 #include "common/number_input.h"
 
+#include <cmath>
 #include <string>
 
 #include "platform/code_pages.h"
@@ -187,6 +188,18 @@ TEST_F(NumberInputTest, AskDecimalCutsTowardsZeroToPrecision) {
     EXPECT_EQ(Run([&] { AskDecimal(0, value); }), -1) << c.line;
     EXPECT_EQ(value, c.expected) << c.line;
     EXPECT_EQ(keys.KeysLeft(), 0u);
+  }
+  SetConsole(&console);
+}
+
+TEST_F(NumberInputTest, AskDecimalCutToZeroIsPlainZero) {
+  for (const char* line : {"-0.0004", "-0", "-0.0"}) {
+    TestConsole keys;
+    keys.TypeLine(line);
+    SetConsole(&keys);
+    Real value = -1;
+    Run([&] { AskDecimal(0, value); });
+    EXPECT_FALSE(std::signbit(value)) << line;
   }
   SetConsole(&console);
 }

@@ -4,22 +4,14 @@
 #include <langinfo.h>
 
 #include <clocale>
-#include <csignal>
 #include <cstdio>
 #include <string>
 
 #include "platform/code_pages.h"
 #include "platform/program_exit.h"
+#include "platform/signals.h"
 
 namespace {
-
-volatile std::sig_atomic_t pending_signal = 0;
-
-void NoteSignal(int signal_number) { pending_signal = signal_number; }
-
-void EndOnPendingSignal() {
-  if (pending_signal != 0) EndProgram(128 + pending_signal);
-}
 
 // DOS colours 0 to 7 as the terminal's; 8 to 15 are their bright forms.
 constexpr short kTerminalColor[8] = {COLOR_BLACK, COLOR_BLUE,    COLOR_GREEN,  COLOR_CYAN,
@@ -70,9 +62,7 @@ bool WindowLargeEnough() { return COLS >= ScreenBuffer::kColumns && LINES >= Scr
 
 TerminalConsole::TerminalConsole() {
   UseUtf8Locale();
-  std::signal(SIGTERM, NoteSignal);
-  std::signal(SIGHUP, NoteSignal);
-  std::signal(SIGINT, NoteSignal);
+  CatchEndingSignals();
   initscr();
   active_ = true;
   raw();

@@ -50,7 +50,8 @@ BENCHMARK(BM_AddDigitStrings_Sum);
 // Signs differ: the magnitudes are compared, then a borrow runs through.
 void BM_AddDigitStrings_Difference(benchmark::State& state) {
   const std::string a = LongNumber('1');
-  const std::string b = "-" + LongNumber('F').substr(1);
+  std::string b = LongNumber('F');
+  b[0] = '-';
   for (auto _ : state) benchmark::DoNotOptimize(AddDigitStrings(16, a, b));
 }
 BENCHMARK(BM_AddDigitStrings_Difference);

@@ -11,6 +11,7 @@
 #include "common/reports.h"
 #include "convert/convert_from_decimal.h"
 #include "platform/code_pages.h"
+#include "platform/console.h"
 #include "platform/text_file.h"
 #include "settings/settings.h"
 
@@ -189,7 +190,7 @@ std::string DivideLong(TextFile& report, uint8_t base, const std::string& divide
   LongDivision s{base, dividend, divisor, Q};
   s.rule = Length(dividend);
   report.WriteLine(dividend + "|" + divisor);
-  const int limit = QuotientDigitLimit(base);
+  const int limit = FractionDigitLimit(base);
   while (s.steps <= limit && !IsZeroNumeral(s.A)) {
     int digit = 0;
     std::string product;
@@ -234,6 +235,19 @@ std::string DivideMagnitudes(TextFile& report, uint8_t base, std::string A, cons
   return quotient;
 }
 
+// The two decimal numbers. Their quotient is converted into the base as well,
+// so a pair whose quotient is too large for the conversion is asked again.
+void AskDecimalOperands(Real& x, Real& y) {
+  for (;;) {
+    AskLadderDecimal(1, x);
+    AskLadderDecimal(2, y);
+    if (y == 0 || FitsLadder(x / y)) return;
+    Con().SetColor(Settings.ErrorColor);
+    Con().WriteLine(ScreenText("ОШИБКА, частное слишком велико, по модулю оно должно быть меньше 2^63"));
+    Con().SetColor(Settings.MainColor);
+  }
+}
+
 }  // namespace
 
 void DivideNumbers(uint8_t Base, bool Direct) {
@@ -256,8 +270,7 @@ void DivideNumbers(uint8_t Base, bool Direct) {
       ShowDivisionByZero();
     }
   } else {
-    AskDecimal(1, x);
-    AskDecimal(2, y);
+    AskDecimalOperands(x, y);
     report.WriteLine(FileText("даны числа: ") + RealToText(x, precision) + FileText(" и ") +
                      RealToText(y, precision));
     report.Close();

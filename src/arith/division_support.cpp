@@ -27,10 +27,6 @@ bool IsZeroNumeral(const std::string& numeral) {
   return std::all_of(numeral.begin(), numeral.end(), [](char ch) { return DigitValue(ch) == 0; });
 }
 
-int QuotientDigitLimit(uint8_t base) {
-  return static_cast<int>(Trunc(EffectivePrecision() * Ln(10) / Ln(base - 0.5))) + 1;
-}
-
 // Rounded in Real itself (halves away from zero), which holds every whole
 // number such a product can come to, so nothing overflows.
 bool QuotientsAgree(Real found, Real expected) {

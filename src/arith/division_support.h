@@ -1,6 +1,5 @@
-// What the two divisions share: the operand prompt, the zero test, the number
-// of digits after the quotient's point, and the ending with or without the
-// self-check against decimal arithmetic.
+// What the two divisions share: the operand prompt, the zero test, and the
+// ending with or without the self-check against decimal arithmetic.
 #pragma once
 
 #include <cstdint>
@@ -17,10 +16,6 @@ void AskDivisionOperand(uint8_t Ordinal, uint8_t base, std::string& number);
 // Whether every digit of a numeral reads as 0 (points, signs and other
 // characters read as 0 too; an empty numeral is zero).
 bool IsZeroNumeral(const std::string& numeral);
-
-// The most digits after the point that a quotient in the base gets at the
-// current precision: Trunc(Precision * ln 10 / ln(base - 0.5)) + 1.
-int QuotientDigitLimit(uint8_t base);
 
 // Whether the quotient found and the one computed in decimal are the same when
 // both are rounded to Precision digits after the point.

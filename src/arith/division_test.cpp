@@ -202,6 +202,37 @@ TEST_F(DivisionTest, ZeroDivisorByWayOfDecimalKeepsTheStepsWritten) {
   EXPECT_NE(RowWith("ОШИБКА, произведена попытка деления на 0."), 0);
 }
 
+TEST_F(DivisionTest, PairWhoseQuotientIsTooLargeToConvertIsAskedAgain) {
+  for (const char* line : {"16", "9000000000000000000", "0.5", "1", "2"}) console.TypeLine(line);
+  console.AddKeys({Key::Esc});
+  EXPECT_EQ(Run([] { DivideNumbers(0, false); }), -1);
+  int row = RowWith("ОШИБКА, частное слишком велико, по модулю оно должно быть меньше 2^63");
+  ASSERT_NE(row, 0);
+  EXPECT_EQ(ColorAt(1, row), Settings.ErrorColor);
+  EXPECT_EQ(ScreenRow(row + 1), "введите первое десятичное число: 1");
+  EXPECT_EQ(ReportLines("output1.txt").front(), "даны числа: 1.000 и 2.000");
+  EXPECT_EQ(console.KeysLeft(), 0u);
+}
+
+TEST_F(DivisionTest, QuotientThatFailsTheSelfCheckIsReported) {
+  // With no digits after the point, 0.44 read back and raised by a tenth
+  // rounds to 1, the quotient 0.444 to 0.
+  Settings.Precision = 0;
+  EXPECT_EQ(Divide(false, "10", "12", "27", Key::Enter), -1);
+  Lines lines = ReportLines("output1.txt");
+  EXPECT_NE(std::find(lines.begin(), lines.end(), "окончательный результат равен: 0.44"), lines.end());
+  ASSERT_GE(lines.size(), 5u);
+  EXPECT_EQ(Lines(lines.end() - 5, lines.end()),
+            (Lines{"12 / 27 = 1", "0 = 1", "ОШИБКА, полученный результат не совпал с результатом операции в",
+                   "десятичной системе. Пожалуйста, сообщите мне об этом, указав, какие",
+                   "использовались операции, числа и прочие параметры."}));
+  int row = RowWith("ОШИБКА, полученный результат не совпал");
+  ASSERT_NE(row, 0);
+  EXPECT_EQ(ColorAt(1, row), Settings.ErrorColor);
+  EXPECT_EQ(RowWith("Нажми Enter"), 0);
+  EXPECT_EQ(SelectionQueue, "2/5/");
+}
+
 TEST_F(DivisionTest, KeyAfterTheClosingMessageChoosesWhatComesNext) {
   struct Case {
     bool direct;

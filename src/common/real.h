@@ -23,3 +23,5 @@ std::string RealToText(Real x, int digits);
 // point with digits, an optional exponent E or e with a whole number from -63
 // to 63. False when the word is not of that form or the value is out of range.
 bool ParseDecimal(std::string_view word, Real& value);
+// Whether the word is of that typed form, whatever its value.
+bool IsDecimalForm(std::string_view word);

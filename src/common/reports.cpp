@@ -1,3 +1,101 @@
 #include "common/reports.h"
 
+#include <chrono>
+#include <thread>
+
+#include "platform/code_pages.h"
+#include "platform/console.h"
+#include "platform/program_exit.h"
+#include "platform/text_file.h"
+#include "settings/settings.h"
+#include "shell/selection_queue.h"
+
 uint8_t ReportCounter = 0;
+
+namespace {
+
+constexpr int kMostReports = 99;
+
+// The words after "Нажми Enter, чтобы " for the kinds 1 to 5.
+const char* CompletionWords(uint8_t kind) {
+  switch (kind) {
+    case ConversionDone: return "перевести ещё число";
+    case AdditionDone: return "сложить ещё два числа";
+    case MultiplicationDone: return "перемножить ещё два числа";
+    case DivisionDone: return "поделить ещё два числа";
+    case TextCodingDone: return "закодировать ещё текст";
+    default: return "";
+  }
+}
+
+const char* const kMismatchLines[] = {
+    "ОШИБКА, полученный результат не совпал с результатом операции в",
+    "десятичной системе. Пожалуйста, сообщите мне об этом, указав, какие",
+    "использовались операции, числа и прочие параметры.",
+};
+
+}  // namespace
+
+std::string NextReportName() {
+  Con().Clear();
+  ++ReportCounter;
+  if (ReportCounter > kMostReports) ShowTooManyReports();
+  return "output" + std::to_string(ReportCounter) + ".txt";
+}
+
+void ShowTooManyReports() {
+  Console& con = Con();
+  con.SetColor(Settings.ErrorColor);
+  con.WriteLine(ScreenText("ОШИБКА, проведено более 99 рассчётов. Я не могу создать файл output100.txt."));
+  con.WriteLine(ScreenText("Пожалуйста, выйдите из программы и перепишите данные из первых 99 файлов, а"));
+  con.WriteLine(ScreenText("потом запустите программу снова."));
+  con.WaitForKeyPress();
+  EndProgram(0);
+}
+
+void ShowDivisionByZero() {
+  Console& con = Con();
+  con.SetColor(Settings.ErrorColor);
+  con.WriteLine(ScreenText("ОШИБКА, произведена попытка деления на 0. Так вот, на 0 делить НЕЛЬЗЯ!!!"));
+  con.WaitForKeyPress();
+  EndProgram(0);
+}
+
+void WriteRepeated(TextFile& file, int count, char ch) {
+  if (count > 0) file.Write(std::string(count, ch));
+}
+
+void ShowCompletion(const std::string& name, uint8_t kind) {
+  Console& con = Con();
+  con.SetColor(Settings.MainColor);
+  con.Write(ScreenText("Операция выполнена успешно, результат - файл "));
+  con.SetColor(Settings.InfoColor);
+  con.WriteLine(name);
+  con.SetColor(Settings.MainColor);
+  con.WriteLine(ScreenText("Нажми Enter, чтобы ") + ScreenText(CompletionWords(kind)) +
+                ScreenText(", Esc для выхода или другую"));
+  con.WriteLine(ScreenText("клавишу, чтобы продолжить"));
+}
+
+void ReportMismatch(TextFile& report) {
+  for (const char* line : kMismatchLines) report.WriteLine(FileText(line));
+  Console& con = Con();
+  con.SetColor(Settings.ErrorColor);
+  for (const char* line : kMismatchLines) con.WriteLine(ScreenText(line));
+  con.SetColor(Settings.MainColor);
+  // The key stays in the keyboard buffer: the operation's next key read takes it.
+  while (!con.KeyPressed()) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+}
+
+void ChooseNextStep(const std::string& repeatPath, const std::string& subMenuPath) {
+  Console& con = Con();
+  int key = con.ReadKey();
+  if (key == Key::Extended) con.ReadKey();
+  if (key == Key::Enter) {
+    SelectionQueue = repeatPath;
+  } else if (key == Key::Esc) {
+    SelectionQueue = "7/";
+  } else {
+    SelectionQueue = subMenuPath;
+  }
+}

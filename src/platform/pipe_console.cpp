@@ -1,11 +1,14 @@
 #include "platform/pipe_console.h"
 
+#include <cerrno>
 #include <string>
 
 #include "platform/code_pages.h"
 #include "platform/program_exit.h"
+#include "platform/signals.h"
 
 PipeConsole::PipeConsole(std::FILE* in, std::FILE* out) : in_(in), out_(out) {
+  CatchEndingSignals();
   screen_.on_scroll = [this](const ScreenBuffer::Row& row) { PrintRow(row); };
 }
 
@@ -15,8 +18,13 @@ int PipeConsole::NextByte() {
     bytes_.pop_front();
     return byte;
   }
-  int byte = std::fgetc(in_);
-  return byte == EOF ? -1 : byte;
+  for (;;) {
+    EndOnPendingSignal();
+    int byte = std::fgetc(in_);
+    if (byte != EOF) return byte;
+    if (!std::ferror(in_) || errno != EINTR) return -1;
+    std::clearerr(in_);
+  }
 }
 
 // Turns the next bytes of the input into keys: CR, LF and CR LF are Enter,

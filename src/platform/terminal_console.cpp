@@ -1,24 +1,17 @@
 #include "platform/terminal_console.h"
 
 #include <curses.h>
+#include <langinfo.h>
 
 #include <clocale>
-#include <csignal>
 #include <cstdio>
 #include <string>
 
 #include "platform/code_pages.h"
 #include "platform/program_exit.h"
+#include "platform/signals.h"
 
 namespace {
-
-volatile std::sig_atomic_t pending_signal = 0;
-
-void NoteSignal(int signal_number) { pending_signal = signal_number; }
-
-void EndOnPendingSignal() {
-  if (pending_signal != 0) EndProgram(128 + pending_signal);
-}
 
 // DOS colours 0 to 7 as the terminal's; 8 to 15 are their bright forms.
 constexpr short kTerminalColor[8] = {COLOR_BLACK, COLOR_BLUE,    COLOR_GREEN,  COLOR_CYAN,
@@ -26,12 +19,15 @@ constexpr short kTerminalColor[8] = {COLOR_BLACK, COLOR_BLUE,    COLOR_GREEN,  C
 // The same colours as ANSI colour numbers, for the last screen printed after the end.
 constexpr int kAnsiColor[8] = {0, 4, 2, 6, 1, 5, 3, 7};
 
-attr_t ColorAttribute(int dos_color) {
-  if (!has_colors()) return dos_color >= 8 ? A_BOLD : A_NORMAL;
-  attr_t attribute = COLOR_PAIR(dos_color + 1);
-  if (dos_color >= 8 && COLORS < 16) attribute |= A_BOLD;
-  return attribute;
+// The colour pair of a DOS colour, and the attribute that brightens it where
+// the terminal has only eight colours.
+short ColorPair(int dos_color) { return has_colors() ? static_cast<short>(dos_color + 1) : 0; }
+
+attr_t BrightAttribute(int dos_color) {
+  return dos_color >= 8 && (!has_colors() || COLORS < 16) ? A_BOLD : A_NORMAL;
 }
+
+attr_t ColorAttribute(int dos_color) { return COLOR_PAIR(ColorPair(dos_color)) | BrightAttribute(dos_color); }
 
 int ScanCodeOf(int curses_key) {
   switch (curses_key) {
@@ -53,15 +49,20 @@ int ScanCodeOf(int curses_key) {
   return -1;
 }
 
+// Screen text is shown as UTF-8; a terminal left in the plain C locale gets C.UTF-8,
+// the one UTF-8 locale every system has.
+void UseUtf8Locale() {
+  std::setlocale(LC_ALL, "");
+  if (std::string(nl_langinfo(CODESET)) != "UTF-8") std::setlocale(LC_CTYPE, "C.UTF-8");
+}
+
 bool WindowLargeEnough() { return COLS >= ScreenBuffer::kColumns && LINES >= ScreenBuffer::kRows; }
 
 }  // namespace
 
 TerminalConsole::TerminalConsole() {
-  std::setlocale(LC_ALL, "");
-  std::signal(SIGTERM, NoteSignal);
-  std::signal(SIGHUP, NoteSignal);
-  std::signal(SIGINT, NoteSignal);
+  UseUtf8Locale();
+  CatchEndingSignals();
   initscr();
   active_ = true;
   raw();
@@ -90,7 +91,7 @@ void TerminalConsole::Present() {
       const ScreenCell& cell = screen_.Cell(column, row);
       wchar_t text[2] = {static_cast<wchar_t>(DosCharAsSeen(cell.ch)), 0};
       cchar_t shown;
-      setcchar(&shown, text, ColorAttribute(cell.color), 0, nullptr);
+      setcchar(&shown, text, BrightAttribute(cell.color), ColorPair(cell.color), nullptr);
       mvadd_wch(row - 1, column - 1, &shown);
     }
   }
@@ -139,10 +140,12 @@ void TerminalConsole::WaitForLargeEnoughWindow() {
   while (!WindowLargeEnough()) {
     erase();
     attrset(ColorAttribute(15));
-    std::string notice = "Окно терминала слишком мало: нужно не меньше 80 x 25, сейчас " +
-                         std::to_string(COLS) + " x " + std::to_string(LINES) + ".";
-    mvaddstr(0, 0, notice.c_str());
-    mvaddstr(1, 0, "Увеличьте окно, и программа продолжит работу. Esc - выход.");
+    std::string size = "Нужно не меньше 80 x 25, сейчас " + std::to_string(COLS) + " x " +
+                       std::to_string(LINES) + ".";
+    mvaddstr(0, 0, "Окно терминала слишком мало.");
+    mvaddstr(1, 0, size.c_str());
+    mvaddstr(2, 0, "Увеличьте окно, и программа продолжит работу.");
+    mvaddstr(3, 0, "Esc - выход.");
     refresh();
     timeout(100);
     wint_t ch = 0;

@@ -3,6 +3,17 @@
 #include "platform/code_pages.h"
 #include "platform/program_exit.h"
 
+// Waiting for a key that the script does not hold ends the program, as at the
+// end of piped input.
+void TestConsole::EndWhenKeysRunOut() const {
+  if (keys_.empty()) EndProgram(1, "radix: ввод закончился");
+}
+
+bool TestConsole::KeyPressed() {
+  EndWhenKeysRunOut();
+  return true;
+}
+
 void TestConsole::AddKeys(std::initializer_list<int> keys) { keys_.insert(keys_.end(), keys); }
 
 void TestConsole::Type(std::string_view cp866) {
@@ -15,7 +26,7 @@ void TestConsole::TypeLine(std::string_view utf8) {
 }
 
 int TestConsole::ReadKey() {
-  if (keys_.empty()) EndProgram(1, "radix: ввод закончился");
+  EndWhenKeysRunOut();
   int key = keys_.front();
   keys_.pop_front();
   return key;

@@ -18,9 +18,11 @@ class TestConsole : public Console {
   void TypeLine(std::string_view utf8);
 
   int ReadKey() override;
-  bool KeyPressed() override { return !keys_.empty(); }
+  bool KeyPressed() override;
   size_t KeysLeft() const { return keys_.size(); }
 
  private:
+  void EndWhenKeysRunOut() const;
+
   std::deque<int> keys_;
 };

@@ -58,6 +58,7 @@ void MainMenu() {
 void AboutScreen() {
   Console& con = Con();
   con.Clear();
+  con.SetColor(Settings.MainColor);
   con.WriteLine(ScreenText("Программа для выполнения работ по информатике, результат выдаётся"));
   con.WriteLine(ScreenText("в виде файла OUTPUTxx.TXT в папке, откуда программа запущена."));
   con.WriteLine(ScreenText("автор - Гремп. Пожелания, замечания и сообщения об глюках отправляйте"));

@@ -1,0 +1,48 @@
+// Column arithmetic on numbers kept as strings of digit characters, the way a
+// pupil works on paper, so that every intermediate value can be written into a
+// report as it stands.
+//
+// A digit string holds a number in a base from 2 to 16: an optional "-" in
+// front, digit characters, and at most one "." between the integer part and
+// the fractional part (everything after the first "." is the fractional part).
+// Digits are read with DigitValue, so "a".."f" count like "A".."F" and every
+// other character (a blank, "G".."Z", a further "-" or ".") reads as the digit
+// 0; results are written with DigitChar, upper-case letters only. A code string
+// is a binary code as the machine codes write it: a sign digit, "." and the
+// magnitude, which may hold one more "." (1.01.10).
+//
+// The functions are pure: no console, no file, no global state, no failure.
+// Strings of any length are handled and no result is ever cut.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+// digits × digit in the base. digits holds digit characters only (no sign, no
+// point). The result is not trimmed: it is as long as digits, or longer by the
+// carry left at the end (03 × 1 is 03, 123 × 0 is 000, an empty digits gives "").
+std::string MultiplyByDigit(uint8_t base, const std::string& digits, char digit);
+
+// Compares the magnitudes of two unsigned digit strings by the values their
+// digits read as: 1 when a >= b, 2 when a < b. Leading characters that read as
+// 0 do not count, a missing fractional digit counts as 0, equal values give 1
+// (7 against 7.0 gives 1, 05 against 6 gives 2, " 5" against 7 gives 2).
+uint8_t CompareMagnitudes(const std::string& a, const std::string& b);
+
+// a + b in the base, each a signed digit string (or, both of the same shape,
+// a code string); a "-" in front of one operand makes it a subtraction. The
+// result is a signed digit string:
+// - trailing fractional zeros stay (0.25 + 0.75 is 1.00);
+// - leading zeros go, and a zero integer part disappears (0.5 + 0.25 is .75,
+//   1.5 + -1.5 is .0), but a whole zero stays "0";
+// - a negative a plus a positive b of equal magnitude is "-0", the reverse "0";
+// - a point is kept where both aligned operands have one; elsewhere a "."
+//   reads as the digit 0;
+// - on code strings the carry out of the sign digit shows as an extra leading
+//   "1" (0.1.00 + 1.1.01 is 10.0.01), and a sum beginning with "0" loses it.
+std::string AddDigitStrings(uint8_t base, const std::string& a, const std::string& b);
+
+// Shifts a code string one place to the left in place: the old sign digit is
+// lost, a "0" comes in at the right and both points keep their positions
+// (0.10.11 becomes 1.01.10, 0.101 becomes 1.010).
+void ShiftCodeLeft(std::string& code);

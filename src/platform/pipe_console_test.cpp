@@ -1,0 +1,87 @@
+#include "platform/pipe_console.h"
+
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "platform/code_pages.h"
+#include "platform/program_exit.h"
+#include "testing/program_test.h"
+
+namespace {
+
+// A PipeConsole over the given input bytes, its screen output kept in memory.
+class PipeConsoleTest : public ::testing::Test {
+ protected:
+  void Open(const std::string& input) {
+    input_ = input;
+    in_ = fmemopen(input_.data(), input_.size(), "rb");
+    out_ = open_memstream(&out_buffer_, &out_size_);
+    console_ = std::make_unique<PipeConsole>(in_, out_);
+  }
+  void TearDown() override {
+    console_.reset();
+    if (in_) std::fclose(in_);
+    if (out_) std::fclose(out_);
+    std::free(out_buffer_);
+  }
+  std::vector<int> ReadAllKeys() {
+    std::vector<int> keys;
+    try {
+      for (;;) keys.push_back(console_->ReadKey());
+    } catch (const ProgramExit& exit) {
+      exit_code_ = exit.code;
+    }
+    return keys;
+  }
+  std::string Output() {
+    std::fflush(out_);
+    return std::string(out_buffer_, out_size_);
+  }
+
+  std::unique_ptr<PipeConsole> console_;
+  int exit_code_ = -1;
+
+ private:
+  std::string input_;
+  std::FILE* in_ = nullptr;
+  std::FILE* out_ = nullptr;
+  char* out_buffer_ = nullptr;
+  size_t out_size_ = 0;
+};
+
+TEST_F(PipeConsoleTest, DecodesBytesIntoKeys) {
+  Open("a\r\nb\nc\r\x1b[A\x1bOB\x1b[C\x1b[D\x1bx\x1b\xd0\x81\xe2\x94\x80\xe2\x82\xac");
+  std::vector<int> expected = {'a', Key::Enter, 'b', Key::Enter, 'c', Key::Enter,
+                               Key::Extended, Key::Up, Key::Extended, Key::Down,
+                               Key::Extended, Key::Right, Key::Extended, Key::Left,
+                               Key::Esc, 'x',
+                               Key::Esc, 0xF0,  // Ё
+                               0xC4};           // ─; the euro sign has no DOS code and is skipped
+  EXPECT_EQ(ReadAllKeys(), expected);
+  EXPECT_EQ(exit_code_, 1);
+}
+
+TEST_F(PipeConsoleTest, PrintsEachScreenWhenClearedAndAtTheEnd) {
+  Open("");
+  console_->WriteLine(ScreenText("Первый экран"));
+  console_->Write("x");
+  console_->Clear();
+  console_->Clear();  // an empty screen prints nothing
+  console_->GoTo(3, 2);
+  console_->SetColor(4);
+  console_->Write(std::string(1, '\x01'));
+  console_->Restore();
+  EXPECT_EQ(Output(), "Первый экран\nx\n\n\n  ☺\n");
+}
+
+TEST_F(PipeConsoleTest, PrintsRowsThatScrollOffTheTop) {
+  Open("");
+  for (int i = 1; i <= 26; ++i) console_->WriteLine(std::to_string(i));
+  console_->Restore();
+  std::string expected;
+  for (int i = 1; i <= 26; ++i) expected += std::to_string(i) + "\n";
+  EXPECT_EQ(Output(), expected);
+}
+
+}  // namespace

@@ -1,0 +1,25 @@
+#include "platform/signals.h"
+
+#include <csignal>
+
+#include "platform/program_exit.h"
+
+namespace {
+
+volatile std::sig_atomic_t pending_signal = 0;
+
+void NoteSignal(int signal_number) { pending_signal = signal_number; }
+
+}  // namespace
+
+void CatchEndingSignals() {
+  struct sigaction action {};
+  action.sa_handler = NoteSignal;
+  sigemptyset(&action.sa_mask);
+  action.sa_flags = 0;  // no SA_RESTART: a blocking read returns, so the signal is seen at once
+  for (int signal_number : {SIGTERM, SIGHUP, SIGINT}) sigaction(signal_number, &action, nullptr);
+}
+
+void EndOnPendingSignal() {
+  if (pending_signal != 0) EndProgram(128 + pending_signal);
+}

@@ -1,0 +1,8 @@
+// SIGTERM, SIGHUP and SIGINT end the program in order: the handler only notes
+// the signal, and the console ends the program (EndProgram with 128 + the
+// signal's number) at its next wait for a key, which the signal interrupts.
+#pragma once
+
+void CatchEndingSignals();
+// Ends the program when one of those signals has come.
+void EndOnPendingSignal();

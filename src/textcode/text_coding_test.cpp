@@ -1,5 +1,6 @@
 #include "textcode/text_coding.h"
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -28,6 +29,8 @@ struct EncodeCase {
   std::string keys;    // CP866 codes as ReadKey gives them, Enter not included
   std::string report;  // the bytes of output1.txt
 };
+
+void PrintTo(const EncodeCase& c, std::ostream* os) { *os << c.what; }
 
 class EncodeTextTest : public ProgramTest, public ::testing::WithParamInterface<EncodeCase> {};
 
@@ -68,6 +71,8 @@ struct DecodeCase {
   std::string report;
 };
 
+void PrintTo(const DecodeCase& c, std::ostream* os) { *os << c.what; }
+
 class DecodeCodesTest : public ProgramTest, public ::testing::WithParamInterface<DecodeCase> {};
 
 TEST_P(DecodeCodesTest, WritesOneLinePerCode) {
@@ -107,6 +112,8 @@ struct NextStepCase {
   const char* queue;
 };
 
+void PrintTo(const NextStepCase& c, std::ostream* os) { *os << c.what; }
+
 class TextCodingNextStepTest : public ProgramTest, public ::testing::WithParamInterface<NextStepCase> {};
 
 TEST_P(TextCodingNextStepTest, KeyAfterTheClosingMessageSetsTheQueue) {
@@ -144,8 +151,8 @@ TEST_F(TextCodingScreenTest, EncodeShowsWarningPromptAndTypedTextInTheirColours)
   EXPECT_EQ(ScreenRow(3), "применяется, возможно, основание введено ошибочно");
   EXPECT_EQ(ColorAt(1, 2), 13);
   EXPECT_EQ(ColorAt(1, 3), 13);
-  // Ctrl+C shows as the picture the screen draws for code 3, not as a control sequence.
-  EXPECT_EQ(ScreenRow(4), "Вводите символы (Enter для конца): Я\u2665");
+  // Ctrl+C goes into the screen as code 3, which the consoles draw as a picture.
+  EXPECT_EQ(ScreenRow(4), "Вводите символы (Enter для конца): Я\x03");
   EXPECT_EQ(ColorAt(1, 4), 10);
   EXPECT_EQ(ColorAt(36, 4), 13);
   EXPECT_EQ(ColorAt(37, 4), 13);

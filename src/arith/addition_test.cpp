@@ -84,4 +84,115 @@ TEST_F(AdditionTest, EscAfterTheSumEndsTheProgram) {
   EXPECT_EQ(SelectionQueue, "7/");
 }
 
+TEST_F(AdditionTest, ByWayOfDecimalConvertsBothWaysAndChecks) {
+  SelectionQueue = "1/";
+  console.TypeLine("2");
+  console.TypeLine("3");
+  console.TypeLine("2");
+  console.AddKeys({Key::Enter});
+  EXPECT_EQ(Run(ArithmeticMenu), -1);
+  EXPECT_EQ(ReadFileBytes("output1.txt"), WindowsLines({
+                                              "даны числа: 3.000 и 2.000",
+                                              "",
+                                              "переводим число 3.000 в двоичную систему счисления",
+                                              "",
+                                              "1) перевод целой части",
+                                              "",
+                                              "3|2",
+                                              " ---",
+                                              "1|1",
+                                              "",
+                                              "целая часть двоичного числа равна: 11",
+                                              "",
+                                              "2) перевод дробной части",
+                                              "",
+                                              " 0.000",
+                                              "-------",
+                                              "",
+                                              "двоичное число равно: 11",
+                                              "",
+                                              "переводим число 2.000 в двоичную систему счисления",
+                                              "",
+                                              "1) перевод целой части",
+                                              "",
+                                              "2|2",
+                                              " ---",
+                                              "0|1",
+                                              "",
+                                              "целая часть двоичного числа равна: 10",
+                                              "",
+                                              "2) перевод дробной части",
+                                              "",
+                                              " 0.000",
+                                              "-------",
+                                              "",
+                                              "двоичное число равно: 10",
+                                              "",
+                                              "сложим числа:",
+                                              "",
+                                              "  11",
+                                              "  10",
+                                              "----",
+                                              " 101",
+                                              "",
+                                              "",
+                                              "переводим число в десятичную систему счисления",
+                                              "",
+                                              "X = 2 ^ 0 + 2 ^ 2 = 5.000",
+                                              "",
+                                              "сравним полученный результат с ожидаемым:",
+                                              "",
+                                              "3.000 + 2.000 = 5.000",
+                                              "5.000 = 5.000",
+                                          }));
+  EXPECT_EQ(ScreenRow(2), "введите первое десятичное число: 3");
+  EXPECT_EQ(ScreenRow(4), "Операция выполнена успешно, результат - файл output1.txt");
+  EXPECT_EQ(SelectionQueue, "2/1/");
+}
+
+// A zero operand is the numeral 0 without conversion steps.
+TEST_F(AdditionTest, ByWayOfDecimalZeroOperandsAreNotConverted) {
+  console.TypeLine("8");
+  console.TypeLine("0");
+  console.TypeLine("-0.0001");
+  console.AddKeys({'x'});
+  EXPECT_EQ(Run([] { AddNumbers(0, false); }), -1);
+  EXPECT_EQ(ReadFileBytes("output1.txt"), WindowsLines({
+                                              "даны числа: 0.000 и 0.000",
+                                              "",
+                                              "сложим числа:",
+                                              "",
+                                              "  0",
+                                              "  0",
+                                              "---",
+                                              "  0",
+                                              "",
+                                              "",
+                                              "переводим число в десятичную систему счисления",
+                                              "",
+                                              "X =  = 0.000",
+                                              "",
+                                              "сравним полученный результат с ожидаемым:",
+                                              "",
+                                              "0.000 + 0.000 = 0.000",
+                                              "0.000 = 0.000",
+                                          }));
+  EXPECT_EQ(ScreenRow(4), "Операция выполнена успешно, результат - файл output1.txt");
+  EXPECT_EQ(SelectionQueue, "2/");
+}
+
+TEST_F(AdditionTest, ByWayOfDecimalRefusesANumberTooLargeToConvert) {
+  console.TypeLine("16");
+  console.TypeLine("1e19");
+  console.TypeLine("1");
+  console.TypeLine("1");
+  console.AddKeys({'x'});
+  EXPECT_EQ(Run([] { AddNumbers(0, false); }), -1);
+  EXPECT_EQ(ScreenRow(3), "ОШИБКА, число слишком велико, по модулю оно должно быть меньше 2^63");
+  EXPECT_EQ(ScreenRow(4), "введите первое десятичное число: 1");
+  std::string report = ReadFileBytes("output1.txt");
+  EXPECT_EQ(report.rfind(WindowsLines({"даны числа: 1.000 и 1.000"}), 0), 0u);
+  EXPECT_NE(report.find(WindowsLines({"сложим числа:", "", "  1", "  1", "---", "  2"})), std::string::npos);
+}
+
 }  // namespace

@@ -29,8 +29,8 @@ Operands AskOperands(TextFile& report, uint8_t base, bool Direct) {
     WriteGiven(report, operands.a, operands.b);
     return operands;
   }
-  AskDecimal(1, operands.x);
-  AskDecimal(2, operands.y);
+  AskLadderDecimal(1, operands.x);
+  AskLadderDecimal(2, operands.y);
   int digits = EffectivePrecision();
   WriteGiven(report, RealToText(operands.x, digits), RealToText(operands.y, digits));
   report.Close();

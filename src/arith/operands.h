@@ -17,8 +17,8 @@ struct Operands {
 };
 
 // Direct: asks for two numbers in the base and writes "даны числа: a и b".
-// Otherwise asks for two decimal numbers, writes them and converts each into
-// the base with its worked steps appended to the report; a zero becomes "0"
-// without steps. The open report is closed around the conversions and is
-// open again on return.
+// Otherwise asks for two decimal numbers (refusing those too large for the
+// conversion), writes them and converts each into the base with its worked
+// steps appended to the report; a zero becomes "0" without steps. The open
+// report is closed around the conversions and is open again on return.
 Operands AskOperands(TextFile& report, uint8_t base, bool Direct);

@@ -4,7 +4,7 @@
 #include <sstream>
 #include <string>
 
-#include "platform/code_pages.h"
+#include "help/help_source.h"
 
 int main(int argc, char** argv) {
   if (argc != 3) {
@@ -16,20 +16,15 @@ int main(int argc, char** argv) {
     std::cerr << "make_help_dat: cannot read " << argv[1] << "\n";
     return 1;
   }
-  std::ostringstream out;
-  std::string line;
-  int number = 0;
-  while (std::getline(in, line)) {
-    ++number;
-    if (!line.empty() && line.back() == '\r') line.pop_back();
-    std::string dos = ScreenText(line);
-    if (dos.find('?') != std::string::npos && line.find('?') == std::string::npos) {
-      std::cerr << argv[1] << ":" << number << ": a character that CP866 lacks\n";
-      return 1;
-    }
-    out << dos << "\r\n";
+  std::ostringstream source;
+  source << in.rdbuf();
+  std::string dat;
+  std::string error;
+  if (!MakeHelpDat(source.str(), dat, error)) {
+    std::cerr << argv[1] << ": " << error << "\n";
+    return 1;
   }
   std::ofstream file(argv[2], std::ios::binary);
-  file << out.str();
+  file << dat;
   return file ? 0 : 1;
 }

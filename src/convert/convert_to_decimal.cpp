@@ -1,3 +1,97 @@
 #include "convert/convert_to_decimal.h"
 
-void ConvertToDecimal(uint8_t, std::string, Real& Value, bool) { Value = 0; }
+#include "convert/steps_file.h"
+
+#include "common/digits.h"
+#include "common/number_input.h"
+#include "common/reports.h"
+#include "platform/code_pages.h"
+#include "platform/text_file.h"
+#include "settings/settings.h"
+
+namespace {
+
+bool IsSeparator(char ch) { return ch == ',' || ch == '.'; }
+
+// Counts the places after the separator and drops the fraction's trailing zeros
+// and a point left standing at the end; gives the count of fraction places.
+int NormaliseFraction(std::string& number) {
+  size_t separator = number.find(',');
+  if (separator == std::string::npos) separator = number.find('.');
+  int fraction = separator == std::string::npos ? 0 : static_cast<int>(number.size() - separator - 1);
+  if (fraction > 0) {
+    while (number.back() == '0') {
+      number.pop_back();
+      --fraction;
+    }
+  }
+  if (!number.empty() && number.back() == '.') number.pop_back();
+  return fraction;
+}
+
+// Writes the terms of the expansion, lowest power first, and gives their sum.
+Real WriteExpansion(TextFile& file, uint8_t base, const std::string& number, int fraction) {
+  const int length = static_cast<int>(number.size());
+  int origin = length - fraction;
+  Real weight = Exp(-fraction * Ln(base));
+  Real sum = 0;
+  bool first = true;
+  for (int k = length; k >= 1; --k) {
+    const char ch = number[k - 1];
+    if (IsSeparator(ch)) {
+      --origin;
+      continue;
+    }
+    if (ch != '0') {
+      if (!first) file.Write(" + ");
+      if (base > 2) file.Write(std::to_string(DigitValue(ch)) + " * ");
+      file.Write(std::to_string(base) + " ^ " + std::to_string(origin - k));
+      first = false;
+      sum += DigitValue(ch) * weight;
+    }
+    weight *= base;
+  }
+  return sum;
+}
+
+}  // namespace
+
+void ConvertToDecimal(uint8_t Base, std::string Number, Real& Value, bool ToReport) {
+  const bool interactive = Number.empty();
+  const int precision = EffectivePrecision();
+  const std::string name = interactive ? NextReportName() : CurrentReportName();
+  if (Base == 0) AskBase(Base);
+  if (interactive) AskNumber(0, Base, Number);
+  TextFile file;
+  OpenStepsFile(file, name, interactive, ToReport);
+  if (interactive) {
+    file.WriteLine(FileText("дано число: ") + Number);
+    Value = 0;
+  }
+
+  file.WriteLine("");
+  file.WriteLine(FileText("переводим число в десятичную систему счисления"));
+  file.WriteLine("");
+  file.Write("X = ");
+  const bool negative = !Number.empty() && Number.front() == '-';
+  if (negative) {
+    Number.erase(0, 1);
+    file.Write("- (");
+  }
+  const int fraction = NormaliseFraction(Number);
+  Real sum = WriteExpansion(file, Base, Number, fraction);
+  sum += Exp(-(precision + 1) * Ln(10));
+  if (negative) {
+    sum = -sum;
+    file.Write(")");
+  }
+  file.WriteLine(" = " + RealToText(sum, precision));
+  file.Close();
+
+  if (interactive) {
+    ShowCompletion(name, ConversionDone);
+    ChooseNextStep("1/2/", "1/");
+  } else {
+    Value = sum;
+  }
+}

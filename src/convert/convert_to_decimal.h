@@ -1,4 +1,5 @@
-// Any base to decimal: the numeral expanded in powers of its base.
+// Any base to decimal: the numeral expanded in powers of its base on one report
+// line, "X = d * b ^ k + ... = value".
 #pragma once
 
 #include <cstdint>
@@ -6,7 +7,34 @@
 
 #include "common/real.h"
 
-// Base 0 and an empty Number make an interactive run (prompts, a report of its
-// own, the closing message); otherwise a sub-step that appends its steps to the
-// current report (ToReport true, the caller having closed it) or to the scratch file.
+// Number alone decides how the conversion runs.
+//
+// Number empty: the interactive run of the conversion menu. It takes the next
+// report name (which clears the screen), asks for the base when Base is 0 and
+// then for the numeral, and creates the new report with the line "дано число: "
+// and the numeral as typed, then the steps below. It shows the closing message
+// and sets the SelectionQueue by the key pressed: Enter "1/2/" (once more),
+// Esc "7/", any other key "1/". Value is set to 0.
+//
+// Number not empty: a sub-step of another operation, with Base 2 to 16 and a
+// numeral of at most 255 characters. It asks nothing, writes nothing on the
+// screen, reads no key and changes neither ReportCounter nor the SelectionQueue.
+//   ToReport true: the steps are appended to the current report
+//     output<ReportCounter>.txt, which the caller must have closed before the
+//     call; the file is closed again on return and the caller reopens it for
+//     appending.
+//   ToReport false: the steps are appended to tempfile.tmp; the caller's report
+//     may stay open.
+// On return Value holds the value of the numeral with its sign, raised in
+// magnitude by 10^-(Precision+1), so that taking it to the nearest at Precision
+// places (or to the nearest whole number) gives the intended result.
+//
+// The steps: an empty line, "переводим число в десятичную систему счисления",
+// an empty line, and the expansion line. The numeral is read as: an optional
+// leading "-", then digits in either case, the first "," (or, without a comma,
+// the first ".") separating the fraction. Trailing zeros of the fraction are
+// dropped first. Zero digits write no term; any character that is neither a
+// digit nor a separator writes a term with the digit value 0. Even 255 digits
+// "F" in base 16 stay far inside the range of Real, so every numeral of that
+// length has a value.
 void ConvertToDecimal(uint8_t Base, std::string Number, Real& Value, bool ToReport);

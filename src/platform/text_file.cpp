@@ -79,6 +79,7 @@ void TextFile::Close() {
 }
 
 void TextFile::Write(std::string_view text) {
+  if (text.empty()) return;  // an empty view may have no data at all
   if (std::fwrite(text.data(), 1, text.size(), file_) != text.size()) Fail("записать в", errno);
 }
 

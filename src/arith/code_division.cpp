@@ -43,26 +43,60 @@ void AskBinaryOperands(std::string& A, std::string& B) {
   }
 }
 
-// Multiplies y by 10 until it is not smaller in magnitude than x, and writes
-// the coefficient when there was any scaling. The coefficient, a power of ten
-// of any size, is written from its count of zeros.
-void ScaleDivisor(TextFile& report, Real x, Real& y) {
-  int zeros = 0;
+// The divisor multiplied by 10 until it is not smaller in magnitude than the
+// dividend. The coefficient, a power of ten of any size, is kept as its count
+// of zeros.
+struct Scaling {
+  Real y;
   Real coefficient = 1;
-  while (std::fabs(x) > std::fabs(y)) {
-    y *= 10;
-    coefficient *= 10;
-    ++zeros;
+  int zeros = 0;
+};
+
+Scaling ScaleDivisor(Real x, Real y) {
+  Scaling scaling{y};
+  while (std::fabs(x) > std::fabs(scaling.y)) {
+    scaling.y *= 10;
+    scaling.coefficient *= 10;
+    ++scaling.zeros;
   }
-  if (zeros == 0) return;
+  return scaling;
+}
+
+void WriteScaling(TextFile& report, Real x, const Scaling& scaling) {
+  if (scaling.zeros == 0) return;
   report.WriteLine(FileText("так как число ") + RealToText(x, kScalingDigits) +
-                   FileText(" по модулю больше числа ") + RealToText(y / coefficient, kScalingDigits) +
-                   FileText(", то применим"));
-  report.WriteLine(FileText("масштабирующий коэффициент 1") + std::string(zeros, '0'));
+                   FileText(" по модулю больше числа ") +
+                   RealToText(scaling.y / scaling.coefficient, kScalingDigits) + FileText(", то применим"));
+  report.WriteLine(FileText("масштабирующий коэффициент 1") + std::string(scaling.zeros, '0'));
   report.WriteLine();
   report.WriteLine(FileText("получим числа: ") + RealToText(x, kScalingDigits) + FileText(" и ") +
-                   RealToText(y, kScalingDigits));
+                   RealToText(scaling.y, kScalingDigits));
   report.WriteLine();
+}
+
+// The two decimal numbers. The scaled divisor is converted to binary, so a
+// pair whose scaled divisor is too large for the conversion is asked again.
+void AskDecimalOperands(Real& x, Real& y) {
+  for (;;) {
+    AskLadderDecimal(1, x);
+    AskLadderDecimal(2, y);
+    if (y == 0 || FitsLadder(ScaleDivisor(x, y).y)) return;
+    Con().SetColor(Settings.ErrorColor);
+    Con().WriteLine(ScreenText("ОШИБКА, делимое слишком велико: делитель после масштабирования больше 2^63"));
+    Con().SetColor(Settings.MainColor);
+  }
+}
+
+// A magnitude in the form the codes need: every character that is neither a
+// binary digit nor the point reads as 0 and is written so, the integer part is
+// never empty and a point with no digit after it is dropped (.1 gives 0.1, 1.
+// gives 1), so that both codes keep the frame of a sign digit and a point.
+std::string CodeMagnitude(const std::string& numeral) {
+  std::string magnitude;
+  for (char ch : WithoutSign(numeral)) magnitude += ch == '1' || ch == '.' ? ch : '0';
+  if (magnitude.empty() || magnitude[0] == '.') magnitude.insert(0, "0");
+  if (magnitude.back() == '.') magnitude.pop_back();
+  return magnitude;
 }
 
 size_t IntegerLength(const std::string& numeral) {
@@ -108,7 +142,7 @@ std::string ToWidth(const std::string& sum, size_t width) {
 std::string DivideWithoutRestoring(TextFile& report, std::string remainder, const std::string& direct,
                                    const std::string& complement) {
   const size_t width = remainder.size();
-  const int count = QuotientDigitLimit(2);
+  const int count = FractionDigitLimit(2);
   std::string quotient = "0.";
   bool negative = false;
   for (int k = 1; k <= count; ++k) {
@@ -151,8 +185,8 @@ std::string DivideInCodes(TextFile& report, std::string A, std::string B) {
   report.WriteLine();
   report.WriteLine(std::to_string(sa) + " xor " + std::to_string(sb) + " = " + std::to_string(sa ^ sb));
   report.WriteLine();
-  A = WithoutSign(A);
-  B = WithoutSign(B);
+  A = CodeMagnitude(A);
+  B = CodeMagnitude(B);
   report.WriteLine(FileText("выровняем разряды:"));
   report.WriteLine();
   AlignDigits(A, B);
@@ -189,15 +223,16 @@ void DivideBinaryWithCodes(bool Direct) {
     report.WriteLine(FileText("даны числа: ") + A + FileText(" и ") + B);
   } else {
     const int precision = EffectivePrecision();
-    AskDecimal(1, x);
-    AskDecimal(2, y);
+    AskDecimalOperands(x, y);
     report.WriteLine(FileText("даны числа: ") + RealToText(x, precision) + FileText(" и ") +
                      RealToText(y, precision));
     if (y == 0) {
       report.Close();
       ShowDivisionByZero();
     }
-    ScaleDivisor(report, x, y);
+    const Scaling scaling = ScaleDivisor(x, y);
+    WriteScaling(report, x, scaling);
+    y = scaling.y;
     report.Close();
     A = "0";
     if (x != 0) ConvertFromDecimal(2, x, A, true);

@@ -95,6 +95,28 @@ TEST_F(CodeDivisionTest, DigitsUntilTheLimitOrAZeroRemainder) {
   }
 }
 
+TEST_F(CodeDivisionTest, MagnitudesAreAlignedInTheFrameOfTheCodes) {
+  struct Case {
+    std::string a, b, aligned_a, aligned_b, result;
+  } cases[] = {
+      // no digit before the point, no digit after it
+      {".1", "1.", "[A] = 0.0.1", "[B] = 0.1.0", "0.1"},
+      {"", ".11", "[A] = 0.0.00", "[B] = 0.0.11", "0.000000000000000000"},
+      // a blank reads as the digit 0
+      {"1 1", "110", "[A] = 0.101", "[B] = 0.110", "0.110101010101010101"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.a + " / " + c.b);
+    ReportCounter = 0;
+    EXPECT_EQ(Divide(true, c.a, c.b), -1);
+    Lines lines = ReportLines("output1.txt");
+    ASSERT_GE(lines.size(), 15u);
+    EXPECT_EQ(lines[13], c.aligned_a);
+    EXPECT_EQ(lines[14], c.aligned_b);
+    EXPECT_EQ(lines.back(), "окончательный результат равен: " + c.result);
+  }
+}
+
 TEST_F(CodeDivisionTest, DividendLargerThanTheDivisorIsAskedAgain) {
   console.TypeLine("1");
   console.TypeLine("-0.1");
@@ -177,6 +199,34 @@ TEST_F(CodeDivisionTest, EqualMagnitudesAndALargeCoefficient) {
     EXPECT_EQ(Tail(lines, 1), Lines{sign + "1.000 = " + sign + "1.000"});
     EXPECT_NE(RowWith("Нажми Enter, чтобы поделить ещё два числа"), 0);
   }
+}
+
+TEST_F(CodeDivisionTest, PairWhoseScaledDivisorIsTooLargeToConvertIsAskedAgain) {
+  console.TypeLine("9000000000000000000");
+  console.TypeLine("1");
+  EXPECT_EQ(Divide(false, "1", "2"), -1);
+  int row = RowWith("ОШИБКА, делимое слишком велико: делитель после масштабирования больше 2^63");
+  ASSERT_NE(row, 0);
+  EXPECT_EQ(ColorAt(1, row), Settings.ErrorColor);
+  EXPECT_EQ(ScreenRow(row + 1), "введите первое десятичное число: 1");
+  EXPECT_EQ(ReportLines("output1.txt").front(), "даны числа: 1.000 и 2.000");
+}
+
+TEST_F(CodeDivisionTest, QuotientThatFailsTheSelfCheckIsReported) {
+  // 18 binary digits read back and raised by 0.0001 round to 0.367, the
+  // quotient 0.36646 to 0.366.
+  EXPECT_EQ(Divide(false, "9528", "26", Key::Enter), -1);
+  Lines lines = ReportLines("output1.txt");
+  EXPECT_EQ(Tail(lines, 5),
+            (Lines{"9528.000 / 26000.000 = 0.367", "0.366 = 0.367",
+                   "ОШИБКА, полученный результат не совпал с результатом операции в",
+                   "десятичной системе. Пожалуйста, сообщите мне об этом, указав, какие",
+                   "использовались операции, числа и прочие параметры."}));
+  int row = RowWith("ОШИБКА, полученный результат не совпал");
+  ASSERT_NE(row, 0);
+  EXPECT_EQ(ColorAt(1, row), Settings.ErrorColor);
+  EXPECT_EQ(RowWith("Нажми Enter"), 0);
+  EXPECT_EQ(SelectionQueue, "2/7/");
 }
 
 TEST_F(CodeDivisionTest, KeyAfterTheClosingMessageChoosesWhatComesNext) {

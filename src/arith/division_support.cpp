@@ -1,8 +1,8 @@
 #include "arith/division_support.h"
 
 #include <algorithm>
-#include <cmath>
 
+#include "arith/self_check.h"
 #include "common/digits.h"
 #include "common/number_input.h"
 #include "common/reports.h"
@@ -27,13 +27,6 @@ bool IsZeroNumeral(const std::string& numeral) {
   return std::all_of(numeral.begin(), numeral.end(), [](char ch) { return DigitValue(ch) == 0; });
 }
 
-// Rounded in Real itself (halves away from zero), which holds every whole
-// number such a product can come to, so nothing overflows.
-bool QuotientsAgree(Real found, Real expected) {
-  Real scale = Exp(EffectivePrecision() * Ln(10));
-  return std::round(found * scale) == std::round(expected * scale);
-}
-
 void FinishDirectDivision(TextFile& report, const std::string& name) {
   ShowCompletion(name, DivisionDone);
   report.Close();
@@ -56,7 +49,7 @@ void CheckQuotient(TextFile& report, const std::string& name, uint8_t base, cons
   }
   report.WriteLine(RealToText(x, precision) + " / " + RealToText(y, precision) + " = " + RealToText(z, precision));
   report.WriteLine(RealToText(x / y, precision) + " = " + RealToText(z, precision));
-  if (QuotientsAgree(z, x / y)) {
+  if (AgreeAtPrecision(z, x / y)) {
     ShowCompletion(name, DivisionDone);
   } else {
     ReportMismatch(report);

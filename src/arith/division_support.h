@@ -17,10 +17,6 @@ void AskDivisionOperand(uint8_t Ordinal, uint8_t base, std::string& number);
 // characters read as 0 too; an empty numeral is zero).
 bool IsZeroNumeral(const std::string& numeral);
 
-// Whether the quotient found and the one computed in decimal are the same when
-// both are rounded to Precision digits after the point.
-bool QuotientsAgree(Real found, Real expected);
-
 // The end of a direct division: the closing message, the report closed.
 void FinishDirectDivision(TextFile& report, const std::string& name);
 

@@ -18,6 +18,12 @@ void CatchEndingSignals() {
   sigemptyset(&action.sa_mask);
   action.sa_flags = 0;  // no SA_RESTART: a blocking read returns, so the signal is seen at once
   for (int signal_number : {SIGTERM, SIGHUP, SIGINT}) sigaction(signal_number, &action, nullptr);
+  // A file that passes the file-size limit must fail its write (and end the
+  // program through the orderly path), not kill the program on the spot.
+  std::signal(SIGXFSZ, SIG_IGN);
+  // A reader of the screen output that goes away (radix | head) must not kill
+  // the program in the middle of writing a report.
+  std::signal(SIGPIPE, SIG_IGN);
 }
 
 void EndOnPendingSignal() {

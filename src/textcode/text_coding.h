@@ -5,5 +5,15 @@
 
 enum CodeTable : uint8_t { DosTable = 1, WindowsTable = 2 };
 
+// Reads keys until Enter and writes one report line for each character: the
+// character, its code in decimal and the code in the chosen base.
 void EncodeText(CodeTable table);
+// Reads codes in the chosen base until one rounds to zero and writes one report
+// line for each: the code as typed and its character.
 void DecodeCodes(CodeTable table);
+
+// The same character in the Windows table: the Cyrillic letters move, every
+// other code (pseudographics included) stays as it is.
+char DosToWindowsChar(char ch);
+// Two informing lines for a base other than 2, 8 and 16.
+void WarnUnusualBase(uint8_t base);

@@ -56,6 +56,35 @@ pkill -TERM -f "^$RADIX\$"
 wait_for "code=143"
 expect_eq "terminal settings restored after SIGTERM" "$(cat before)" "$(cat after)"
 
+# SIGHUP at a prompt, SIGINT on a help page: the same orderly end.
+tm send-keys -t e2e "clear; '$RADIX'; echo \"code=\$?\"; stty -g > after" Enter
+wait_for "Меню"
+tm send-keys -t e2e Enter Enter
+wait_for "Введите основание системы счисления (2-16):"
+pkill -HUP -f "^$RADIX\$"
+wait_for "code=129"
+expect_eq "terminal settings restored after SIGHUP" "$(cat before)" "$(cat after)"
+if [ -f "$(dirname "$RADIX")/help.dat" ]; then
+  tm send-keys -t e2e "clear; '$RADIX'; echo \"code=\$?\"; stty -g > after" Enter
+  wait_for "Меню"
+  tm send-keys -t e2e Down Down Down Down Enter
+  wait_for "Справка"
+  tm send-keys -t e2e Enter
+  sleep 0.2
+  pkill -INT -f "^$RADIX\$"
+  wait_for "code=130"
+  expect_eq "terminal settings restored after SIGINT" "$(cat before)" "$(cat after)"
+fi
+
+# Ctrl+C at a typed line ends the program in order too.
+tm send-keys -t e2e "clear; '$RADIX'; echo \"code=\$?\"; stty -g > after" Enter
+wait_for "Меню"
+tm send-keys -t e2e Enter Enter
+wait_for "Введите основание"
+tm send-keys -t e2e 1 C-c
+wait_for "code=130"
+expect_eq "terminal settings restored after Ctrl+C" "$(cat before)" "$(cat after)"
+
 # A window below 80 x 25 gets the notice; the program goes on when it grows.
 tm send-keys -t e2e "clear; '$RADIX'; echo \"code=\$?\"" Enter
 wait_for "Меню"

@@ -2,7 +2,8 @@
 # Builds the libFuzzer targets and runs each for the given number of seconds.
 #
 #   fuzz/run.sh SECONDS [TARGET...]      targets: digit_strings whole_number
-#                                        decimal settings help (default: all)
+#                                        decimal number_input settings help
+#                                        (default: all)
 #   FUZZ_BUILD=dir   the build folder (default build-fuzz in the source tree)
 #   FUZZ_SKIP_BUILD=1  use the targets already built (to run two scripts at once)
 #
@@ -16,7 +17,7 @@ seconds=${1:?usage: fuzz/run.sh SECONDS [TARGET...]}
 shift
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=${FUZZ_BUILD:-$root/build-fuzz}
-targets=${*:-digit_strings whole_number decimal settings help}
+targets=${*:-digit_strings whole_number decimal number_input settings help}
 
 if [ -z "${FUZZ_SKIP_BUILD:-}" ]; then
   cmake -S "$root" -B "$build" -G Ninja -DCMAKE_CXX_COMPILER=clang++ -DRADIX_FUZZ=ON >/dev/null
@@ -31,6 +32,7 @@ max_len() {
   case $1 in
     digit_strings) echo 520 ;;
     whole_number | decimal) echo 300 ;;
+    number_input) echo 2048 ;;
     settings) echo 1024 ;;
     *) echo 8192 ;;
   esac

@@ -24,11 +24,7 @@ sleep 0.5  # the first screen is fully written
 tm pipe-pane -o -t bytes "cat > '$work/written'"
 sleep 0.2
 tm send-keys -t bytes "$key"
-for _ in $(seq 100); do
-  tm capture-pane -p -t bytes | grep -q -- "-> Арифметические" && break
-  sleep 0.05
-done
-sleep 0.5
+sleep 0.5  # the key is answered and the update written
 tm pipe-pane -t bytes
 echo "bytes written for one $key key: $(wc -c < "$work/written")"
 cat -v "$work/written"

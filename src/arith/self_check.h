@@ -6,6 +6,9 @@
 
 // Whether the two values agree at Precision digits after the point: both are
 // scaled by 10 to the power Precision and rounded to whole numbers, halves away
-// from zero. The rounding is done in long double, so that values of any size
-// the input allows compare without overflow and equal values always agree.
+// from zero, in long double, so that values of any size compare without
+// overflow. Where Precision digits after the point would go beyond the 11
+// significant digits that a real holds and the reports write, the rounding is
+// made at the 11th significant digit of the larger value instead, so that
+// large results the reports show as equal also compare equal.
 bool AgreeAtPrecision(Real result, Real expected);

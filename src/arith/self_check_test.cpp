@@ -33,4 +33,16 @@ TEST_F(SelfCheckTest, LargeValuesCompareWithoutOverflow) {
   EXPECT_TRUE(AgreeAtPrecision(1.000000001, 1.000000004));
 }
 
+// Beyond the 11 significant digits of a real the last digits are rounding
+// noise of the conversion; they do not make equal results differ.
+TEST_F(SelfCheckTest, LargeValuesCompareAtElevenSignificantDigits) {
+  Settings.Precision = 3;
+  EXPECT_TRUE(AgreeAtPrecision(9.2e18 + 2048, 9.2e18));
+  EXPECT_FALSE(AgreeAtPrecision(9.2e18, 9.3e18));
+  Settings.Precision = 8;
+  EXPECT_TRUE(AgreeAtPrecision(123457579.47500002, 123457579.475));
+  EXPECT_FALSE(AgreeAtPrecision(123457579.4, 123457579.5));
+  EXPECT_FALSE(AgreeAtPrecision(21.474836, 21.474837));  // within 11 digits: all 8 places count
+}
+
 }  // namespace

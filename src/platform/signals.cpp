@@ -21,6 +21,9 @@ void CatchEndingSignals() {
   // A file that passes the file-size limit must fail its write (and end the
   // program through the orderly path), not kill the program on the spot.
   std::signal(SIGXFSZ, SIG_IGN);
+  // A reader of the screen output that goes away (radix | head) must not kill
+  // the program in the middle of writing a report.
+  std::signal(SIGPIPE, SIG_IGN);
 }
 
 void EndOnPendingSignal() {

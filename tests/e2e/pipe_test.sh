@@ -27,6 +27,12 @@ expect_eq "exit code at the end of input" 1 "$code"
 expect_eq "stderr lines at the end of input" 1 "$(wc -l < err.txt)"
 expect_contains "last screen printed" "-> Арифметические операции" "$out"
 
+# A reader that goes away early does not cut the report short.
+(printf '\r\r2\r123456789\r'; sleep 0.3; printf '\033') | "$RADIX" 2>/dev/null | head -c 1 > /dev/null
+sleep 0.5
+expect_contains "report complete after the reader left" "двоичное число равно: 111010110111100110100010101" \
+  "$(iconv -f cp1251 output1.txt 2>/dev/null)"
+
 # Empty input, too.
 "$RADIX" < /dev/null > /dev/null 2>&1; expect_eq "exit code on empty input" 1 "$?"
 

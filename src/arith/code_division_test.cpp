@@ -1,0 +1,264 @@
+#include "arith/code_division.h"
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "common/reports.h"
+#include "settings/settings.h"
+#include "shell/selection_queue.h"
+#include "shell/sub_menus.h"
+#include "testing/program_test.h"
+#include "testing/report_lines.h"
+
+namespace {
+
+using Lines = std::vector<std::string>;
+
+class CodeDivisionTest : public ProgramTest {
+ protected:
+  // Divides a by b, typed as the prompts ask for them, and answers the closing
+  // message with key.
+  int Divide(bool direct, const std::string& a, const std::string& b, int key = Key::Esc) {
+    console.TypeLine(a);
+    console.TypeLine(b);
+    console.AddKeys({key});
+    return Run([direct] { DivideBinaryWithCodes(direct); });
+  }
+
+  int RowWith(const std::string& text) const {
+    for (int row = 1; row <= 25; ++row) {
+      if (ScreenRow(row).find(text) != std::string::npos) return row;
+    }
+    return 0;
+  }
+};
+
+bool Holds(const Lines& lines, const std::string& line) {
+  return std::find(lines.begin(), lines.end(), line) != lines.end();
+}
+
+// The row blocks of the division, one for each digit of the quotient.
+long Blocks(const Lines& lines) {
+  return std::count_if(lines.begin(), lines.end(),
+                       [](const std::string& line) { return line.find('+') != std::string::npos; });
+}
+
+Lines Tail(const Lines& lines, size_t count) { return Lines(lines.end() - std::min(count, lines.size()), lines.end()); }
+
+TEST_F(CodeDivisionTest, DirectWorkedExample) {
+  EXPECT_EQ(Divide(true, "-0.011", "0.1"), -1);
+  EXPECT_EQ(ReadFileBytes("output1.txt"),
+            WindowsLines({"даны числа: -0.011 и 0.1", "", "получим прямые коды чисел:", "", "[A] = 1.0.011",
+                          "[B] = 0.0.1", "", "получим знак результата:", "", "1 xor 0 = 1", "", "выровняем разряды:",
+                          "", "[A] = 0.0.011", "[B] = 0.0.100", "", "получим прямой и дополнительный коды делителя",
+                          "", "[B]пк = 0.0.100", "[B]дк = 1.1.100", "", " 0.0.110", "+1.1.100", " -------",
+                          " 0.0.010", "", "  0.0.100", " +1.1.100", "  -------", "  0.0.000", "", "",
+                          "окончательный результат равен: -0.11"}));
+  EXPECT_NE(RowWith("Нажми Enter, чтобы поделить ещё два числа"), 0);
+  EXPECT_EQ(SelectionQueue, "7/");
+}
+
+TEST_F(CodeDivisionTest, PrecisionZeroGivesOneDigit) {
+  Settings.Precision = 0;
+  EXPECT_EQ(Divide(true, "0.1", "0.11"), -1);
+  EXPECT_EQ(ReadFileBytes("output1.txt"),
+            WindowsLines({"даны числа: 0.1 и 0.11", "", "получим прямые коды чисел:", "", "[A] = 0.0.1",
+                          "[B] = 0.0.11", "", "получим знак результата:", "", "0 xor 0 = 0", "", "выровняем разряды:",
+                          "", "[A] = 0.0.10", "[B] = 0.0.11", "", "получим прямой и дополнительный коды делителя", "",
+                          "[B]пк = 0.0.11", "[B]дк = 1.1.01", "", " 0.1.00", "+1.1.01", " ------", " 0.0.01", "", "",
+                          "окончательный результат равен: 0.1"}));
+}
+
+TEST_F(CodeDivisionTest, DigitsUntilTheLimitOrAZeroRemainder) {
+  struct Case {
+    std::string a, b, signs;
+    long blocks;
+    std::string result;
+  } cases[] = {
+      {"0.1", "0.11", "0 xor 0 = 0", 18, "0.101010101010101010"},
+      {"0.1", "-0.11", "0 xor 1 = 1", 18, "-0.101010101010101010"},
+      // the remainder of a zero dividend never becomes zero
+      {"0", "0.1", "0 xor 0 = 0", 18, "0.000000000000000000"},
+      // equal magnitudes are allowed: the quotient is all ones
+      {"0.1", "-0.1", "0 xor 1 = 1", 18, "-0.111111111111111111"},
+      {"-0.1", "-1", "1 xor 1 = 0", 1, "0.1"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.a + " / " + c.b);
+    ReportCounter = 0;
+    EXPECT_EQ(Divide(true, c.a, c.b), -1);
+    Lines lines = ReportLines("output1.txt");
+    EXPECT_TRUE(Holds(lines, c.signs));
+    EXPECT_EQ(Blocks(lines), c.blocks);
+    EXPECT_EQ(lines.back(), "окончательный результат равен: " + c.result);
+  }
+}
+
+TEST_F(CodeDivisionTest, MagnitudesAreAlignedInTheFrameOfTheCodes) {
+  struct Case {
+    std::string a, b, aligned_a, aligned_b, result;
+  } cases[] = {
+      // no digit before the point, no digit after it
+      {".1", "1.", "[A] = 0.0.1", "[B] = 0.1.0", "0.1"},
+      {"", ".11", "[A] = 0.0.00", "[B] = 0.0.11", "0.000000000000000000"},
+      // a blank reads as the digit 0
+      {"1 1", "110", "[A] = 0.101", "[B] = 0.110", "0.110101010101010101"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.a + " / " + c.b);
+    ReportCounter = 0;
+    EXPECT_EQ(Divide(true, c.a, c.b), -1);
+    Lines lines = ReportLines("output1.txt");
+    ASSERT_GE(lines.size(), 15u);
+    EXPECT_EQ(lines[13], c.aligned_a);
+    EXPECT_EQ(lines[14], c.aligned_b);
+    EXPECT_EQ(lines.back(), "окончательный результат равен: " + c.result);
+  }
+}
+
+TEST_F(CodeDivisionTest, DividendLargerThanTheDivisorIsAskedAgain) {
+  console.TypeLine("1");
+  console.TypeLine("-0.1");
+  EXPECT_EQ(Divide(true, "0.1", "1"), -1);
+  int row = RowWith("ОШИБКА, делимое не должно быть больше делителя по модулю");
+  ASSERT_NE(row, 0);
+  EXPECT_EQ(ColorAt(1, row), Settings.ErrorColor);
+  EXPECT_EQ(ScreenRow(row + 1), "введите первое двоичное число: 0.1");
+  Lines lines = ReportLines("output1.txt");
+  EXPECT_EQ(lines.front(), "даны числа: 0.1 и 1");
+  EXPECT_EQ(lines.back(), "окончательный результат равен: 0.1");
+}
+
+TEST_F(CodeDivisionTest, NumberWithTwoPointsIsAskedAgain) {
+  console.TypeLine("0.0.1");
+  EXPECT_EQ(Divide(true, "0.01", "0.1"), -1);
+  int row = RowWith("ОШИБКА, число не должно содержать больше одной точки");
+  ASSERT_NE(row, 0);
+  EXPECT_EQ(ColorAt(1, row), Settings.ErrorColor);
+  EXPECT_EQ(ReportLines("output1.txt").front(), "даны числа: 0.01 и 0.1");
+}
+
+TEST_F(CodeDivisionTest, DivisorOfValueZeroEndsTheProgram) {
+  for (std::string zero : {"0", "00", "-0", "0.0", ""}) {
+    SCOPED_TRACE(zero);
+    ReportCounter = 0;
+    EXPECT_EQ(Divide(true, "1", zero, 'x'), 0);
+    EXPECT_EQ(ReadFileBytes("output1.txt"), WindowsLines({"даны числа: 1 и " + zero}));
+    EXPECT_NE(RowWith("ОШИБКА, произведена попытка деления на 0. Так вот, на 0 делить НЕЛЬЗЯ!!!"), 0);
+  }
+}
+
+TEST_F(CodeDivisionTest, ZeroDivisorByWayOfDecimalEndsBeforeTheScaling) {
+  for (std::string x : {"5", "0"}) {
+    SCOPED_TRACE(x);
+    ReportCounter = 0;
+    EXPECT_EQ(Divide(false, x, "0", 'x'), 0);
+    EXPECT_EQ(ReadFileBytes("output1.txt"), WindowsLines({"даны числа: " + x + ".000 и 0.000"}));
+    EXPECT_NE(RowWith("ОШИБКА, произведена попытка деления на 0."), 0);
+  }
+}
+
+TEST_F(CodeDivisionTest, ScaledDivisorByWayOfDecimal) {
+  EXPECT_EQ(Divide(false, "5", "2", Key::Enter), -1);
+  Lines lines = ReportLines("output1.txt");
+  ASSERT_GE(lines.size(), 6u);
+  EXPECT_EQ(Lines(lines.begin(), lines.begin() + 6),
+            (Lines{"даны числа: 5.000 и 2.000", "так как число 5.000 по модулю больше числа 2.000, то применим",
+                   "масштабирующий коэффициент 10", "", "получим числа: 5.000 и 20.000", ""}));
+  EXPECT_TRUE(Holds(lines, "[A] = 0.00101"));
+  EXPECT_TRUE(Holds(lines, "[B] = 0.10100"));
+  EXPECT_EQ(Tail(lines, 10),
+            (Lines{"окончательный результат равен: 0.01", "", "переводим число в десятичную систему счисления", "",
+                   "X = 2 ^ -2 = 0.250", "", "сравним полученный результат с ожидаемым:", "",
+                   "5.000 / 20.000 = 0.250", "0.250 = 0.250"}));
+  EXPECT_NE(RowWith("Нажми Enter, чтобы поделить ещё два числа"), 0);
+  EXPECT_EQ(SelectionQueue, "2/7/");
+}
+
+TEST_F(CodeDivisionTest, EqualMagnitudesAndALargeCoefficient) {
+  struct Case {
+    std::string x, y;
+    Lines scaling;  // the lines after the given numbers, up to the first conversion
+  } cases[] = {
+      {"3", "3", {}},
+      {"-100000", "1",
+       {"так как число -100000.000 по модулю больше числа 1.000, то применим", "масштабирующий коэффициент 100000", "",
+        "получим числа: -100000.000 и 100000.000", ""}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.x);
+    ReportCounter = 0;
+    EXPECT_EQ(Divide(false, c.x, c.y), -1);
+    Lines lines = ReportLines("output1.txt");
+    ASSERT_GE(lines.size(), c.scaling.size() + 2);
+    EXPECT_EQ(Lines(lines.begin() + 1, lines.begin() + 1 + c.scaling.size()), c.scaling);
+    EXPECT_EQ(lines[c.scaling.size() + 1], "");  // the first conversion begins
+    std::string sign = c.x[0] == '-' ? "-" : "";
+    EXPECT_TRUE(Holds(lines, "окончательный результат равен: " + sign + "0.111111111111111111"));
+    EXPECT_EQ(Tail(lines, 1), Lines{sign + "1.000 = " + sign + "1.000"});
+    EXPECT_NE(RowWith("Нажми Enter, чтобы поделить ещё два числа"), 0);
+  }
+}
+
+TEST_F(CodeDivisionTest, PairWhoseScaledDivisorIsTooLargeToConvertIsAskedAgain) {
+  console.TypeLine("9000000000000000000");
+  console.TypeLine("1");
+  EXPECT_EQ(Divide(false, "1", "2"), -1);
+  int row = RowWith("ОШИБКА, делимое слишком велико: делитель после масштабирования больше 2^63");
+  ASSERT_NE(row, 0);
+  EXPECT_EQ(ColorAt(1, row), Settings.ErrorColor);
+  EXPECT_EQ(ScreenRow(row + 1), "введите первое десятичное число: 1");
+  EXPECT_EQ(ReportLines("output1.txt").front(), "даны числа: 1.000 и 2.000");
+}
+
+TEST_F(CodeDivisionTest, QuotientThatFailsTheSelfCheckIsReported) {
+  // 18 binary digits read back and raised by 0.0001 round to 0.367, the
+  // quotient 0.36646 to 0.366.
+  EXPECT_EQ(Divide(false, "9528", "26", Key::Enter), -1);
+  Lines lines = ReportLines("output1.txt");
+  EXPECT_EQ(Tail(lines, 5),
+            (Lines{"9528.000 / 26000.000 = 0.367", "0.366 = 0.367",
+                   "ОШИБКА, полученный результат не совпал с результатом операции в",
+                   "десятичной системе. Пожалуйста, сообщите мне об этом, указав, какие",
+                   "использовались операции, числа и прочие параметры."}));
+  int row = RowWith("ОШИБКА, полученный результат не совпал");
+  ASSERT_NE(row, 0);
+  EXPECT_EQ(ColorAt(1, row), Settings.ErrorColor);
+  EXPECT_EQ(RowWith("Нажми Enter"), 0);
+  EXPECT_EQ(SelectionQueue, "2/7/");
+}
+
+TEST_F(CodeDivisionTest, KeyAfterTheClosingMessageChoosesWhatComesNext) {
+  struct Case {
+    bool direct;
+    int key;
+    std::string queue;
+  } cases[] = {{true, Key::Enter, "2/8/"}, {false, Key::Enter, "2/7/"}, {false, Key::Esc, "7/"}, {true, 'q', "2/"}};
+  for (const Case& c : cases) {
+    ReportCounter = 0;
+    EXPECT_EQ(Divide(c.direct, "0.1", "1", c.key), -1);
+    EXPECT_EQ(SelectionQueue, c.queue);
+    EXPECT_EQ(console.KeysLeft(), 0u);
+  }
+}
+
+TEST_F(CodeDivisionTest, DivisionByZeroFromTheMenuItems) {
+  struct Case {
+    std::string item, divisor, given;
+  } cases[] = {{"7/", "0", "даны числа: 1.000 и 0.000"}, {"8/", "00", "даны числа: 1 и 00"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.item);
+    ReportCounter = 0;
+    SelectionQueue = c.item;
+    console.TypeLine("1");
+    console.TypeLine(c.divisor);
+    console.AddKeys({Key::Enter});
+    EXPECT_EQ(Run(ArithmeticMenu), 0);
+    EXPECT_EQ(ReadFileBytes("output1.txt"), WindowsLines({c.given}));
+    EXPECT_NE(RowWith("ОШИБКА, произведена попытка деления на 0."), 0);
+    EXPECT_EQ(console.KeysLeft(), 0u);
+  }
+}
+
+}  // namespace

@@ -1,0 +1,58 @@
+#include "arith/division_support.h"
+
+#include <algorithm>
+
+#include "arith/self_check.h"
+#include "common/digits.h"
+#include "common/number_input.h"
+#include "common/reports.h"
+#include "convert/convert_from_decimal.h"
+#include "convert/convert_to_decimal.h"
+#include "platform/code_pages.h"
+#include "platform/console.h"
+#include "platform/text_file.h"
+#include "settings/settings.h"
+
+void AskDivisionOperand(uint8_t Ordinal, uint8_t base, std::string& number) {
+  AskNumber(Ordinal, base, number);
+  while (std::count(number.begin(), number.end(), '.') > 1) {
+    Con().SetColor(Settings.ErrorColor);
+    Con().WriteLine(ScreenText("ОШИБКА, число не должно содержать больше одной точки"));
+    Con().SetColor(Settings.MainColor);
+    AskNumber(Ordinal, base, number);
+  }
+}
+
+bool IsZeroNumeral(const std::string& numeral) {
+  return std::all_of(numeral.begin(), numeral.end(), [](char ch) { return DigitValue(ch) == 0; });
+}
+
+void FinishDirectDivision(TextFile& report, const std::string& name) {
+  ShowCompletion(name, DivisionDone);
+  report.Close();
+}
+
+void CheckQuotient(TextFile& report, const std::string& name, uint8_t base, const std::string& quotient,
+                   Real x, Real y) {
+  const int precision = EffectivePrecision();
+  report.Close();
+  Real z = 0;
+  ConvertToDecimal(base, quotient, z, true);
+  report.OpenAppend(name);
+  report.WriteLine();
+  report.WriteLine(FileText("сравним полученный результат с ожидаемым:"));
+  report.WriteLine();
+  if (x != 0) {
+    // Converted once more; only the scratch file receives the steps.
+    std::string unused;
+    ConvertFromDecimal(base, x / y, unused, false);
+  }
+  report.WriteLine(RealToText(x, precision) + " / " + RealToText(y, precision) + " = " + RealToText(z, precision));
+  report.WriteLine(RealToText(x / y, precision) + " = " + RealToText(z, precision));
+  if (AgreeAtPrecision(z, x / y)) {
+    ShowCompletion(name, DivisionDone);
+  } else {
+    ReportMismatch(report);
+  }
+  report.Close();
+}

@@ -60,20 +60,49 @@ declare -A KIND=(
 
 # Where the operation itself decides otherwise, after the prompt has accepted
 # the input: "operation/prompt number/input" -> outcome. Z: the divisor is
-# zero, the division-by-zero message ends the program (code 0). F:x marks a
+# zero, the division-by-zero message ends the program (code 0). P: the pair
+# of numbers is refused once both are typed, and both are asked again. F:x marks a
 # known fault: x is the right outcome, which the program does not give yet.
 declare -A OPERATION=(
-  # Decimal numbers too large for the conversion into a base are refused.
-  ["decimal to any base/2/300 characters"]=R ["decimal to any base/2/1e38"]=R
-  ["decimal to any base/2/20 nines"]=R
-  # Known fault: the machine code operation lets them through, and the
-  # conversion ends the program with code 3.
+  # Known fault: the machine code operation lets decimal numbers too large
+  # for the conversion into a base through, and the conversion ends the
+  # program with code 3.
   ["machine code/1/300 characters"]=F:R ["machine code/1/1e38"]=F:R ["machine code/1/20 nines"]=F:R
-  ["addition by way of decimal/2/300 characters"]=R ["addition by way of decimal/2/1e38"]=R
-  ["addition by way of decimal/2/20 nines"]=R
-  ["addition by way of decimal/3/300 characters"]=R ["addition by way of decimal/3/1e38"]=R
-  ["addition by way of decimal/3/20 nines"]=R
+  # A dividend in binary greater than the divisor is refused once both are
+  # typed (the loop could not give a quotient of 1 or more); both are asked again.
+  ["binary division in the base/1/300 characters"]=P
 )
+# Decimal numbers too large for the conversion into a base are refused.
+for large in "300 characters" 1e38 "20 nines"; do
+  OPERATION["decimal to any base/2/$large"]=R
+  for at in 2 3; do
+    for name in addition multiplication division; do
+      OPERATION["$name by way of decimal/$at/$large"]=R
+    done
+    OPERATION["binary division by way of decimal/$((at - 1))/$large"]=R
+  done
+done
+# A divisor of value zero.
+for zero in 1e-38 . -.; do
+  OPERATION["division by way of decimal/3/$zero"]=Z
+  OPERATION["binary division by way of decimal/2/$zero"]=Z
+done
+for zero in "empty line" blanks + - . -. "control characters" Cyrillic; do
+  OPERATION["division in the base/3/$zero"]=Z
+  OPERATION["binary division in the base/2/$zero"]=Z
+done
+
+# Known faults in what a report says, though the outcome is right:
+# "operation/prompt number/input" -> what is wrong, found by the command after "|".
+declare -A REPORT_FAULT=()
+for table in DOS Windows; do
+  for huge in "300 characters" "20 nines"; do
+    # The code's value passes 2^53, so the character comes out of the low bits
+    # of an inexact real: a NUL instead of the character of the code's last
+    # two digits (0x11, 0x99).
+    REPORT_FAULT["decoding, $table table/2/$huge"]="a NUL character for the code|grep -qaP '\\x00' output1.txt"
+  done
+done
 
 # The operations: name | main menu item, sub-menu item | keys between the
 # sub-menu and the first prompt | prompts (kind:a good answer) | what ends it
@@ -89,6 +118,12 @@ OPERATIONS=(
   "machine code|1 7|\\r|decimal:-5|\\033|$DONE"
   "addition by way of decimal|2 1||base:2 decimal:5 decimal:3|\\033|$DONE"
   "addition in the base|2 2||base:16 number16:1F number16:2|\\033|$DONE"
+  "multiplication by way of decimal|2 3||base:2 decimal:5 decimal:3|\\033|$DONE"
+  "multiplication in the base|2 4||base:16 number16:1F number16:2|\\033|$DONE"
+  "division by way of decimal|2 5||base:2 decimal:5 decimal:3|\\033|$DONE"
+  "division in the base|2 6||base:16 number16:1F number16:2|\\033|$DONE"
+  "binary division by way of decimal|2 7||decimal:1 decimal:4|\\033|$DONE"
+  "binary division in the base|2 8||number2:0.01 number2:0.1|\\033|$DONE"
   "encoding, DOS table|3 1||base:16 text:ab|\\033|$DONE"
   "encoding, Windows table|3 2||base:16 text:ab|\\033|$DONE"
   "decoding, DOS table|3 3||base:16 code16:41|\\033|$DONE"
@@ -124,10 +159,11 @@ run_case() {  # operation, prompt number, input name, input bytes, expected outc
     [ "${op%%|*}" == "$name" ] && IFS='|' read -r _ path before prompts ending done_text <<< "$op"
   done
   read -ra prompts <<< "$prompts"
-  local keys
+  local keys again=""
   keys=$(menu_path $path)$before
   local i kind answer
   for ((i = 0; i < ${#prompts[@]}; i++)); do
+    ((i + 1 >= at)) && again+=$(answer_keys "${prompts[i]%%:*}" "${prompts[i]#*:}")
     kind=${prompts[i]%%:*}; answer=${prompts[i]#*:}
     if ((i + 1 < at)); then
       keys+=$(answer_keys "$kind" "$answer")
@@ -143,7 +179,8 @@ run_case() {  # operation, prompt number, input name, input bytes, expected outc
       keys+=$(answer_keys "$kind" "$answer")
     fi
   done
-  [[ $expected == [RWA0] ]] && keys+=$ending
+  [ "$expected" == P ] && keys+=$again
+  [[ $expected == [RWA0P] ]] && keys+=$ending
 
   local dir="$WORK/case"
   rm -rf "$dir" && mkdir "$dir" && cp "$WORK/config.defaults" "$dir/config.ini"
@@ -164,7 +201,7 @@ run_case() {  # operation, prompt number, input name, input bytes, expected outc
     outcome="error output ($code)"
   else
     case $expected in
-      R) [ "$code" -eq 0 ] && [ "$errors" -ge 1 ] && grep -q "$done_text" <<< "$out" || outcome="not refused ($code)" ;;
+      R | P) [ "$code" -eq 0 ] && [ "$errors" -ge 1 ] && grep -q "$done_text" <<< "$out" || outcome="not refused ($code)" ;;
       W | A | 0) [ "$code" -eq 0 ] && [ "$errors" -eq 0 ] && grep -q "$done_text" <<< "$out" || outcome="not taken ($code)" ;;
       Z) [ "$code" -eq 0 ] && grep -q "на 0 делить НЕЛЬЗЯ" <<< "$out" || outcome="no division by zero ($code)" ;;
       E) [ "$code" -eq 130 ] || outcome="did not end ($code)" ;;
@@ -175,7 +212,7 @@ run_case() {  # operation, prompt number, input name, input bytes, expected outc
       fail "$what: the known fault is mended; mark the case $expected"
     else
       echo "known fault: $what: expected $expected, got $outcome; stderr [$err]"
-      outcome="fault: $outcome"
+      outcome="F"
     fi
   elif [ "$outcome" != "$expected" ]; then
     fail "$what: expected $expected, got $outcome; keys [$keys]; stderr [$err]"
@@ -185,6 +222,15 @@ run_case() {  # operation, prompt number, input name, input bytes, expected outc
     fail "$what: inf or nan in a report"
   fi
   grep -qiE 'inf|nan' <<< "$out" && fail "$what: inf or nan on the screen"
+  local report_fault=${REPORT_FAULT["$name/$at/$input_name"]:-}
+  if [ -n "$report_fault" ]; then
+    if (cd "$dir" && eval "${report_fault#*|}"); then
+      echo "known fault: $what: ${report_fault%%|*}"
+      outcome="F"
+    else
+      fail "$what: the known fault (${report_fault%%|*}) is mended; drop it from REPORT_FAULT"
+    fi
+  fi
   row_outcomes+=("$outcome")
 }
 

@@ -106,7 +106,32 @@ expect_eq "machine code: the code" "получили код: 1.010.11" \
 run_operations 2 "$ARITHMETIC" <<EOF
 1|$BASE_PROMPT|2 1.5 2.25|даны числа: 1.500 и 2.250|
 2|$BASE_PROMPT|2 101 11|даны числа: 101 и 11|
+3|$BASE_PROMPT|10 2.5 4|даны числа: 2.500 и 4.000|
+4|$BASE_PROMPT|10 305 102|даны числа: 305 и 102|
+5|$BASE_PROMPT|10 5 0.3|даны числа: 5.000 и 0.300|
+6|$BASE_PROMPT|10 800 2|даны числа: 800 и 2|
+7|введите первое десятичное число:|0.25 0.5|даны числа: 0.250 и 0.500|
+8|введите первое двоичное число:|0.01 0.1|даны числа: 0.01 и 0.1|
 EOF
+
+# --- A division by zero in each of the four division items: the message, a
+# key, the end with code 0; the report keeps its first line.
+for division in "5|10 1 0|даны числа: 1.000 и 0.000" "6|10 1 0.0|даны числа: 1 и 0.0" \
+                "7|1 0|даны числа: 1.000 и 0.000" "8|1 0|даны числа: 1 и 0"; do
+  IFS='|' read -r item keys line1 <<< "$division"
+  rm -f output1.txt
+  start_program
+  wait_row 1 "$MAIN_TITLE"
+  choose 2
+  wait_row 1 "$ARITHMETIC"
+  choose "$item"
+  # shellcheck disable=SC2086
+  send_keys $keys
+  wait_for "ОШИБКА, произведена попытка деления на 0. Так вот, на 0 делить НЕЛЬЗЯ!!!"
+  send_keys @x
+  wait_for "code=0"
+  expect_eq "division item $item by zero: report" "$line1" "$(report_line output1.txt 1)"
+done
 
 run_operations 3 "$TEXT_CODING" <<EOF
 1|$BASE_PROMPT|16 Я1|Я = 159 = 9F|2:1 =  49 = 31
@@ -177,7 +202,7 @@ wait_row 1 "Текущая точность: 3"
 send_keys 9
 wait_for "Введите новую точность:"
 expect_contains "precision 9 refused" "ОШИБКА, точность должна быть между 0 и 8" "$(screen)"
-send_keys 5
+send_keys @C-Space 5   # Ctrl+Space, a NUL, does not take the key after it
 wait_for "Точность изменена. Нажмите любую клавишу, чтобы продолжить"
 send_keys @x
 wait_row 1 "Настройки"

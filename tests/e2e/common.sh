@@ -30,6 +30,12 @@ finish() {
   exit $((failures > 0))
 }
 
+# Runs the program by a path of this test's own (a link to it), so that a
+# signal that another test sends to the program by its path never reaches it.
+use_own_program_path() {
+  mkdir -p "$WORK/bin" && ln -s "$RADIX" "$WORK/bin/radix" && RADIX="$WORK/bin/radix"
+}
+
 # --- A real 80 x 25 terminal: a private tmux server (never the default one)
 # with one window running a plain shell in WORK.
 tm() { tmux -L "$TMUX_SOCKET" "$@"; }

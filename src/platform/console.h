@@ -33,6 +33,10 @@ constexpr int Delete = 83;
 constexpr int F1 = 59;  // F1 to F10 are 59 to 68
 constexpr int F11 = 133;
 constexpr int F12 = 134;
+// Ctrl+2 (Ctrl+@, Ctrl+Space), the key that gives the NUL character: an
+// extended key, as the DOS keyboard gives it, so that it never takes the key
+// after it for its scan code.
+constexpr int Ctrl2 = 3;
 }  // namespace Key
 
 class Console {

@@ -28,8 +28,8 @@ int PipeConsole::NextByte() {
 }
 
 // Turns the next bytes of the input into keys: CR, LF and CR LF are Enter,
-// ESC [ A..D and ESC O A..D the arrows, UTF-8 text CP866 codes (a character
-// that CP866 lacks is skipped).
+// ESC [ A..D and ESC O A..D the arrows, a NUL byte the extended key Ctrl+2,
+// UTF-8 text CP866 codes (a character that CP866 lacks is skipped).
 void PipeConsole::DecodeNextKey() {
   while (keys_.empty()) {
     int byte = NextByte();
@@ -54,6 +54,9 @@ void PipeConsole::DecodeNextKey() {
         if (second >= 0) bytes_.push_front(second);
         keys_.push_back(Key::Esc);
       }
+    } else if (byte == 0) {
+      keys_.push_back(Key::Extended);
+      keys_.push_back(Key::Ctrl2);
     } else if (byte < 0x80) {
       keys_.push_back(byte);
     } else {

@@ -62,6 +62,15 @@ TEST_F(PipeConsoleTest, DecodesBytesIntoKeys) {
   EXPECT_EQ(exit_code_, 1);
 }
 
+// A NUL byte is one key, Ctrl+2, which arrives as an extended key; the key
+// after it stays a key of its own.
+TEST_F(PipeConsoleTest, NulByteIsTheExtendedKeyCtrl2) {
+  Open(std::string("1\0\r\0\0H", 6));
+  std::vector<int> expected = {'1', Key::Extended, Key::Ctrl2, Key::Enter,
+                               Key::Extended, Key::Ctrl2, Key::Extended, Key::Ctrl2, 'H'};
+  EXPECT_EQ(ReadAllKeys(), expected);
+}
+
 TEST_F(PipeConsoleTest, PrintsEachScreenWhenClearedAndAtTheEnd) {
   Open("");
   console_->WriteLine(ScreenText("Первый экран"));

@@ -124,7 +124,10 @@ bool TerminalConsole::Poll(int timeout_ms) {
     pending_keys_.push_back(scan);
     return true;
   }
-  if (ch == 127 || ch == 8) {
+  if (ch == 0) {
+    pending_keys_.push_back(Key::Extended);
+    pending_keys_.push_back(Key::Ctrl2);
+  } else if (ch == 127 || ch == 8) {
     pending_keys_.push_back(Key::Backspace);
   } else if (ch == '\n' || ch == '\r') {
     pending_keys_.push_back(Key::Enter);

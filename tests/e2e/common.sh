@@ -4,6 +4,7 @@ set -u
 RADIX=$(realpath "$1")
 WORK=$(mktemp -d)
 trap 'cleanup' EXIT
+trap 'exit 130' INT; trap 'exit 143' TERM; trap 'exit 129' HUP
 failures=0
 
 cleanup() {
@@ -28,3 +29,63 @@ finish() {
   [ "$failures" -eq 0 ] && echo "all passed"
   exit $((failures > 0))
 }
+
+# Runs the program by a path of this test's own (a link to it), so that a
+# signal that another test sends to the program by its path never reaches it.
+use_own_program_path() {
+  mkdir -p "$WORK/bin" && ln -s "$RADIX" "$WORK/bin/radix" && RADIX="$WORK/bin/radix"
+}
+
+# --- A real 80 x 25 terminal: a private tmux server (never the default one)
+# with one window running a plain shell in WORK.
+tm() { tmux -L "$TMUX_SOCKET" "$@"; }
+screen() { tm capture-pane -p -t e2e; }
+screen_row() { screen | sed -n "$1p"; }
+
+start_terminal() {  # name of the test
+  command -v tmux > /dev/null || { echo "tmux is not installed"; exit 77; }
+  TMUX_SOCKET="radix-$1-$$"
+  tm new-session -d -s e2e -x 80 -y 25 "bash --norc --noprofile"
+  tm send-keys -t e2e "cd '$WORK' && PS1='$ ' && clear" Enter
+  wait_until "the shell" '[ "$(screen_row 1)" == "$" ]'
+}
+
+wait_until() {  # what, condition: polled for up to five seconds
+  for _ in $(seq 100); do
+    eval "$2" && return 0
+    sleep 0.05
+  done
+  fail "waited for $1; the screen was:"; screen
+  return 1
+}
+
+wait_for() { local needle=$1; wait_until "[$needle]" 'screen | grep -qF -- "$needle"'; }
+wait_row() {  # row, its whole text
+  local row=$1 text=$2
+  wait_until "row $row to read [$text]" '[ "$(screen_row "$row")" == "$text" ]'
+}
+
+# Starts the program in the window; "code=N" follows when it ends.
+# The window is cleared first, so that nothing of an earlier run is taken for it.
+start_program() {
+  tm send-keys -t e2e clear Enter
+  wait_until "a cleared window" '[ "$(screen)" == "\$" ]'
+  tm send-keys -t e2e "'$RADIX'; echo \"code=\$?\"" Enter
+}
+
+# Sends keys: a word beginning with "@" is a tmux key name (@Down, @Escape),
+# any other word is typed as it stands and ended with Enter.
+send_keys() {
+  local word
+  for word in "$@"; do
+    if [ "${word:0:1}" == "@" ]; then
+      tm send-keys -t e2e "${word:1}"
+    else
+      tm send-keys -t e2e -l -- "$word"
+      tm send-keys -t e2e Enter
+    fi
+  done
+}
+
+# The line number $2 of report file $1, as UTF-8.
+report_line() { iconv -f cp1251 -t utf-8 "$1" | sed -n "$2p" | tr -d '\r'; }

@@ -1,0 +1,262 @@
+#!/usr/bin/env bash
+# Bad input at every prompt of every operation, through the pipe console.
+#   bad_input_test.sh RADIX            run the table, report what differs
+#   bad_input_test.sh RADIX --table    the same, and print the table as Markdown
+# Each case either works as that prompt's rules say or is refused with a
+# message and a new prompt; no case may crash, hang (timeout), write to
+# standard error (a sanitizer report included) or write "inf" or "nan".
+source "$(dirname "$0")/common.sh"
+TABLE=${2:-}
+use_own_program_path
+cd "$WORK"
+printf 'x\033' | "$RADIX" > /dev/null 2>&1   # config.ini with the defaults
+cp config.ini "$WORK/config.defaults"
+
+# The inputs: name | the bytes typed before Enter (printf %b) | how it reads.
+INPUTS=(
+  "letters|abc"
+  "empty line|"
+  "blanks|   "
+  "300 characters|$(printf '1%.0s' $(seq 300))"
+  "1e38|1e38"
+  "1e-38|1e-38"
+  "1e999|1e999"
+  "20 nines|99999999999999999999"
+  "\$FFFF|\$FFFF"
+  "+|+"
+  "-|-"
+  ".|."
+  "-.|-."
+  "1e|1e"
+  "control characters|\\x01\\t\\x1b\\x1a\\x7f"
+  "Cyrillic|абв"
+  "NUL byte|1\\x006"
+  "Ctrl+C|1\\x03"
+)
+
+# What each kind of prompt does with each input, in the order of INPUTS:
+#   R refused: a message beginning "ОШИБКА, " and a new prompt
+#   W waits: nothing is said, the answer is read from the next line
+#   A accepted (in a list of codes: one more code, the list goes on)
+#   0 accepted as the code 0, which ends a list of codes
+#   E the program ends in order with code 130 (Ctrl+C at a typed line)
+# Notes: a whole number is "+"/"-", then digits or "$" and hex digits, so
+# "$FFFF" is 65535; 300 characters are cut to 255; "1e999" lies outside the
+# exponent range -63..63 of the decimal form; "." and "-." read as 0; the
+# control characters are dropped by the line editor except DEL (code 127, a
+# character that reads as the digit 0); a NUL byte is the key Ctrl+2, an
+# extended key, which does not edit a typed line, so "1 NUL 6" reads 16.
+declare -A KIND=(
+  #                abc  ""  "  " 300 1e38 1e-38 1e999 9s  $FFFF +  -  .  -. 1e  ctl Cyr NUL ^C
+  [base]="         R    W   W    R   R    R     R     R   R     R  R  R  R  R   R   R   A   E"
+  [precision]="    R    W   W    R   R    R     R     R   R     R  R  R  R  R   R   R   R   E"
+  [decimal]="      R    W   W    A   A    A     R     A   R     R  R  A  A  R   R   R   A   E"
+  [number2]="      R    A   A    A   R    R     R     R   R     A  A  A  A  R   A   A   R   E"
+  [number8]="      R    A   A    A   R    R     R     R   R     A  A  A  A  R   A   A   A   E"
+  [number10]="     R    A   A    A   R    R     R     A   R     A  A  A  A  R   A   A   A   E"
+  [number16]="     A    A   A    A   A    A     A     A   A     A  A  A  A  A   A   A   A   E"
+  [code16]="       A    W   0    A   A    A     A     A   A     0  0  0  0  A   0   0   A   E"
+  [text]="         A    A   A    A   A    A     A     A   A     A  A  A  A  A   A   A   A   A"
+)
+
+# Where the operation itself decides otherwise, after the prompt has accepted
+# the input: "operation/prompt number/input" -> outcome. Z: the divisor is
+# zero, the division-by-zero message ends the program (code 0). P: the pair
+# of numbers is refused once both are typed, and both are asked again. F:x marks a
+# known fault: x is the right outcome, which the program does not give yet.
+declare -A OPERATION=(
+  # Known fault: the machine code operation lets decimal numbers too large
+  # for the conversion into a base through, and the conversion ends the
+  # program with code 3.
+  ["machine code/1/300 characters"]=F:R ["machine code/1/1e38"]=F:R ["machine code/1/20 nines"]=F:R
+  # A dividend in binary greater than the divisor is refused once both are
+  # typed (the loop could not give a quotient of 1 or more); both are asked again.
+  ["binary division in the base/1/300 characters"]=P
+)
+# Decimal numbers too large for the conversion into a base are refused.
+for large in "300 characters" 1e38 "20 nines"; do
+  OPERATION["decimal to any base/2/$large"]=R
+  for at in 2 3; do
+    for name in addition multiplication division; do
+      OPERATION["$name by way of decimal/$at/$large"]=R
+    done
+    OPERATION["binary division by way of decimal/$((at - 1))/$large"]=R
+  done
+done
+# A divisor of value zero.
+for zero in 1e-38 . -.; do
+  OPERATION["division by way of decimal/3/$zero"]=Z
+  OPERATION["binary division by way of decimal/2/$zero"]=Z
+done
+for zero in "empty line" blanks + - . -. "control characters" Cyrillic; do
+  OPERATION["division in the base/3/$zero"]=Z
+  OPERATION["binary division in the base/2/$zero"]=Z
+done
+
+# Known faults in what a report says, though the outcome is right:
+# "operation/prompt number/input" -> what is wrong, found by the command after "|".
+declare -A REPORT_FAULT=()
+for table in DOS Windows; do
+  for huge in "300 characters" "20 nines"; do
+    # The code's value passes 2^53, so the character comes out of the low bits
+    # of an inexact real: a NUL instead of the character of the code's last
+    # two digits (0x11, 0x99).
+    REPORT_FAULT["decoding, $table table/2/$huge"]="a NUL character for the code|grep -qaP '\\x00' output1.txt"
+  done
+done
+
+# The operations: name | main menu item, sub-menu item | keys between the
+# sub-menu and the first prompt | prompts (kind:a good answer) | what ends it
+# after the closing message | the text that shows it completed.
+DONE="Операция выполнена успешно"
+OPERATIONS=(
+  "decimal to any base|1 1||base:2 decimal:5|\\033|$DONE"
+  "any base to decimal|1 2||base:10 number10:12|\\033|$DONE"
+  "binary to hexadecimal|1 3||number2:101|\\033|$DONE"
+  "binary to octal|1 4||number2:101|\\033|$DONE"
+  "hexadecimal to binary|1 5||number16:1F|\\033|$DONE"
+  "octal to binary|1 6||number8:17|\\033|$DONE"
+  "machine code|1 7|\\r|decimal:-5|\\033|$DONE"
+  "addition by way of decimal|2 1||base:2 decimal:5 decimal:3|\\033|$DONE"
+  "addition in the base|2 2||base:16 number16:1F number16:2|\\033|$DONE"
+  "multiplication by way of decimal|2 3||base:2 decimal:5 decimal:3|\\033|$DONE"
+  "multiplication in the base|2 4||base:16 number16:1F number16:2|\\033|$DONE"
+  "division by way of decimal|2 5||base:2 decimal:5 decimal:3|\\033|$DONE"
+  "division in the base|2 6||base:16 number16:1F number16:2|\\033|$DONE"
+  "binary division by way of decimal|2 7||decimal:1 decimal:4|\\033|$DONE"
+  "binary division in the base|2 8||number2:0.01 number2:0.1|\\033|$DONE"
+  "encoding, DOS table|3 1||base:16 text:ab|\\033|$DONE"
+  "encoding, Windows table|3 2||base:16 text:ab|\\033|$DONE"
+  "decoding, DOS table|3 3||base:16 code16:41|\\033|$DONE"
+  "decoding, Windows table|3 4||base:16 code16:41|\\033|$DONE"
+  "precision|4 4||precision:5|x\\033\\033|Точность изменена"
+)
+
+# Keys from the main menu to item b of sub-menu a.
+menu_path() {
+  local i keys=""
+  for ((i = 1; i < $1; i++)); do keys+='\033[B'; done
+  keys+='\r'
+  for ((i = 1; i < $2; i++)); do keys+='\033[B'; done
+  printf '%s\r' "$keys"
+}
+
+# The answer that follows a good one: a text ends with Enter; a list of codes
+# ends with the code 0.
+answer_keys() {  # kind, answer
+  case $1 in
+    code*) printf '%s\\r0\\r' "$2" ;;
+    *) printf '%s\\r' "$2" ;;
+  esac
+}
+
+cases=0
+table_rows=()
+run_case() {  # operation, prompt number, input name, input bytes, expected outcome
+  local name=$1 at=$2 input_name=$3 bytes=$4 expected=${5#F:} known_fault=
+  [[ $5 == F:* ]] && known_fault=yes
+  local op path before prompts ending done_text
+  for op in "${OPERATIONS[@]}"; do
+    [ "${op%%|*}" == "$name" ] && IFS='|' read -r _ path before prompts ending done_text <<< "$op"
+  done
+  read -ra prompts <<< "$prompts"
+  local keys again=""
+  keys=$(menu_path $path)$before
+  local i kind answer
+  for ((i = 0; i < ${#prompts[@]}; i++)); do
+    ((i + 1 >= at)) && again+=$(answer_keys "${prompts[i]%%:*}" "${prompts[i]#*:}")
+    kind=${prompts[i]%%:*}; answer=${prompts[i]#*:}
+    if ((i + 1 < at)); then
+      keys+=$(answer_keys "$kind" "$answer")
+    elif ((i + 1 == at)); then
+      keys+="$bytes\\r"
+      case $expected in
+        R | W) keys+=$(answer_keys "$kind" "$answer") ;;
+        A) [[ $kind == code* ]] && keys+='0\r' ;;
+        Z) keys+='x'; break ;;
+        E) break ;;
+      esac
+    else
+      keys+=$(answer_keys "$kind" "$answer")
+    fi
+  done
+  [ "$expected" == P ] && keys+=$again
+  [[ $expected == [RWA0P] ]] && keys+=$ending
+
+  local dir="$WORK/case"
+  rm -rf "$dir" && mkdir "$dir" && cp "$WORK/config.defaults" "$dir/config.ini"
+  local out code err
+  out=$(cd "$dir" && printf '%b' "$keys" | timeout 10 "$RADIX" 2> "$WORK/err.txt"); code=$?
+  err=$(cat "$WORK/err.txt")
+  local what="$name, prompt $at, $input_name"
+  local errors
+  errors=$(grep -c "ОШИБКА" <<< "$out")
+  cases=$((cases + 1))
+
+  local outcome=$expected
+  if [ "$code" -eq 124 ]; then
+    outcome=hang
+  elif [ "$code" -gt 128 ] && [ "$code" -ne 130 ]; then
+    outcome="crash ($code)"
+  elif [ -n "$err" ] && [ "$err" != "radix: ввод закончился" ]; then
+    outcome="error output ($code)"
+  else
+    case $expected in
+      R | P) [ "$code" -eq 0 ] && [ "$errors" -ge 1 ] && grep -q "$done_text" <<< "$out" || outcome="not refused ($code)" ;;
+      W | A | 0) [ "$code" -eq 0 ] && [ "$errors" -eq 0 ] && grep -q "$done_text" <<< "$out" || outcome="not taken ($code)" ;;
+      Z) [ "$code" -eq 0 ] && grep -q "на 0 делить НЕЛЬЗЯ" <<< "$out" || outcome="no division by zero ($code)" ;;
+      E) [ "$code" -eq 130 ] || outcome="did not end ($code)" ;;
+    esac
+  fi
+  if [ -n "$known_fault" ]; then
+    if [ "$outcome" == "$expected" ]; then
+      fail "$what: the known fault is mended; mark the case $expected"
+    else
+      echo "known fault: $what: expected $expected, got $outcome; stderr [$err]"
+      outcome="F"
+    fi
+  elif [ "$outcome" != "$expected" ]; then
+    fail "$what: expected $expected, got $outcome; keys [$keys]; stderr [$err]"
+    printf '%s\n' "$out" | tail -n 12
+  fi
+  if cat "$dir"/output*.txt 2> /dev/null | iconv -f cp1251 | grep -qiE 'inf|nan'; then
+    fail "$what: inf or nan in a report"
+  fi
+  grep -qiE 'inf|nan' <<< "$out" && fail "$what: inf or nan on the screen"
+  local report_fault=${REPORT_FAULT["$name/$at/$input_name"]:-}
+  if [ -n "$report_fault" ]; then
+    if (cd "$dir" && eval "${report_fault#*|}"); then
+      echo "known fault: $what: ${report_fault%%|*}"
+      outcome="F"
+    else
+      fail "$what: the known fault (${report_fault%%|*}) is mended; drop it from REPORT_FAULT"
+    fi
+  fi
+  row_outcomes+=("$outcome")
+}
+
+for op in "${OPERATIONS[@]}"; do
+  IFS='|' read -r name _ _ prompts _ _ <<< "$op"
+  read -ra prompts <<< "$prompts"
+  for ((p = 0; p < ${#prompts[@]}; p++)); do
+    kind=${prompts[p]%%:*}
+    read -ra outcomes <<< "${KIND[$kind]}"
+    row_outcomes=()
+    for ((n = 0; n < ${#INPUTS[@]}; n++)); do
+      input_name=${INPUTS[n]%%|*}
+      expected=${OPERATION["$name/$((p + 1))/$input_name"]:-${outcomes[n]}}
+      run_case "$name" $((p + 1)) "$input_name" "${INPUTS[n]#*|}" "$expected"
+    done
+    table_rows+=("| $name | $((p + 1)) ($kind) | $(printf '%s | ' "${row_outcomes[@]}")")
+  done
+done
+
+if [ "$TABLE" == "--table" ]; then
+  header="| operation | prompt |"
+  rule="|---|---|"
+  for input in "${INPUTS[@]}"; do header+=" ${input%%|*} |"; rule+="---|"; done
+  printf '%s\n%s\n' "$header" "$rule"
+  printf '%s\n' "${table_rows[@]}" | sed 's/ $//'
+fi
+echo "$cases cases"
+finish

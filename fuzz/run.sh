@@ -2,7 +2,7 @@
 # Builds the libFuzzer targets and runs each for the given number of seconds.
 #
 #   fuzz/run.sh SECONDS [TARGET...]      targets: digit_strings whole_number
-#                                        decimal number_input settings help
+#                                        decimal number_input settings help convert
 #                                        (default: all)
 #   FUZZ_BUILD=dir   the build folder (default build-fuzz in the source tree)
 #   FUZZ_SKIP_BUILD=1  use the targets already built (to run two scripts at once)
@@ -17,7 +17,7 @@ seconds=${1:?usage: fuzz/run.sh SECONDS [TARGET...]}
 shift
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=${FUZZ_BUILD:-$root/build-fuzz}
-targets=${*:-digit_strings whole_number decimal number_input settings help}
+targets=${*:-digit_strings whole_number decimal number_input settings help convert}
 
 if [ -z "${FUZZ_SKIP_BUILD:-}" ]; then
   cmake -S "$root" -B "$build" -G Ninja -DCMAKE_CXX_COMPILER=clang++ -DRADIX_FUZZ=ON >/dev/null
@@ -34,6 +34,7 @@ max_len() {
     whole_number | decimal) echo 300 ;;
     number_input) echo 2048 ;;
     settings) echo 1024 ;;
+    convert) echo 260 ;;
     *) echo 8192 ;;
   esac
 }

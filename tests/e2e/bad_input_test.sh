@@ -7,6 +7,7 @@
 # standard error (a sanitizer report included) or write "inf" or "nan".
 source "$(dirname "$0")/common.sh"
 TABLE=${2:-}
+use_own_program_path
 cd "$WORK"
 printf 'x\033' | "$RADIX" > /dev/null 2>&1   # config.ini with the defaults
 cp config.ini "$WORK/config.defaults"

@@ -8,7 +8,10 @@ trap 'exit 130' INT; trap 'exit 143' TERM; trap 'exit 129' HUP
 failures=0
 
 cleanup() {
-  [ -n "${TMUX_SOCKET:-}" ] && tmux -L "$TMUX_SOCKET" kill-server 2>/dev/null
+  if [ -n "${TMUX_SOCKET:-}" ]; then
+    tmux -L "$TMUX_SOCKET" kill-server 2>/dev/null
+    rm -f "${TMUX_TMPDIR:-/tmp}/tmux-$(id -u)/$TMUX_SOCKET"   # the server's socket file
+  fi
   rm -rf "$WORK"
 }
 
@@ -28,6 +31,12 @@ expect_contains() {  # what, needle, haystack
 finish() {
   [ "$failures" -eq 0 ] && echo "all passed"
   exit $((failures > 0))
+}
+
+# Runs the program by a path of this test's own (a link to it), so that a
+# signal that another test sends to the program by its path never reaches it.
+use_own_program_path() {
+  mkdir -p "$WORK/bin" && ln -s "$RADIX" "$WORK/bin/radix" && RADIX="$WORK/bin/radix"
 }
 
 # --- A real 80 x 25 terminal: a private tmux server (never the default one)

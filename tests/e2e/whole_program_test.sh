@@ -3,6 +3,7 @@
 # menu path, every operation from its menu item with the three closing keys,
 # the help viewer's paging, the settings, and the 100th report of a run.
 source "$(dirname "$0")/common.sh"
+use_own_program_path
 cd "$WORK"
 start_terminal whole
 printf 'x\033' | "$RADIX" > /dev/null 2>&1   # config.ini with the defaults
@@ -209,8 +210,28 @@ wait_row 1 "Настройки"
 send_keys @Escape
 wait_row 1 "$MAIN_TITLE"
 expect_eq "precision not saved" "Точность подсчётов = 3" "$(report_line config.ini 4)"
+# The other items: the two other colour lists left by Esc and by "Отмена",
+# the defaults kept with "Применить", and "Отмена".
+choose 4
+wait_row 1 "Настройки"
+for item in 2 3; do
+  choose $item
+  wait_row 1 "Текущий цвет"
+  if [ $item -eq 2 ]; then send_keys @Escape; else choose 16; fi
+  wait_row 1 "Настройки"
+done
+choose 5
+wait_until "the settings menu in light green" \
+  '[[ "$(tm capture-pane -p -e -t e2e | sed -n 2p)" == *$'"'"'\033[92m'"'"'* ]]'
+choose 6
+wait_until "config.ini with the defaults" '[ "$(report_line config.ini 1)" == "Основной цвет = 10" ]'
+choose 8
+wait_row 1 "$MAIN_TITLE"
 send_keys @Escape
 wait_for "code=0"
+expect_eq "config.ini after the settings" \
+  "Основной цвет = 10|Цвет сообщений об ошибках = 4|Цвет информационных сообщений = 13|Точность подсчётов = 3" \
+  "$(iconv -f cp1251 config.ini | tr -d '\r' | paste -sd '|')"
 
 # --- The 100th report of a run, through the pipe: 99 conversions, each Enter
 # after a closing message starting the next.

@@ -7,6 +7,8 @@ cd "$WORK"
 TMUX_SOCKET="radix-e2e-$$"
 tm() { tmux -L "$TMUX_SOCKET" "$@"; }
 screen() { tm capture-pane -p -t e2e; }
+# Sends a signal to the program running in this test's window, and only to it.
+signal_program() { pkill "-$1" -P "$(tm display-message -p -t e2e '#{pane_pid}')" -x radix; }
 wait_for() {  # text on the screen within two seconds
   for _ in $(seq 40); do
     screen | grep -qF -- "$1" && return 0
@@ -52,7 +54,7 @@ expect_contains "last screen kept" "ок - Enter; отмена - Esc" "$(screen)
 # SIGTERM while the menu is shown.
 tm send-keys -t e2e "clear; '$RADIX'; echo \"code=\$?\"; stty -g > after" Enter
 wait_for "Меню"
-pkill -TERM -f "^$RADIX\$"
+signal_program TERM
 wait_for "code=143"
 expect_eq "terminal settings restored after SIGTERM" "$(cat before)" "$(cat after)"
 
@@ -61,7 +63,7 @@ tm send-keys -t e2e "clear; '$RADIX'; echo \"code=\$?\"; stty -g > after" Enter
 wait_for "Меню"
 tm send-keys -t e2e Enter Enter
 wait_for "Введите основание системы счисления (2-16):"
-pkill -HUP -f "^$RADIX\$"
+signal_program HUP
 wait_for "code=129"
 expect_eq "terminal settings restored after SIGHUP" "$(cat before)" "$(cat after)"
 if [ -f "$(dirname "$RADIX")/help.dat" ]; then
@@ -71,7 +73,7 @@ if [ -f "$(dirname "$RADIX")/help.dat" ]; then
   wait_for "Справка"
   tm send-keys -t e2e Enter
   sleep 0.2
-  pkill -INT -f "^$RADIX\$"
+  signal_program INT
   wait_for "code=130"
   expect_eq "terminal settings restored after SIGINT" "$(cat before)" "$(cat after)"
 fi

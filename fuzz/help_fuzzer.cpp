@@ -1,0 +1,64 @@
+// The help viewer over any help.dat, driven by a few scripted keys.
+//
+// Input: a byte with the number of keys, that many key bytes, then the file.
+// The viewer must return, end for lack of keys, or end through its message
+// of a damaged file; nothing else.
+#include <cstddef>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+#include "help/help_location.h"
+#include "help/help_viewer.h"
+#include "platform/code_pages.h"
+#include "platform/program_exit.h"
+#include "platform/test_console.h"
+#include "scratch_directory.h"
+#include "settings/settings.h"
+
+namespace {
+
+void Check(bool condition, const char* what) {
+  if (!condition) {
+    fprintf(stderr, "property broken: %s\n", what);
+    abort();
+  }
+}
+
+// The keys a user presses in the viewer: Enter, Down, Up, Esc, another key.
+void AddKey(TestConsole& console, uint8_t byte) {
+  switch (byte % 5) {
+    case 0: console.AddKeys({Key::Enter}); break;
+    case 1: console.AddKeys({Key::Extended, Key::Down}); break;
+    case 2: console.AddKeys({Key::Extended, Key::Up}); break;
+    case 3: console.AddKeys({Key::Esc}); break;
+    default: console.AddKeys({'x'}); break;
+  }
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  if (size < 1) return 0;
+  const size_t keys = std::min<size_t>(data[0] % 24, size - 1);
+  EnterScratchDirectory();
+  SetProgramDirectory(std::filesystem::current_path().string());
+  WriteScratchFile(kHelpFileName, data + 1 + keys, size - 1 - keys);
+
+  TestConsole console;
+  SetConsole(&console);
+  SetDefaultSettings();
+  for (size_t i = 0; i < keys; ++i) AddKey(console, data[1 + i]);
+  try {
+    ShowHelp();
+  } catch (const ProgramExit& exit) {
+    Check(exit.code == 0 || exit.code == 1, "the viewer ends only for lack of keys or a damaged file");
+    if (exit.code == 0) {
+      const std::string damaged = ScreenText("ОШИБКА, файл help.dat пуст или повреждён. Справка недоступна.");
+      Check(console.Screen().RowText(1) == damaged, "a damaged file is named on the screen");
+    }
+  }
+  SetConsole(nullptr);
+  return 0;
+}

@@ -1,0 +1,47 @@
+// The config.ini reader on any file contents: it ends normally or through the
+// orderly file failure (code 2), and what it reads is saved and read back alike.
+#include <cstddef>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+
+#include "platform/program_exit.h"
+#include "platform/test_console.h"
+#include "scratch_directory.h"
+#include "settings/settings.h"
+
+namespace {
+
+void Check(bool condition, const char* what) {
+  if (!condition) {
+    fprintf(stderr, "property broken: %s\n", what);
+    abort();
+  }
+}
+
+bool SameSettings(const SettingsRecord& a, const SettingsRecord& b) {
+  return a.MainColor == b.MainColor && a.ErrorColor == b.ErrorColor && a.InfoColor == b.InfoColor &&
+         a.Precision == b.Precision;
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  EnterScratchDirectory();
+  WriteScratchFile(kConfigFileName, data, size);
+  TestConsole console;  // no keys: a present file is read without waiting for one
+  SetConsole(&console);
+  SetDefaultSettings();
+  try {
+    LoadSettings();
+    const SettingsRecord loaded = Settings;
+    SaveSettings();
+    SetDefaultSettings();
+    LoadSettings();
+    Check(SameSettings(Settings, loaded), "settings saved and read back are the same");
+  } catch (const ProgramExit& exit) {
+    Check(exit.code == 2 && !exit.message.empty(), "a file that cannot be read ends as a file failure");
+  }
+  SetConsole(nullptr);
+  return 0;
+}

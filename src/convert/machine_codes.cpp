@@ -76,7 +76,7 @@ void ConvertToMachineCode() {
   TextFile report;
   report.Create(name);
   Real x = 0;
-  AskDecimal(0, x);
+  AskLadderDecimal(0, x);
   report.WriteLine(FileText("дано число: ") + RealToText(x, EffectivePrecision()));
   report.Close();
 

@@ -160,8 +160,12 @@ void TerminalConsole::WaitForLargeEnoughWindow() {
 }
 
 int TerminalConsole::ReadKey() {
-  WaitForLargeEnoughWindow();
-  Present();
+  // The screen is shown when the program is about to wait for the user: the
+  // second code of an extended key, already read, needs no drawing before it.
+  if (pending_keys_.empty()) {
+    WaitForLargeEnoughWindow();
+    Present();
+  }
   while (pending_keys_.empty()) {
     if (!Poll(100)) Present();
   }

@@ -97,6 +97,16 @@ INSTANTIATE_TEST_SUITE_P(
                    WindowsLines({"141 = A", "100000041 = A"})},
         DecodeCase{"HugeCodeHasLowByteZero", WindowsTable, "16", {"1000000000000000000000", "0"},
                    "1000000000000000000000 = \0\r\n"s},
+        // Past 2^53 a real no longer holds every whole number: the low bits come from the digits.
+        DecodeCase{"LowEightBitsOfCodesPastExactReals", WindowsTable, "10",
+                   {"99999999999999999999", "-99999999999999999999", "18446744073709551681.5", "0"},
+                   "99999999999999999999 = \xFF\r\n-99999999999999999999 = \x01\r\n"
+                   "18446744073709551681.5 = B\r\n"},
+        DecodeCase{"HalfOfAnOddBaseRoundsUpOnlyPastIt", WindowsTable, "3",
+                   {"100000000000000000000000000000000000000.1112", "100000000000000000000000000000000000000.111",
+                    "0"},
+                   "100000000000000000000000000000000000000.1112 = Z\r\n"
+                   "100000000000000000000000000000000000000.111 = Y\r\n"},
         DecodeCase{"RoundedCodesAndZeroByRounding", DosTable, "10", {"65.5", "0,5", "0.4"},
                    WindowsLines({"65.5 = B", "0,5 = \x01"})},
         DecodeCase{"EmptyLineIsAskedAgain", DosTable, "2", {"", "1000001", "", "0"}, WindowsLines({"1000001 = A"})},

@@ -65,10 +65,9 @@ declare -A KIND=(
 # of numbers is refused once both are typed, and both are asked again. F:x marks a
 # known fault: x is the right outcome, which the program does not give yet.
 declare -A OPERATION=(
-  # Known fault: the machine code operation lets decimal numbers too large
-  # for the conversion into a base through, and the conversion ends the
-  # program with code 3.
-  ["machine code/1/300 characters"]=F:R ["machine code/1/1e38"]=F:R ["machine code/1/20 nines"]=F:R
+  # The machine code converts the number into binary, so like the other
+  # conversions into a base it refuses values of 2^63 and above when typed.
+  ["machine code/1/300 characters"]=R ["machine code/1/1e38"]=R ["machine code/1/20 nines"]=R
   # A dividend in binary greater than the divisor is refused once both are
   # typed (the loop could not give a quotient of 1 or more); both are asked again.
   ["binary division in the base/1/300 characters"]=P
@@ -96,14 +95,6 @@ done
 # Known faults in what a report says, though the outcome is right:
 # "operation/prompt number/input" -> what is wrong, found by the command after "|".
 declare -A REPORT_FAULT=()
-for table in DOS Windows; do
-  for huge in "300 characters" "20 nines"; do
-    # The code's value passes 2^53, so the character comes out of the low bits
-    # of an inexact real: a NUL instead of the character of the code's last
-    # two digits (0x11, 0x99).
-    REPORT_FAULT["decoding, $table table/2/$huge"]="a NUL character for the code|grep -qaP '\\x00' output1.txt"
-  done
-done
 
 # The operations: name | main menu item, sub-menu item | keys between the
 # sub-menu and the first prompt | prompts (kind:a good answer) | what ends it

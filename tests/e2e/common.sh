@@ -8,7 +8,10 @@ trap 'exit 130' INT; trap 'exit 143' TERM; trap 'exit 129' HUP
 failures=0
 
 cleanup() {
-  [ -n "${TMUX_SOCKET:-}" ] && tmux -L "$TMUX_SOCKET" kill-server 2>/dev/null
+  if [ -n "${TMUX_SOCKET:-}" ]; then
+    tmux -L "$TMUX_SOCKET" kill-server 2>/dev/null
+    rm -f "${TMUX_TMPDIR:-/tmp}/tmux-$(id -u)/$TMUX_SOCKET"   # the server's socket file
+  fi
   rm -rf "$WORK"
 }
 

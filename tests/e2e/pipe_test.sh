@@ -33,6 +33,18 @@ sleep 0.5
 expect_contains "report complete after the reader left" "двоичное число равно: 111010110111100110100010101" \
   "$(iconv -f cp1251 output1.txt 2>/dev/null)"
 
+# SIGTERM while the program waits for a key on an open pipe: it ends at once.
+mkfifo keys
+"$RADIX" < keys > /dev/null 2> err.txt &
+pid=$!
+exec 3> keys
+sleep 0.3
+kill -TERM "$pid"
+wait "$pid"; code=$?
+exec 3>&-
+expect_eq "exit code after SIGTERM" 143 "$code"
+expect_eq "nothing on stderr after SIGTERM" "" "$(cat err.txt)"
+
 # Empty input, too.
 "$RADIX" < /dev/null > /dev/null 2>&1; expect_eq "exit code on empty input" 1 "$?"
 

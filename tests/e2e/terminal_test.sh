@@ -7,6 +7,8 @@ cd "$WORK"
 TMUX_SOCKET="radix-e2e-$$"
 tm() { tmux -L "$TMUX_SOCKET" "$@"; }
 screen() { tm capture-pane -p -t e2e; }
+# Sends a signal to the program running in this test's window, and only to it.
+signal_program() { pkill "-$1" -P "$(tm display-message -p -t e2e '#{pane_pid}')" -x radix; }
 wait_for() {  # text on the screen within two seconds
   for _ in $(seq 40); do
     screen | grep -qF -- "$1" && return 0
@@ -49,32 +51,31 @@ wait_for "code=0"
 expect_eq "terminal settings restored" "$(cat before)" "$(cat after)"
 expect_contains "last screen kept" "ок - Enter; отмена - Esc" "$(screen)"
 
-# SIGTERM while the menu is shown.
-tm send-keys -t e2e "clear; '$RADIX'; echo \"code=\$?\"; stty -g > after" Enter
-wait_for "Меню"
-pkill -TERM -f "^$RADIX\$"
-wait_for "code=143"
-expect_eq "terminal settings restored after SIGTERM" "$(cat before)" "$(cat after)"
-
-# SIGHUP at a prompt, SIGINT on a help page: the same orderly end.
-tm send-keys -t e2e "clear; '$RADIX'; echo \"code=\$?\"; stty -g > after" Enter
-wait_for "Меню"
-tm send-keys -t e2e Enter Enter
-wait_for "Введите основание системы счисления (2-16):"
-pkill -HUP -f "^$RADIX\$"
-wait_for "code=129"
-expect_eq "terminal settings restored after SIGHUP" "$(cat before)" "$(cat after)"
-if [ -f "$(dirname "$RADIX")/help.dat" ]; then
-  tm send-keys -t e2e "clear; '$RADIX'; echo \"code=\$?\"; stty -g > after" Enter
-  wait_for "Меню"
+# SIGTERM, SIGHUP and SIGINT while a menu, a prompt and a help page are shown:
+# the program ends in order with 128 + the signal's number, the terminal as before.
+show_menu() { :; }
+show_prompt() {
+  tm send-keys -t e2e Enter Enter
+  wait_for "Введите основание системы счисления (2-16):"
+}
+show_help_page() {
   tm send-keys -t e2e Down Down Down Down Enter
   wait_for "Справка"
   tm send-keys -t e2e Enter
-  sleep 0.2
-  pkill -INT -f "^$RADIX\$"
-  wait_for "code=130"
-  expect_eq "terminal settings restored after SIGINT" "$(cat before)" "$(cat after)"
-fi
+  for _ in $(seq 40); do [ "$(screen | sed -n 1p)" != "Справка" ] && break; sleep 0.05; done
+}
+places="menu prompt"
+[ -f "$(dirname "$RADIX")/help.dat" ] && places="$places help_page"
+for place in $places; do
+  for signal in TERM:143 HUP:129 INT:130; do
+    tm send-keys -t e2e "clear; '$RADIX'; echo \"code=\$?\"; stty -g > after" Enter
+    wait_for "Меню"
+    "show_$place"
+    signal_program "${signal%%:*}"
+    wait_for "code=${signal##*:}"
+    expect_eq "terminal settings restored after SIG${signal%%:*} at the $place" "$(cat before)" "$(cat after)"
+  done
+done
 
 # Ctrl+C at a typed line ends the program in order too.
 tm send-keys -t e2e "clear; '$RADIX'; echo \"code=\$?\"; stty -g > after" Enter

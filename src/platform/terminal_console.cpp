@@ -50,9 +50,10 @@ int ScanCodeOf(int curses_key) {
 }
 
 // Screen text is shown as UTF-8; a terminal left in the plain C locale gets C.UTF-8,
-// the one UTF-8 locale every system has.
+// the one UTF-8 locale every system has. Only the character type is taken from
+// the user's locale: numbers are read and written the same everywhere.
 void UseUtf8Locale() {
-  std::setlocale(LC_ALL, "");
+  std::setlocale(LC_CTYPE, "");
   if (std::string(nl_langinfo(CODESET)) != "UTF-8") std::setlocale(LC_CTYPE, "C.UTF-8");
 }
 

@@ -91,7 +91,7 @@ TEST_F(ConvertToDecimalTest, ExpansionLinesAndValues) {
       {8, 3, "0.1", "X = 1 * 3 ^ -1 = 0.33333333", 1.0 / 3 + 1e-9},
   };
   for (const auto& c : cases) {
-    std::remove(kScratchFileName);
+    WriteRawFile(kScratchFileName, "");
     Settings.Precision = c.precision;
     Real value = 0;
     EXPECT_EQ(Run([&] { ConvertToDecimal(c.base, c.numeral, value, false); }), -1);

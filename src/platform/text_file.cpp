@@ -61,7 +61,12 @@ void TextFile::Open(const std::string& name, const char* mode, const char* actio
 
 void TextFile::Create(const std::string& name) { Open(name, "wb", "создать"); }
 
-void TextFile::OpenAppend(const std::string& name) { Open(name, "ab", "открыть для дополнения"); }
+// Appending is only ever to a file that exists: a report or the scratch file
+// that has gone during the run is a file fault, not a file to make anew.
+void TextFile::OpenAppend(const std::string& name) {
+  Open(name, "r+b", "открыть для дополнения");
+  if (std::fseek(file_, 0, SEEK_END) != 0) Fail("открыть для дополнения", errno);
+}
 
 void TextFile::OpenRead(const std::string& name) { Open(name, "rb", "открыть"); }
 

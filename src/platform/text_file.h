@@ -18,7 +18,7 @@ class TextFile {
   ~TextFile();  // closes quietly when still open (the program is ending)
 
   void Create(const std::string& name);      // create or truncate, for writing
-  void OpenAppend(const std::string& name);  // for writing after what the file holds
+  void OpenAppend(const std::string& name);  // for writing after what the file holds; it must exist
   void OpenRead(const std::string& name);    // for reading from the start (again, to rewind)
   void Close();
   bool IsOpen() const { return file_ != nullptr; }

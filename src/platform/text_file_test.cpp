@@ -54,6 +54,10 @@ TEST_F(TextFileTest, FailuresEndThroughTheFatalPathNamingFileAndReason) {
   EXPECT_EQ(Run([&] { file.OpenRead("missing.txt"); }), 2);
   EXPECT_EQ(exit_message, "radix: не удалось открыть missing.txt: Нет такого файла или каталога");
   EXPECT_FALSE(file.IsOpen());
+  EXPECT_EQ(Run([&] { file.OpenAppend("missing.txt"); }), 2);
+  EXPECT_EQ(exit_message,
+            "radix: не удалось открыть для дополнения missing.txt: Нет такого файла или каталога");
+  EXPECT_FALSE(FileExists("missing.txt"));
 }
 
 TEST_F(TextFileTest, AFullDiskIsNoticedWhenTheFileIsClosed) {

@@ -23,6 +23,7 @@ void ProgramTest::SetUp() {
   SelectionQueue.clear();
   ReportCounter = 0;
   SetConsole(&console);
+  WriteRawFile(kScratchFileName, "");  // as start-up leaves it
 }
 
 void ProgramTest::TearDown() {

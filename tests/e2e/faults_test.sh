@@ -36,12 +36,22 @@ if [ ! -e "$(dirname "$RADIX")/help.dat" ]; then
   expect_contains "help.dat as a directory: message" "ОШИБКА, не найден файл help.dat" "$out"
 fi
 
-# tempfile.tmp removed during the run is made again by the next step that needs it.
+# tempfile.tmp removed during the run: the next step that appends to it ends
+# the program in order, and the report written so far stays on disk.
 fresh removed-scratch
+mkfifo keys
+"$RADIX" < keys > /dev/null 2> "$WORK/err.txt" &
+pid=$!
+exec 3> keys
+sleep 0.3
 rm -f tempfile.tmp
-run_keys $'\r\r2\r10\r\r2\r0.5\r\033'
-expect_eq "scratch file removed: exit code" 0 "$code"
-[ -f output2.txt ] || fail "scratch file removed: second report made"
+printf '\033[B\033[B\r\r16\rA\r' >&3  # encode "A" in base 16 by the DOS table
+wait "$pid"; code=$?
+exec 3>&-
+expect_eq "scratch file removed: exit code" 2 "$code"
+expect_eq "scratch file removed: message" \
+  "radix: не удалось открыть для дополнения tempfile.tmp: Нет такого файла или каталога" "$(cat "$WORK/err.txt")"
+[ -f output1.txt ] || fail "scratch file removed: the report stays"
 
 # A file-size limit: the write fails, the program ends in order.
 fresh size-limit

@@ -51,17 +51,17 @@ constexpr const char* kNewConfigFileName = "config.ini.new";
 }
 
 // config.ini read whole, with the number of the line that reading stands on.
-struct ConfigText {
+struct ConfigCursor {
   std::string bytes;
   size_t at = 0;
   int line = 1;
 };
 
-ConfigText ReadConfigText() {
+ConfigCursor ReadConfigText() {
   TextFile file;
   file.OpenRead(kConfigFileName);
   if (file.Size() > kMostConfigBytes) FailDamagedConfig("он больше 64 КиБ");
-  ConfigText text;
+  ConfigCursor text;
   char ch;
   // A file that grows while it is read is cut off one byte past the limit.
   while (text.bytes.size() <= kMostConfigBytes && file.ReadChar(ch)) text.bytes += ch;
@@ -70,10 +70,12 @@ ConfigText ReadConfigText() {
   return text;
 }
 
-int Peek(const ConfigText& text) { return text.at < text.bytes.size() ? text.bytes[text.at] : EOF; }
+int Peek(const ConfigCursor& text) {
+  return text.at < text.bytes.size() ? static_cast<unsigned char>(text.bytes[text.at]) : EOF;
+}
 
 // One character; false at the end. A line ends with CR LF, LF or CR.
-bool Next(ConfigText& text, char& ch) {
+bool Next(ConfigCursor& text, char& ch) {
   if (text.at == text.bytes.size()) return false;
   ch = text.bytes[text.at++];
   if (ch == '\n' || (ch == '\r' && Peek(text) != '\n')) ++text.line;
@@ -82,7 +84,7 @@ bool Next(ConfigText& text, char& ch) {
 
 // Reads up to and including the next "=" and the one character after it;
 // false when the file ends first.
-bool SkipPastEqualsSign(ConfigText& text) {
+bool SkipPastEqualsSign(ConfigCursor& text) {
   char ch;
   do {
     if (!Next(text, ch)) return false;
@@ -94,10 +96,13 @@ bool SkipPastEqualsSign(ConfigText& text) {
 bool IsSeparator(int ch) { return ch == ' ' || ch == '\t' || ch == '\r' || ch == '\n'; }
 
 // A whole number as on the console: blanks and line ends before it are
-// skipped, it ends at the next blank or line end.
-long long ReadValue(ConfigText& text) {
+// skipped, it ends at the next blank or line end. A file that ends before the
+// number is at fault on the line of the "=".
+long long ReadValue(ConfigCursor& text) {
+  const int sign_line = text.line;
   char ch;
   while (IsSeparator(Peek(text))) Next(text, ch);
+  if (Peek(text) == EOF) text.line = sign_line;
   std::string word;
   while (Peek(text) != EOF && !IsSeparator(Peek(text))) {
     Next(text, ch);
@@ -110,7 +115,7 @@ long long ReadValue(ConfigText& text) {
   return value;
 }
 
-void SkipRestOfLine(ConfigText& text) {
+void SkipRestOfLine(ConfigCursor& text) {
   const int line = text.line;
   char ch;
   while (text.line == line && Next(text, ch)) {
@@ -152,7 +157,7 @@ void LoadSettings() {
     SaveSettings();
     TellDefaultsWritten();
   }
-  ConfigText text = ReadConfigText();
+  ConfigCursor text = ReadConfigText();
   // A file that ends early keeps the values read so far and the defaults for the rest.
   SettingsRecord defaults = kDefaultSettings;
   bool file_ended = false;

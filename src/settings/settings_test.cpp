@@ -80,6 +80,8 @@ TEST_F(SettingsStoreTest, ADamagedFileEndsTheProgramNamingTheLineAtFault) {
       {"a= 1\r\nb= 2\r\nc= 3x\r\nd= 4\r\n", 3},
       {"a= 1\nb= 2\rc= 3\r\n\r\nd=\r\n\r\n  x\r\n", 7},  // every kind of line end counts
       {"a= 1\r\nb= 2\r\nc= 3\r\nd= ", 4},               // the file ends where the value should be
+      {"a= 1\r\nb= 2\r\nc= 3\r\nd=\r\n\r\n", 4},
+      {"a= 1\xFF\r\nb= 2\r\nc= 3\r\nd= 4\r\n", 1},       // the byte 0xFF, "я" in CP1251, is no digit
   };
   for (const Case& c : cases) {
     WriteRawFile("config.ini", c.file);

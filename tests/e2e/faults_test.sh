@@ -29,12 +29,15 @@ snapshot() {  # every entry of the folder and of the file outside it, with its t
 link="Это символическая ссылка, а не обычный файл"
 for name in tempfile.tmp config.ini; do
   action=$([ "$name" == tempfile.tmp ] && echo "создать" || echo "открыть")
-  for kind in "link to a file|ln -s $WORK/outside.txt $name|$link" \
-              "dangling link|ln -s $WORK/nowhere.txt $name|$link" \
-              "link to /dev/zero|ln -s /dev/zero $name|$link" \
-              "link to /dev/null|ln -s /dev/null $name|$link" \
-              "directory|mkdir $name|Это каталог" \
-              "FIFO|mkfifo $name|Это канал (FIFO), а не обычный файл"; do
+  kinds=("link to a file|ln -s $WORK/outside.txt $name|$link"
+         "dangling link|ln -s $WORK/nowhere.txt $name|$link"
+         "link to /dev/zero|ln -s /dev/zero $name|$link"
+         "link to /dev/null|ln -s /dev/null $name|$link"
+         "directory|mkdir $name|Это каталог"
+         "FIFO|mkfifo $name|Это канал (FIFO), а не обычный файл")
+  # A device node of its own (the one of /dev/zero) only where this user may make one.
+  [ "$(id -u)" -eq 0 ] && kinds+=("device|mknod $name c 1 5|Это устройство, а не обычный файл")
+  for kind in "${kinds[@]}"; do
     IFS='|' read -r what make reason <<< "$kind"
     fresh "$name-$what"; rm -f "$name"; $make
     printf 'keep' > "$WORK/outside.txt"

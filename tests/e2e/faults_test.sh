@@ -57,7 +57,7 @@ printf 'earlier' > output1.txt
 ln -s "$WORK/nowhere.txt" output2.txt
 mkdir output3.txt
 ln -s output1.txt output5.txt
-run_keys "$convert_keys$convert_keys"
+run_keys "$convert_keys"
 expect_eq "taken names: exit code" 0 "$code"
 expect_contains "taken names: the closing message" "результат - файл output4.txt" "$out"
 expect_eq "taken names: the earlier report kept" "earlier" "$(cat output1.txt)"

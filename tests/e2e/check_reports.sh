@@ -3,6 +3,7 @@
 # (the one code it leaves unused, 0x98, never appears), every line ended by
 # CR LF, and no other control byte.
 #   check_reports.sh FILE...   one line for each file at fault; exit 1 if any
+# An empty file passes, and so does a name that is not there (an unmatched glob).
 export LC_ALL=C
 faults=0
 fault() {
@@ -20,7 +21,8 @@ for file in "$@"; do
   cr=$(tr -cd '\r' < "$file" | wc -c)
   crlf=$(grep -c $'\r$' "$file")
   last=$(tail -c 1 "$file" | od -An -tx1 | tr -d ' ')
-  [ "$lf" -eq "$cr" ] && [ "$crlf" -eq "$lf" ] && [ "$last" == 0a ] ||
+  if [ "$lf" -ne "$cr" ] || [ "$crlf" -ne "$lf" ] || [ "$last" != 0a ]; then
     fault "$file" "line ends not all CR LF ($lf LF, $cr CR, $crlf CR LF, last byte $last)"
+  fi
 done
 exit $((faults > 0))

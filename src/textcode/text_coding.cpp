@@ -13,6 +13,7 @@
 #include "platform/console.h"
 #include "platform/text_file.h"
 #include "settings/settings.h"
+#include "textcode/character_names.h"
 
 namespace {
 
@@ -99,15 +100,6 @@ void AskCodingBase(uint8_t& base) {
 
 }  // namespace
 
-char DosToWindowsChar(char ch) {
-  unsigned char code = static_cast<unsigned char>(ch);
-  if (code >= 0x80 && code <= 0xAF) return static_cast<char>(code + 64);  // А to п
-  if (code >= 0xE0 && code <= 0xEF) return static_cast<char>(code + 16);  // р to я
-  if (code == 0xF0) return static_cast<char>(0xA8);                        // Ё
-  if (code == 0xF1) return static_cast<char>(0xB8);                        // ё
-  return ch;
-}
-
 void WarnUnusualBase(uint8_t base) {
   if (base == 2 || base == 8 || base == 16) return;
   Con().SetColor(Settings.InfoColor);
@@ -128,7 +120,7 @@ void EncodeText(CodeTable table) {
     EchoKey(key);
     char ch = static_cast<char>(key);
     unsigned char code = CodeInTable(ch, table);
-    report.WriteLine(std::string(1, DosToWindowsChar(ch)) + " = " + RightAligned(code, 3) + " = " +
+    report.WriteLine(CharacterForReport(DosToWindowsChar(ch)) + " = " + RightAligned(code, 3) + " = " +
                      CodeDigits(code, base));
   }
   EchoKey(Key::Enter);
@@ -157,7 +149,9 @@ void DecodeCodes(CodeTable table) {
     Real whole = std::round(value);
     if (whole == 0) break;
     char ch = LowByteOf(base, code, whole);
-    report.WriteLine(code + " = " + (table == DosTable ? DosToWindowsChar(ch) : ch));
+    // The code as typed: typed text goes into a report in the Windows table.
+    report.WriteLine(DosToWindowsText(code) + " = " +
+                     CharacterForReport(table == DosTable ? DosToWindowsChar(ch) : ch));
   }
   Con().SetColor(Settings.MainColor);
   Con().WriteLine();

@@ -12,8 +12,5 @@ void EncodeText(CodeTable table);
 // line for each: the code as typed and its character.
 void DecodeCodes(CodeTable table);
 
-// The same character in the Windows table: the Cyrillic letters move, every
-// other code (pseudographics included) stays as it is.
-char DosToWindowsChar(char ch);
 // Two informing lines for a base other than 2, 8 and 16.
 void WarnUnusualBase(uint8_t base);

@@ -223,6 +223,7 @@ run_case() {  # operation, prompt number, input name, input bytes, expected outc
       fail "$what: the known fault (${report_fault%%|*}) is mended; drop it from REPORT_FAULT"
     fi
   fi
+  expect_text_reports "$what" "$dir"/output*.txt
   row_outcomes+=("$outcome")
 }
 

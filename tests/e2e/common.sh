@@ -2,6 +2,7 @@
 # fresh temporary directory; RADIX is the program under test.
 set -u
 RADIX=$(realpath "$1")
+E2E_DIR=$(realpath "$(dirname "${BASH_SOURCE[0]}")")
 WORK=$(mktemp -d)
 trap 'cleanup' EXIT
 trap 'exit 130' INT; trap 'exit 143' TERM; trap 'exit 129' HUP
@@ -26,6 +27,13 @@ expect_eq() {  # what, expected, actual
 
 expect_contains() {  # what, needle, haystack
   [[ "$3" == *"$2"* ]] || fail "$1: [$2] not found in [$3]"
+}
+
+# Every report file given is CP1251 text with CR LF line ends (check_reports.sh).
+expect_text_reports() {  # what, report files
+  local what=$1 faults
+  shift
+  faults=$("$E2E_DIR/check_reports.sh" "$@") || fail "$what: $faults"
 }
 
 finish() {

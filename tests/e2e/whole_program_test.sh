@@ -77,6 +77,7 @@ run_operations() {  # main menu item, sub-menu title; rows on standard input
       send_keys $keys
       wait_for "Операция выполнена успешно, результат - файл output$report.txt" || continue
       expect_eq "$2, item $item, $pass run: report" "$line1" "$(report_line output$report.txt 1)"
+      expect_text_reports "$2, item $item, $pass run" output$report.txt
       if [ -n "$check" ]; then
         expect_eq "$2, item $item, $pass run: report line ${check%%:*}" \
           "${check#*:}" "$(report_line output$report.txt "${check%%:*}")"
@@ -133,6 +134,7 @@ for division in "5|10 1 0|даны числа: 1.000 и 0.000" "6|10 1 0.0|да�
   send_keys @x
   wait_for "code=0"
   expect_eq "division item $item by zero: report" "$line1" "$(report_line output1.txt 1)"
+  expect_text_reports "division item $item by zero" output1.txt
 done
 
 run_operations 3 "$TEXT_CODING" <<EOF
@@ -140,6 +142,10 @@ run_operations 3 "$TEXT_CODING" <<EOF
 2|$BASE_PROMPT|16 Я|Я = 223 = DF|
 3|$BASE_PROMPT|16 8F 0|8F = П|
 4|$BASE_PROMPT|16 CF 0|CF = П|
+1|$BASE_PROMPT|16 @Up @Tab @C-a Ш|NUL =   0 = 0|4:SOH =   1 = 1
+2|$BASE_PROMPT|16 @Tab Ш|HT =   9 = 9|2:Ш = 216 = D8
+3|$BASE_PROMPT|16 98 1B 7F 0|98 = Ш|3:7F = DEL
+4|$BASE_PROMPT|16 98 0A 0D 0|98 = (нет символа)|3:0D = CR
 EOF
 
 # --- The help viewer, on a small help.dat of its own: a menu section, a page
@@ -243,6 +249,7 @@ out=$(printf '%sx' "$keys" | timeout 30 "$RADIX" 2> err.txt); code=$?
 expect_eq "100th report: exit code" 0 "$code"
 [ -f output99.txt ] || fail "output99.txt made"
 [ -e output100.txt ] && fail "output100.txt made"
+expect_text_reports "99 reports of a run" output*.txt
 expect_eq "100th report: the last screen" \
   "ОШИБКА, проведено более 99 рассчётов. Я не могу создать файл output100.txt.
 Пожалуйста, выйдите из программы и перепишите данные из первых 99 файлов, а

@@ -1,0 +1,43 @@
+#!/bin/sh
+# Installs the Debian packages that building Radix needs and that are missing;
+# with --tests, also those the tests need. Nothing is done when all are there.
+#   tools/install-packages.sh [--tests]
+# apt-get runs as root: directly for root, through sudo for anyone else. Where
+# there is no sudo, the script prints the apt-get command to run and stops.
+set -eu
+
+build_packages="cmake make g++ libncurses-dev libboost-dev"
+test_packages="libgtest-dev tmux procps"
+
+case "${1:-}" in
+  "") packages=$build_packages ;;
+  --tests) packages="$build_packages $test_packages" ;;
+  *) echo "Использование: $0 [--tests]" >&2; exit 2 ;;
+esac
+
+if ! command -v dpkg-query > /dev/null; then
+  echo "Это не Debian и не Ubuntu: установите сами $packages" >&2
+  exit 0
+fi
+
+missing=""
+for package in $packages; do
+  dpkg-query -W -f='${Status}' "$package" 2> /dev/null | grep -q "install ok installed" ||
+    missing="$missing $package"
+done
+[ -z "$missing" ] && exit 0
+
+echo "Не хватает пакетов:$missing"
+if [ "$(id -u)" -eq 0 ]; then
+  as_root=""
+elif command -v sudo > /dev/null; then
+  as_root="sudo"
+else
+  echo "Установите их от имени root и запустите команду снова:" >&2
+  echo "  apt-get update && apt-get install -y$missing" >&2
+  exit 1
+fi
+echo "Устанавливаю их (apt-get install${missing})..."
+$as_root apt-get update -qq
+# shellcheck disable=SC2086
+$as_root env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq $missing

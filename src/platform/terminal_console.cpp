@@ -242,7 +242,11 @@ void TerminalConsole::Restore() {
   active_ = false;
   SetFarewell({});  // a signal from here on only ends the program
   endwin();
-  std::string text = LastScreenText();
-  std::fwrite(text.data(), 1, text.size(), stdout);
   std::fflush(stdout);
+  std::string text = LastScreenText();
+  for (size_t done = 0; done < text.size();) {  // in one piece, not line by line
+    ssize_t written = ::write(STDOUT_FILENO, text.data() + done, text.size() - done);
+    if (written <= 0) break;
+    done += static_cast<size_t>(written);
+  }
 }

@@ -59,6 +59,10 @@ void UseUtf8Locale() {
   if (std::string(nl_langinfo(CODESET)) != "UTF-8") std::setlocale(LC_CTYPE, "C.UTF-8");
 }
 
+// Begins the farewell text: a control sequence that the program was cut off in
+// the middle of writing ends here, and is not read together with what follows.
+const std::string kCancelSequence = "\030";
+
 // The sequences with which curses leaves the terminal: ordinary attributes
 // and colours, the cursor shown, the keypad back in its normal mode, the
 // alternate screen left (where the terminal has them).
@@ -99,7 +103,7 @@ TerminalConsole::TerminalConsole() {
   KeepCallsGoingOnResize();
   active_ = true;
   reset_sequences_ = ResetSequences();
-  SetFarewell(reset_sequences_);
+  SetFarewell(kCancelSequence + reset_sequences_);
   raw();
   noecho();
   nonl();
@@ -132,7 +136,7 @@ void TerminalConsole::Present() {
   }
   move(screen_.CursorRow() - 1, screen_.CursorColumn() - 1);
   refresh();
-  SetFarewell(reset_sequences_ + LastScreenText());
+  SetFarewell(kCancelSequence + reset_sequences_ + LastScreenText());
 }
 
 bool TerminalConsole::Poll(int timeout_ms) {

@@ -63,9 +63,6 @@ void UseUtf8Locale() {
 // the middle of writing ends here, and is not read together with what follows.
 const std::string kCancelSequence = "\030";
 
-// The sequences with which curses leaves the terminal: ordinary attributes
-// and colours, the cursor shown, the keypad back in its normal mode, the
-// alternate screen left (where the terminal has them).
 std::string collected_sequences;
 
 int CollectSequenceChar(int ch) {
@@ -73,6 +70,9 @@ int CollectSequenceChar(int ch) {
   return ch;
 }
 
+// The sequences with which curses leaves the terminal: ordinary attributes
+// and colours, the cursor shown, the keypad back in its normal mode, the
+// alternate screen left (where the terminal has them).
 std::string ResetSequences() {
   collected_sequences.clear();
   for (const char* name : {"sgr0", "op", "cnorm", "rmkx", "rmcup"}) {
@@ -244,8 +244,8 @@ std::string TerminalConsole::LastScreenText() const {
 void TerminalConsole::Restore() {
   if (!active_) return;
   active_ = false;
-  SetFarewell({});  // a signal from here on only ends the program
   endwin();
+  SetFarewell({});  // curses has left: a signal from here on only ends the program
   std::fflush(stdout);
   std::string text = LastScreenText();
   for (size_t done = 0; done < text.size();) {  // in one piece, not line by line

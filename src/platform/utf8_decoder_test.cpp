@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <random>
 #include <string>
+
+#include "platform/code_pages.h"
 
 namespace {
 
@@ -35,6 +38,34 @@ TEST(Utf8DecoderTest, GivesOnlyWellFormedCharactersAndRereadsTheByteThatBreaksAS
       {"above U+10FFFF", "\xf4\x90\x80\x80" "b", U"b"},
   };
   for (const Case& test : cases) EXPECT_EQ(Decode(test.bytes), test.chars) << test.what;
+}
+
+// Random byte streams, weighted towards the bytes of UTF-8 sequences: every
+// ASCII byte comes out as itself, in order, and nothing else comes out but
+// code points that UTF-8 may carry; well-formed text comes out whole.
+TEST(Utf8DecoderTest, RandomStreamsNeverLoseAnAsciiByte) {
+  std::mt19937 random(12);
+  std::uniform_int_distribution<int> any_byte(0, 255), kind(0, 3), scalar(0x80, 0x10FFFF);
+  for (int round = 0; round < 2000; ++round) {
+    std::string bytes, ascii;
+    std::u32string text;
+    for (int i = 0; i < 20; ++i) {
+      int byte = kind(random) == 0 ? any_byte(random) % 0x80 : 0x80 + any_byte(random) % 0x80;
+      bytes += static_cast<char>(byte);
+      if (byte < 0x80) ascii += static_cast<char>(byte);
+      char32_t ch = static_cast<char32_t>(scalar(random));
+      if (ch < 0xD800 || ch > 0xDFFF) text += ch;
+    }
+    std::string decoded_ascii;
+    for (char32_t ch : Decode(bytes)) {
+      if (ch < 0x80) decoded_ascii += static_cast<char>(ch);
+      EXPECT_TRUE(ch <= 0x10FFFF && (ch < 0xD800 || ch > 0xDFFF)) << static_cast<unsigned>(ch);
+    }
+    EXPECT_EQ(decoded_ascii, ascii);
+    std::string encoded;
+    for (char32_t ch : text) encoded += EncodeUtf8(ch);
+    EXPECT_EQ(Decode(encoded), text);
+  }
 }
 
 }  // namespace

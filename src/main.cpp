@@ -64,6 +64,6 @@ int main(int argc, char** argv) {
     auto console = std::make_unique<TerminalConsole>();
     return RunWithConsole(*console);
   }
-  PipeConsole console(stdin, stdout);
+  PipeConsole console(STDIN_FILENO, stdout);
   return RunWithConsole(console);
 }

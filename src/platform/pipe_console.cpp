@@ -1,5 +1,7 @@
 #include "platform/pipe_console.h"
 
+#include <unistd.h>
+
 #include <cerrno>
 #include <string>
 
@@ -7,42 +9,55 @@
 #include "platform/program_exit.h"
 #include "platform/signals.h"
 
-PipeConsole::PipeConsole(std::FILE* in, std::FILE* out) : in_(in), out_(out) {
+PipeConsole::PipeConsole(int in, std::FILE* out) : in_(in), out_(out) {
   CatchEndingSignals();
   screen_.on_scroll = [this](const ScreenBuffer::Row& row) { PrintRow(row); };
 }
 
 int PipeConsole::NextByte() {
-  if (!bytes_.empty()) {
-    int byte = bytes_.front();
-    bytes_.pop_front();
-    return byte;
+  while (bytes_.empty()) {
+    WaitForInput(in_, -1);
+    char buffer[4096];
+    ssize_t got = ::read(in_, buffer, sizeof buffer);
+    if (got < 0 && (errno == EINTR || errno == EAGAIN)) continue;
+    if (got <= 0) return -1;  // the end of the input, or input that cannot be read
+    bytes_.insert(bytes_.end(), buffer, buffer + got);
+  }
+  unsigned char byte = bytes_.front();
+  bytes_.pop_front();
+  return byte;
+}
+
+int PipeConsole::NextChar() {
+  if (!chars_.empty()) {
+    int ch = chars_.front();
+    chars_.pop_front();
+    return ch;
   }
   for (;;) {
-    EndOnPendingSignal();
-    int byte = std::fgetc(in_);
-    if (byte != EOF) return byte;
-    if (!std::ferror(in_) || errno != EINTR) return -1;
-    std::clearerr(in_);
+    int byte = NextByte();
+    if (byte < 0) return -1;
+    if (auto ch = utf8_.Feed(static_cast<unsigned char>(byte))) return static_cast<int>(*ch);
   }
 }
 
-// Turns the next bytes of the input into keys: CR, LF and CR LF are Enter,
-// ESC [ A..D and ESC O A..D the arrows, a NUL byte the extended key Ctrl+2,
-// UTF-8 text CP866 codes (a character that CP866 lacks is skipped).
+// Turns the next characters of the input into keys: CR, LF and CR LF are
+// Enter, ESC [ A..D and ESC O A..D the arrows, NUL the extended key Ctrl+2,
+// every other character its CP866 code (a character that CP866 lacks, and
+// bytes that are no UTF-8, are skipped).
 void PipeConsole::DecodeNextKey() {
   while (keys_.empty()) {
-    int byte = NextByte();
-    if (byte < 0) EndProgram(1, "radix: ввод закончился");
-    if (byte == '\r' || byte == '\n') {
-      if (byte == '\r') {
-        int next = NextByte();
-        if (next >= 0 && next != '\n') bytes_.push_front(next);
+    int ch = NextChar();
+    if (ch < 0) EndProgram(1, "radix: ввод закончился");
+    if (ch == '\r' || ch == '\n') {
+      if (ch == '\r') {
+        int next = NextChar();
+        if (next >= 0 && next != '\n') chars_.push_front(next);
       }
       keys_.push_back(Key::Enter);
-    } else if (byte == Key::Esc) {
-      int second = NextByte();
-      int third = (second == '[' || second == 'O') ? NextByte() : -1;
+    } else if (ch == Key::Esc) {
+      int second = NextChar();
+      int third = (second == '[' || second == 'O') ? NextChar() : -1;
       static const std::string kArrowLetters = "ABCD";
       static const int kArrowScanCodes[] = {Key::Up, Key::Down, Key::Right, Key::Left};
       size_t arrow = third >= 0 ? kArrowLetters.find(static_cast<char>(third)) : std::string::npos;
@@ -50,25 +65,15 @@ void PipeConsole::DecodeNextKey() {
         keys_.push_back(Key::Extended);
         keys_.push_back(kArrowScanCodes[arrow]);
       } else {
-        if (third >= 0) bytes_.push_front(third);
-        if (second >= 0) bytes_.push_front(second);
+        if (third >= 0) chars_.push_front(third);
+        if (second >= 0) chars_.push_front(second);
         keys_.push_back(Key::Esc);
       }
-    } else if (byte == 0) {
+    } else if (ch == 0) {
       keys_.push_back(Key::Extended);
       keys_.push_back(Key::Ctrl2);
-    } else if (byte < 0x80) {
-      keys_.push_back(byte);
     } else {
-      std::string sequence(1, static_cast<char>(byte));
-      int length = byte >= 0xF0 ? 4 : byte >= 0xE0 ? 3 : byte >= 0xC0 ? 2 : 1;
-      for (int i = 1; i < length; ++i) {
-        int next = NextByte();
-        if (next < 0) break;
-        sequence += static_cast<char>(next);
-      }
-      size_t pos = 0;
-      int code = UnicodeToDosChar(DecodeUtf8(sequence, pos));
+      int code = ch < 0x80 ? ch : UnicodeToDosChar(static_cast<char32_t>(ch));
       if (code >= 0) keys_.push_back(code);
     }
   }

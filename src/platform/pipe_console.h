@@ -8,10 +8,12 @@
 #include <deque>
 
 #include "platform/console.h"
+#include "platform/utf8_decoder.h"
 
 class PipeConsole : public Console {
  public:
-  PipeConsole(std::FILE* in, std::FILE* out);
+  // Keys are read from the descriptor in, the screen is printed to out.
+  PipeConsole(int in, std::FILE* out);
 
   int ReadKey() override;
   bool KeyPressed() override;
@@ -22,12 +24,15 @@ class PipeConsole : public Console {
 
  private:
   int NextByte();  // -1 at the end of the input
+  int NextChar();  // the next character of the UTF-8 input, -1 at its end
   void DecodeNextKey();
   void PrintRow(const ScreenBuffer::Row& row);
   bool PrintScreen();
 
-  std::FILE* in_;
+  int in_;
   std::FILE* out_;
-  std::deque<int> bytes_;  // read ahead while decoding an escape sequence
+  std::deque<unsigned char> bytes_;  // read from the input, not yet decoded
+  Utf8Decoder utf8_;
+  std::deque<int> chars_;  // read ahead while decoding an escape sequence
   std::deque<int> keys_;   // decoded keys not yet read
 };

@@ -1,5 +1,7 @@
 #include "platform/pipe_console.h"
 
+#include <unistd.h>
+
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -13,17 +15,24 @@ namespace {
 // A PipeConsole over the given input bytes, its screen output kept in memory.
 class PipeConsoleTest : public ::testing::Test {
  protected:
+  // The input goes through a pipe, as from a shell; it must fit into the pipe's buffer.
   void Open(const std::string& input) {
-    input_ = input;
-    in_ = fmemopen(input_.data(), input_.size(), "rb");
+    int ends[2];
+    ASSERT_EQ(pipe(ends), 0);
+    ASSERT_EQ(write(ends[1], input.data(), input.size()), static_cast<ssize_t>(input.size()));
+    close(ends[1]);
+    in_ = ends[0];
     out_ = open_memstream(&out_buffer_, &out_size_);
     console_ = std::make_unique<PipeConsole>(in_, out_);
   }
   void TearDown() override {
     console_.reset();
-    if (in_) std::fclose(in_);
+    if (in_ >= 0) close(in_);
     if (out_) std::fclose(out_);
     std::free(out_buffer_);
+    in_ = -1;
+    out_ = nullptr;
+    out_buffer_ = nullptr;
   }
   std::vector<int> ReadAllKeys() {
     std::vector<int> keys;
@@ -43,8 +52,7 @@ class PipeConsoleTest : public ::testing::Test {
   int exit_code_ = -1;
 
  private:
-  std::string input_;
-  std::FILE* in_ = nullptr;
+  int in_ = -1;
   std::FILE* out_ = nullptr;
   char* out_buffer_ = nullptr;
   size_t out_size_ = 0;
@@ -69,6 +77,29 @@ TEST_F(PipeConsoleTest, NulByteIsTheExtendedKeyCtrl2) {
   std::vector<int> expected = {'1', Key::Extended, Key::Ctrl2, Key::Enter,
                                Key::Extended, Key::Ctrl2, Key::Extended, Key::Ctrl2, 'H'};
   EXPECT_EQ(ReadAllKeys(), expected);
+}
+
+// Bytes that are no UTF-8 are dropped, and the byte that breaks a sequence is
+// a key of its own: Enter and Esc always act.
+TEST_F(PipeConsoleTest, BytesThatAreNoUtf8NeverTakeTheKeysAfterThem) {
+  struct Case {
+    const char* what;
+    std::string bytes;
+    std::vector<int> keys;
+  };
+  const Case cases[] = {
+      {"a first byte of two before Enter", "2\xc3\r10\r", {'2', Key::Enter, '1', '0', Key::Enter}},
+      {"a first byte of three before Esc and an arrow", "\xe2\x94\x1b[A", {Key::Extended, Key::Up}},
+      {"a first byte of four before Esc", "\xf0\x9f\x1bx", {Key::Esc, 'x'}},
+      {"bytes that begin nothing", "\xc0\r\xff\xf5\x80" "5", {Key::Enter, '5'}},
+      {"an overlong Enter and a surrogate", "\xc0\x8d\xed\xa0\x80" "7", {'7'}},
+      {"a broken sequence before a letter", "\xd0\xd0\x96", {0x86}},  // Ж
+  };
+  for (const Case& test : cases) {
+    Open(test.bytes);
+    EXPECT_EQ(ReadAllKeys(), test.keys) << test.what;
+    TearDown();
+  }
 }
 
 TEST_F(PipeConsoleTest, PrintsEachScreenWhenClearedAndAtTheEnd) {

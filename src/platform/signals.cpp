@@ -1,31 +1,105 @@
 #include "platform/signals.h"
 
+#include <poll.h>
+#include <termios.h>
+#include <unistd.h>
+
+#include <atomic>
 #include <csignal>
+#include <ctime>
 
 #include "platform/program_exit.h"
 
 namespace {
 
+constexpr int kEndingSignals[] = {SIGTERM, SIGHUP, SIGINT};
+
+volatile std::sig_atomic_t at_key_wait = 0;
 volatile std::sig_atomic_t pending_signal = 0;
 
-void NoteSignal(int signal_number) { pending_signal = signal_number; }
+int terminal_descriptor = -1;
+termios saved_modes{};
+
+// Two farewell texts: the handler reads the current one while the other is
+// replaced, so that it never meets a text half written.
+std::string farewells[2];
+std::atomic<int> current_farewell{0};
+
+void WriteAll(int descriptor, const char* data, size_t size) {
+  while (size > 0) {
+    ssize_t written = ::write(descriptor, data, size);
+    if (written <= 0) return;
+    data += written;
+    size -= static_cast<size_t>(written);
+  }
+}
+
+void OnEndingSignal(int signal_number) {
+  if (at_key_wait) {
+    pending_signal = signal_number;
+    return;
+  }
+  if (terminal_descriptor >= 0) {
+    tcsetattr(terminal_descriptor, TCSANOW, &saved_modes);
+    tcflow(terminal_descriptor, TCOON);  // output stopped (Ctrl+S) would block the farewell
+  }
+  const std::string& farewell = farewells[current_farewell.load()];
+  WriteAll(STDOUT_FILENO, farewell.data(), farewell.size());
+  _exit(128 + signal_number);
+}
+
+sigset_t EndingSignalSet() {
+  sigset_t set;
+  sigemptyset(&set);
+  for (int signal_number : kEndingSignals) sigaddset(&set, signal_number);
+  return set;
+}
 
 }  // namespace
 
 void CatchEndingSignals() {
   struct sigaction action {};
-  action.sa_handler = NoteSignal;
-  sigemptyset(&action.sa_mask);
-  action.sa_flags = 0;  // no SA_RESTART: a blocking read returns, so the signal is seen at once
-  for (int signal_number : {SIGTERM, SIGHUP, SIGINT}) sigaction(signal_number, &action, nullptr);
-  // A file that passes the file-size limit must fail its write (and end the
-  // program through the orderly path), not kill the program on the spot.
+  action.sa_handler = OnEndingSignal;
+  action.sa_mask = EndingSignalSet();  // one handler at a time
+  action.sa_flags = 0;  // no SA_RESTART: the wait for a key returns, so the signal is seen at once
+  for (int signal_number : kEndingSignals) sigaction(signal_number, &action, nullptr);
   std::signal(SIGXFSZ, SIG_IGN);
   // A reader of the screen output that goes away (radix | head) must not kill
   // the program in the middle of writing a report.
   std::signal(SIGPIPE, SIG_IGN);
 }
 
-void EndOnPendingSignal() {
+void KeepCallsGoingOnResize() {
+  struct sigaction action {};
+  if (sigaction(SIGWINCH, nullptr, &action) != 0) return;
+  if (action.sa_handler == SIG_DFL || action.sa_handler == SIG_IGN) return;
+  action.sa_flags |= SA_RESTART;
+  sigaction(SIGWINCH, &action, nullptr);
+}
+
+void SaveTerminalModes(int terminal) {
+  if (tcgetattr(terminal, &saved_modes) == 0) terminal_descriptor = terminal;
+}
+
+void SetFarewell(std::string text) {
+  int next = 1 - current_farewell.load();
+  farewells[next] = std::move(text);
+  current_farewell.store(next);
+}
+
+// The ending signals are let in only inside ppoll, which unblocks them and
+// waits in one step: a signal that comes just before the wait cannot be
+// missed by it.
+bool WaitForInput(int descriptor, int timeout_ms) {
+  sigset_t ending = EndingSignalSet();
+  sigset_t others;
+  sigprocmask(SIG_BLOCK, &ending, &others);
+  at_key_wait = 1;
+  pollfd input{descriptor, POLLIN, 0};
+  timespec timeout{timeout_ms / 1000, (timeout_ms % 1000) * 1000000L};
+  int ready = ppoll(&input, 1, timeout_ms < 0 ? nullptr : &timeout, &others);
+  sigprocmask(SIG_SETMASK, &others, nullptr);
+  at_key_wait = 0;
   if (pending_signal != 0) EndProgram(128 + pending_signal);
+  return ready != 0;
 }

@@ -2,6 +2,8 @@
 
 #include <curses.h>
 #include <langinfo.h>
+#include <term.h>
+#include <unistd.h>
 
 #include <clocale>
 #include <cstdio>
@@ -57,15 +59,51 @@ void UseUtf8Locale() {
   if (std::string(nl_langinfo(CODESET)) != "UTF-8") std::setlocale(LC_CTYPE, "C.UTF-8");
 }
 
+// Begins the farewell text: a control sequence that the program was cut off in
+// the middle of writing ends here, and is not read together with what follows.
+const std::string kCancelSequence = "\030";
+
+std::string collected_sequences;
+
+int CollectSequenceChar(int ch) {
+  collected_sequences += static_cast<char>(ch);
+  return ch;
+}
+
+// The sequences with which curses leaves the terminal: ordinary attributes
+// and colours, the cursor shown, the keypad back in its normal mode, the
+// alternate screen left (where the terminal has them).
+std::string ResetSequences() {
+  collected_sequences.clear();
+  for (const char* name : {"sgr0", "op", "cnorm", "rmkx", "rmcup"}) {
+    const char* value = tigetstr(name);
+    if (value == nullptr || value == reinterpret_cast<const char*>(-1)) continue;
+    tputs(value, 1, CollectSequenceChar);  // tputs also drops the padding marks
+  }
+  return collected_sequences;
+}
+
+// Reads one character of the terminal's, waiting up to timeout_ms; ERR when none came.
+int ReadTerminalChar(wint_t& ch, int timeout_ms) {
+  timeout(0);  // what curses has read ahead comes first
+  int kind = get_wch(&ch);
+  if (kind != ERR || !WaitForInput(STDIN_FILENO, timeout_ms)) return kind;
+  return get_wch(&ch);
+}
+
 bool WindowLargeEnough() { return COLS >= ScreenBuffer::kColumns && LINES >= ScreenBuffer::kRows; }
 
 }  // namespace
 
 TerminalConsole::TerminalConsole() {
   UseUtf8Locale();
+  SaveTerminalModes(STDIN_FILENO);
   CatchEndingSignals();
   initscr();
+  KeepCallsGoingOnResize();
   active_ = true;
+  reset_sequences_ = ResetSequences();
+  SetFarewell(kCancelSequence + reset_sequences_);
   raw();
   noecho();
   nonl();
@@ -98,13 +136,12 @@ void TerminalConsole::Present() {
   }
   move(screen_.CursorRow() - 1, screen_.CursorColumn() - 1);
   refresh();
+  SetFarewell(kCancelSequence + reset_sequences_ + LastScreenText());
 }
 
 bool TerminalConsole::Poll(int timeout_ms) {
-  timeout(timeout_ms);
   wint_t ch = 0;
-  int kind = get_wch(&ch);
-  EndOnPendingSignal();
+  int kind = ReadTerminalChar(ch, timeout_ms);
   if (kind == ERR) return false;
   if (kind == KEY_CODE_YES) {
     if (ch == KEY_RESIZE) {
@@ -151,11 +188,8 @@ void TerminalConsole::WaitForLargeEnoughWindow() {
     mvaddstr(2, 0, "Увеличьте окно, и программа продолжит работу.");
     mvaddstr(3, 0, "Esc - выход.");
     refresh();
-    timeout(100);
     wint_t ch = 0;
-    int kind = get_wch(&ch);
-    EndOnPendingSignal();
-    if (kind == OK && ch == 27) EndProgram(0);
+    if (ReadTerminalChar(ch, 100) == OK && ch == 27) EndProgram(0);
   }
   erase();
 }
@@ -181,10 +215,16 @@ bool TerminalConsole::KeyPressed() {
   return !pending_keys_.empty();
 }
 
-void TerminalConsole::PrintLastScreen() {
+// The shell's lines above the cursor move up into the terminal's history (the
+// cursor stands on the line below them when the alternate screen is left),
+// then the last screen is printed in its own rows from the top, and the line
+// after it is the shell's: the screen moves up one row only when its last row
+// holds text.
+std::string TerminalConsole::LastScreenText() const {
   int last = ScreenBuffer::kRows;
   while (last > 0 && screen_.RowText(last).empty()) --last;
-  std::string out;
+  std::string out(LINES > 1 ? LINES - 1 : 0, '\n');
+  out += "\033[H";
   for (int row = 1; row <= last; ++row) {
     int color = -1;
     std::string line;
@@ -196,15 +236,21 @@ void TerminalConsole::PrintLastScreen() {
       line += EncodeUtf8(DosCharAsSeen(cell.ch));
     }
     while (!line.empty() && line.back() == ' ') line.pop_back();
-    out += line + "\033[0m\n";
+    out += line + "\033[0m\033[K\r\n";
   }
-  std::fputs(out.c_str(), stdout);
-  std::fflush(stdout);
+  return out;
 }
 
 void TerminalConsole::Restore() {
   if (!active_) return;
   active_ = false;
   endwin();
-  PrintLastScreen();
+  SetFarewell({});  // curses has left: a signal from here on only ends the program
+  std::fflush(stdout);
+  std::string text = LastScreenText();
+  for (size_t done = 0; done < text.size();) {  // in one piece, not line by line
+    ssize_t written = ::write(STDOUT_FILENO, text.data() + done, text.size() - done);
+    if (written <= 0) break;
+    done += static_cast<size_t>(written);
+  }
 }

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <deque>
+#include <string>
 
 #include "platform/console.h"
 
@@ -21,8 +22,10 @@ class TerminalConsole : public Console {
   // Reads what the terminal sends into pending_keys_; false when nothing came in time.
   bool Poll(int timeout_ms);
   void WaitForLargeEnoughWindow();
-  void PrintLastScreen();
+  // What puts the last screen back in its rows once curses has left the terminal.
+  std::string LastScreenText() const;
 
+  std::string reset_sequences_;  // what leaves curses: attributes, cursor, keypad, screen
   std::deque<int> pending_keys_;
   bool active_ = false;
 };

@@ -33,17 +33,51 @@ sleep 0.5
 expect_contains "report complete after the reader left" "двоичное число равно: 111010110111100110100010101" \
   "$(iconv -f cp1251 output1.txt 2>/dev/null)"
 
-# SIGTERM while the program waits for a key on an open pipe: it ends at once.
-mkfifo keys
-"$RADIX" < keys > /dev/null 2> err.txt &
-pid=$!
-exec 3> keys
-sleep 0.3
-kill -TERM "$pid"
-wait "$pid"; code=$?
-exec 3>&-
-expect_eq "exit code after SIGTERM" 143 "$code"
-expect_eq "nothing on stderr after SIGTERM" "" "$(cat err.txt)"
+# Bytes that are no UTF-8 never take the keys after them: the base is 2, not
+# "2" with the next line's "10" (the number then is 10).
+mkdir stray && cd stray
+printf 'x\r\r2\303\r10\r\033' | "$RADIX" > /dev/null 2>&1; code=$?
+expect_eq "exit code after a stray byte" 0 "$code"
+expect_contains "report after a stray byte" "двоичное число равно: 1010" "$(iconv -f cp1251 output1.txt 2>/dev/null)"
+cd ..
+
+# Each signal ends the program with 128 + its number within 100 ms: while it
+# waits for a key on an open pipe (in order, through its usual end), and while
+# its screen output is blocked because no one reads it (the handler ends it).
+# ends_in_time: the program's pid, the signal; code and elapsed_ms are set.
+ends_in_time() {
+  local start
+  start=$(date +%s%N)
+  kill "-$2" "$1"
+  wait "$1"; code=$?
+  elapsed_ms=$(( ($(date +%s%N) - start) / 1000000 ))
+}
+mkfifo keys screen
+exec 4<> screen   # holds the screen output open, never read
+menu_and_about=$(printf '\033[B%.0s' 1 2 3 4 5; printf '\rx')
+for signal in TERM:143 HUP:129 INT:130; do
+  name=${signal%%:*} expected=${signal##*:}
+  "$RADIX" < keys > /dev/null 2> err.txt &
+  pid=$!
+  exec 3> keys
+  sleep 0.3
+  ends_in_time "$pid" "$name"
+  exec 3>&-
+  expect_eq "exit code after SIG$name at a key wait" "$expected" "$code"
+  [ "$elapsed_ms" -le 100 ] || fail "SIG$name at a key wait: $elapsed_ms ms to end"
+  expect_eq "nothing on stderr after SIG$name at a key wait" "" "$(cat err.txt)"
+
+  for _ in $(seq 200); do printf '%s' "$menu_and_about"; done | "$RADIX" > screen 2> err.txt &
+  pid=$!
+  sleep 0.3
+  [[ "$(cat "/proc/$pid/wchan")" == *pipe_write ]] || fail "not blocked in writing its screens before SIG$name"
+  ends_in_time "$pid" "$name"
+  expect_eq "exit code after SIG$name in a blocked write" "$expected" "$code"
+  [ "$elapsed_ms" -le 100 ] || fail "SIG$name in a blocked write: $elapsed_ms ms to end"
+  expect_eq "nothing on stderr after SIG$name in a blocked write" "" "$(cat err.txt)"
+  exec 4>&- && rm screen && mkfifo screen && exec 4<> screen   # an empty pipe again
+done
+exec 4>&-
 
 # Empty input, too.
 "$RADIX" < /dev/null > /dev/null 2>&1; expect_eq "exit code on empty input" 1 "$?"

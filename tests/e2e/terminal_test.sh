@@ -1,14 +1,28 @@
 #!/usr/bin/env bash
 # The built program in a real 80 x 25 terminal (tmux): the menu drawn in its
-# colours, the arrows, Esc, a signal, and the terminal's settings afterwards.
+# colours, the arrows, Esc, signals, the terminal's settings afterwards and
+# the last screen left in its rows.
 source "$(dirname "$0")/common.sh"
 command -v tmux > /dev/null || { echo "tmux is not installed"; exit 77; }
 cd "$WORK"
 TMUX_SOCKET="radix-e2e-$$"
 tm() { tmux -L "$TMUX_SOCKET" "$@"; }
 screen() { tm capture-pane -p -t e2e; }
-# Sends a signal to the program running in this test's window, and only to it.
-signal_program() { pkill "-$1" -P "$(tm display-message -p -t e2e '#{pane_pid}')" -x radix; }
+# The program running in this test's window, and only it.
+program_pid() { pgrep -P "$(tm display-message -p -t e2e '#{pane_pid}')" -x radix; }
+signal_program() { kill "-$1" "$(program_pid)"; }
+# Sends a signal and waits for the program to end; elapsed_ms is how long that took.
+signal_and_time() {
+  local pid start
+  pid=$(program_pid)
+  start=$(date +%s%N)
+  kill "-$1" "$pid"
+  while kill -0 "$pid" 2> /dev/null && [ $(( $(date +%s%N) - start )) -lt 2000000000 ]; do sleep 0.002; done
+  elapsed_ms=$(( ($(date +%s%N) - start) / 1000000 ))
+}
+expect_quick_end() {  # what
+  [ "$elapsed_ms" -le 100 ] || fail "$1: the program took $elapsed_ms ms to end"
+}
 wait_for() {  # text on the screen within two seconds
   for _ in $(seq 40); do
     screen | grep -qF -- "$1" && return 0
@@ -71,7 +85,8 @@ for place in $places; do
     tm send-keys -t e2e "clear; '$RADIX'; echo \"code=\$?\"; stty -g > after" Enter
     wait_for "Меню"
     "show_$place"
-    signal_program "${signal%%:*}"
+    signal_and_time "${signal%%:*}"
+    expect_quick_end "SIG${signal%%:*} at the $place"
     wait_for "code=${signal##*:}"
     expect_eq "terminal settings restored after SIG${signal%%:*} at the $place" "$(cat before)" "$(cat after)"
   done
@@ -85,6 +100,106 @@ wait_for "Введите основание"
 tm send-keys -t e2e 1 C-c
 wait_for "code=130"
 expect_eq "terminal settings restored after Ctrl+C" "$(cat before)" "$(cat after)"
+
+# --- The last screen stays in its rows at every way of ending: the program
+# is started alone on its command line, and afterwards the pane holds its last
+# screen in the same rows, moved up by one row (into the history) only when
+# its last row holds text, and the shell's prompt on the line after it.
+without_mark() { sed 's/^->/  /'; }  # the selector takes its mark away when a menu is left
+# The program is typed at a prompt on the first row, as a user starts it.
+start_alone() {
+  tm send-keys -t e2e clear Enter
+  for _ in $(seq 40); do [ "$(screen | head -c 3)" == '$' ] && break; sleep 0.05; done
+  tm send-keys -t e2e "'$RADIX'" Enter
+  wait_for "Меню"
+}
+# Waits until the screen has stopped changing and gives it.
+settled_screen() {
+  local earlier now
+  earlier=$(screen)
+  for _ in $(seq 20); do
+    sleep 0.1
+    now=$(screen)
+    [ "$now" == "$earlier" ] && break
+    earlier=$now
+  done
+  printf '%s\n' "$now"
+}
+wait_for_end() {
+  for _ in $(seq 40); do [ -z "$(program_pid)" ] && return 0; sleep 0.05; done
+  fail "the program has not ended"
+}
+expect_last_screen_kept() {  # what, the screen shown before the end, the exit code
+  local shown=$2 last expected actual
+  last=$(printf '%s\n' "$shown" | grep -n . | tail -1 | cut -d: -f1)
+  expected=$(printf '%s\n' "$shown" | head -n "$last" | without_mark; echo '$')
+  if [ "$last" -eq 25 ]; then
+    actual=$(tm capture-pane -p -S -1 -t e2e | without_mark)
+  else
+    actual=$(screen | head -n $((last + 1)) | without_mark)
+  fi
+  expect_eq "last screen in place after $1" "$expected" "$actual"
+  tm send-keys -t e2e 'echo "code=$?"' Enter
+  wait_for "code=$3"
+}
+
+start_alone
+shown=$(settled_screen)
+tm send-keys -t e2e Escape
+wait_for_end
+expect_last_screen_kept "Esc at the menu" "$shown" 0
+
+start_alone
+tm send-keys -t e2e Down Down Down Down Down Down
+wait_for "-> Выход"
+shown=$(settled_screen)
+tm send-keys -t e2e Enter
+wait_for_end
+expect_last_screen_kept "the exit item" "$shown" 0
+
+# The 100th report of a run: its fatal screen, any key ends the program.
+start_alone
+tm send-keys -t e2e Enter Enter
+for _ in $(seq 99); do tm send-keys -t e2e -l $'2\r1\r\r'; done
+wait_for "Я не могу создать файл output100.txt"
+shown=$(settled_screen)
+tm send-keys -t e2e x
+wait_for_end
+expect_last_screen_kept "the 100th report's screen" "$shown" 0
+rm -f output*.txt
+
+start_alone
+show_prompt
+shown=$(settled_screen)
+signal_and_time TERM
+expect_last_screen_kept "SIGTERM at a prompt" "$shown" 143
+
+# Each signal while the program is blocked in writing to the terminal (its
+# output stopped, as by Ctrl+S): the handler ends the program at once, starts
+# the output again, and leaves the terminal as before with the last screen
+# that was shown.
+stop_output() {
+  python3 -c 'import os, sys, termios
+fd = os.open(sys.argv[1], os.O_RDWR | os.O_NOCTTY)
+termios.tcflow(fd, termios.TCOOFF)' "$(tm display-message -p -t e2e '#{pane_tty}')"
+}
+blocked_in_write() { [ "$(cat "/proc/$(program_pid)/wchan" 2> /dev/null)" != "do_sys_poll" ]; }
+if command -v python3 > /dev/null; then
+  for signal in TERM:143 HUP:129 INT:130; do
+    start_alone
+    shown=$(settled_screen)
+    stop_output
+    tm send-keys -t e2e Down
+    sleep 0.2
+    blocked_in_write || fail "the program is not blocked in its output before SIG${signal%%:*}"
+    signal_and_time "${signal%%:*}"
+    expect_quick_end "SIG${signal%%:*} in a blocked write"
+    expect_last_screen_kept "SIG${signal%%:*} in a blocked write" "$shown" "${signal##*:}"
+    tm send-keys -t e2e "stty -g > after" Enter
+    sleep 0.2
+    expect_eq "terminal settings restored after SIG${signal%%:*} in a blocked write" "$(cat before)" "$(cat after)"
+  done
+fi
 
 # A window below 80 x 25 gets the notice; the program goes on when it grows.
 tm send-keys -t e2e "clear; '$RADIX'; echo \"code=\$?\"" Enter

@@ -5,6 +5,7 @@
 #include "common/reports.h"
 #include "settings/settings.h"
 #include "shell/selection_queue.h"
+#include "testing/exact_values.h"
 #include "testing/program_test.h"
 
 namespace {
@@ -147,19 +148,27 @@ TEST_F(ConvertFromDecimalTest, Numerals) {
     Real value;
     std::string digits;
   } cases[] = {
-      {3, 2, 1.5, "1.1"},
-      {3, 2, 0.5, "0.1"},
-      {3, 2, -0.5, "-0.1"},
-      {3, 2, -5.25, "-101.01"},
-      {3, 16, 255.0004, "FF"},                      // a fraction at or below 10^-3 is nothing
-      {3, 2, 0.1, "0.000110011001100110"},          // stops after 18 digits
-      {3, 3, 0.5, "0.11111111"},                    // after 8
-      {3, 16, 43981, "ABCD"},
-      {3, 16, 65535.75, "FFFF.C"},
-      {3, 16, 1e12, "E8D4A51000"},
-      {8, 16, -2147483648.5, "-80000000.8"},
-      {3, 2, 4611686018427387904.0, "1" + std::string(62, '0')},
-      {0, 2, 5.7, "101"},                           // no fraction digits ever
+      {3, 2, Decimal("1.5"), "1.1"},
+      {3, 2, Decimal("0.5"), "0.1"},
+      {3, 2, Decimal("-0.5"), "-0.1"},
+      {3, 2, Decimal("-5.25"), "-101.01"},
+      {3, 16, Decimal("255.0004"), "FF.001"},  // a quotient's fraction below 10^-3 still has digits
+      {3, 2, Decimal("0.2"), "0.001100110011001100"},  // exact: no drift in the last rows
+      {8, 2, Decimal("0.1"), "0.0001100110011001100110011001100110011001100110"},
+      {3, 16, Decimal("2147483647"), "7FFFFFFF"},
+      {3, 16, Decimal("1e10"), "2540BE400"},
+      {3, 16, Decimal("9223372036854775807"), "7FFFFFFFFFFFFFFF"},
+      {3, 2, Decimal("0.001"), "0.000000000100000110"},
+      {3, 10, Real(1, 3), "0.3333"},
+      {3, 2, Real(-7, 2), "-11.1"},
+      {3, 2, Decimal("0.1"), "0.000110011001100110"},          // stops after 18 digits
+      {3, 3, Decimal("0.5"), "0.11111111"},                    // after 8
+      {3, 16, Decimal("43981"), "ABCD"},
+      {3, 16, Decimal("65535.75"), "FFFF.C"},
+      {3, 16, Decimal("1e12"), "E8D4A51000"},
+      {8, 16, Decimal("-2147483648.5"), "-80000000.8"},
+      {3, 2, Decimal("4611686018427387904"), "1" + std::string(62, '0')},
+      {0, 2, Decimal("5.7"), "101"},                           // no fraction digits ever
   };
   for (const auto& c : cases) {
     Settings.Precision = c.precision;
@@ -171,7 +180,7 @@ TEST_F(ConvertFromDecimalTest, Numerals) {
 
 TEST_F(ConvertFromDecimalTest, LadderLinesPastTwoHundredFiftyFiveBlanksAreWrittenWhole) {
   std::string digits;
-  EXPECT_EQ(Run([&] { ConvertFromDecimal(2, 4611686018427387904.0, digits, false); }), -1);
+  EXPECT_EQ(Run([&] { ConvertFromDecimal(2, Decimal("4611686018427387904"), digits, false); }), -1);
   // the last of 62 divisions of a 19-digit number: 61 steps of 19 columns to the right
   const std::string last_division = "\r\n" + std::string(1160, ' ') + std::string(39, '-') + "\r\n" +
                                     std::string(1168, ' ') + "0" + std::string(9, ' ') + "|" +
@@ -200,20 +209,29 @@ TEST_F(ConvertFromDecimalTest, TypedValueBeyondTheLadderIsRefused) {
 
 TEST_F(ConvertFromDecimalTest, SubStepBeyondTheLadderEndsInsteadOfWritingAWrongOne) {
   std::string digits;
-  EXPECT_EQ(Run([&] { ConvertFromDecimal(2, 1e19, digits, false); }), 3);
+  EXPECT_EQ(Run([&] { ConvertFromDecimal(2, Decimal("1e19"), digits, false); }), 3);
   EXPECT_EQ(ReadFileBytes(kScratchFileName), "");
 }
 
+// Trunc(P * ln 10 / ln(b - 0.5)) + 1 for every Precision and base.
 TEST_F(ConvertFromDecimalTest, FractionDigitLimit) {
-  const struct {
-    int precision;
-    uint8_t base;
-    int limit;
-  } cases[] = {{3, 2, 18}, {3, 3, 8},  {3, 4, 6},  {3, 5, 5},  {3, 6, 5}, {3, 7, 4},
-               {3, 10, 4}, {3, 11, 3}, {3, 16, 3}, {8, 2, 46}, {8, 16, 7}, {0, 2, 1}};
-  for (const auto& c : cases) {
-    Settings.Precision = c.precision;
-    EXPECT_EQ(FractionDigitLimit(c.base), c.limit) << c.precision << " " << int(c.base);
+  const int limits[9][15] = {
+      {1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1},
+      {6, 3, 2, 2, 2, 2, 2, 2, 2, 1, 1, 1, 1, 1, 1},
+      {12, 6, 4, 4, 3, 3, 3, 3, 3, 2, 2, 2, 2, 2, 2},
+      {18, 8, 6, 5, 5, 4, 4, 4, 4, 3, 3, 3, 3, 3, 3},
+      {23, 11, 8, 7, 6, 5, 5, 5, 5, 4, 4, 4, 4, 4, 4},
+      {29, 13, 10, 8, 7, 7, 6, 6, 6, 5, 5, 5, 5, 5, 5},
+      {35, 16, 12, 10, 9, 8, 7, 7, 7, 6, 6, 6, 6, 6, 6},
+      {40, 18, 13, 11, 10, 9, 8, 8, 8, 7, 7, 7, 7, 7, 6},
+      {46, 21, 15, 13, 11, 10, 10, 9, 9, 8, 8, 8, 8, 7, 7},
+  };
+  for (int precision = 0; precision <= 8; ++precision) {
+    Settings.Precision = static_cast<uint8_t>(precision);
+    for (int base = 2; base <= 16; ++base) {
+      EXPECT_EQ(FractionDigitLimit(static_cast<uint8_t>(base)), limits[precision][base - 2])
+          << precision << " " << base;
+    }
   }
 }
 

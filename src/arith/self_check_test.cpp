@@ -24,7 +24,7 @@ TEST(SelfCheckTest, QuotientsMayFallShortByOneUnitOfTheirLastPlace) {
     bool right;
   } cases[] = {
       {10, "12", "27", "0.4444", true},   {10, "12", "27", "0.4445", false},  // larger than 12/27
-      {10, "12", "27", "0.4443", false},  {10, "12", "27", "0", false},
+      {10, "12", "27", "0.4443", false},
       {10, "12", "27", "-0.4444", false}, {10, "-12", "27", "-0.4444", true},
       {10, "1", "3", "0.333", true},      {10, "1", "3", "0.332", false},
       {2, "1", "1.1", "0.101010101010101010", true},

@@ -191,7 +191,7 @@ TEST_F(ConvertFromDecimalTest, LadderLinesPastTwoHundredFiftyFiveBlanksAreWritte
 TEST_F(ConvertFromDecimalTest, TypedValueBeyondTheLadderIsRefused) {
   console.TypeLine("2");
   console.TypeLine("1e19");
-  console.TypeLine("-9223372036854775807");
+  console.TypeLine("-9223372036854775808");
   console.TypeLine("12.375");
   console.AddKeys({'x'});
   std::string digits;
@@ -200,7 +200,7 @@ TEST_F(ConvertFromDecimalTest, TypedValueBeyondTheLadderIsRefused) {
   EXPECT_EQ(ScreenRow(2), "введите десятичное число: 1e19");
   EXPECT_EQ(ScreenRow(3), refusal);
   EXPECT_EQ(ColorAt(1, 3), Settings.ErrorColor);
-  EXPECT_EQ(ScreenRow(4), "введите десятичное число: -9223372036854775807");
+  EXPECT_EQ(ScreenRow(4), "введите десятичное число: -9223372036854775808");
   EXPECT_EQ(ScreenRow(5), refusal);
   EXPECT_EQ(ScreenRow(6), "введите десятичное число: 12.375");
   EXPECT_EQ(ColorAt(1, 6), Settings.MainColor);

@@ -1,6 +1,5 @@
 #include "common/number_input.h"
 
-#include <cmath>
 #include <cstdint>
 #include <string_view>
 

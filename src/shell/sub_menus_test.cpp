@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -99,6 +100,38 @@ TEST_F(SubMenusTest, ExercisesGiveExactAnswers) {
     EXPECT_TRUE(std::none_of(report.begin(), report.end(),
                              [](const std::string& line) { return line.rfind("ОШИБКА", 0) == 0; }));
     EXPECT_EQ(console.KeysLeft(), 0u);
+  }
+}
+
+// Random pairs for every operation by way of decimal, at every Precision and
+// in every base: the arithmetic in the base is never reported as faulty.
+TEST_F(SubMenusTest, RandomExercisesByWayOfDecimalReportNoFault) {
+  std::mt19937 random(7);
+  auto decimal = [&](int places) {
+    std::string text = (random() % 3 == 0 ? "-" : "") + std::to_string(random() % 100000);
+    if (places > 0) text += "." + std::to_string(random() % 100000000);
+    return text;
+  };
+  for (int i = 0; i < 400; ++i) {
+    const int places = i % 9;
+    const char* item = std::vector<const char*>{"1/", "3/", "5/", "7/"}[i % 4];
+    Settings.Precision = static_cast<uint8_t>(places);
+    ReportCounter = 0;
+    if (std::string(item) != "7/") console.TypeLine(std::to_string(2 + random() % 15));
+    const std::string x = decimal(places);
+    std::string y = decimal(places);
+    if (y.find_first_not_of("-0.") == std::string::npos) y = "3";
+    console.TypeLine(x);
+    console.TypeLine(y);
+    console.AddKeys({'x'});
+    SelectionQueue = item;
+    SCOPED_TRACE(std::string(item) + " " + x + " " + y + " at " + std::to_string(places));
+    ASSERT_EQ(Run(ArithmeticMenu), -1);
+    const Lines report = ReportLines("output1.txt");
+    std::string missing;
+    ASSERT_TRUE(HoldsInOrder(report, {"сравним полученный результат с ожидаемым:"}, missing));
+    ASSERT_TRUE(std::none_of(report.begin(), report.end(),
+                             [](const std::string& line) { return line.rfind("ОШИБКА", 0) == 0; }));
   }
 }
 

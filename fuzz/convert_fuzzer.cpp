@@ -1,11 +1,11 @@
 // The two general conversions as sub-steps (their steps go to tempfile.tmp):
 // any numeral to decimal, and any value that fits the ladder to any base. The
-// steps never hold "inf" or "nan"; on plain input the results have the values
-// a direct computation gives.
+// steps never hold "inf" or "nan"; on plain input the results have the exact
+// values a direct computation in whole numbers gives.
 //
 // Input: a byte for the base, a byte for Precision, a mode byte, then the
-// numeral (mode 0 and 1) or the eight bytes of a double (mode 2).
-#include <cmath>
+// numeral (mode 0 and 1) or eight bytes of a whole number m and a byte k for
+// the value m / 10^k (mode 2).
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
@@ -60,38 +60,39 @@ std::string PlainNumeral(const std::string& bytes, uint8_t base) {
   return numeral;
 }
 
-// The value of a plain numeral, in long double.
-long double PlainValue(const std::string& numeral, uint8_t base) {
-  bool negative = !numeral.empty() && numeral[0] == '-';
-  std::string digits = numeral.substr(negative ? 1 : 0);
-  size_t point = digits.find('.');
-  std::string integer = digits.substr(0, point);
-  std::string fraction = point == std::string::npos ? "" : digits.substr(point + 1);
-  long double value = 0;
-  for (char ch : integer) value = value * base + DigitValue(ch);
-  long double weight = 1;
-  for (char ch : fraction) {
-    weight /= base;
-    value += DigitValue(ch) * weight;
+// The value of a plain numeral as whole numbers: digits / base^places.
+struct Fraction {
+  BigInt digits = 0;
+  int places = 0;
+};
+
+Fraction PlainValue(const std::string& numeral, uint8_t base) {
+  Fraction value;
+  bool point = false;
+  for (char ch : numeral) {
+    if (ch == '.') point = true;
+    if (ch == '.' || ch == '-') continue;
+    value.digits = value.digits * base + DigitValue(ch);
+    if (point) ++value.places;
   }
-  return negative ? -value : value;
+  if (!numeral.empty() && numeral[0] == '-') value.digits = -value.digits;
+  return value;
+}
+
+Real ValueOf(const Fraction& fraction, uint8_t base) {
+  return Real(fraction.digits, IntegerPower(base, fraction.places));
 }
 
 void CheckToDecimal(uint8_t base, const std::string& numeral, bool plain) {
   Real value = 0;
   ConvertToDecimal(base, numeral, value, false);
-  Check(std::isfinite(value), "a finite value");
   CheckSteps();
   if (!plain) return;
-  const int places = EffectivePrecision();
-  long double expected = PlainValue(numeral, base);
-  long double raised = std::pow(10.0L, -(places + 1));
-  expected += numeral[0] == '-' ? -raised : raised;
-  Check(std::fabs(value - expected) <= 1e-12L * std::fabs(expected) + 1e-15L, "the value of the numeral");
+  Check(value == ValueOf(PlainValue(numeral, base), base), "the exact value of the numeral");
 }
 
-void CheckFromDecimal(uint8_t base, Real value) {
-  if (!std::isfinite(value) || value == 0 || !FitsLadder(value)) return;
+void CheckFromDecimal(uint8_t base, const Real& value) {
+  if (value == 0 || !FitsLadder(value)) return;
   std::string digits;
   ConvertFromDecimal(base, value, digits, false);
   CheckSteps();
@@ -101,25 +102,21 @@ void CheckFromDecimal(uint8_t base, Real value) {
   std::string integer = digits.substr(negative ? 1 : 0, point == std::string::npos ? point : point - negative);
   std::string fraction = point == std::string::npos ? "" : digits.substr(point + 1);
   Check(!integer.empty() && (integer == "0" || integer[0] != '0'), "integer digits without leading zeros");
-  Check(static_cast<int>(fraction.size()) <= FractionDigitLimit(base), "at most the fraction digits of the base");
+  const int limit = EffectivePrecision() == 0 ? 0 : FractionDigitLimit(base);
+  Check(static_cast<int>(fraction.size()) <= limit, "at most the fraction digits of the base");
   for (char ch : integer + fraction) {
     Check(((ch >= '0' && ch <= '9') || (ch >= 'A' && ch <= 'F')) && DigitValue(ch) < base, "digits of the base");
   }
-  // Read back, the numeral lies below the value by less than one unit of its
-  // last digit or the negligible rest of 10^-Precision, give or take the guard
-  // of the ladder and the rounding of a double.
-  long double read = 0;
-  for (char ch : integer) read = read * base + DigitValue(ch);
-  long double weight = 1;
-  for (char ch : fraction) {
-    weight /= base;
-    read += DigitValue(ch) * weight;
+  // Read back, the numeral is the value cut towards zero: exact when the
+  // fraction ended before the limit, less than one unit of the last place short otherwise.
+  const Fraction read = PlainValue(integer + (point == std::string::npos ? "" : "." + fraction), base);
+  const Real shortfall = abs(value) - ValueOf(read, base);
+  Check(shortfall >= 0, "the numeral is not larger than the value");
+  if (static_cast<int>(fraction.size()) < limit) {
+    Check(shortfall == 0, "a numeral whose fraction ended is exact");
+  } else {
+    Check(shortfall < Real(1, IntegerPower(base, read.places)), "less than one unit of the last place short");
   }
-  const long double magnitude = std::fabs(static_cast<long double>(value));
-  const int places = EffectivePrecision();
-  const long double tolerance = weight + std::pow(10.0L, -places) + 2 * std::pow(10.0L, -(places + 1)) +
-                                4e-16L * magnitude;
-  Check(std::fabs(read - magnitude) <= tolerance, "the numeral has the value");
 }
 
 }  // namespace
@@ -142,10 +139,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
       if (!rest.empty()) CheckToDecimal(base, PlainNumeral(rest, base), true);
       break;
     case 2: {
-      Real value = 0;
-      if (rest.size() < sizeof value) break;
-      std::memcpy(&value, rest.data(), sizeof value);
-      CheckFromDecimal(base, value);
+      int64_t whole = 0;
+      if (rest.size() < sizeof whole + 1) break;
+      std::memcpy(&whole, rest.data(), sizeof whole);
+      CheckFromDecimal(base, Real(whole, IntegerPower(10, static_cast<uint8_t>(rest[sizeof whole]) % 19)));
       break;
     }
   }

@@ -1,8 +1,6 @@
-// The decimal reader against a regular expression of the typed form and
-// strtod for the value; every value read must also have a sound text form.
-#include <cerrno>
-#include <cfloat>
-#include <cmath>
+// The decimal reader against a regular expression of the typed form and the
+// exact value built from its digits; every value read must also have a sound
+// text form.
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
@@ -24,7 +22,7 @@ void Check(bool condition, const char* what, const std::string& word) {
 // The typed form: sign, digits, a point with digits (required when there are
 // no digits before it), an exponent with an optionally signed whole number.
 const std::regex& DecimalForm() {
-  static const std::regex form("[+-]?([0-9]+\\.?[0-9]*|\\.[0-9]*)([eE][+-]?([0-9]+))?");
+  static const std::regex form("[+-]?([0-9]+[.,]?[0-9]*|[.,][0-9]*)([eE]([+-]?)([0-9]+))?");
   return form;
 }
 
@@ -35,21 +33,26 @@ bool ExponentInRange(const std::string& digits) {
   return significant.size() <= 2 && std::stoi(significant) <= 63;
 }
 
-// The value strtod gives for a word of the form ("." alone and "+." read as 0).
-double StrtodValue(std::string word, bool& overflow) {
-  size_t point = word.find('.');
-  if (point != std::string::npos) {
-    bool digitBefore = point > 0 && word[point - 1] >= '0' && word[point - 1] <= '9';
-    bool digitAfter = point + 1 < word.size() && word[point + 1] >= '0' && word[point + 1] <= '9';
-    if (!digitBefore && !digitAfter) word.insert(point, "0");
+// The exact value of a word of the form, built from its digits and exponent.
+Real ReferenceValue(const std::string& word, const std::smatch& match) {
+  const std::string mantissa = match[1].str();
+  const size_t point = mantissa.find_first_of(".,");
+  int exponent = point == std::string::npos ? 0 : -static_cast<int>(mantissa.size() - point - 1);
+  BigInt whole = 0;
+  for (char ch : mantissa) {
+    if (ch != '.' && ch != ',') whole = whole * 10 + (ch - '0');
   }
-  errno = 0;
-  double value = std::strtod(word.c_str(), nullptr);
-  overflow = errno == ERANGE && std::isinf(value);
-  return value;
+  if (match[4].matched) {
+    int typed = 0;
+    for (char ch : match[4].str()) typed = std::min(typed * 10 + (ch - '0'), 100);
+    exponent += match[3].str() == "-" ? -typed : typed;
+  }
+  const Real value =
+      exponent >= 0 ? Real(whole * IntegerPower(10, exponent)) : Real(whole, IntegerPower(10, -exponent));
+  return word[0] == '-' ? Real(-value) : value;
 }
 
-void CheckText(double value, int places, const std::string& word) {
+void CheckText(const Real& value, int places, const std::string& word) {
   std::string text = RealToText(value, places);
   size_t point = text.find('.');
   std::string integer = text.substr(text[0] == '-', point == std::string::npos ? point : point - (text[0] == '-'));
@@ -58,12 +61,13 @@ void CheckText(double value, int places, const std::string& word) {
   Check(!integer.empty() && digits(integer) && (integer == "0" || integer[0] != '0') && digits(fraction) &&
             (places > 0) == (point != std::string::npos) && fraction.size() == static_cast<size_t>(places),
         "text form is a plain fixed-point number", word);
-  Check(std::signbit(value) == (text[0] == '-'), "text form has the sign of the value", word);
-  double back = std::strtod(text.c_str(), nullptr);
-  double magnitude = std::fabs(value);
-  double tolerance = std::max(0.5 * std::pow(10.0, -places), 0.5e-10 * magnitude);
-  Check(std::fabs(back - value) <= tolerance * (1 + 1e-9) + magnitude * 1e-15,
-        "text form within half a unit of its last kept digit", word);
+  Check((value < 0) == (text[0] == '-'), "text form has the sign of the value", word);
+  Real back;
+  Check(ParseDecimal(text, back), "text form reads back", word);
+  const Real half(1, 2 * IntegerPower(10, places));
+  const Real error = abs(back - value);
+  Check(error < half || (error == half && abs(back) > abs(value)),
+        "text form rounded at its last digit, halves away from zero", word);
 }
 
 }  // namespace
@@ -71,7 +75,7 @@ void CheckText(double value, int places, const std::string& word) {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const std::string word(reinterpret_cast<const char*>(data), size);
   std::smatch match;
-  const bool form = std::regex_match(word, match, DecimalForm()) && ExponentInRange(match[3].str());
+  const bool form = std::regex_match(word, match, DecimalForm()) && ExponentInRange(match[4].str());
   Check(IsDecimalForm(word) == form, "the typed form", word);
 
   Real value = 0;
@@ -80,13 +84,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     Check(!accepted, "only words of the form are read", word);
     return 0;
   }
-  bool overflow = false;
-  const double expected = StrtodValue(word, overflow);
-  Check(accepted == !overflow, "every word of the form is read unless it overflows", word);
-  if (!accepted) return 0;
-  const bool tiny = std::fabs(expected) < DBL_MIN;
-  Check(value == expected || (tiny && value == 0), "value as strtod reads it", word);
-  Check(std::signbit(value) == std::signbit(expected), "sign as strtod reads it", word);
+  Check(accepted, "every word of the form is read", word);
+  Check(value == ReferenceValue(word, match), "the exact value of the digits", word);
   CheckText(value, static_cast<int>(size % 9), word);
   return 0;
 }

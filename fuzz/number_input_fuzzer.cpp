@@ -3,7 +3,6 @@
 //
 // Input: a byte for Precision, a byte for the base of the number prompt, then
 // the keys (each byte one key, 0 and the next byte an extended key).
-#include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
@@ -39,8 +38,7 @@ void AskAll(uint8_t numberBase) {
   Real value = 0;
   AskDecimal(2, value);
   const int places = EffectivePrecision();
-  Check(std::isfinite(value) && std::isfinite(value * std::pow(10.0, places)), "a finite value");
-  Check(value != 0 || !std::signbit(value), "zero without a sign");
+  Check(denominator(Real(value * IntegerPower(10, places))) == 1, "cut to Precision places");
   const std::string text = RealToText(value, places);
   Check(text.find_first_not_of("-.0123456789") == std::string::npos, "a text form of digits");
 }

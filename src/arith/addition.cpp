@@ -33,7 +33,8 @@ std::string WriteColumnSum(TextFile& report, uint8_t base, const std::string& a,
   return sum;
 }
 
-// The sum read back into decimal and compared with the sum of the decimal operands.
+// The sum read back into decimal and written beside the sum of the decimal
+// operands; the check is that of the addition done in the base.
 void CheckSum(TextFile& report, uint8_t base, const Operands& given, const std::string& sum) {
   std::string name = report.Name();
   report.WriteLine();
@@ -49,7 +50,7 @@ void CheckSum(TextFile& report, uint8_t base, const Operands& given, const std::
   report.WriteLine(RealToText(given.x, digits) + " + " + RealToText(given.y, digits) + " = " +
                    RealToText(z, digits));
   report.WriteLine(RealToText(expected, digits) + " = " + RealToText(z, digits));
-  if (AgreeAtPrecision(z, expected)) {
+  if (SumIsRight(base, given.a, given.b, sum)) {
     ShowCompletion(name, AdditionDone);
   } else {
     ReportMismatch(report);

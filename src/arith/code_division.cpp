@@ -1,6 +1,5 @@
 #include "arith/code_division.h"
 
-#include <cmath>
 #include <string>
 
 #include "arith/digit_strings.h"
@@ -44,30 +43,27 @@ void AskBinaryOperands(std::string& A, std::string& B) {
 }
 
 // The divisor multiplied by 10 until it is not smaller in magnitude than the
-// dividend. The coefficient, a power of ten of any size, is kept as its count
-// of zeros.
+// dividend, and the coefficient it was multiplied by.
 struct Scaling {
   Real y;
-  Real coefficient = 1;
-  int zeros = 0;
+  BigInt coefficient = 1;
 };
 
-Scaling ScaleDivisor(Real x, Real y) {
+Scaling ScaleDivisor(const Real& x, const Real& y) {
   Scaling scaling{y};
-  while (std::fabs(x) > std::fabs(scaling.y)) {
+  while (abs(x) > abs(scaling.y)) {
     scaling.y *= 10;
     scaling.coefficient *= 10;
-    ++scaling.zeros;
   }
   return scaling;
 }
 
-void WriteScaling(TextFile& report, Real x, const Scaling& scaling) {
-  if (scaling.zeros == 0) return;
+void WriteScaling(TextFile& report, const Real& x, const Scaling& scaling) {
+  if (scaling.coefficient == 1) return;
   report.WriteLine(FileText("так как число ") + RealToText(x, kScalingDigits) +
                    FileText(" по модулю больше числа ") +
                    RealToText(scaling.y / scaling.coefficient, kScalingDigits) + FileText(", то применим"));
-  report.WriteLine(FileText("масштабирующий коэффициент 1") + std::string(scaling.zeros, '0'));
+  report.WriteLine(FileText("масштабирующий коэффициент ") + scaling.coefficient.str());
   report.WriteLine();
   report.WriteLine(FileText("получим числа: ") + RealToText(x, kScalingDigits) + FileText(" и ") +
                    RealToText(scaling.y, kScalingDigits));
@@ -216,13 +212,14 @@ void DivideBinaryWithCodes(bool Direct) {
   report.Create(name);
   std::string A;
   std::string B;
-  Real x = 0;
-  Real y = 0;
+  DecimalDivision given;
   if (Direct) {
     AskBinaryOperands(A, B);
     report.WriteLine(FileText("даны числа: ") + A + FileText(" и ") + B);
   } else {
     const int precision = EffectivePrecision();
+    Real& x = given.x;
+    Real& y = given.y;
     AskDecimalOperands(x, y);
     report.WriteLine(FileText("даны числа: ") + RealToText(x, precision) + FileText(" и ") +
                      RealToText(y, precision));
@@ -233,10 +230,13 @@ void DivideBinaryWithCodes(bool Direct) {
     const Scaling scaling = ScaleDivisor(x, y);
     WriteScaling(report, x, scaling);
     y = scaling.y;
+    given.coefficient = scaling.coefficient;
     report.Close();
     A = "0";
     if (x != 0) ConvertFromDecimal(2, x, A, true);
     ConvertFromDecimal(2, y, B, true);
+    given.a = A;
+    given.b = B;
     report.OpenAppend(name);
   }
   if (IsZeroNumeral(B)) {
@@ -248,7 +248,7 @@ void DivideBinaryWithCodes(bool Direct) {
     FinishDirectDivision(report, name);
     ChooseNextStep("2/8/", "2/");
   } else {
-    CheckQuotient(report, name, 2, quotient, x, y);
+    CheckQuotient(report, name, 2, given, quotient);
     ChooseNextStep("2/7/", "2/");
   }
 }

@@ -259,8 +259,7 @@ void DivideNumbers(uint8_t Base, bool Direct) {
   std::string A;
   std::string B;
   std::string Q;
-  Real x = 0;
-  Real y = 0;
+  DecimalDivision given;
   if (Direct) {
     AskDivisionOperand(1, Base, A);
     AskDivisionOperand(2, Base, B);
@@ -270,6 +269,8 @@ void DivideNumbers(uint8_t Base, bool Direct) {
       ShowDivisionByZero();
     }
   } else {
+    Real& x = given.x;
+    Real& y = given.y;
     AskDecimalOperands(x, y);
     report.WriteLine(FileText("даны числа: ") + RealToText(x, precision) + FileText(" и ") +
                      RealToText(y, precision));
@@ -278,6 +279,8 @@ void DivideNumbers(uint8_t Base, bool Direct) {
     if (x != 0) ConvertFromDecimal(Base, x, A, true);
     if (y == 0) ShowDivisionByZero();
     ConvertFromDecimal(Base, y, B, true);
+    given.a = A;
+    given.b = B;
     report.OpenAppend(name);
     Q = "0";
     if (x != 0) ConvertFromDecimal(Base, x / y, Q, false);
@@ -294,7 +297,7 @@ void DivideNumbers(uint8_t Base, bool Direct) {
     FinishDirectDivision(report, name);
     ChooseNextStep("2/6/", "2/");
   } else {
-    CheckQuotient(report, name, Base, quotient, x, y);
+    CheckQuotient(report, name, Base, given, quotient);
     ChooseNextStep("2/5/", "2/");
   }
 }

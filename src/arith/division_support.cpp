@@ -32,8 +32,8 @@ void FinishDirectDivision(TextFile& report, const std::string& name) {
   report.Close();
 }
 
-void CheckQuotient(TextFile& report, const std::string& name, uint8_t base, const std::string& quotient,
-                   Real x, Real y) {
+void CheckQuotient(TextFile& report, const std::string& name, uint8_t base, const DecimalDivision& given,
+                   const std::string& quotient) {
   const int precision = EffectivePrecision();
   report.Close();
   Real z = 0;
@@ -42,6 +42,8 @@ void CheckQuotient(TextFile& report, const std::string& name, uint8_t base, cons
   report.WriteLine();
   report.WriteLine(FileText("сравним полученный результат с ожидаемым:"));
   report.WriteLine();
+  const Real& x = given.x;
+  const Real& y = given.y;
   if (x != 0) {
     // Converted once more; only the scratch file receives the steps.
     std::string unused;
@@ -49,7 +51,12 @@ void CheckQuotient(TextFile& report, const std::string& name, uint8_t base, cons
   }
   report.WriteLine(RealToText(x, precision) + " / " + RealToText(y, precision) + " = " + RealToText(z, precision));
   report.WriteLine(RealToText(x / y, precision) + " = " + RealToText(z, precision));
-  if (AgreeAtPrecision(z, x / y)) {
+  if (given.coefficient > 1) {
+    report.WriteLine(FileText("с учётом масштабирующего коэффициента ") + given.coefficient.str() + ": " +
+                     RealToText(x, precision) + " / " + RealToText(y / given.coefficient, precision) + " = " +
+                     RealToText(z * given.coefficient, precision));
+  }
+  if (QuotientIsRight(base, given.a, given.b, quotient)) {
     ShowCompletion(name, DivisionDone);
   } else {
     ReportMismatch(report);

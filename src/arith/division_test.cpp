@@ -189,7 +189,7 @@ TEST_F(DivisionTest, ZeroByWayOfDecimal) {
   ASSERT_GE(lines.size(), 6u);
   EXPECT_EQ(Lines(lines.end() - 6, lines.end()),
             (Lines{"X =  = 0.000", "", "сравним полученный результат с ожидаемым:", "", "0.000 / -5.000 = 0.000",
-                   "-0.000 = 0.000"}));
+                   "0.000 = 0.000"}));
   EXPECT_NE(std::find(lines.begin(), lines.end(), "окончательный результат равен: 0"), lines.end());
   EXPECT_NE(RowWith("Нажми Enter, чтобы поделить ещё два числа"), 0);
 }
@@ -214,22 +214,17 @@ TEST_F(DivisionTest, PairWhoseQuotientIsTooLargeToConvertIsAskedAgain) {
   EXPECT_EQ(console.KeysLeft(), 0u);
 }
 
-TEST_F(DivisionTest, QuotientThatFailsTheSelfCheckIsReported) {
-  // With no digits after the point, 0.44 read back and raised by a tenth
-  // rounds to 1, the quotient 0.444 to 0.
+// With no digits after the point the quotient's two base-10 digits 0.44 are
+// written 0, as is 12 / 27 itself, and nothing failed.
+TEST_F(DivisionTest, QuotientCutShortIsNoFault) {
   Settings.Precision = 0;
   EXPECT_EQ(Divide(false, "10", "12", "27", Key::Enter), -1);
   Lines lines = ReportLines("output1.txt");
   EXPECT_NE(std::find(lines.begin(), lines.end(), "окончательный результат равен: 0.44"), lines.end());
-  ASSERT_GE(lines.size(), 5u);
-  EXPECT_EQ(Lines(lines.end() - 5, lines.end()),
-            (Lines{"12 / 27 = 1", "0 = 1", "ОШИБКА, полученный результат не совпал с результатом операции в",
-                   "десятичной системе. Пожалуйста, сообщите мне об этом, указав, какие",
-                   "использовались операции, числа и прочие параметры."}));
-  int row = RowWith("ОШИБКА, полученный результат не совпал");
-  ASSERT_NE(row, 0);
-  EXPECT_EQ(ColorAt(1, row), Settings.ErrorColor);
-  EXPECT_EQ(RowWith("Нажми Enter"), 0);
+  ASSERT_GE(lines.size(), 2u);
+  EXPECT_EQ(Lines(lines.end() - 2, lines.end()), (Lines{"12 / 27 = 0", "0 = 0"}));
+  EXPECT_EQ(RowWith("ОШИБКА, полученный результат не совпал"), 0);
+  EXPECT_NE(RowWith("Нажми Enter, чтобы поделить ещё два числа"), 0);
   EXPECT_EQ(SelectionQueue, "2/5/");
 }
 

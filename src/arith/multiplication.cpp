@@ -108,7 +108,8 @@ std::string PlaceSignAndPoint(std::string product, int sign, int fractionDigits)
   return product;
 }
 
-// The product read back into decimal and compared with the product of the decimal factors.
+// The product read back into decimal and written beside the product of the
+// decimal factors; the check is that of the multiplication done in the base.
 void CheckProduct(TextFile& report, uint8_t base, const Operands& given, const std::string& product) {
   std::string name = report.Name();
   report.Close();
@@ -123,7 +124,7 @@ void CheckProduct(TextFile& report, uint8_t base, const Operands& given, const s
   report.WriteLine(RealToText(given.x, digits) + " * " + RealToText(given.y, digits) + " = " +
                    RealToText(z, digits));
   report.WriteLine(RealToText(expected, digits) + " = " + RealToText(z, digits));
-  if (AgreeAtPrecision(z, expected)) {
+  if (ProductIsRight(base, given.a, given.b, product)) {
     ShowCompletion(name, MultiplicationDone);
   } else {
     ReportMismatch(report);

@@ -160,12 +160,10 @@ TEST_F(MultiplicationTest, ByWayOfDecimalZeroFactorIsNotConverted) {
 // 0.1 comes out of its conversion to base 2 cut short, so the product read
 // back misses x * y at Precision digits. The one key that dismisses the
 // message also chooses what comes next.
-TEST_F(MultiplicationTest, ByWayOfDecimalMismatchIsReportedAndItsKeyChoosesTheNextStep) {
-  const std::vector<std::string> mismatch = {
-      "ОШИБКА, полученный результат не совпал с результатом операции в",
-      "десятичной системе. Пожалуйста, сообщите мне об этом, указав, какие",
-      "использовались операции, числа и прочие параметры.",
-  };
+// 0.1 cut short in base 2 makes the product 0.9375, not 1: the comparison
+// lines show it, but the multiplication in the base is right, and no fault is
+// reported.
+TEST_F(MultiplicationTest, ByWayOfDecimalFactorCutShortIsNoFaultAndItsKeyChoosesTheNextStep) {
   const std::vector<std::string> report = std::vector<std::string>{
       "даны числа: 0.1 и 10.0",
       "",
@@ -247,7 +245,7 @@ TEST_F(MultiplicationTest, ByWayOfDecimalMismatchIsReportedAndItsKeyChoosesTheNe
       "",
       "0.1 * 10.0 = 0.9",
       "1.0 = 0.9",
-  } + mismatch;
+  };
   struct Ending {
     int key;
     std::string queue;
@@ -260,11 +258,9 @@ TEST_F(MultiplicationTest, ByWayOfDecimalMismatchIsReportedAndItsKeyChoosesTheNe
     console.AddKeys({ending.key});
     EXPECT_EQ(Run([] { MultiplyNumbers(0, false); }), -1);
     EXPECT_EQ(ReadFileBytes("output" + std::to_string(ReportCounter) + ".txt"), WindowsLines(report));
-    for (int row = 4; row <= 6; ++row) {
-      EXPECT_EQ(ScreenRow(row), mismatch[row - 4]);
-      EXPECT_EQ(ColorAt(1, row), Settings.ErrorColor);
-    }
-    EXPECT_EQ(ScreenRow(7), "");
+    EXPECT_EQ(ScreenRow(4), "Операция выполнена успешно, результат - файл output" + std::to_string(ReportCounter) +
+                                ".txt");
+    EXPECT_EQ(ScreenRow(5), "Нажми Enter, чтобы перемножить ещё два числа, Esc для выхода или другую");
     EXPECT_EQ(SelectionQueue, ending.queue);
     EXPECT_EQ(console.KeysLeft(), 0u);
   }

@@ -1,24 +1,31 @@
 #include "arith/self_check.h"
 
-#include <algorithm>
-#include <cmath>
-
-#include "settings/settings.h"
+#include "common/real.h"
+#include "convert/convert_to_decimal.h"
 
 namespace {
 
-constexpr int kSignificantDigits = 11;
-
-int IntegerDigits(long double magnitude) {
-  if (magnitude < 1) return 0;
-  return static_cast<int>(std::floor(std::log10(magnitude))) + 1;
+// One unit of the last digit place of a numeral: base^-(digits after the point).
+Real LastPlaceUnit(uint8_t base, const std::string& numeral) {
+  const size_t point = numeral.find_first_of(".,");
+  const int places = point == std::string::npos ? 0 : static_cast<int>(numeral.size() - point - 1);
+  return Real(1, IntegerPower(base, places));
 }
 
 }  // namespace
 
-bool AgreeAtPrecision(Real result, Real expected) {
-  long double larger = std::max(std::fabs(result), std::fabs(expected));
-  int digits = std::min(EffectivePrecision(), kSignificantDigits - IntegerDigits(larger));
-  long double scale = Exp(digits * Ln(10));
-  return std::roundl(result * scale) == std::roundl(expected * scale);
+bool SumIsRight(uint8_t base, const std::string& a, const std::string& b, const std::string& sum) {
+  return NumeralValue(base, sum) == NumeralValue(base, a) + NumeralValue(base, b);
+}
+
+bool ProductIsRight(uint8_t base, const std::string& a, const std::string& b, const std::string& product) {
+  return NumeralValue(base, product) == NumeralValue(base, a) * NumeralValue(base, b);
+}
+
+bool QuotientIsRight(uint8_t base, const std::string& a, const std::string& b, const std::string& quotient) {
+  const Real exact = NumeralValue(base, a) / NumeralValue(base, b);
+  const Real result = NumeralValue(base, quotient);
+  if (result != 0 && (result < 0) != (exact < 0)) return false;
+  const Real shortfall = abs(exact) - abs(result);
+  return shortfall >= 0 && shortfall <= LastPlaceUnit(base, quotient);
 }

@@ -1,14 +1,17 @@
-// The self-check of the arithmetic done by way of decimal: the result read back
-// into decimal against the same operation done on the decimal numbers.
+// The self-checks of the arithmetic done in the base by way of decimal: the
+// exact value of the result numeral against the same operation done exactly on
+// the values of the operand numerals, as the base holds them. A fraction that
+// the conversion into the base cut short does not make a check fail.
 #pragma once
 
-#include "common/real.h"
+#include <cstdint>
+#include <string>
 
-// Whether the two values agree at Precision digits after the point: both are
-// scaled by 10 to the power Precision and rounded to whole numbers, halves away
-// from zero, in long double, so that values of any size compare without
-// overflow. Where Precision digits after the point would go beyond the 11
-// significant digits that a real holds and the reports write, the rounding is
-// made at the 11th significant digit of the larger value instead, so that
-// large results the reports show as equal also compare equal.
-bool AgreeAtPrecision(Real result, Real expected);
+// The sum must be exactly a + b.
+bool SumIsRight(uint8_t base, const std::string& a, const std::string& b, const std::string& sum);
+// The product must be exactly a * b.
+bool ProductIsRight(uint8_t base, const std::string& a, const std::string& b, const std::string& product);
+// The quotient, cut after its last digit place, must have the sign of a / b,
+// must not be larger in magnitude, and may be smaller by at most one unit of
+// that place.
+bool QuotientIsRight(uint8_t base, const std::string& a, const std::string& b, const std::string& quotient);

@@ -1,48 +1,40 @@
 #include "arith/self_check.h"
 
-#include "settings/settings.h"
-#include "testing/program_test.h"
+#include <gtest/gtest.h>
 
 namespace {
 
-using SelfCheckTest = ProgramTest;
-
-TEST_F(SelfCheckTest, ComparesRoundedToPrecisionDigits) {
-  Settings.Precision = 3;
-  EXPECT_TRUE(AgreeAtPrecision(5.0001, 5.0));
-  EXPECT_TRUE(AgreeAtPrecision(0.12351, 0.12449));
-  EXPECT_FALSE(AgreeAtPrecision(0.1234, 0.1235));
-  EXPECT_FALSE(AgreeAtPrecision(99.9986, 100.0));
-  EXPECT_TRUE(AgreeAtPrecision(-0.12351, -0.12449));
-  EXPECT_FALSE(AgreeAtPrecision(-0.1234, 0.1234));
-  Settings.Precision = 0;
-  EXPECT_TRUE(AgreeAtPrecision(4.4, 3.5));  // halves away from zero
-  EXPECT_TRUE(AgreeAtPrecision(-4.4, -3.5));
-  EXPECT_FALSE(AgreeAtPrecision(4.6, 4.4));
+TEST(SelfCheckTest, SumsAndProductsMustBeExact) {
+  EXPECT_TRUE(SumIsRight(11, "0.7", "0.7", "1.3"));  // 0.7 cut in base 11: both checks are of the base
+  EXPECT_FALSE(SumIsRight(11, "0.7", "0.7", "1.4"));
+  EXPECT_TRUE(SumIsRight(2, "-11", "10", "-1"));
+  EXPECT_TRUE(ProductIsRight(10, "12.5", "-3.04", "-38.000"));
+  EXPECT_TRUE(ProductIsRight(10, "0.5", "0.05", ".025"));
+  EXPECT_FALSE(ProductIsRight(10, "0.5", "0.05", ".026"));
+  EXPECT_TRUE(ProductIsRight(16, "0", "FF", ".0"));
 }
 
-// Scaled values far beyond 32 and 64 bits still compare, equal ones as equal.
-TEST_F(SelfCheckTest, LargeValuesCompareWithoutOverflow) {
-  Settings.Precision = 8;
-  EXPECT_TRUE(AgreeAtPrecision(3e9, 3e9));
-  EXPECT_TRUE(AgreeAtPrecision(1e63, 1e63));
-  EXPECT_TRUE(AgreeAtPrecision(-2147483648.0, -2147483648.0));
-  EXPECT_FALSE(AgreeAtPrecision(3e9, 3e9 + 1));
-  EXPECT_FALSE(AgreeAtPrecision(-1e20, 1e20));
-  Settings.Precision = 12;  // works as 8
-  EXPECT_TRUE(AgreeAtPrecision(1.000000001, 1.000000004));
-}
-
-// Beyond the 11 significant digits of a real the last digits are rounding
-// noise of the conversion; they do not make equal results differ.
-TEST_F(SelfCheckTest, LargeValuesCompareAtElevenSignificantDigits) {
-  Settings.Precision = 3;
-  EXPECT_TRUE(AgreeAtPrecision(9.2e18 + 2048, 9.2e18));
-  EXPECT_FALSE(AgreeAtPrecision(9.2e18, 9.3e18));
-  Settings.Precision = 8;
-  EXPECT_TRUE(AgreeAtPrecision(123457579.47500002, 123457579.475));
-  EXPECT_FALSE(AgreeAtPrecision(123457579.4, 123457579.5));
-  EXPECT_FALSE(AgreeAtPrecision(21.474836, 21.474837));  // within 11 digits: all 8 places count
+// A quotient cut after its last place is at most one unit of it short.
+TEST(SelfCheckTest, QuotientsMayFallShortByOneUnitOfTheirLastPlace) {
+  struct Case {
+    unsigned base;
+    const char* a;
+    const char* b;
+    const char* quotient;
+    bool right;
+  } cases[] = {
+      {10, "12", "27", "0.4444", true},   {10, "12", "27", "0.4445", false},  // larger than 12/27
+      {10, "12", "27", "0.4443", false},
+      {10, "12", "27", "-0.4444", false}, {10, "-12", "27", "-0.4444", true},
+      {10, "1", "3", "0.333", true},      {10, "1", "3", "0.332", false},
+      {2, "1", "1.1", "0.101010101010101010", true},
+      {2, "101", "10100", "0.01", true},  {10, "4", "2", "2", true},
+      {10, "0", "-7", "0", true},         {2, "11", "11", "0.111", true},  // 1 - 2^-3
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(QuotientIsRight(static_cast<uint8_t>(c.base), c.a, c.b, c.quotient), c.right)
+        << c.a << " / " << c.b << " = " << c.quotient << " in base " << c.base;
+  }
 }
 
 }  // namespace

@@ -1,6 +1,5 @@
 #include "common/number_input.h"
 
-#include <cmath>
 #include <cstdint>
 #include <string_view>
 
@@ -127,11 +126,10 @@ void AskDecimal(uint8_t Ordinal, Real& value) {
     Real typed = 0;
     if (!IsDecimalForm(word)) {
       ShowError(ScreenText(kNotADecimal));
-    } else if (!ParseDecimal(word, typed) || !std::isfinite(typed * p)) {
+    } else if (!ParseDecimal(word, typed)) {
       ShowError(ScreenText(kDecimalTooLarge));
     } else {
       value = Int(typed * p) / p;
-      if (value == 0) value = 0;  // a number cut to zero is plain 0, never "-0"
       con.SetColor(Settings.MainColor);
       return;
     }

@@ -1,10 +1,10 @@
 #include "common/number_input.h"
 
-#include <cmath>
 #include <string>
 
 #include "platform/code_pages.h"
 #include "settings/settings.h"
+#include "testing/exact_values.h"
 #include "testing/program_test.h"
 
 namespace {
@@ -174,10 +174,12 @@ TEST_F(NumberInputTest, AskDecimalCutsTowardsZeroToPrecision) {
     const char* line;
     Real expected;
   } cases[] = {
-      {3, "2.71828", 2.718}, {3, "-2.71828", -2.718}, {3, "0.0004", 0},      {3, "1e3", 1000},
-      {0, "9.99", 9},        {0, "-9.99", -9},        {8, "1.123456789", 1.12345678},
-      {3, "5.", 5},          {3, "  7.5 rest", 7.5},  {12, "0.1234567891", 0.12345678},  // above 8 works as 8
-      {8, "1e63", 1e63},
+      {3, "2.71828", Decimal("2.718")}, {3, "-2.71828", Decimal("-2.718")}, {3, "0.0004", 0},
+      {3, "1e3", 1000},                 {0, "9.99", 9},                     {0, "-9.99", -9},
+      {8, "1.123456789", Decimal("1.12345678")},                            {3, "5.", 5},
+      {3, "  7.5 rest", Decimal("7.5")},
+      {12, "0.1234567891", Decimal("0.12345678")},  // above 8 works as 8
+      {8, "1e63", Decimal("1e63")},     {3, "25,75", Decimal("25.75")},     {3, "-0,0015", Decimal("-0.001")},
   };
   for (const Case& c : cases) {
     Settings.Precision = c.precision;
@@ -199,33 +201,41 @@ TEST_F(NumberInputTest, AskDecimalCutToZeroIsPlainZero) {
     SetConsole(&keys);
     Real value = -1;
     Run([&] { AskDecimal(0, value); });
-    EXPECT_FALSE(std::signbit(value)) << line;
+    EXPECT_EQ(value, 0) << line;
   }
   SetConsole(&console);
 }
 
-TEST_F(NumberInputTest, AskDecimalPromptsAndRefusesWhatIsNoNumberOrTooLarge) {
+TEST_F(NumberInputTest, AskDecimalPromptsAndRefusesWhatIsNoNumber) {
   Settings.Precision = 8;
-  const std::string huge = "1" + std::string(240, '0') + "e63";  // fits, but not with 10^8
-  for (const std::string& line : {std::string("1,5"), std::string("abc"), std::string("1e64"), huge,
+  for (const std::string& line : {std::string("1,5,"), std::string("abc"), std::string("1e64"),
                                   std::string("-4.25")})
     console.TypeLine(line);
   Real value = 0;
   EXPECT_EQ(Run([&] { AskDecimal(2, value); }), -1);
-  EXPECT_EQ(value, -4.25);
-  EXPECT_EQ(ScreenRow(1), "введите второе десятичное число: 1,5");
+  EXPECT_EQ(value, Decimal("-4.25"));
+  EXPECT_EQ(ScreenRow(1), "введите второе десятичное число: 1,5,");
   EXPECT_EQ(ScreenRow(2), "ОШИБКА, введено не десятичное число");
   EXPECT_EQ(ScreenRow(3), "введите второе десятичное число: abc");
   EXPECT_EQ(ScreenRow(4), "ОШИБКА, введено не десятичное число");
   EXPECT_EQ(ScreenRow(6), "ОШИБКА, введено не десятичное число");
-  EXPECT_EQ(ScreenRow(11), "ОШИБКА, число слишком велико");
-  EXPECT_EQ(ScreenRow(12), "введите второе десятичное число: -4.25");
+  EXPECT_EQ(ScreenRow(7), "введите второе десятичное число: -4.25");
   EXPECT_EQ(ColorAt(1, 1), kMain);
   EXPECT_EQ(ColorAt(34, 1), kInfo);
   EXPECT_EQ(ColorAt(1, 2), kError);
-  EXPECT_EQ(ColorAt(1, 12), kMain);
-  EXPECT_EQ(ColorAt(34, 12), kInfo);
+  EXPECT_EQ(ColorAt(1, 7), kMain);
+  EXPECT_EQ(ColorAt(34, 7), kInfo);
   EXPECT_EQ(console.Screen().Color(), kMain);
+}
+
+// Every digit of a long typed number counts: nothing is read as a nearby float.
+TEST_F(NumberInputTest, AskDecimalKeepsEveryDigit) {
+  Settings.Precision = 8;
+  const std::string huge = "1" + std::string(240, '0') + "e63";
+  console.TypeLine(huge);
+  Real value = 0;
+  EXPECT_EQ(Run([&] { AskDecimal(0, value); }), -1);
+  EXPECT_EQ(value, Real(IntegerPower(10, 303)));
 }
 
 }  // namespace

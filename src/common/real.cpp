@@ -1,45 +1,14 @@
 #include "common/real.h"
 
 #include <algorithm>
-#include <charconv>
-#include <cmath>
-#include <cstdlib>
 #include <string>
 
 namespace {
 
-constexpr int kSignificantDigits = 11;
 constexpr int kMostPlaces = 11;
-// A double's exact decimal expansion never has more significant digits than this.
-constexpr int kExactDigits = 1100;
 constexpr int kMostExponent = 63;
 
 bool IsDigit(char ch) { return ch >= '0' && ch <= '9'; }
-
-// The exact decimal digits of a finite, non-negative x, most significant
-// first, and the power of ten of the first of them.
-void ExactDigits(Real x, std::string& digits, int& exponent) {
-  char buffer[kExactDigits + 16];
-  std::to_chars_result result =
-      std::to_chars(buffer, buffer + sizeof buffer, x, std::chars_format::scientific, kExactDigits);
-  std::string text(buffer, result.ptr);
-  size_t e = text.find('e');
-  digits = text.substr(0, 1) + text.substr(2, e - 2);
-  exponent = std::atoi(text.c_str() + e + 1);
-}
-
-// Adds one in the last place of digits; a carry out of the first digit puts a
-// "1" in front and raises exponent.
-void RoundUp(std::string& digits, int& exponent) {
-  int i = static_cast<int>(digits.size()) - 1;
-  while (i >= 0 && digits[i] == '9') digits[i--] = '0';
-  if (i >= 0) {
-    ++digits[i];
-  } else {
-    digits.insert(digits.begin(), '1');
-    ++exponent;
-  }
-}
 
 // A word of the typed decimal form taken apart: the mantissa as digits with
 // at most one point (never empty of digits), and the power of ten.
@@ -57,7 +26,7 @@ bool ReadDecimalWord(std::string_view word, DecimalWord& parts) {
 
   size_t digit_count = 0;
   for (; at_digit(); ++digit_count) parts.mantissa += word[pos++];
-  bool point = at('.', '.');
+  bool point = at('.', ',');
   if (point) {
     parts.mantissa += word[pos++];
     for (; at_digit(); ++digit_count) parts.mantissa += word[pos++];
@@ -81,61 +50,51 @@ bool ReadDecimalWord(std::string_view word, DecimalWord& parts) {
 
 }  // namespace
 
-Real Int(Real x) { return std::trunc(x); }
-Real Frac(Real x) { return x - std::trunc(x); }
-long long Trunc(Real x) { return static_cast<long long>(std::trunc(x)); }
-long long Round(Real x) { return std::llround(x); }
-Real Exp(Real x) { return std::exp(x); }
-Real Ln(Real x) { return std::log(x); }
+Real Int(const Real& x) { return Real(Trunc(x)); }
+Real Frac(const Real& x) { return x - Int(x); }
+BigInt Trunc(const Real& x) { return numerator(x) / denominator(x); }
 
-std::string RealToText(Real x, int digits) {
-  if (std::isnan(x)) return "NaN";
-  std::string text = std::signbit(x) ? "-" : "";
-  if (std::isinf(x)) return text + "Inf";
-  int places = std::clamp(digits, 0, kMostPlaces);
+BigInt Round(const Real& x) {
+  BigInt whole = Trunc(x);
+  BigInt twice_rest = 2 * (numerator(x) - whole * denominator(x));
+  if (twice_rest >= denominator(x)) ++whole;
+  if (-twice_rest >= denominator(x)) --whole;
+  return whole;
+}
 
-  std::string exact;
-  int exponent = 0;
-  ExactDigits(std::fabs(x), exact, exponent);
-  // The digit of weight 10^-places is the last one kept, unless that passes
-  // the significant digits the form allows.
-  int keep = std::min(exponent + places + 1, kSignificantDigits);
-  std::string kept;
-  if (keep >= 0) {
-    kept = exact.substr(0, keep);
-    if (exact[keep] >= '5') RoundUp(kept, exponent);
-  }
+BigInt IntegerPower(int base, int exponent) { return boost::multiprecision::pow(BigInt(base), exponent); }
 
-  // The digit of weight 10^w, "0" beyond the kept ones.
-  auto digit_of_weight = [&](int w) {
-    int index = exponent - w;
-    return index >= 0 && index < static_cast<int>(kept.size()) ? kept[index] : '0';
-  };
-  for (int w = std::max(exponent, 0); w >= 0; --w) text += digit_of_weight(w);
-  if (places > 0) {
-    text += '.';
-    for (int w = -1; w >= -places; --w) text += digit_of_weight(w);
-  }
-  return text;
+std::string RealToText(const Real& x, int digits) {
+  const int places = std::clamp(digits, 0, kMostPlaces);
+  const std::string magnitude = Round(abs(x) * IntegerPower(10, places)).str();
+  std::string text = magnitude.size() <= static_cast<size_t>(places)
+                         ? std::string(places + 1 - magnitude.size(), '0') + magnitude
+                         : magnitude;
+  if (places > 0) text.insert(text.size() - places, ".");
+  return x < 0 ? "-" + text : text;
 }
 
 bool ParseDecimal(std::string_view word, Real& value) {
   DecimalWord parts;
   if (!ReadDecimalWord(word, parts)) return false;
-  std::string number = parts.mantissa + "e" + std::to_string(parts.exponent);
-  Real magnitude = 0;
-  std::from_chars_result result = std::from_chars(number.data(), number.data() + number.size(), magnitude);
-  if (result.ec == std::errc::result_out_of_range) {
-    // With an exponent of at most 63 either way, only a mantissa of 1 or more can
-    // overflow and only one below 1 can underflow; the latter reads as zero.
-    Real mantissa_value = 0;
-    std::from_chars(parts.mantissa.data(), parts.mantissa.data() + parts.mantissa.size(), mantissa_value);
-    if (mantissa_value >= 1) return false;
-    magnitude = 0;
-  } else if (result.ec != std::errc()) {
-    return false;
+  std::string digits;
+  int exponent = parts.exponent;
+  for (char ch : parts.mantissa) {
+    if (IsDigit(ch)) {
+      digits += ch;
+    } else {
+      exponent -= static_cast<int>(parts.mantissa.size() - digits.size() - 1);
+    }
   }
-  value = parts.negative ? -magnitude : magnitude;
+  // Leading zeros go first: the text form of a big integer reads them as octal.
+  const size_t first = std::min(digits.find_first_not_of('0'), digits.size() - 1);
+  Real magnitude(BigInt(digits.substr(first)));
+  if (exponent >= 0) {
+    magnitude *= IntegerPower(10, exponent);
+  } else {
+    magnitude /= IntegerPower(10, -exponent);
+  }
+  value = parts.negative ? Real(-magnitude) : magnitude;
   return true;
 }
 

@@ -1,27 +1,32 @@
-// Real: the floating-point type of every non-integer value, its operations and
-// its one text form.
+// Real: the exact rational type of every non-integer value, its operations and
+// its one text form. Typed decimals, values of numerals and the results of the
+// four operations on them are held without any rounding.
 #pragma once
 
 #include <string>
 #include <string_view>
 
-using Real = double;
+#include <boost/multiprecision/cpp_int.hpp>
 
-Real Int(Real x);    // the fraction dropped towards zero
-Real Frac(Real x);   // x - Int(x), with the sign of x
-long long Trunc(Real x);  // towards zero
-long long Round(Real x);  // the nearest whole number, halves away from zero
-Real Exp(Real x);
-Real Ln(Real x);
+using BigInt = boost::multiprecision::cpp_int;
+using Real = boost::multiprecision::cpp_rational;
 
-// The text form with digits places after the point: at most 11 significant
-// digits, one rounding of the exact value, halves up in magnitude, "-" whenever
-// the sign bit is set (-0.0004 with 3 places is -0.000).
-std::string RealToText(Real x, int digits);
+Real Int(const Real& x);     // the fraction dropped towards zero
+Real Frac(const Real& x);    // x - Int(x), with the sign of x
+BigInt Trunc(const Real& x); // towards zero
+BigInt Round(const Real& x); // the nearest whole number, halves away from zero
+BigInt IntegerPower(int base, int exponent);  // base^exponent, exponent >= 0
+
+// The text form with digits places after the point (at most 11): the exact
+// value rounded at the last place, halves away from zero, every digit of the
+// integer part written, "-" in front of a negative value even when every
+// written digit is 0 (-0.0004 with 3 places is -0.000); zero never has it.
+std::string RealToText(const Real& x, int digits);
 
 // A decimal number in the typed form: an optional sign, digits, an optional
-// point with digits, an optional exponent E or e with a whole number from -63
-// to 63. False when the word is not of that form or the value is out of range.
+// point ("." or ",") with digits, an optional exponent E or e with a whole
+// number from -63 to 63. The value is exact; false when the word is not of
+// that form.
 bool ParseDecimal(std::string_view word, Real& value);
-// Whether the word is of that typed form, whatever its value.
+// Whether the word is of that typed form.
 bool IsDecimalForm(std::string_view word);

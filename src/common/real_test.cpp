@@ -2,72 +2,92 @@
 
 #include <gtest/gtest.h>
 
-#include <cmath>
 #include <string>
+
+#include "testing/exact_values.h"
 
 namespace {
 
-TEST(RealTextTest, RoundsTheExactValueOnceHalvesUp) {
+TEST(RealTextTest, RoundsTheExactValueHalvesAwayFromZero) {
   struct Case {
     Real x;
     int digits;
     const char* expected;
   } cases[] = {
-      {2.0 / 3.0, 3, "0.667"},
-      {12.375, 3, "12.375"},
+      {Real(2, 3), 3, "0.667"},
+      {Decimal("12.375"), 3, "12.375"},
       {5, 0, "5"},
-      {-26.5, 3, "-26.500"},
-      {1234567.891, 8, "1234567.89100000"},  // eleven significant digits, then zeros
+      {Decimal("-26.5"), 3, "-26.500"},
+      {Decimal("1234567.891"), 8, "1234567.89100000"},
       {0, 3, "0.000"},
       {0, 0, "0"},
-      {99.9996, 3, "100.000"},
-      {0.9996, 3, "1.000"},
-      {-0.0004, 3, "-0.000"},
-      {-0.0, 3, "-0.000"},
-      {0.0625, 3, "0.063"},  // an exact half goes up, not to the even digit
-      {0.125, 2, "0.13"},
-      {2.5, 0, "3"},
-      {-2.5, 0, "-3"},
-      {0.4, 0, "0"},
-      {1.005, 2, "1.00"},  // the double lies just below 1.005
-      {0.0000000051, 8, "0.00000001"},  // rounding at the first significant digit
-      {0.0000000049, 8, "0.00000000"},
-      {1e-20, 8, "0.00000000"},
-      {4.9e-324, 3, "0.000"},
-      {123456789012345.0, 2, "123456789010000.00"},
-      {99999999999.5, 0, "100000000000"},  // carry past the eleventh digit
-      {1.7e38, 0, "170000000000000000000000000000000000000"},
-      {1e20, 3, "100000000000000000000.000"},
-      {0.1, 11, "0.10000000000"},
+      {Decimal("99.9996"), 3, "100.000"},
+      {Decimal("0.9996"), 3, "1.000"},
+      {Decimal("-0.0004"), 3, "-0.000"},  // negative, though every written digit is 0
+      {Decimal("-0.0005"), 3, "-0.001"},
+      {Decimal("0.0625"), 3, "0.063"},  // an exact half goes away from zero, not to the even digit
+      {Decimal("0.125"), 2, "0.13"},
+      {Decimal("1.005"), 2, "1.01"},  // exact: no binary value just below 1.005
+      {Decimal("2.5"), 0, "3"},
+      {Decimal("-2.5"), 0, "-3"},
+      {Decimal("0.4"), 0, "0"},
+      {Decimal("0.000000005"), 8, "0.00000001"},
+      {Decimal("0.0000000049"), 8, "0.00000000"},
+      {Decimal("1e-20"), 8, "0.00000000"},
+      {Decimal("123456789012"), 3, "123456789012.000"},  // every integer digit
+      {Decimal("123456789012345.67"), 2, "123456789012345.67"},
+      {Decimal("99999999999.5"), 0, "100000000000"},
+      {Decimal("1e20"), 3, "100000000000000000000.000"},
+      {Real(1, 3), 11, "0.33333333333"},
       {1, 15, "1.00000000000"},  // at most eleven places
   };
   for (const Case& c : cases) EXPECT_EQ(RealToText(c.x, c.digits), c.expected) << c.x << " d=" << c.digits;
 }
 
 TEST(RealOperationsTest, DropAndRoundFractions) {
-  EXPECT_EQ(Round(-0.5), -1);
-  EXPECT_EQ(Round(2.5), 3);
-  EXPECT_EQ(Round(-2.5), -3);
-  EXPECT_EQ(Round(0.49999999999999994), 0);
-  EXPECT_EQ(Trunc(-0.5), 0);
-  EXPECT_EQ(Trunc(-2.7), -2);
-  EXPECT_EQ(Trunc(3e9), 3000000000LL);
-  EXPECT_EQ(Int(-2.7), -2.0);
-  EXPECT_EQ(Int(2.7), 2.0);
-  EXPECT_NEAR(Frac(-2.7), -0.7, 1e-12);
-  EXPECT_EQ(Frac(2.5), 0.5);
-  EXPECT_NEAR(Exp(3 * Ln(2)), 8.0, 1e-12);
+  EXPECT_EQ(Round(Decimal("-0.5")), -1);
+  EXPECT_EQ(Round(Decimal("2.5")), 3);
+  EXPECT_EQ(Round(Decimal("-2.5")), -3);
+  EXPECT_EQ(Round(Decimal("0.4999999999999999999")), 0);
+  EXPECT_EQ(Round(Decimal("-7.2")), -7);
+  EXPECT_EQ(Trunc(Decimal("-0.5")), 0);
+  EXPECT_EQ(Trunc(Decimal("-2.7")), -2);
+  EXPECT_EQ(Trunc(Decimal("3e9")), 3000000000LL);
+  EXPECT_EQ(Int(Decimal("-2.7")), -2);
+  EXPECT_EQ(Int(Decimal("2.7")), 2);
+  EXPECT_EQ(Frac(Decimal("-2.7")), Decimal("-0.7"));
+  EXPECT_EQ(Frac(Decimal("2.5")), Decimal("0.5"));
+  EXPECT_EQ(IntegerPower(2, 3), 8);
+  EXPECT_EQ(IntegerPower(16, 0), 1);
 }
 
-TEST(ParseDecimalTest, AcceptsTheTypedForm) {
+TEST(ParseDecimalTest, AcceptsTheTypedFormExactly) {
   struct Case {
     const char* word;
     Real expected;
   } cases[] = {
-      {"5", 5},         {"+5", 5},         {"-2.5", -2.5},   {"5.", 5},
-      {".", 0},         {".5", 0.5},       {"-.5", -0.5},    {"0012", 12},
-      {"1e3", 1000},    {"1E-3", 0.001},   {"2.5e+2", 250},  {"0.1", 0.1},
-      {"1e63", 1e63},   {"1e-63", 1e-63},  {"7E063", 7e63},  {".e5", 0},
+      {"5", 5},
+      {"+5", 5},
+      {"-2.5", Real(-5, 2)},
+      {"5.", 5},
+      {".", 0},
+      {".5", Real(1, 2)},
+      {"-.5", Real(-1, 2)},
+      {"0012", 12},
+      {"0010.5", Real(21, 2)},  // leading zeros are not octal
+      {"1e3", 1000},
+      {"1E-3", Real(1, 1000)},
+      {"2.5e+2", 250},
+      {"0.1", Real(1, 10)},
+      {"25,75", Real(103, 4)},  // the comma is a point as well
+      {",5", Real(1, 2)},
+      {"-1,25e1", Real(-25, 2)},
+      {"1e63", Real(IntegerPower(10, 63))},
+      {"1e-63", Real(1, IntegerPower(10, 63))},
+      {"7E063", Real(7 * IntegerPower(10, 63))},
+      {".e5", 0},
+      {"-0", 0},
+      {"123456789012", 123456789012LL},
   };
   for (const Case& c : cases) {
     Real value = -99;
@@ -75,32 +95,20 @@ TEST(ParseDecimalTest, AcceptsTheTypedForm) {
     EXPECT_EQ(value, c.expected) << c.word;
     EXPECT_TRUE(IsDecimalForm(c.word)) << c.word;
   }
-  Real value = 0;
-  ASSERT_TRUE(ParseDecimal("-0", value));
-  EXPECT_TRUE(std::signbit(value));
+  Real value;
+  std::string huge = std::string(250, '9') + "e63";
+  ASSERT_TRUE(ParseDecimal(huge, value));
+  EXPECT_EQ(value, Real((IntegerPower(10, 250) - 1) * IntegerPower(10, 63)));
 }
 
 TEST(ParseDecimalTest, RefusesOtherWords) {
-  for (const char* word : {"", "+", "-", "e5", "1,5", "1.2.3", "1e", "1e+", "1e64", "1e-64", "abc", "12a",
-                           "$10", "1e3.5", "--1", "1e0x", "1 2", "5.e"}) {
+  for (const char* word : {"", "+", "-", "e5", "1,5,", "1.2.3", "1,2.3", "1e", "1e+", "1e64", "1e-64", "abc",
+                           "12a", "$10", "1e3.5", "--1", "1e0x", "1 2", "5.e"}) {
     Real value = 42;
     EXPECT_FALSE(ParseDecimal(word, value)) << word;
     EXPECT_EQ(value, 42) << word;
     EXPECT_FALSE(IsDecimalForm(word)) << word;
   }
-}
-
-TEST(ParseDecimalTest, RefusesValuesBeyondTheRangeAndReadsTinyOnesAsZero) {
-  std::string huge = std::string(250, '9') + "e63";
-  Real value = 42;
-  EXPECT_TRUE(IsDecimalForm(huge));
-  EXPECT_FALSE(ParseDecimal(huge, value));
-  EXPECT_FALSE(ParseDecimal("-" + huge, value));
-  EXPECT_EQ(value, 42);
-
-  std::string tiny = "0." + std::string(300, '0') + "1e-63";
-  ASSERT_TRUE(ParseDecimal(tiny, value));
-  EXPECT_EQ(value, 0);
 }
 
 }  // namespace

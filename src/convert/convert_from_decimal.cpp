@@ -1,7 +1,5 @@
 #include "convert/convert_from_decimal.h"
 
-#include <cmath>
-
 #include "common/digits.h"
 #include "common/number_input.h"
 #include "common/reports.h"
@@ -14,17 +12,8 @@
 
 namespace {
 
-constexpr Real kLadderLimit = 9223372036854775808.0;  // 2^63
-
-// The value cut to precision+1 places and moved a hundredth of the last place
-// away from zero, so that no digit comes out one short because the binary value
-// lies just below the decimal one.
-Real GuardValue(Real value, int precision) {
-  const Real scale = Exp((precision + 1) * Ln(10));
-  if (value > 0) return (Int(value * scale) + 0.01) / scale;
-  if (value < 0) return (Int(value * scale) - 0.01) / scale;
-  return 0;
-}
+// The ladder divides whole numbers of 64 bits.
+const BigInt kLadderLimit = BigInt(1) << 63;
 
 int DecimalDigitCount(int64_t n) {
   int count = 1;
@@ -60,33 +49,38 @@ std::string WriteLadder(TextFile& file, uint8_t base, int64_t n) {
   return digits;
 }
 
-// The fraction multiplied by the base row by row, each row the fraction left
-// and the digit carried out. Gives "." and the digits, or nothing when the
-// fraction is negligible.
+// The fraction multiplied by the base row by row, each row the exact fraction
+// left and the digit carried out, while a fraction is left and at most
+// FractionDigitLimit rows. Gives "." and the digits, or nothing when there is
+// no fraction or Precision is 0.
 std::string WriteFractionRows(TextFile& file, uint8_t base, Real fraction, int precision) {
-  const Real negligible = Exp(-precision * Ln(10));
-  std::string digits = fraction > negligible ? "." : "";
+  const int limit = precision == 0 ? 0 : FractionDigitLimit(base);
+  std::string digits = fraction != 0 && limit > 0 ? "." : "";
   file.WriteLine(" " + RealToText(fraction, precision));
   WriteRepeated(file, precision + 4, '-');
   file.WriteLine("");
-  const int limit = FractionDigitLimit(base);
-  for (int j = 1; fraction > negligible && j <= limit; ++j) {
+  for (int j = 1; fraction != 0 && j <= limit; ++j) {
     fraction *= base;
     const char digit = DigitChar(static_cast<int8_t>(Trunc(fraction)));
-    file.WriteLine(RealToText(fraction - Int(fraction), precision) + "|" + digit);
+    fraction = Frac(fraction);
+    file.WriteLine(RealToText(fraction, precision) + "|" + digit);
     digits += digit;
-    fraction -= Int(fraction);
   }
   return digits;
 }
 
 }  // namespace
 
+// Trunc(P * ln 10 / ln(b - 0.5)) is the largest k with (b - 0.5)^k <= 10^P,
+// that is (2b - 1)^k <= 2^k * 10^P, which whole numbers decide exactly.
 int FractionDigitLimit(uint8_t base) {
-  return static_cast<int>(Trunc(EffectivePrecision() * Ln(10) / Ln(base - 0.5))) + 1;
+  const BigInt ten_power = IntegerPower(10, EffectivePrecision());
+  int k = 0;
+  while (IntegerPower(2 * base - 1, k + 1) <= (ten_power << (k + 1))) ++k;
+  return k + 1;
 }
 
-bool FitsLadder(Real value) { return std::fabs(GuardValue(value, EffectivePrecision())) < kLadderLimit; }
+bool FitsLadder(const Real& value) { return abs(Trunc(value)) < kLadderLimit; }
 
 void AskLadderDecimal(uint8_t Ordinal, Real& value) {
   AskDecimal(Ordinal, value);
@@ -112,22 +106,22 @@ void ConvertFromDecimal(uint8_t Base, Real Value, std::string& Digits, bool ToRe
   OpenStepsFile(file, name, interactive, ToReport);
   if (interactive) file.WriteLine(FileText("дано число: ") + RealToText(Value, precision));
 
-  const Real x = GuardValue(Value, precision);
   const std::string stem = BaseNameForFile(Base);
   file.WriteLine("");
-  file.WriteLine(FileText("переводим число ") + RealToText(x, precision) + FileText(" в ") + stem +
+  file.WriteLine(FileText("переводим число ") + RealToText(Value, precision) + FileText(" в ") + stem +
                  FileText("ичную систему счисления"));
   file.WriteLine("");
   file.WriteLine(FileText("1) перевод целой части"));
   file.WriteLine("");
-  std::string numeral = WriteLadder(file, Base, static_cast<int64_t>(Int(std::fabs(x))));
-  if (x < 0) numeral.insert(0, "-");
+  const BigInt whole = abs(Trunc(Value));
+  std::string numeral = WriteLadder(file, Base, static_cast<int64_t>(whole));
+  if (Value < 0) numeral.insert(0, "-");
   file.WriteLine("");
   file.WriteLine(FileText("целая часть ") + stem + FileText("ичного числа равна: ") + numeral);
   file.WriteLine("");
   file.WriteLine(FileText("2) перевод дробной части"));
   file.WriteLine("");
-  numeral += WriteFractionRows(file, Base, std::fabs(x - Int(x)), precision);
+  numeral += WriteFractionRows(file, Base, abs(Value) - whole, precision);
   file.WriteLine("");
   file.WriteLine(stem + FileText("ичное число равно: ") + numeral);
   file.Close();

@@ -28,12 +28,13 @@
 //   ToReport false: the steps are appended to tempfile.tmp; the caller's report
 //     may stay open.
 //
-// Either way Digits receives the numeral of the guarded value (the value cut to
-// Precision+1 places and moved a hundredth of the last of them away from zero):
+// Either way Digits receives the numeral of the exact value, cut towards zero:
 // an optional "-", the integer digits without leading zeros ("0" for none),
-// and, when the fraction is above 10^-Precision, "." and at most
-// FractionDigitLimit(Base) fraction digits, trailing zeros possible. Digits
-// above 9 are the upper-case letters: 1100.011, -101.01, FF, 0.1.
+// and, when the value has a fraction and Precision is not 0, "." and the
+// fraction digits, at most FractionDigitLimit(Base) of them, trailing zeros
+// possible. Digits above 9 are the upper-case letters: 1100.011, -101.01, FF,
+// 0.1. Every fraction row writes the exact fraction left, rounded at
+// Precision places.
 //
 // The steps: an empty line, "переводим число <x> в <...>ичную систему
 // счисления", an empty line, "1) перевод целой части", an empty line, the
@@ -43,13 +44,13 @@
 void ConvertFromDecimal(uint8_t Base, Real Value, std::string& Digits, bool ToReport);
 
 // The most digits after the point that a result in the base gets at the current
-// Precision: Trunc(Precision * ln 10 / ln(base - 0.5)) + 1.
+// Precision: Trunc(Precision * ln 10 / ln(base - 0.5)) + 1, worked out exactly.
 int FractionDigitLimit(uint8_t base);
 
-// Whether the integer part of the value, once guarded, fits the 64-bit ladder
-// (its magnitude is below 2^63). Operations that convert a typed value refuse
+// Whether the integer part of the value fits the 64-bit ladder (its magnitude
+// is below 2^63). Operations that convert a typed value refuse
 // one that does not.
-bool FitsLadder(Real value);
+bool FitsLadder(const Real& value);
 
 // AskDecimal, refusing a value that does not fit the ladder with a line in
 // ErrorColor and the prompt again.

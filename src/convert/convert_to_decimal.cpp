@@ -29,12 +29,13 @@ int NormaliseFraction(std::string& number) {
   return fraction;
 }
 
-// Writes the terms of the expansion, lowest power first, and gives their sum.
-Real WriteExpansion(TextFile& file, uint8_t base, const std::string& number, int fraction) {
+// The terms of the expansion, lowest power first, written into the file when
+// there is one; gives their exact sum.
+Real SumOfTerms(uint8_t base, const std::string& number, int fraction, TextFile* file) {
   const int length = static_cast<int>(number.size());
   int origin = length - fraction;
-  Real weight = Exp(-fraction * Ln(base));
-  Real sum = 0;
+  BigInt weight = 1;  // in units of base^-fraction
+  BigInt sum = 0;
   bool first = true;
   for (int k = length; k >= 1; --k) {
     const char ch = number[k - 1];
@@ -42,19 +43,32 @@ Real WriteExpansion(TextFile& file, uint8_t base, const std::string& number, int
       --origin;
       continue;
     }
-    if (ch != '0') {
-      if (!first) file.Write(" + ");
-      if (base > 2) file.Write(std::to_string(DigitValue(ch)) + " * ");
-      file.Write(std::to_string(base) + " ^ " + std::to_string(origin - k));
+    if (ch != '0' && file != nullptr) {
+      if (!first) file->Write(" + ");
+      if (base > 2) file->Write(std::to_string(DigitValue(ch)) + " * ");
+      file->Write(std::to_string(base) + " ^ " + std::to_string(origin - k));
       first = false;
-      sum += DigitValue(ch) * weight;
     }
+    sum += DigitValue(ch) * weight;
     weight *= base;
   }
-  return sum;
+  return Real(sum, IntegerPower(base, fraction));
+}
+
+bool TakeSign(std::string& number) {
+  const bool negative = !number.empty() && number.front() == '-';
+  if (negative) number.erase(0, 1);
+  return negative;
 }
 
 }  // namespace
+
+Real NumeralValue(uint8_t base, std::string numeral) {
+  const bool negative = TakeSign(numeral);
+  const int fraction = NormaliseFraction(numeral);
+  const Real value = SumOfTerms(base, numeral, fraction, nullptr);
+  return negative ? Real(-value) : value;
+}
 
 void ConvertToDecimal(uint8_t Base, std::string Number, Real& Value, bool ToReport) {
   const bool interactive = Number.empty();
@@ -73,14 +87,10 @@ void ConvertToDecimal(uint8_t Base, std::string Number, Real& Value, bool ToRepo
   file.WriteLine(FileText("переводим число в десятичную систему счисления"));
   file.WriteLine("");
   file.Write("X = ");
-  const bool negative = !Number.empty() && Number.front() == '-';
-  if (negative) {
-    Number.erase(0, 1);
-    file.Write("- (");
-  }
+  const bool negative = TakeSign(Number);
+  if (negative) file.Write("- (");
   const int fraction = NormaliseFraction(Number);
-  Real sum = WriteExpansion(file, Base, Number, fraction);
-  sum += Exp(-(precision + 1) * Ln(10));
+  Real sum = SumOfTerms(Base, Number, fraction, &file);
   if (negative) {
     sum = -sum;
     file.Write(")");

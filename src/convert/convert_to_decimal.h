@@ -25,16 +25,16 @@
 //     appending.
 //   ToReport false: the steps are appended to tempfile.tmp; the caller's report
 //     may stay open.
-// On return Value holds the value of the numeral with its sign, raised in
-// magnitude by 10^-(Precision+1), so that taking it to the nearest at Precision
-// places (or to the nearest whole number) gives the intended result.
+// On return Value holds the exact value of the numeral with its sign.
 //
 // The steps: an empty line, "переводим число в десятичную систему счисления",
 // an empty line, and the expansion line. The numeral is read as: an optional
 // leading "-", then digits in either case, the first "," (or, without a comma,
 // the first ".") separating the fraction. Trailing zeros of the fraction are
 // dropped first. Zero digits write no term; any character that is neither a
-// digit nor a separator writes a term with the digit value 0. Even 255 digits
-// "F" in base 16 stay far inside the range of Real, so every numeral of that
-// length has a value.
+// digit nor a separator writes a term with the digit value 0. The sum is exact
+// and written with Precision places, rounded halves away from zero.
 void ConvertToDecimal(uint8_t Base, std::string Number, Real& Value, bool ToReport);
+
+// The exact value of a numeral read as ConvertToDecimal reads it, with nothing written.
+Real NumeralValue(uint8_t base, std::string numeral);

@@ -1,11 +1,11 @@
 #include "convert/convert_to_decimal.h"
 
-#include <cmath>
 #include <cstdio>
 
 #include "common/reports.h"
 #include "settings/settings.h"
 #include "shell/selection_queue.h"
+#include "testing/exact_values.h"
 #include "testing/program_test.h"
 
 namespace {
@@ -71,24 +71,24 @@ TEST_F(ConvertToDecimalTest, ExpansionLinesAndValues) {
     const char* line;
     Real value;
   } cases[] = {
-      {3, 16, "-1A.8", "X = - (8 * 16 ^ -1 + 10 * 16 ^ 0 + 1 * 16 ^ 1) = -26.500", -26.5001},
-      {3, 10, "12,50", "X = 5 * 10 ^ -1 + 2 * 10 ^ 0 + 1 * 10 ^ 1 = 12.500", 12.5001},
-      {3, 2, "1000", "X = 2 ^ 3 = 8.000", 8.0001},
-      {3, 2, "1010", "X = 2 ^ 1 + 2 ^ 3 = 10.000", 10.0001},
-      {3, 8, "0", "X =  = 0.000", 0.0001},
-      {3, 2, "-", "X = - () = -0.000", -0.0001},
-      {3, 2, "-0", "X = - () = -0.000", -0.0001},
-      {3, 10, "12.", "X = 2 * 10 ^ 0 + 1 * 10 ^ 1 = 12.000", 12.0001},
-      {3, 10, "12,", "X = 2 * 10 ^ 0 + 1 * 10 ^ 1 = 12.000", 12.0001},
-      {3, 2, "1.100", "X = 2 ^ -1 + 2 ^ 0 = 1.500", 1.5001},
-      {3, 16, "ff", "X = 15 * 16 ^ 0 + 15 * 16 ^ 1 = 255.000", 255.0001},
+      {3, 16, "-1A.8", "X = - (8 * 16 ^ -1 + 10 * 16 ^ 0 + 1 * 16 ^ 1) = -26.500", Decimal("-26.5")},
+      {3, 10, "12,50", "X = 5 * 10 ^ -1 + 2 * 10 ^ 0 + 1 * 10 ^ 1 = 12.500", Decimal("12.5")},
+      {3, 2, "1000", "X = 2 ^ 3 = 8.000", Decimal("8")},
+      {3, 2, "1010", "X = 2 ^ 1 + 2 ^ 3 = 10.000", Decimal("10")},
+      {3, 8, "0", "X =  = 0.000", 0},
+      {3, 2, "-", "X = - () = 0.000", 0},
+      {3, 2, "-0", "X = - () = 0.000", 0},
+      {3, 10, "12.", "X = 2 * 10 ^ 0 + 1 * 10 ^ 1 = 12.000", Decimal("12")},
+      {3, 10, "12,", "X = 2 * 10 ^ 0 + 1 * 10 ^ 1 = 12.000", Decimal("12")},
+      {3, 2, "1.100", "X = 2 ^ -1 + 2 ^ 0 = 1.500", Decimal("1.5")},
+      {3, 16, "ff", "X = 15 * 16 ^ 0 + 15 * 16 ^ 1 = 255.000", Decimal("255")},
       // a character that is no digit writes a term of value 0, a bare power in base 2
-      {3, 16, "1G", "X = 0 * 16 ^ 0 + 1 * 16 ^ 1 = 16.000", 16.0001},
-      {3, 2, "1 1", "X = 2 ^ 0 + 2 ^ 1 + 2 ^ 2 = 5.000", 5.0001},
+      {3, 16, "1G", "X = 0 * 16 ^ 0 + 1 * 16 ^ 1 = 16.000", Decimal("16")},
+      {3, 2, "1 1", "X = 2 ^ 0 + 2 ^ 1 + 2 ^ 2 = 5.000", Decimal("5")},
       // the first comma separates the fraction; every separator lowers the powers
-      {3, 2, "1.1,1", "X = 2 ^ -1 + 2 ^ 0 + 2 ^ 1 = 3.500", 3.5001},
-      {0, 2, "1.1", "X = 2 ^ -1 + 2 ^ 0 = 2", 1.6},
-      {8, 3, "0.1", "X = 1 * 3 ^ -1 = 0.33333333", 1.0 / 3 + 1e-9},
+      {3, 2, "1.1,1", "X = 2 ^ -1 + 2 ^ 0 + 2 ^ 1 = 3.500", Decimal("3.5")},
+      {0, 2, "1.1", "X = 2 ^ -1 + 2 ^ 0 = 2", Decimal("1.5")},
+      {8, 3, "0.1", "X = 1 * 3 ^ -1 = 0.33333333", Real(1, 3)},
   };
   for (const auto& c : cases) {
     WriteRawFile(kScratchFileName, "");
@@ -96,7 +96,7 @@ TEST_F(ConvertToDecimalTest, ExpansionLinesAndValues) {
     Real value = 0;
     EXPECT_EQ(Run([&] { ConvertToDecimal(c.base, c.numeral, value, false); }), -1);
     EXPECT_EQ(ReadFileBytes(kScratchFileName), WindowsLines(Steps(c.line))) << c.numeral;
-    EXPECT_NEAR(value, c.value, 1e-12) << c.numeral;
+    EXPECT_EQ(value, c.value) << c.numeral;
   }
 }
 
@@ -112,12 +112,12 @@ TEST_F(ConvertToDecimalTest, SubStepAppendsWithoutTouchingScreenKeysOrQueue) {
   for (const std::string& line : Steps("X = 2 ^ 1 + 2 ^ 3 = 10.000")) report.push_back(line);
   EXPECT_EQ(ReadFileBytes("output4.txt"), WindowsLines(report));
   EXPECT_EQ(ReadFileBytes(kScratchFileName), "");
-  EXPECT_DOUBLE_EQ(value, 10.0001);
+  EXPECT_EQ(value, 10);
 
   EXPECT_EQ(Run([&] { ConvertToDecimal(16, "-ff", value, false); }), -1);
   EXPECT_EQ(ReadFileBytes("output4.txt"), WindowsLines(report));
   EXPECT_EQ(ReadFileBytes(kScratchFileName), WindowsLines(Steps("X = - (15 * 16 ^ 0 + 15 * 16 ^ 1) = -255.000")));
-  EXPECT_DOUBLE_EQ(value, -255.0001);
+  EXPECT_EQ(value, -255);
 
   EXPECT_EQ(ReportCounter, 4);
   EXPECT_EQ(SelectionQueue, "2/3/");
@@ -125,7 +125,7 @@ TEST_F(ConvertToDecimalTest, SubStepAppendsWithoutTouchingScreenKeysOrQueue) {
   for (int row = 1; row <= 25; ++row) EXPECT_EQ(ScreenRow(row), "") << row;
 }
 
-TEST_F(ConvertToDecimalTest, LongestNumeralWritesEveryTermAndKeepsAValue) {
+TEST_F(ConvertToDecimalTest, LongestNumeralWritesEveryTermAndKeepsItsExactValue) {
   const std::string numeral(255, 'F');
   Real value = 0;
   EXPECT_EQ(Run([&] { ConvertToDecimal(16, numeral, value, false); }), -1);
@@ -136,8 +136,7 @@ TEST_F(ConvertToDecimalTest, LongestNumeralWritesEveryTermAndKeepsAValue) {
   EXPECT_EQ(terms, 255u);
   EXPECT_EQ(line.rfind("X = 15 * 16 ^ 0 + 15 * 16 ^ 1 + ", 0), 0u);
   EXPECT_NE(line.find(" + 15 * 16 ^ 254 = 1"), std::string::npos);
-  EXPECT_TRUE(std::isfinite(value));
-  EXPECT_NEAR(value / std::pow(16.0, 255), 1.0, 1e-9);
+  EXPECT_EQ(value, Real(IntegerPower(16, 255) - 1));
 }
 
 }  // namespace

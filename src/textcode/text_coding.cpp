@@ -1,6 +1,5 @@
 #include "textcode/text_coding.h"
 
-#include <cmath>
 #include <string>
 
 #include "common/digits.h"
@@ -47,41 +46,10 @@ void EchoKey(int key) {
   }
 }
 
-// Whether the fractional digits, read in the base, make at least one half.
-bool FractionIsHalfOrMore(uint8_t base, const std::string& fraction) {
-  // One half is 0.h in an even base and 0.hhh... for ever in an odd one.
-  const uint8_t half = base / 2;
-  for (char ch : fraction) {
-    uint8_t digit = DigitValue(ch);
-    if (digit != half) return digit > half;
-    if (base % 2 == 0) return true;
-  }
-  return false;
-}
-
-// The low eight bits of the code's nearest whole number, halves away from
-// zero, worked out from its digits: a real holds whole numbers exactly only up
-// to 2^53, and a pupil may type a code of any length.
-char LowByteOfDigits(uint8_t base, const std::string& code) {
-  const bool negative = !code.empty() && code[0] == '-';
-  const size_t start = negative ? 1 : 0;
-  const size_t point = code.find('.', start);
-  const std::string whole = code.substr(start, point == std::string::npos ? std::string::npos : point - start);
-  const std::string fraction = point == std::string::npos ? "" : code.substr(point + 1);
-  unsigned low = 0;
-  for (char ch : whole) low = (low * base + DigitValue(ch)) % 256;
-  if (FractionIsHalfOrMore(base, fraction)) low = (low + 1) % 256;
-  if (negative) low = (256 - low) % 256;
-  return static_cast<char>(low);
-}
-
-// The character of a decoded value: the low eight bits of the nearest whole
-// number, halves away from zero.
-char LowByteOf(uint8_t base, const std::string& code, Real whole) {
-  if (std::fabs(whole) >= 0x1p53) return LowByteOfDigits(base, code);
-  Real low = std::fmod(whole, 256.0);
-  if (low < 0) low += 256.0;
-  return static_cast<char>(static_cast<unsigned char>(low));
+// The character of a decoded value: the low eight bits of the whole number.
+char LowByteOf(const BigInt& whole) {
+  const int low = static_cast<int>(whole % 256);
+  return static_cast<char>(low < 0 ? low + 256 : low);
 }
 
 // One code typed in the base; an empty line is asked again.
@@ -146,9 +114,9 @@ void DecodeCodes(CodeTable table) {
     std::string code = AskCode(base);
     Real value = 0;
     ConvertToDecimal(base, code, value, false);
-    Real whole = std::round(value);
+    const BigInt whole = Round(value);
     if (whole == 0) break;
-    char ch = LowByteOf(base, code, whole);
+    char ch = LowByteOf(whole);
     // The code as typed: typed text goes into a report in the Windows table.
     report.WriteLine(DosToWindowsText(code) + " = " +
                      CharacterForReport(table == DosTable ? DosToWindowsChar(ch) : ch));

@@ -1,0 +1,8 @@
+// Exact values written as decimal text in tables of cases ("255.0004", "-0.5").
+#pragma once
+
+#include <string_view>
+
+#include "common/real.h"
+
+Real Decimal(std::string_view text);

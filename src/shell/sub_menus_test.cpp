@@ -89,7 +89,7 @@ TEST_F(SubMenusTest, ExercisesGiveExactAnswers) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     Settings.Precision = static_cast<uint8_t>(c.precision);
-    ReportCounter = 0;
+    ForgetReports();
     for (const std::string& line : c.typed) console.TypeLine(line);
     console.AddKeys({'x'});
     SelectionQueue = c.item;
@@ -116,7 +116,7 @@ TEST_F(SubMenusTest, RandomExercisesByWayOfDecimalReportNoFault) {
     const int places = i % 9;
     const char* item = std::vector<const char*>{"1/", "3/", "5/", "7/"}[i % 4];
     Settings.Precision = static_cast<uint8_t>(places);
-    ReportCounter = 0;
+    ForgetReports();
     if (std::string(item) != "7/") console.TypeLine(std::to_string(2 + random() % 15));
     const std::string x = decimal(places);
     std::string y = decimal(places);

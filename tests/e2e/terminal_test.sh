@@ -158,6 +158,7 @@ wait_for_end
 expect_last_screen_kept "the exit item" "$shown" 0
 
 # The 100th report of a run: its fatal screen, any key ends the program.
+rm -f output*.txt
 start_alone
 tm send-keys -t e2e Enter Enter
 for _ in $(seq 99); do tm send-keys -t e2e -l $'2\r1\r\r'; done

@@ -1,8 +1,10 @@
 #include "common/number_input.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <string_view>
+#include <vector>
 
 #include "common/digits.h"
 #include "platform/code_pages.h"
@@ -53,12 +55,76 @@ bool ReadBaseAnswer(long long& answer) {
   return false;
 }
 
-// The first refused character of number in base, or 0 when there is none.
-char FirstRefusedDigit(const std::string& number, uint8_t base) {
-  for (char ch : number) {
-    if (DigitValue(ch) >= base) return ch;
+bool IsDigitChar(char ch) {
+  return (ch >= '0' && ch <= '9') || (ch >= 'A' && ch <= 'F') || (ch >= 'a' && ch <= 'f');
+}
+
+bool IsSeparator(char ch) { return ch == '.' || ch == ','; }
+
+// The Latin letter that a Cyrillic letter typed in its place looks like (on a
+// Russian keyboard both stand on the screen alike), or 0 when there is none.
+char LatinLookAlike(char ch) {
+  static const struct {
+    char32_t cyrillic;
+    char latin;
+  } kLookAlikes[] = {{U'А', 'A'}, {U'В', 'B'}, {U'С', 'C'}, {U'Е', 'E'},
+                     {U'а', 'a'}, {U'в', 'b'}, {U'с', 'c'}, {U'е', 'e'}};
+  for (const auto& pair : kLookAlikes) {
+    if (UnicodeToDosChar(pair.cyrillic) == static_cast<unsigned char>(ch)) return pair.latin;
   }
   return 0;
+}
+
+std::string_view WithoutBlanksAround(std::string_view line) {
+  const size_t start = line.find_first_not_of(' ');
+  if (start == std::string_view::npos) return {};
+  return line.substr(start, line.find_last_not_of(' ') - start + 1);
+}
+
+using Message = std::vector<std::string>;  // screen lines
+
+// The two lines about a digit of the base's value or above.
+Message DigitTooLarge(char digit, uint8_t base) {
+  if (digit >= 'a' && digit <= 'z') digit = static_cast<char>(digit - 'a' + 'A');
+  return {ScreenText("ОШИБКА, ") + BaseNameForScreen(base) + ScreenText("ичное число не должно содержать цифру ") +
+              digit + ScreenText(", оно может"),
+          ScreenText("содержать цифры только от 0 до ") + DigitChar(static_cast<int8_t>(base - 1))};
+}
+
+// Why a number, its blanks around already dropped, is no number of the base:
+// the message about its first wrong character from the left, or no line at all
+// when it is one. A Cyrillic look-alike of a Latin letter that is no digit of
+// the base (С in base 10) is refused like any other character.
+Message NumberRefusal(std::string_view number, uint8_t base) {
+  bool digit_seen = false;
+  bool separator_seen = false;
+  for (size_t i = 0; i < number.size(); ++i) {
+    const char ch = number[i];
+    if (IsDigitChar(ch)) {
+      if (DigitValue(ch) >= base) return DigitTooLarge(ch, base);
+      digit_seen = true;
+    } else if (IsSeparator(ch)) {
+      if (separator_seen) return {ScreenText("ОШИБКА, в числе может быть только одна точка или запятая")};
+      separator_seen = true;
+    } else if (ch == ' ') {
+      return {ScreenText("ОШИБКА, в числе не может быть пробела")};
+    } else if (const char latin = LatinLookAlike(ch); latin != 0 && DigitValue(latin) < base) {
+      return {ScreenText("ОШИБКА, в числе русская буква ") + ch + ScreenText(", а нужна латинская ") + latin};
+    } else if (ch != '-' || i > 0) {
+      return {ScreenText("ОШИБКА, в числе не может быть символа ") + ch};
+    }
+  }
+  if (!digit_seen) return {ScreenText("ОШИБКА, в числе нет ни одной цифры")};
+  return {};
+}
+
+// Reads lines until one holds more than blanks; gives it without the blanks around it.
+std::string ReadNumberLine(Console& con) {
+  for (;;) {
+    const std::string line = ReadLineWithEcho(con);
+    const std::string_view number = WithoutBlanksAround(line);
+    if (!number.empty()) return std::string(number);
+  }
 }
 
 // p = 10^Precision as an exact whole number.
@@ -91,27 +157,23 @@ void AskBase(uint8_t& base) {
   }
 }
 
-void AskNumber(uint8_t Ordinal, uint8_t base, std::string& number) {
+TypedNumber AskNumber(uint8_t Ordinal, uint8_t base) {
   Console& con = Con();
-  std::string stem = BaseNameForScreen(base);
   for (;;) {
     con.Write(ScreenText("введите "));
     WriteOrdinal(Ordinal);
-    con.Write(stem + ScreenText("ичное число: "));
+    con.Write(BaseNameForScreen(base) + ScreenText("ичное число: "));
     con.SetColor(Settings.InfoColor);
-    number = ReadLineWithEcho(con);
+    TypedNumber typed;
+    typed.text = ReadNumberLine(con);
     con.SetColor(Settings.MainColor);
-    char refused = FirstRefusedDigit(number, base);
-    if (refused == 0) return;
-    if (refused >= 'a' && refused <= 'z') refused = static_cast<char>(refused - 'a' + 'A');
-    con.SetColor(Settings.ErrorColor);
-    con.Write(ScreenText("ОШИБКА, ") + stem + ScreenText("ичное число не должно содержать цифру "));
-    con.Write(refused);
-    con.WriteLine(ScreenText(", оно может"));
-    con.Write(ScreenText("содержать цифры только от 0 до "));
-    con.Write(DigitChar(static_cast<int8_t>(base - 1)));
-    con.WriteLine();
-    con.SetColor(Settings.MainColor);
+    const Message refusal = NumberRefusal(typed.text, base);
+    if (refusal.empty()) {
+      typed.numeral = typed.text;
+      std::replace(typed.numeral.begin(), typed.numeral.end(), ',', '.');
+      return typed;
+    }
+    for (const std::string& line : refusal) ShowError(line);
   }
 }
 

@@ -32,6 +32,12 @@ INPUTS=(
   "Cyrillic|абв"
   "NUL byte|1\\x006"
   "Ctrl+C|1\\x03"
+  "inner blank|1 1"
+  "comma|1,1"
+  "two separators|1.1,1"
+  "sign, blank|- 1"
+  "1G|1G"
+  "Cyrillic AC|АС"
 )
 
 # What each kind of prompt does with each input, in the order of INPUTS:
@@ -42,21 +48,24 @@ INPUTS=(
 #   E the program ends in order with code 130 (Ctrl+C at a typed line)
 # Notes: a whole number is "+"/"-", then digits or "$" and hex digits, so
 # "$FFFF" is 65535; 300 characters are cut to 255; "1e999" lies outside the
-# exponent range -63..63 of the decimal form; "." and "-." read as 0; the
-# control characters are dropped by the line editor except DEL (code 127, a
-# character that reads as the digit 0); a NUL byte is the key Ctrl+2, an
-# extended key, which does not edit a typed line, so "1 NUL 6" reads 16.
+# exponent range -63..63 of the decimal form; "." and "-." read as 0 at a
+# decimal prompt; the control characters are dropped by the line editor except
+# DEL (code 127, a character that is no digit); a NUL byte is the key Ctrl+2, an
+# extended key, which does not edit a typed line, so "1 NUL 6" reads 16. A
+# number in a base is an optional "-", digits of the base and at most one "."
+# or "," with a digit at least, blanks around it dropped: "abc", "1e38" and
+# "1e999" are numbers in base 16, "1e-38" is not, "1,1" is one anywhere.
 declare -A KIND=(
-  #                abc  ""  "  " 300 1e38 1e-38 1e999 9s  $FFFF +  -  .  -. 1e  ctl Cyr NUL ^C
-  [base]="         R    W   W    R   R    R     R     R   R     R  R  R  R  R   R   R   A   E"
-  [precision]="    R    W   W    R   R    R     R     R   R     R  R  R  R  R   R   R   R   E"
-  [decimal]="      R    W   W    A   A    A     R     A   R     R  R  A  A  R   R   R   A   E"
-  [number2]="      R    A   A    A   R    R     R     R   R     A  A  A  A  R   A   A   R   E"
-  [number8]="      R    A   A    A   R    R     R     R   R     A  A  A  A  R   A   A   A   E"
-  [number10]="     R    A   A    A   R    R     R     A   R     A  A  A  A  R   A   A   A   E"
-  [number16]="     A    A   A    A   A    A     A     A   A     A  A  A  A  A   A   A   A   E"
-  [code16]="       A    W   0    A   A    A     A     A   A     0  0  0  0  A   0   0   A   E"
-  [text]="         A    A   A    A   A    A     A     A   A     A  A  A  A  A   A   A   A   A"
+  #                abc  ""  "  " 300 1e38 1e-38 1e999 9s  $FFFF +  -  .  -. 1e  ctl Cyr NUL ^C "1 1" 1,1 1.1,1 "- 1" 1G АС
+  [base]="         R    W   W    R   R    R     R     R   R     R  R  R  R  R   R   R   A   E  R     R   R     R     R  R"
+  [precision]="    R    W   W    R   R    R     R     R   R     R  R  R  R  R   R   R   R   E  A     R   R     R     R  R"
+  [decimal]="      R    W   W    A   A    A     R     A   R     R  R  A  A  R   R   R   A   E  A     F:A R     R     R  R"
+  [number2]="      R    W   W    A   R    R     R     R   R     R  R  R  R  R   R   R   R   E  R     A   R     R     R  R"
+  [number8]="      R    W   W    A   R    R     R     R   R     R  R  R  R  R   R   R   A   E  R     A   R     R     R  R"
+  [number10]="     R    W   W    A   R    R     R     A   R     R  R  R  R  R   R   R   A   E  R     A   R     R     R  R"
+  [number16]="     A    W   W    A   A    R     A     A   R     R  R  R  R  A   R   R   A   E  R     A   R     R     R  R"
+  [code16]="       A    W   W    A   A    R     A     A   R     R  R  R  R  A   R   R   A   E  R     A   R     R     R  R"
+  [text]="         A    A   A    A   A    A     A     A   A     A  A  A  A  A   A   A   A   A  A     A   A     A     A  A"
 )
 
 # Where the operation itself decides otherwise, after the prompt has accepted
@@ -70,7 +79,7 @@ declare -A OPERATION=(
   ["machine code/1/300 characters"]=R ["machine code/1/1e38"]=R ["machine code/1/20 nines"]=R
   # A dividend in binary greater than the divisor is refused once both are
   # typed (the loop could not give a quotient of 1 or more); both are asked again.
-  ["binary division in the base/1/300 characters"]=P
+  ["binary division in the base/1/300 characters"]=P ["binary division in the base/1/comma"]=P
 )
 # Decimal numbers too large for the conversion into a base are refused.
 for large in "300 characters" 1e38 "20 nines"; do
@@ -86,10 +95,6 @@ done
 for zero in 1e-38 . -.; do
   OPERATION["division by way of decimal/3/$zero"]=Z
   OPERATION["binary division by way of decimal/2/$zero"]=Z
-done
-for zero in "empty line" blanks + - . -. "control characters" Cyrillic; do
-  OPERATION["division in the base/3/$zero"]=Z
-  OPERATION["binary division in the base/2/$zero"]=Z
 done
 
 # Known faults in what a report says, though the outcome is right:

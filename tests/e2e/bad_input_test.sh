@@ -101,6 +101,27 @@ done
 # "operation/prompt number/input" -> what is wrong, found by the command after "|".
 declare -A REPORT_FAULT=()
 
+# What a number prompt says when it refuses an input: "input" or, where the
+# base decides, "kind/input" -> a part of the message.
+declare -A NUMBER_REFUSAL=(
+  [letters]="содержать цифру A, оно может" [1e38]="содержать цифру E, оно может"
+  [1e-38]="содержать цифру E, оно может" [1e999]="содержать цифру E, оно может"
+  [1e]="содержать цифру E, оно может" ["20 nines"]="содержать цифру 9, оно может"
+  ["NUL byte"]="содержать цифру 6, оно может"
+  [\$FFFF]="в числе не может быть символа \$" [+]="в числе не может быть символа +"
+  [-]="в числе нет ни одной цифры" [.]="в числе нет ни одной цифры" [-.]="в числе нет ни одной цифры"
+  ["control characters"]="в числе не может быть символа"
+  ["inner blank"]="в числе не может быть пробела" ["sign, blank"]="в числе не может быть пробела"
+  ["two separators"]="в числе может быть только одна точка или запятая"
+  [1G]="в числе не может быть символа G"
+  [Cyrillic]="в числе не может быть символа а" ["Cyrillic AC"]="в числе не может быть символа А"
+)
+for kind in number16 code16; do
+  NUMBER_REFUSAL["$kind/1e-38"]="в числе не может быть символа -"
+  NUMBER_REFUSAL["$kind/Cyrillic"]="в числе русская буква а, а нужна латинская a"
+  NUMBER_REFUSAL["$kind/Cyrillic AC"]="в числе русская буква А, а нужна латинская A"
+done
+
 # The operations: name | main menu item, sub-menu item | keys between the
 # sub-menu and the first prompt | prompts (kind:a good answer) | what ends it
 # after the closing message | the text that shows it completed.
@@ -156,7 +177,7 @@ run_case() {  # operation, prompt number, input name, input bytes, expected outc
     [ "${op%%|*}" == "$name" ] && IFS='|' read -r _ path before prompts ending done_text <<< "$op"
   done
   read -ra prompts <<< "$prompts"
-  local keys again=""
+  local keys again="" at_kind=""
   keys=$(menu_path $path)$before
   local i kind answer
   for ((i = 0; i < ${#prompts[@]}; i++)); do
@@ -165,6 +186,7 @@ run_case() {  # operation, prompt number, input name, input bytes, expected outc
     if ((i + 1 < at)); then
       keys+=$(answer_keys "$kind" "$answer")
     elif ((i + 1 == at)); then
+      at_kind=$kind
       keys+="$bytes\\r"
       case $expected in
         R | W) keys+=$(answer_keys "$kind" "$answer") ;;
@@ -198,7 +220,11 @@ run_case() {  # operation, prompt number, input name, input bytes, expected outc
     outcome="error output ($code)"
   else
     case $expected in
-      R | P) [ "$code" -eq 0 ] && [ "$errors" -ge 1 ] && grep -q "$done_text" <<< "$out" || outcome="not refused ($code)" ;;
+      R | P) [ "$code" -eq 0 ] && [ "$errors" -ge 1 ] && grep -q "$done_text" <<< "$out" || outcome="not refused ($code)" ;;&
+      R) if [[ $at_kind == number* || $at_kind == code* ]]; then
+           local message=${NUMBER_REFUSAL["$at_kind/$input_name"]:-${NUMBER_REFUSAL["$input_name"]:-}}
+           [ -n "$message" ] && grep -qF -- "$message" <<< "$out" || outcome="refused without [$message]"
+         fi ;;
       W | A | 0) [ "$code" -eq 0 ] && [ "$errors" -eq 0 ] && grep -q "$done_text" <<< "$out" || outcome="not taken ($code)" ;;
       Z) [ "$code" -eq 0 ] && grep -q "на 0 делить НЕЛЬЗЯ" <<< "$out" || outcome="no division by zero ($code)" ;;
       E) [ "$code" -eq 130 ] || outcome="did not end ($code)" ;;

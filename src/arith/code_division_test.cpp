@@ -86,7 +86,7 @@ TEST_F(CodeDivisionTest, DigitsUntilTheLimitOrAZeroRemainder) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.a + " / " + c.b);
-    ReportCounter = 0;
+    ForgetReports();
     EXPECT_EQ(Divide(true, c.a, c.b), -1);
     Lines lines = ReportLines("output1.txt");
     EXPECT_TRUE(Holds(lines, c.signs));
@@ -107,7 +107,7 @@ TEST_F(CodeDivisionTest, MagnitudesAreAlignedInTheFrameOfTheCodes) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.a + " / " + c.b);
-    ReportCounter = 0;
+    ForgetReports();
     EXPECT_EQ(Divide(true, c.a, c.b), -1);
     Lines lines = ReportLines("output1.txt");
     ASSERT_GE(lines.size(), 15u);
@@ -142,7 +142,7 @@ TEST_F(CodeDivisionTest, NumberWithTwoPointsIsAskedAgain) {
 TEST_F(CodeDivisionTest, DivisorOfValueZeroEndsTheProgram) {
   for (std::string zero : {"0", "00", "-0", "0.0", "-,0"}) {
     SCOPED_TRACE(zero);
-    ReportCounter = 0;
+    ForgetReports();
     EXPECT_EQ(Divide(true, "1", zero, 'x'), 0);
     EXPECT_EQ(ReadFileBytes("output1.txt"), WindowsLines({"даны числа: 1 и " + zero}));
     EXPECT_NE(RowWith("ОШИБКА, произведена попытка деления на 0. Так вот, на 0 делить НЕЛЬЗЯ!!!"), 0);
@@ -152,7 +152,7 @@ TEST_F(CodeDivisionTest, DivisorOfValueZeroEndsTheProgram) {
 TEST_F(CodeDivisionTest, ZeroDivisorByWayOfDecimalEndsBeforeTheScaling) {
   for (std::string x : {"5", "0"}) {
     SCOPED_TRACE(x);
-    ReportCounter = 0;
+    ForgetReports();
     EXPECT_EQ(Divide(false, x, "0", 'x'), 0);
     EXPECT_EQ(ReadFileBytes("output1.txt"), WindowsLines({"даны числа: " + x + ".000 и 0.000"}));
     EXPECT_NE(RowWith("ОШИБКА, произведена попытка деления на 0."), 0);
@@ -188,7 +188,7 @@ TEST_F(CodeDivisionTest, EqualMagnitudesAndALargeCoefficient) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.x);
-    ReportCounter = 0;
+    ForgetReports();
     EXPECT_EQ(Divide(false, c.x, c.y), -1);
     Lines lines = ReportLines("output1.txt");
     ASSERT_GE(lines.size(), c.scaling.size() + 2);
@@ -236,7 +236,7 @@ TEST_F(CodeDivisionTest, KeyAfterTheClosingMessageChoosesWhatComesNext) {
     std::string queue;
   } cases[] = {{true, Key::Enter, "2/8/"}, {false, Key::Enter, "2/7/"}, {false, Key::Esc, "7/"}, {true, 'q', "2/"}};
   for (const Case& c : cases) {
-    ReportCounter = 0;
+    ForgetReports();
     EXPECT_EQ(Divide(c.direct, "0.1", "1", c.key), -1);
     EXPECT_EQ(SelectionQueue, c.queue);
     EXPECT_EQ(console.KeysLeft(), 0u);
@@ -249,7 +249,7 @@ TEST_F(CodeDivisionTest, DivisionByZeroFromTheMenuItems) {
   } cases[] = {{"7/", "0", "даны числа: 1.000 и 0.000"}, {"8/", "00", "даны числа: 1 и 00"}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.item);
-    ReportCounter = 0;
+    ForgetReports();
     SelectionQueue = c.item;
     console.TypeLine("1");
     console.TypeLine(c.divisor);

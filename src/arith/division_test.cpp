@@ -87,7 +87,7 @@ TEST_F(DivisionTest, CornerLayouts) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.a + " / " + c.b);
-    ReportCounter = 0;
+    ForgetReports();
     EXPECT_EQ(Divide(true, c.base, c.a, c.b), -1);
     EXPECT_EQ(ReadFileBytes("output1.txt"), WindowsLines(Joined(DirectHead(c.a, c.b, "0 xor 0 = 0"), c.corner)));
   }
@@ -115,7 +115,7 @@ TEST_F(DivisionTest, QuotientsAndSigns) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.base + ": " + c.a + " / " + c.b);
-    ReportCounter = 0;
+    ForgetReports();
     Settings.Precision = static_cast<uint8_t>(c.precision);
     EXPECT_EQ(Divide(true, c.base, c.a, c.b), -1);
     Lines lines = ReportLines("output1.txt");
@@ -131,7 +131,7 @@ TEST_F(DivisionTest, ZeroDividendGivesZeroWithoutScaling) {
   } cases[] = {{"0", "0 xor 0 = 0", "0"}, {"-0.00", "1 xor 0 = 1", "0.00"}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.a);
-    ReportCounter = 0;
+    ForgetReports();
     EXPECT_EQ(Divide(true, "10", c.a, "5"), -1);
     EXPECT_EQ(ReadFileBytes("output1.txt"),
               WindowsLines(Joined(DirectHead(c.a, "5", c.signs), {c.row + "|5", "", "окончательный результат равен: 0"})));
@@ -157,7 +157,7 @@ TEST_F(DivisionTest, NumberWithTwoPointsIsAskedAgainAndACommaIsThePoint) {
 TEST_F(DivisionTest, DivisorOfValueZeroEndsTheProgram) {
   for (std::string zero : {"0", "00", "0.0", "-0", "-0,0"}) {
     SCOPED_TRACE(zero);
-    ReportCounter = 0;
+    ForgetReports();
     EXPECT_EQ(Divide(true, "10", "7", zero, 'x'), 0);
     EXPECT_EQ(ReadFileBytes("output1.txt"), WindowsLines({"даны числа: 7 и " + zero}));
     EXPECT_NE(RowWith("ОШИБКА, произведена попытка деления на 0. Так вот, на 0 делить НЕЛЬЗЯ!!!"), 0);
@@ -240,7 +240,7 @@ TEST_F(DivisionTest, KeyAfterTheClosingMessageChoosesWhatComesNext) {
     std::string queue;
   } cases[] = {{true, Key::Enter, "2/6/"}, {false, Key::Enter, "2/5/"}, {true, Key::Esc, "7/"}, {false, 'q', "2/"}};
   for (const Case& c : cases) {
-    ReportCounter = 0;
+    ForgetReports();
     EXPECT_EQ(Divide(c.direct, "10", "1", "4", c.key), -1);
     EXPECT_EQ(SelectionQueue, c.queue);
     EXPECT_EQ(console.KeysLeft(), 0u);
@@ -253,7 +253,7 @@ TEST_F(DivisionTest, DivisionByZeroFromTheMenuItems) {
   } cases[] = {{"5/", "0", "даны числа: 3.000 и 0.000"}, {"6/", "0.0", "даны числа: 3 и 0.0"}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.item);
-    ReportCounter = 0;
+    ForgetReports();
     SelectionQueue = c.item;
     console.TypeLine("10");
     console.TypeLine("3");

@@ -10,11 +10,22 @@
 #include "settings/settings.h"
 #include "shell/selection_queue.h"
 
-uint8_t ReportCounter = 0;
+int ReportCounter = 0;
 
 namespace {
 
-constexpr int kMostReports = 99;
+constexpr int kMostReports = 99;  // reports in one run
+
+int reports_this_run = 0;
+
+std::string ReportName(int number) { return "output" + std::to_string(number) + ".txt"; }
+
+// The lowest number above after whose name is taken by nothing.
+int NextFreeNumber(int after) {
+  int number = after + 1;
+  while (NameTaken(ReportName(number))) ++number;
+  return number;
+}
 
 // The words after "Нажми Enter, чтобы " for the kinds 1 to 5.
 const char* CompletionWords(uint8_t kind) {
@@ -38,15 +49,22 @@ const char* const kMismatchLines[] = {
 
 std::string NextReportName() {
   Con().Clear();
-  ++ReportCounter;
-  if (ReportCounter > kMostReports) ShowTooManyReports();
-  return "output" + std::to_string(ReportCounter) + ".txt";
+  if (ReportCounter == 0) reports_this_run = 0;  // a run's first report
+  int number = NextFreeNumber(ReportCounter);
+  if (reports_this_run == kMostReports) ShowTooManyReports(ReportName(number));
+  // A name taken between the look and the making goes to whoever took it.
+  TextFile file;
+  while (!file.CreateNew(ReportName(number))) number = NextFreeNumber(number);
+  file.Close();
+  ReportCounter = number;
+  ++reports_this_run;
+  return ReportName(number);
 }
 
-void ShowTooManyReports() {
+void ShowTooManyReports(const std::string& nextName) {
   Console& con = Con();
   con.SetColor(Settings.ErrorColor);
-  con.WriteLine(ScreenText("ОШИБКА, проведено более 99 рассчётов. Я не могу создать файл output100.txt."));
+  con.WriteLine(ScreenText("ОШИБКА, проведено более 99 рассчётов. Я не могу создать файл ") + nextName + ".");
   con.WriteLine(ScreenText("Пожалуйста, выйдите из программы и перепишите данные из первых 99 файлов, а"));
   con.WriteLine(ScreenText("потом запустите программу снова."));
   con.WaitForKeyPress();

@@ -7,14 +7,21 @@
 
 class TextFile;
 
-extern uint8_t ReportCounter;  // the number of the last report of this run, 0 to 99
+// The number N of the current report output<N>.txt, the one the operation
+// started last writes; 0 before the first report of a run (start-up sets it).
+extern int ReportCounter;
 
 inline constexpr const char* kScratchFileName = "tempfile.tmp";
 
-// Clears the screen, advances ReportCounter and gives "output<N>.txt";
-// the 100th report of a run ends the program through ShowTooManyReports.
+// Reports are never overwritten. Clears the screen, takes the next free
+// number and gives "output<N>.txt": the first report of a run takes the lowest
+// number whose name is taken by nothing at all, each later one the lowest such
+// number above the previous. The file is made there and then, empty, so that
+// the name stays the report's; the operation creates it anew when it writes.
+// The 100th report of a run ends the program through ShowTooManyReports.
 std::string NextReportName();
-[[noreturn]] void ShowTooManyReports();
+// The fatal screen; nextName is the report that would have come next.
+[[noreturn]] void ShowTooManyReports(const std::string& nextName);
 [[noreturn]] void ShowDivisionByZero();
 void WriteRepeated(TextFile& file, int count, char ch);
 

@@ -1,5 +1,8 @@
 #include "common/reports.h"
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <string>
 
 #include "platform/code_pages.h"
@@ -14,27 +17,54 @@ using ReportsTest = ProgramTest;
 
 constexpr int kMain = 10, kError = 4, kInfo = 13;
 
-TEST_F(ReportsTest, NextReportNameClearsTheScreenAndNumbersFromOne) {
+TEST_F(ReportsTest, NextReportNameClearsTheScreenAndTakesTheNameAtOnce) {
   console.Write("old screen");
   EXPECT_EQ(NextReportName(), "output1.txt");
   EXPECT_EQ(ScreenRow(1), "");
+  EXPECT_EQ(ReportCounter, 1);
+  EXPECT_TRUE(FileExists("output1.txt"));
+  EXPECT_EQ(ReadFileBytes("output1.txt"), "");
   EXPECT_EQ(NextReportName(), "output2.txt");
-  ReportCounter = 98;
-  EXPECT_EQ(NextReportName(), "output99.txt");
-  EXPECT_EQ(ReportCounter, 99);
+  EXPECT_EQ(ReportCounter, 2);
 }
 
-TEST_F(ReportsTest, TheHundredthReportEndsTheProgram) {
-  ReportCounter = 99;
+// Reports are never overwritten: every name that anything stands under is
+// skipped, and a run never goes back below its previous report.
+TEST_F(ReportsTest, ReportsTakeTheNextNameThatNothingStandsUnder) {
+  WriteRawFile("output1.txt", "yesterday");
+  ASSERT_EQ(symlink("nowhere.txt", "output2.txt"), 0);
+  ASSERT_EQ(mkdir("output3.txt", 0755), 0);
+  ASSERT_EQ(symlink("output1.txt", "output5.txt"), 0);
+  EXPECT_EQ(NextReportName(), "output4.txt");
+  EXPECT_EQ(NextReportName(), "output6.txt");
+  ASSERT_EQ(unlink("output2.txt"), 0);  // a freed lower name is not gone back to
+  EXPECT_EQ(NextReportName(), "output7.txt");
+  EXPECT_EQ(ReadFileBytes("output1.txt"), "yesterday");
+  EXPECT_FALSE(NameTaken("nowhere.txt"));
+
+  ReportCounter = 0;  // the next run starts from the lowest free name
+  EXPECT_EQ(NextReportName(), "output2.txt");
+}
+
+TEST_F(ReportsTest, NumbersGoOnPastNinetyNineOverSeveralRuns) {
+  for (int n = 1; n <= 120; ++n) WriteRawFile("output" + std::to_string(n) + ".txt", "");
+  EXPECT_EQ(NextReportName(), "output121.txt");
+}
+
+TEST_F(ReportsTest, TheHundredthReportOfARunEndsTheProgramNamingTheNextFile) {
+  WriteRawFile("output50.txt", "earlier run");
+  for (int n = 1; n <= 99; ++n) NextReportName();
+  EXPECT_EQ(ReportCounter, 100);  // output50.txt was skipped
+  WriteRawFile("output101.txt", "earlier run");
   console.Write("old screen");
   console.AddKeys({Key::Extended, Key::F1, 'x'});
   EXPECT_EQ(Run([] { NextReportName(); }), 0);
-  EXPECT_EQ(ScreenRow(1), "ОШИБКА, проведено более 99 рассчётов. Я не могу создать файл output100.txt.");
+  EXPECT_EQ(ScreenRow(1), "ОШИБКА, проведено более 99 рассчётов. Я не могу создать файл output102.txt.");
   EXPECT_EQ(ScreenRow(2), "Пожалуйста, выйдите из программы и перепишите данные из первых 99 файлов, а");
   EXPECT_EQ(ScreenRow(3), "потом запустите программу снова.");
   for (int row = 1; row <= 3; ++row) EXPECT_EQ(ColorAt(1, row), kError);
   EXPECT_EQ(console.KeysLeft(), 1u);  // one key press, its two codes
-  EXPECT_FALSE(FileExists("output100.txt"));
+  EXPECT_FALSE(NameTaken("output102.txt"));
 }
 
 TEST_F(ReportsTest, DivisionByZeroWritesBelowTheScreenAndEnds) {

@@ -69,10 +69,11 @@ TEST_F(BinaryToOctalHexTest, EscEndsTheProgramAnyOtherKeyReturnsToTheMenu) {
   EXPECT_EQ(SelectionQueue, "1/");
 }
 
-TEST_F(BinaryToOctalHexTest, NoReportBeforeTheNumberIsAccepted) {
+TEST_F(BinaryToOctalHexTest, NothingIsReportedBeforeTheNumberIsAccepted) {
   console.TypeLine("102");
   EXPECT_EQ(Run([] { ConvertBinaryToOctalHex(8); }), 1);  // the keys ran out at the repeated prompt
-  EXPECT_FALSE(FileExists("output1.txt"));
+  EXPECT_TRUE(FileExists("output1.txt"));  // the report's name is taken at once
+  EXPECT_EQ(ReadFileBytes("output1.txt"), "");
   EXPECT_EQ(ReportCounter, 1);
 }
 

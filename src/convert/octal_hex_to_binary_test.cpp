@@ -68,10 +68,11 @@ TEST_F(OctalHexToBinaryTest, EscEndsTheProgramAnyOtherKeyReturnsToTheMenu) {
   EXPECT_EQ(SelectionQueue, "1/");
 }
 
-TEST_F(OctalHexToBinaryTest, NoReportBeforeTheNumberIsAccepted) {
+TEST_F(OctalHexToBinaryTest, NothingIsReportedBeforeTheNumberIsAccepted) {
   console.TypeLine("18");
   EXPECT_EQ(Run([] { ConvertOctalHexToBinary(8); }), 1);  // the keys ran out at the repeated prompt
-  EXPECT_FALSE(FileExists("output1.txt"));
+  EXPECT_TRUE(FileExists("output1.txt"));  // the report's name is taken at once
+  EXPECT_EQ(ReadFileBytes("output1.txt"), "");
 }
 
 }  // namespace

@@ -286,8 +286,18 @@ TEST_F(HelpViewerTest, FileIsFoundInCurrentDirectoryThenBesideTheProgramThenInIt
   EXPECT_EQ(FindHelpFile(), beside);
   WriteRawFile("help.dat", "x");
   EXPECT_EQ(FindHelpFile(), "help.dat");
-
+  // Only a regular file counts; anything else under the name is passed over.
   fs::remove("help.dat");
+  fs::create_symlink(beside, "help.dat");
+  EXPECT_EQ(FindHelpFile(), beside);
+  fs::remove("help.dat");
+  ASSERT_EQ(mkfifo("help.dat", 0644), 0);
+  EXPECT_EQ(FindHelpFile(), beside);
+  fs::remove("help.dat");
+  fs::create_directory("help.dat");
+  EXPECT_EQ(FindHelpFile(), beside);
+  fs::remove("help.dat");
+
   fs::remove(beside);
   WriteRawFile(installed, HelpLines({"{", "(Установленная)", "}"}));
   EXPECT_TRUE(RunsOutOfKeys());

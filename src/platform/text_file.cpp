@@ -1,74 +1,155 @@
 #include "platform/text_file.h"
 
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <cerrno>
-#include <cstring>
 
-#include "platform/line_input.h"
 #include "platform/program_exit.h"
 
 namespace {
 
 constexpr size_t kMaxLineLength = 255;
 
-// The reasons a pupil is most likely to meet, in Russian; others as the system says them.
+// Every reason the program gives is its own Russian wording: a system
+// message in English never reaches the user.
 std::string ReasonText(int error) {
   switch (error) {
     case EISDIR: return "Это каталог";
+    case ENOTDIR: return "Часть пути не является каталогом";
     case EACCES: return "Отказано в доступе";
     case EPERM: return "Операция не позволена";
     case ENOENT: return "Нет такого файла или каталога";
+    case EEXIST: return "Файл с таким именем уже есть";
+    case ELOOP: return "Это символическая ссылка, а не обычный файл";
+    case ENXIO: return "Нет такого устройства или адреса";
+    case ENODEV: return "Нет такого устройства";
     case ENOSPC: return "На устройстве не осталось свободного места";
     case EDQUOT: return "Превышена дисковая квота";
     case EROFS: return "Файловая система доступна только для чтения";
     case EFBIG: return "Файл слишком велик";
+    case EOVERFLOW: return "Файл слишком велик";
+    case ENAMETOOLONG: return "Слишком длинное имя файла";
     case EMFILE: return "Слишком много открытых файлов";
+    case ENFILE: return "Слишком много открытых файлов в системе";
+    case ENOMEM: return "Недостаточно памяти";
+    case EINTR: return "Операция прервана сигналом";
+    case EAGAIN: return "Ресурс временно недоступен";
+    case EBUSY: return "Устройство или ресурс занято";
+    case ETXTBSY: return "Файл занят";
+    case EXDEV: return "Файлы на разных файловых системах";
+    case EINVAL: return "Недопустимая операция для этого файла";
+    case EBADF: return "Файл не открыт";
+    case ESTALE: return "Файл на сетевом диске больше недоступен";
     case EIO: return "Ошибка ввода-вывода";
-    case 0: return "неверные данные";
-    default: return std::strerror(error);
+    default: return "Системная ошибка номер " + std::to_string(error);
   }
+}
+
+// What stands under a name that is no regular file.
+std::string NotRegularReason(mode_t mode) {
+  if (S_ISLNK(mode)) return "Это символическая ссылка, а не обычный файл";
+  if (S_ISDIR(mode)) return "Это каталог";
+  if (S_ISFIFO(mode)) return "Это канал (FIFO), а не обычный файл";
+  if (S_ISCHR(mode) || S_ISBLK(mode)) return "Это устройство, а не обычный файл";
+  return "Это не обычный файл";
+}
+
+// Why opening failed: when something other than a regular file stands under
+// the name (a FIFO without a reader gives ENXIO, a link ELOOP), say what it is.
+[[noreturn]] void FailOpening(const std::string& name, const char* action, int error) {
+  struct stat info {};
+  if (::lstat(name.c_str(), &info) == 0 && !S_ISREG(info.st_mode)) {
+    FailFileOperation(name, action, NotRegularReason(info.st_mode));
+  }
+  FailFileOperation(name, action, error);
 }
 
 }  // namespace
 
+void FailFileOperation(const std::string& name, const char* action, const std::string& reason) {
+  EndProgram(2, "radix: не удалось " + std::string(action) + " " + name + ": " + reason);
+}
+
 void FailFileOperation(const std::string& name, const char* action, int error) {
-  EndProgram(2, "radix: не удалось " + std::string(action) + " " + name + ": " + ReasonText(error));
+  FailFileOperation(name, action, ReasonText(error));
 }
 
 bool FileExists(const std::string& name) {
   struct stat info {};
-  return ::stat(name.c_str(), &info) == 0 && !S_ISDIR(info.st_mode);
+  return ::lstat(name.c_str(), &info) == 0 && S_ISREG(info.st_mode);
+}
+
+bool NameTaken(const std::string& name) {
+  struct stat info {};
+  if (::lstat(name.c_str(), &info) == 0) return true;
+  if (errno != ENOENT) FailFileOperation(name, "проверить", errno);
+  return false;
+}
+
+void RefuseAllButRegular(const std::string& name, const char* action) {
+  struct stat info {};
+  if (::lstat(name.c_str(), &info) == 0 && !S_ISREG(info.st_mode)) {
+    FailFileOperation(name, action, NotRegularReason(info.st_mode));
+  }
 }
 
 TextFile::~TextFile() {
   if (file_ != nullptr) std::fclose(file_);
 }
 
-void TextFile::Open(const std::string& name, const char* mode, const char* action) {
+bool TextFile::Open(const std::string& name, int flags, const char* action) {
   if (file_ != nullptr) Close();
   name_ = name;
-  file_ = std::fopen(name.c_str(), mode);
-  if (file_ == nullptr) Fail(action, errno);
-  // A directory opens for reading on Linux; reading it would fail later with EISDIR.
-  struct stat info {};
-  if (::fstat(fileno(file_), &info) == 0 && S_ISDIR(info.st_mode)) {
-    std::fclose(file_);
-    file_ = nullptr;
-    Fail(action, EISDIR);
+  // O_NONBLOCK only for the opening itself: a FIFO must not hold it up.
+  int fd;
+  do {
+    fd = ::open(name.c_str(), flags | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0666);
+  } while (fd < 0 && errno == EINTR);
+  if (fd < 0) {
+    if (errno == EEXIST && (flags & O_EXCL) != 0) return false;
+    FailOpening(name, action, errno);
   }
+  struct stat info {};
+  if (::fstat(fd, &info) != 0) {
+    const int error = errno;
+    ::close(fd);
+    Fail(action, error);
+  }
+  if (!S_ISREG(info.st_mode)) {
+    ::close(fd);
+    FailFileOperation(name, action, NotRegularReason(info.st_mode));
+  }
+  ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+  const char* mode = (flags & O_ACCMODE) == O_RDONLY ? "rb" : (flags & O_APPEND) != 0 ? "ab" : "wb";
+  file_ = ::fdopen(fd, mode);
+  if (file_ == nullptr) {
+    const int error = errno;
+    ::close(fd);
+    Fail(action, error);
+  }
+  return true;
 }
 
-void TextFile::Create(const std::string& name) { Open(name, "wb", "создать"); }
+void TextFile::Create(const std::string& name) {
+  RefuseAllButRegular(name, "создать");
+  if (FileExists(name) && ::unlink(name.c_str()) != 0) FailFileOperation(name, "создать", errno);
+  // Taken again since: someone else is making files under this name.
+  if (!CreateNew(name)) FailFileOperation(name, "создать", EEXIST);
+}
+
+bool TextFile::CreateNew(const std::string& name) { return Open(name, O_WRONLY | O_CREAT | O_EXCL, "создать"); }
 
 // Appending is only ever to a file that exists: a report or the scratch file
 // that has gone during the run is a file fault, not a file to make anew.
-void TextFile::OpenAppend(const std::string& name) {
-  Open(name, "r+b", "открыть для дополнения");
-  if (std::fseek(file_, 0, SEEK_END) != 0) Fail("открыть для дополнения", errno);
-}
+void TextFile::OpenAppend(const std::string& name) { Open(name, O_WRONLY | O_APPEND, "открыть для дополнения"); }
 
-void TextFile::OpenRead(const std::string& name) { Open(name, "rb", "открыть"); }
+void TextFile::OpenRead(const std::string& name) { Open(name, O_RDONLY, "открыть"); }
+
+void TextFile::Sync() {
+  if (std::fflush(file_) != 0 || ::fsync(fileno(file_)) != 0) Fail("записать", errno);
+}
 
 void TextFile::Close() {
   if (file_ == nullptr) return;
@@ -81,6 +162,12 @@ void TextFile::Close() {
     error = errno;
   }
   if (failed) Fail("записать", error);
+}
+
+long long TextFile::Size() {
+  struct stat info {};
+  if (::fstat(fileno(file_), &info) != 0) Fail("прочитать", errno);
+  return info.st_size;
 }
 
 void TextFile::Write(std::string_view text) {
@@ -131,18 +218,3 @@ std::string TextFile::ReadLine() {
   return line;
 }
 
-long long TextFile::ReadWholeNumber() {
-  int next = Peek();
-  while (next == ' ' || next == '\t' || next == '\r' || next == '\n') {
-    std::fgetc(file_);
-    next = Peek();
-  }
-  std::string word;
-  while (next != EOF && next != ' ' && next != '\t' && next != '\r' && next != '\n') {
-    word += static_cast<char>(std::fgetc(file_));
-    next = Peek();
-  }
-  long long value = 0;
-  if (!ParseWholeNumber(word, value)) Fail("прочитать число из", 0);
-  return value;
-}

@@ -1,14 +1,25 @@
 // Text files in the current directory: CR LF line ends, single-byte text.
-// Any failure of a file operation ends the program through one orderly path
-// (EndProgram with exit code 2 and a line that names the file and the reason).
+// Only regular files are opened or created, and a symbolic link is never
+// followed: a link, a directory, a FIFO or a device under the name is refused
+// (a FIFO never blocks the opening). Any failure of a file operation ends the
+// program through one orderly path (EndProgram with exit code 2 and a line
+// that names the file and the reason, in Russian).
 #pragma once
 
 #include <cstdio>
 #include <string>
 #include <string_view>
 
-// Whether a file of that name exists; a directory of that name does not count.
+// Whether a regular file of that name exists; a link, a directory and the
+// like of that name do not count.
 bool FileExists(const std::string& name);
+// Whether anything at all stands under the name: a file, a directory, a link
+// (even one that leads nowhere).
+bool NameTaken(const std::string& name);
+
+// Ends the program when something other than a regular file stands under the
+// name (action says what was to be done with it); a missing name is fine.
+void RefuseAllButRegular(const std::string& name, const char* action);
 
 class TextFile {
  public:
@@ -17,12 +28,21 @@ class TextFile {
   TextFile& operator=(const TextFile&) = delete;
   ~TextFile();  // closes quietly when still open (the program is ending)
 
-  void Create(const std::string& name);      // create or truncate, for writing
+  // Creates the file anew, for writing: a regular file of that name is removed
+  // first (another name linked to the same file keeps its contents), anything
+  // else under the name is refused.
+  void Create(const std::string& name);
+  // Creates a file that did not exist, for writing; false, and nothing opened,
+  // when the name is taken by anything.
+  bool CreateNew(const std::string& name);
   void OpenAppend(const std::string& name);  // for writing after what the file holds; it must exist
   void OpenRead(const std::string& name);    // for reading from the start (again, to rewind)
+  // Writes out what is buffered and waits until it is on the disk.
+  void Sync();
   void Close();
   bool IsOpen() const { return file_ != nullptr; }
   const std::string& Name() const { return name_; }
+  long long Size();  // the size of the open file in bytes
 
   void Write(std::string_view text);
   void WriteLine(std::string_view text = {});  // the text and CR LF
@@ -33,13 +53,10 @@ class TextFile {
   // The next line without its line end (CR LF, LF or CR); at most 255
   // characters are kept, the rest of the line is skipped.
   std::string ReadLine();
-  // A whole number as on the console: blanks and line ends before it are skipped,
-  // the number ends at the next blank or line end. Fails like any file fault when
-  // what stands there is not a whole number.
-  long long ReadWholeNumber();
 
  private:
-  void Open(const std::string& name, const char* mode, const char* action);
+  // Opens with open(2) flags; false when exclusive creation finds the name taken.
+  bool Open(const std::string& name, int flags, const char* action);
   [[noreturn]] void Fail(const char* action, int error) const;
   int Peek();
 
@@ -50,3 +67,5 @@ class TextFile {
 // The orderly end after a failed file operation: action is a Russian verb
 // phrase ("создать", "открыть", "записать в"...), error an errno value.
 [[noreturn]] void FailFileOperation(const std::string& name, const char* action, int error);
+// The same with the reason in words.
+[[noreturn]] void FailFileOperation(const std::string& name, const char* action, const std::string& reason);

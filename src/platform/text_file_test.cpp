@@ -1,6 +1,11 @@
 #include "platform/text_file.h"
 
+#include <sys/resource.h>
 #include <sys/stat.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <functional>
 
 #include "testing/program_test.h"
 
@@ -34,16 +39,6 @@ TEST_F(TextFileTest, ReadsLinesOfEveryEndingAndCutsLongOnes) {
   file.Close();
 }
 
-TEST_F(TextFileTest, ReadsWholeNumbersAcrossLineEnds) {
-  WriteRawFile("c.txt", "  12\r\n\r\n -$1F rest");
-  TextFile file;
-  file.OpenRead("c.txt");
-  EXPECT_EQ(file.ReadWholeNumber(), 12);
-  EXPECT_EQ(file.ReadWholeNumber(), -31);
-  EXPECT_EQ(Run([&] { file.ReadWholeNumber(); }), 2);
-  EXPECT_EQ(exit_message, "radix: не удалось прочитать число из c.txt: неверные данные");
-}
-
 TEST_F(TextFileTest, FailuresEndThroughTheFatalPathNamingFileAndReason) {
   ASSERT_EQ(mkdir("dir.txt", 0755), 0);
   EXPECT_FALSE(FileExists("dir.txt"));
@@ -60,12 +55,95 @@ TEST_F(TextFileTest, FailuresEndThroughTheFatalPathNamingFileAndReason) {
   EXPECT_FALSE(FileExists("missing.txt"));
 }
 
-TEST_F(TextFileTest, AFullDiskIsNoticedWhenTheFileIsClosed) {
+TEST_F(TextFileTest, AFailedWriteIsNoticedWhenTheFileIsClosed) {
+  // Past the file-size limit a write fails (EFBIG) as on a full disk; the
+  // buffered text reaches the file only when it is closed.
+  struct rlimit old_limit {};
+  ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &old_limit), 0);
+  struct rlimit limit = old_limit;
+  limit.rlim_cur = 1024;
+  ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &limit), 0);
+  auto old_handler = std::signal(SIGXFSZ, SIG_IGN);
   TextFile file;
-  file.OpenAppend("/dev/full");
-  file.WriteLine("lost");
-  EXPECT_EQ(Run([&] { file.Close(); }), 2);
-  EXPECT_EQ(exit_message, "radix: не удалось записать /dev/full: На устройстве не осталось свободного места");
+  file.Create("big.txt");
+  file.Write(std::string(2000, 'x'));
+  const int code = Run([&] { file.Close(); });
+  setrlimit(RLIMIT_FSIZE, &old_limit);
+  std::signal(SIGXFSZ, old_handler);
+  EXPECT_EQ(code, 2);
+  EXPECT_EQ(exit_message, "radix: не удалось записать big.txt: Файл слишком велик");
+}
+
+// What may stand under a file's name besides a regular file; each is refused
+// by every way of opening, and nothing is written anywhere.
+TEST_F(TextFileTest, OnlyRegularFilesAreOpenedAndLinksAreNeverFollowed) {
+  const std::string kLink = "Это символическая ссылка, а не обычный файл";
+  WriteRawFile("target.txt", "keep");
+  ASSERT_EQ(symlink("target.txt", "link.txt"), 0);
+  ASSERT_EQ(symlink("nowhere.txt", "dangling.txt"), 0);
+  ASSERT_EQ(symlink("/dev/null", "null.txt"), 0);
+  ASSERT_EQ(mkdir("dir.txt", 0755), 0);
+  ASSERT_EQ(mkfifo("fifo.txt", 0644), 0);  // no reader or writer: an opening that blocked would hang here
+  struct Case {
+    std::string name;
+    std::string reason;
+  } cases[] = {
+      {"link.txt", kLink},
+      {"dangling.txt", kLink},
+      {"null.txt", kLink},
+      {"dir.txt", "Это каталог"},
+      {"fifo.txt", "Это канал (FIFO), а не обычный файл"},
+      {"/dev/null", "Это устройство, а не обычный файл"},
+  };
+  struct Way {
+    std::string action;
+    std::function<void(TextFile&, const std::string&)> open;
+  } ways[] = {
+      {"создать", [](TextFile& file, const std::string& name) { file.Create(name); }},
+      {"открыть для дополнения", [](TextFile& file, const std::string& name) { file.OpenAppend(name); }},
+      {"открыть", [](TextFile& file, const std::string& name) { file.OpenRead(name); }},
+  };
+  for (const Case& c : cases) {
+    for (const Way& way : ways) {
+      TextFile file;
+      EXPECT_EQ(Run([&] { way.open(file, c.name); }), 2) << c.name << " " << way.action;
+      EXPECT_EQ(exit_message, "radix: не удалось " + way.action + " " + c.name + ": " + c.reason);
+      EXPECT_FALSE(file.IsOpen());
+    }
+    TextFile file;
+    EXPECT_FALSE(file.CreateNew(c.name)) << c.name;
+  }
+  EXPECT_EQ(ReadFileBytes("target.txt"), "keep");
+  EXPECT_FALSE(NameTaken("nowhere.txt"));
+  struct stat info {};
+  ASSERT_EQ(lstat("fifo.txt", &info), 0);
+  EXPECT_TRUE(S_ISFIFO(info.st_mode));
+}
+
+TEST_F(TextFileTest, NamesCountAsTakenByAnythingAndAsFilesOnlyWhenRegular) {
+  WriteRawFile("file.txt", "");
+  ASSERT_EQ(symlink("file.txt", "link.txt"), 0);
+  ASSERT_EQ(symlink("nowhere.txt", "dangling.txt"), 0);
+  ASSERT_EQ(mkdir("dir.txt", 0755), 0);
+  for (const char* name : {"file.txt", "link.txt", "dangling.txt", "dir.txt"}) EXPECT_TRUE(NameTaken(name)) << name;
+  EXPECT_FALSE(NameTaken("missing.txt"));
+  EXPECT_TRUE(FileExists("file.txt"));
+  for (const char* name : {"link.txt", "dangling.txt", "dir.txt", "missing.txt"}) EXPECT_FALSE(FileExists(name)) << name;
+}
+
+TEST_F(TextFileTest, CreateMakesANewFileAndLeavesOtherNamesOfTheOldOneAlone) {
+  WriteRawFile("old.txt", "old contents");
+  ASSERT_EQ(link("old.txt", "other-name.txt"), 0);
+  TextFile file;
+  file.Create("old.txt");
+  file.Write("new");
+  file.Close();
+  EXPECT_EQ(ReadFileBytes("old.txt"), "new");
+  EXPECT_EQ(ReadFileBytes("other-name.txt"), "old contents");
+  EXPECT_FALSE(file.CreateNew("old.txt"));
+  EXPECT_TRUE(file.CreateNew("fresh.txt"));
+  file.Close();
+  EXPECT_EQ(ReadFileBytes("fresh.txt"), "");
 }
 
 }  // namespace

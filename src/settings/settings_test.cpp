@@ -1,7 +1,12 @@
 #include "settings/settings.h"
 
 #include <sys/stat.h>
+#include <unistd.h>
 
+#include <filesystem>
+#include <functional>
+
+#include "platform/text_file.h"
 #include "testing/program_test.h"
 
 namespace {
@@ -65,17 +70,75 @@ TEST_F(SettingsStoreTest, ReadsValuesByEqualsSignsAlone) {
   }
 }
 
-TEST_F(SettingsStoreTest, ValueThatIsNotANumberEndsThroughTheFatalPath) {
-  WriteRawFile("config.ini", "a= ten\r\nb= 2\r\nc= 3\r\nd= 4\r\n");
+TEST_F(SettingsStoreTest, ADamagedFileEndsTheProgramNamingTheLineAtFault) {
+  const std::string kCure = ". Удалите config.ini, и программа вернёт настройки по умолчанию";
+  struct Case {
+    std::string file;
+    int line;
+  } cases[] = {
+      {"a= ten\r\nb= 2\r\nc= 3\r\nd= 4\r\n", 1},
+      {"a= 1\r\nb= 2\r\nc= 3x\r\nd= 4\r\n", 3},
+      {"a= 1\nb= 2\rc= 3\r\n\r\nd=\r\n\r\n  x\r\n", 7},  // every kind of line end counts
+      {"a= 1\r\nb= 2\r\nc= 3\r\nd= ", 4},               // the file ends where the value should be
+      {"a= 1\r\nb= 2\r\nc= 3\r\nd=\r\n\r\n", 4},
+      {"a= 1\xFF\r\nb= 2\r\nc= 3\r\nd= 4\r\n", 1},       // the byte 0xFF, "я" in CP1251, is no digit
+  };
+  for (const Case& c : cases) {
+    WriteRawFile("config.ini", c.file);
+    EXPECT_EQ(Run(LoadSettings), 2) << c.file;
+    EXPECT_EQ(exit_message, "radix: файл config.ini повреждён: в строке " + std::to_string(c.line) +
+                                " стоит не целое число" + kCure);
+  }
+  WriteRawFile("config.ini", ConfigText(1, 2, 3, 4) + std::string(64 * 1024, ' '));
   EXPECT_EQ(Run(LoadSettings), 2);
-  EXPECT_NE(exit_message.find("config.ini"), std::string::npos);
+  EXPECT_EQ(exit_message, "radix: файл config.ini повреждён: он больше 64 КиБ" + kCure);
 }
 
-TEST_F(SettingsStoreTest, DirectoryNamedConfigIniEndsThroughTheFatalPath) {
-  ASSERT_EQ(mkdir("config.ini", 0755), 0);
-  console.AddKeys({'x'});
-  EXPECT_EQ(Run(LoadSettings), 2);
-  EXPECT_EQ(exit_message, "radix: не удалось создать config.ini: Это каталог");
+// A link, a directory, a FIFO or a device as config.ini ends the program
+// without writing anything; a link to /dev/zero is no longer read for ever.
+TEST_F(SettingsStoreTest, OnlyARegularFileIsReadOrReplaced) {
+  WriteRawFile("elsewhere.ini", "a= 1\r\n");
+  struct Case {
+    std::function<int()> make;
+    std::string reason;
+  } cases[] = {
+      {[] { return symlink("/dev/zero", "config.ini"); }, "Это символическая ссылка, а не обычный файл"},
+      {[] { return symlink("elsewhere.ini", "config.ini"); }, "Это символическая ссылка, а не обычный файл"},
+      {[] { return symlink("missing.ini", "config.ini"); }, "Это символическая ссылка, а не обычный файл"},
+      {[] { return mkdir("config.ini", 0755); }, "Это каталог"},
+      {[] { return mkfifo("config.ini", 0644); }, "Это канал (FIFO), а не обычный файл"},
+  };
+  for (const Case& c : cases) {
+    ASSERT_EQ(c.make(), 0);
+    EXPECT_EQ(Run(LoadSettings), 2);
+    EXPECT_EQ(exit_message, "radix: не удалось открыть config.ini: " + c.reason);
+    EXPECT_EQ(Run(SaveSettings), 2);
+    EXPECT_EQ(exit_message, "radix: не удалось заменить config.ini: " + c.reason);
+    EXPECT_FALSE(NameTaken("config.ini.new"));
+    EXPECT_FALSE(NameTaken("missing.ini"));
+    EXPECT_EQ(ReadFileBytes("elsewhere.ini"), "a= 1\r\n");
+    std::filesystem::remove("config.ini");
+  }
+  EXPECT_EQ(console.KeysLeft(), 0u);
+}
+
+// The settings are written to a new file that is renamed over the old one.
+TEST_F(SettingsStoreTest, SavingReplacesTheFileWhole) {
+  WriteRawFile("config.ini", ConfigText(1, 2, 3, 4));
+  ASSERT_EQ(link("config.ini", "copy.ini"), 0);
+  WriteRawFile("config.ini.new", "left over");
+  Settings = {5, 6, 7, 8};
+  SaveSettings();
+  EXPECT_EQ(ReadFileBytes("config.ini"), ConfigText(5, 6, 7, 8));
+  EXPECT_EQ(ReadFileBytes("copy.ini"), ConfigText(1, 2, 3, 4));  // the old file itself is untouched
+  EXPECT_FALSE(NameTaken("config.ini.new"));
+
+  WriteRawFile("elsewhere.ini", "keep");
+  ASSERT_EQ(symlink("elsewhere.ini", "config.ini.new"), 0);
+  EXPECT_EQ(Run(SaveSettings), 2);
+  EXPECT_EQ(exit_message, "radix: не удалось создать config.ini.new: Это символическая ссылка, а не обычный файл");
+  EXPECT_EQ(ReadFileBytes("elsewhere.ini"), "keep");
+  EXPECT_EQ(ReadFileBytes("config.ini"), ConfigText(5, 6, 7, 8));
 }
 
 TEST(EffectivePrecision, AboveEightWorksAsEight) {

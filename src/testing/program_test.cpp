@@ -50,6 +50,14 @@ std::string ProgramTest::ScreenRow(int row) const { return DosToUtf8(console.Scr
 
 int ProgramTest::ColorAt(int column, int row) const { return console.Screen().Cell(column, row).color; }
 
+void ProgramTest::ForgetReports() {
+  for (const auto& entry : std::filesystem::directory_iterator(directory)) {
+    const std::string name = entry.path().filename().string();
+    if (name.starts_with("output") && name.ends_with(".txt")) std::filesystem::remove(entry.path());
+  }
+  ReportCounter = 0;
+}
+
 void ProgramTest::WriteRawFile(const std::string& name, const std::string& bytes) const {
   std::ofstream(name, std::ios::binary) << bytes;
 }

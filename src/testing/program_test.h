@@ -24,6 +24,9 @@ class ProgramTest : public ::testing::Test {
   // A screen row as UTF-8, without trailing blanks.
   std::string ScreenRow(int row) const;
   int ColorAt(int column, int row) const;
+  // As if the program started anew in a folder without reports: removes every
+  // output<N>.txt and sets ReportCounter to 0.
+  void ForgetReports();
   // Writes a file with the given raw bytes into the test's directory.
   void WriteRawFile(const std::string& name, const std::string& bytes) const;
 

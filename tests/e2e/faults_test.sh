@@ -14,27 +14,86 @@ fresh() {  # a new directory with the default settings
   printf 'x\033' | "$RADIX" > /dev/null 2>&1
 }
 
-run_keys() {  # keys; sets out, err and code
-  out=$(printf '%s' "$1" | "$RADIX" 2> "$WORK/err.txt"); code=$?
+run_keys() {  # keys; sets out, err and code; a program that blocks is ended after 5 s
+  out=$(printf '%s' "$1" | timeout 5 "$RADIX" 2> "$WORK/err.txt"); code=$?
   err=$(cat "$WORK/err.txt")
 }
 
-# A directory in place of a file the program writes.
-for name in output1.txt tempfile.tmp; do
-  fresh "dir-$name"; rm -f "$name"; mkdir "$name"
-  run_keys "$convert_keys"
-  expect_eq "$name as a directory: exit code" 2 "$code"
-  expect_contains "$name as a directory: message" "radix: не удалось" "$err"
-  expect_contains "$name as a directory: reason" "$name: Это каталог" "$err"
+snapshot() {  # every entry of the folder and of the file outside it, with its type, size and time
+  find . "$WORK/outside.txt" -printf '%p %y %s %T@\n' 2> /dev/null | sort
+}
+
+# Anything but a regular file in place of tempfile.tmp or config.ini: the
+# program ends at once, in order, with one line naming the file and what it
+# is, and nothing is written anywhere: not through the link, not in the folder.
+link="Это символическая ссылка, а не обычный файл"
+for name in tempfile.tmp config.ini; do
+  action=$([ "$name" == tempfile.tmp ] && echo "создать" || echo "открыть")
+  kinds=("link to a file|ln -s $WORK/outside.txt $name|$link"
+         "dangling link|ln -s $WORK/nowhere.txt $name|$link"
+         "link to /dev/zero|ln -s /dev/zero $name|$link"
+         "link to /dev/null|ln -s /dev/null $name|$link"
+         "directory|mkdir $name|Это каталог"
+         "FIFO|mkfifo $name|Это канал (FIFO), а не обычный файл")
+  # A device node of its own (the one of /dev/zero) only where this user may make one.
+  [ "$(id -u)" -eq 0 ] && kinds+=("device|mknod $name c 1 5|Это устройство, а не обычный файл")
+  for kind in "${kinds[@]}"; do
+    IFS='|' read -r what make reason <<< "$kind"
+    fresh "$name-$what"; rm -f "$name"; $make
+    printf 'keep' > "$WORK/outside.txt"
+    before=$(snapshot)
+    run_keys "$convert_keys"
+    expect_eq "$name as a $what: exit code" 2 "$code"
+    expect_eq "$name as a $what: message" "radix: не удалось $action $name: $reason" "$err"
+    expect_eq "$name as a $what: nothing written" "$before" "$(snapshot)"
+    [ -e "$WORK/nowhere.txt" ] && fail "$name as a $what: the link's target made"
+  done
 done
 
-# A directory named help.dat counts as a missing help file: the program goes on.
-fresh dir-help; mkdir help.dat
-run_keys $'\033[B\033[B\033[B\033[B\r\033\033'
-expect_eq "help.dat as a directory: exit code" 0 "$code"
-if [ ! -e "$(dirname "$RADIX")/help.dat" ]; then
-  expect_contains "help.dat as a directory: message" "ОШИБКА, не найден файл help.dat" "$out"
-fi
+# Reports are never overwritten: a name that anything stands under is skipped,
+# and a later run goes on after the reports of the earlier ones.
+fresh reports-kept
+printf 'earlier' > output1.txt
+ln -s "$WORK/nowhere.txt" output2.txt
+mkdir output3.txt
+ln -s output1.txt output5.txt
+run_keys "$convert_keys"
+expect_eq "taken names: exit code" 0 "$code"
+expect_contains "taken names: the closing message" "результат - файл output4.txt" "$out"
+expect_eq "taken names: the earlier report kept" "earlier" "$(cat output1.txt)"
+[ -e "$WORK/nowhere.txt" ] && fail "taken names: the dangling link's target made"
+expect_contains "taken names: the report" "дано число: 10" "$(iconv -f cp1251 output4.txt)"
+run_keys "$convert_keys"
+expect_contains "the next run: the closing message" "результат - файл output6.txt" "$out"
+[ -f output4.txt ] && [ -f output6.txt ] || fail "the next run: both reports kept"
+
+# A damaged config.ini ends the program naming the line at fault; deleting it
+# brings back the defaults.
+cure=". Удалите config.ini, и программа вернёт настройки по умолчанию"
+fresh damaged-config
+printf 'a= 1\r\nb= 2\r\nc= x3\r\nd= 4\r\n' > config.ini
+run_keys $'\033'
+expect_eq "damaged config.ini: exit code" 2 "$code"
+expect_eq "damaged config.ini: message" "radix: файл config.ini повреждён: в строке 3 стоит не целое число$cure" "$err"
+head -c 70000 /dev/zero > config.ini
+run_keys $'\033'
+expect_eq "too large config.ini: exit code" 2 "$code"
+expect_eq "too large config.ini: message" "radix: файл config.ini повреждён: он больше 64 КиБ$cure" "$err"
+rm config.ini
+run_keys $'x\033'
+expect_eq "config.ini deleted: exit code" 0 "$code"
+expect_contains "config.ini deleted: the defaults" "ОШИБКА, не найден файл config.ini" "$out"
+
+# help.dat that is no regular file counts as a missing one: the program goes on.
+for kind in "directory|mkdir help.dat" "FIFO|mkfifo help.dat" "link|ln -s $(dirname "$RADIX")/help.dat help.dat"; do
+  IFS='|' read -r what make <<< "$kind"
+  fresh "help-$what"; $make
+  run_keys $'\033[B\033[B\033[B\033[B\r\033\033'
+  expect_eq "help.dat as a $what: exit code" 0 "$code"
+  if [ ! -e "$(dirname "$RADIX")/help.dat" ]; then
+    expect_contains "help.dat as a $what: message" "ОШИБКА, не найден файл help.dat" "$out"
+  fi
+done
 
 # tempfile.tmp removed during the run: the next step that appends to it ends
 # the program in order, and the report written so far stays on disk.
@@ -58,7 +117,7 @@ fresh size-limit
 ( ulimit -f 1; printf '\r\r2\r123456789012\r\033' | "$RADIX" > /dev/null 2> err.txt; echo $? > code.txt )
 expect_eq "file-size limit: exit code" 2 "$(cat code.txt)"
 expect_eq "file-size limit: message" "radix: не удалось записать в output1.txt: Файл слишком велик" "$(cat err.txt)"
-expect_eq "config.ini untouched" "$(cat "$WORK/dir-help/config.ini" | od -c)" "$(od -c < config.ini)"
+expect_eq "config.ini untouched" "$(cat "$WORK/help-directory/config.ini" | od -c)" "$(od -c < config.ini)"
 
 # A read-only directory and a full disk, on small file systems of their own
 # (only where this user may mount; elsewhere a read-only directory by mode).
@@ -69,7 +128,7 @@ if [ "$(id -u)" -eq 0 ] && mkdir -p "$WORK/ro" && mount -t tmpfs -o size=64k tmp
   cd "$WORK" && umount "$WORK/ro"
   expect_eq "read-only directory: exit code" 2 "$code"
   expect_eq "read-only directory: message" \
-    "radix: не удалось создать config.ini: Файловая система доступна только для чтения" "$err"
+    "radix: не удалось создать config.ini.new: Файловая система доступна только для чтения" "$err"
 
   mkdir -p "$WORK/full" && mount -t tmpfs -o size=16k tmpfs "$WORK/full"
   cd "$WORK/full"

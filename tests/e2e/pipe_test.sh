@@ -61,6 +61,6 @@ expect_eq "unknown argument stderr lines" 1 "$(wc -l < err.txt)"
 mkdir fatal && cd fatal && mkdir config.ini
 printf 'x\033' | "$RADIX" > /dev/null 2>err.txt; code=$?
 expect_eq "fatal exit code" 2 "$code"
-expect_eq "fatal message" "radix: не удалось создать config.ini: Это каталог" "$(cat err.txt)"
+expect_eq "fatal message" "radix: не удалось открыть config.ini: Это каталог" "$(cat err.txt)"
 
 finish

@@ -61,7 +61,8 @@ wait_for "code=0"
 run_operations() {  # main menu item, sub-menu title; rows on standard input
   local rows item first keys line1 check
   mapfile -t rows
-  report=0   # numbered anew in every run
+  # earlier runs' reports are kept: this run's follow them
+  report=$(find . -maxdepth 1 -name 'output*.txt' | wc -l)
   start_program
   wait_row 1 "$MAIN_TITLE"
   choose "$1"

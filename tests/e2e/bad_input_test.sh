@@ -38,6 +38,7 @@ INPUTS=(
   "sign, blank|- 1"
   "1G|1G"
   "Cyrillic AC|АС"
+  "blanks around|  1 "
 )
 
 # What each kind of prompt does with each input, in the order of INPUTS:
@@ -56,16 +57,16 @@ INPUTS=(
 # or "," with a digit at least, blanks around it dropped: "abc", "1e38" and
 # "1e999" are numbers in base 16, "1e-38" is not, "1,1" is one anywhere.
 declare -A KIND=(
-  #                abc  ""  "  " 300 1e38 1e-38 1e999 9s  $FFFF +  -  .  -. 1e  ctl Cyr NUL ^C "1 1" 1,1 1.1,1 "- 1" 1G АС
-  [base]="         R    W   W    R   R    R     R     R   R     R  R  R  R  R   R   R   A   E  R     R   R     R     R  R"
-  [precision]="    R    W   W    R   R    R     R     R   R     R  R  R  R  R   R   R   R   E  A     R   R     R     R  R"
-  [decimal]="      R    W   W    A   A    A     R     A   R     R  R  A  A  R   R   R   A   E  A     F:A R     R     R  R"
-  [number2]="      R    W   W    A   R    R     R     R   R     R  R  R  R  R   R   R   R   E  R     A   R     R     R  R"
-  [number8]="      R    W   W    A   R    R     R     R   R     R  R  R  R  R   R   R   A   E  R     A   R     R     R  R"
-  [number10]="     R    W   W    A   R    R     R     A   R     R  R  R  R  R   R   R   A   E  R     A   R     R     R  R"
-  [number16]="     A    W   W    A   A    R     A     A   R     R  R  R  R  A   R   R   A   E  R     A   R     R     R  R"
-  [code16]="       A    W   W    A   A    R     A     A   R     R  R  R  R  A   R   R   A   E  R     A   R     R     R  R"
-  [text]="         A    A   A    A   A    A     A     A   A     A  A  A  A  A   A   A   A   A  A     A   A     A     A  A"
+  #                abc  ""  "  " 300 1e38 1e-38 1e999 9s  $FFFF +  -  .  -. 1e  ctl Cyr NUL ^C "1 1" 1,1 1.1,1 "- 1" 1G АС " 1 "
+  [base]="         R    W   W    R   R    R     R     R   R     R  R  R  R  R   R   R   A   E  R     R   R     R     R  R  R"
+  [precision]="    R    W   W    R   R    R     R     R   R     R  R  R  R  R   R   R   R   E  A     R   R     R     R  R  A"
+  [decimal]="      R    W   W    A   A    A     R     A   R     R  R  A  A  R   R   R   A   E  A     F:A R     R     R  R  A"
+  [number2]="      R    W   W    A   R    R     R     R   R     R  R  R  R  R   R   R   R   E  R     A   R     R     R  R  A"
+  [number8]="      R    W   W    A   R    R     R     R   R     R  R  R  R  R   R   R   A   E  R     A   R     R     R  R  A"
+  [number10]="     R    W   W    A   R    R     R     A   R     R  R  R  R  R   R   R   A   E  R     A   R     R     R  R  A"
+  [number16]="     A    W   W    A   A    R     A     A   R     R  R  R  R  A   R   R   A   E  R     A   R     R     R  R  A"
+  [code16]="       A    W   W    A   A    R     A     A   R     R  R  R  R  A   R   R   A   E  R     A   R     R     R  R  A"
+  [text]="         A    A   A    A   A    A     A     A   A     A  A  A  A  A   A   A   A   A  A     A   A     A     A  A  A"
 )
 
 # Where the operation itself decides otherwise, after the prompt has accepted
@@ -80,6 +81,7 @@ declare -A OPERATION=(
   # A dividend in binary greater than the divisor is refused once both are
   # typed (the loop could not give a quotient of 1 or more); both are asked again.
   ["binary division in the base/1/300 characters"]=P ["binary division in the base/1/comma"]=P
+  ["binary division in the base/1/blanks around"]=P
 )
 # Decimal numbers too large for the conversion into a base are refused.
 for large in "300 characters" 1e38 "20 nines"; do
@@ -116,6 +118,9 @@ declare -A NUMBER_REFUSAL=(
   [1G]="в числе не может быть символа G"
   [Cyrillic]="в числе не может быть символа а" ["Cyrillic AC"]="в числе не может быть символа А"
 )
+# A number taken at a number prompt is given in the report as typed, without
+# the blanks around it: "input" -> the number in the given-number line.
+declare -A GIVEN_AS=([comma]="1,1" ["blanks around"]="1")
 for kind in number16 code16; do
   NUMBER_REFUSAL["$kind/1e-38"]="в числе не может быть символа -"
   NUMBER_REFUSAL["$kind/Cyrillic"]="в числе русская буква а, а нужна латинская a"
@@ -240,6 +245,13 @@ run_case() {  # operation, prompt number, input name, input bytes, expected outc
   elif [ "$outcome" != "$expected" ]; then
     fail "$what: expected $expected, got $outcome; keys [$keys]; stderr [$err]"
     printf '%s\n' "$out" | tail -n 12
+  fi
+  local given_as=${GIVEN_AS["$input_name"]:-}
+  if [[ $outcome == A && $at_kind == number* && -n $given_as ]]; then
+    local given
+    given=$(head -n 1 "$dir/output1.txt" | iconv -f cp1251 | tr -d '\r')
+    [[ $given == *": $given_as" || $given == *": $given_as и "* || $given == *" и $given_as" ]] ||
+      fail "$what: the report gives [$given], not [$given_as]"
   fi
   if cat "$dir"/output*.txt 2> /dev/null | iconv -f cp1251 | grep -qiE 'inf|nan'; then
     fail "$what: inf or nan in a report"

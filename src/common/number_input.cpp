@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "common/digits.h"
+#include "common/number_form.h"
 #include "platform/code_pages.h"
 #include "platform/console.h"
 #include "platform/line_input.h"
@@ -31,6 +32,15 @@ void WriteOrdinal(uint8_t Ordinal) {
   if (Ordinal == 2) Con().Write(ScreenText("второе "));
 }
 
+// Reads lines until one holds more than blanks; gives it without the blanks around it.
+std::string ReadNumberLine(Console& con) {
+  for (;;) {
+    const std::string line = ReadLineWithEcho(con);
+    const std::string_view number = WithoutBlanksAround(line);
+    if (!number.empty()) return std::string(number);
+  }
+}
+
 // A word of the whole-number form that ParseWholeNumber still refuses: too long for 64 bits.
 bool IsLongWholeNumber(std::string_view word) {
   if (!word.empty() && (word[0] == '+' || word[0] == '-')) word.remove_prefix(1);
@@ -53,78 +63,6 @@ bool ReadBaseAnswer(long long& answer) {
   }
   ShowError(ScreenText(kNotANumber));
   return false;
-}
-
-bool IsDigitChar(char ch) {
-  return (ch >= '0' && ch <= '9') || (ch >= 'A' && ch <= 'F') || (ch >= 'a' && ch <= 'f');
-}
-
-bool IsSeparator(char ch) { return ch == '.' || ch == ','; }
-
-// The Latin letter that a Cyrillic letter typed in its place looks like (on a
-// Russian keyboard both stand on the screen alike), or 0 when there is none.
-char LatinLookAlike(char ch) {
-  static const struct {
-    char32_t cyrillic;
-    char latin;
-  } kLookAlikes[] = {{U'А', 'A'}, {U'В', 'B'}, {U'С', 'C'}, {U'Е', 'E'},
-                     {U'а', 'a'}, {U'в', 'b'}, {U'с', 'c'}, {U'е', 'e'}};
-  for (const auto& pair : kLookAlikes) {
-    if (UnicodeToDosChar(pair.cyrillic) == static_cast<unsigned char>(ch)) return pair.latin;
-  }
-  return 0;
-}
-
-std::string_view WithoutBlanksAround(std::string_view line) {
-  const size_t start = line.find_first_not_of(' ');
-  if (start == std::string_view::npos) return {};
-  return line.substr(start, line.find_last_not_of(' ') - start + 1);
-}
-
-using Message = std::vector<std::string>;  // screen lines
-
-// The two lines about a digit of the base's value or above.
-Message DigitTooLarge(char digit, uint8_t base) {
-  if (digit >= 'a' && digit <= 'z') digit = static_cast<char>(digit - 'a' + 'A');
-  return {ScreenText("ОШИБКА, ") + BaseNameForScreen(base) + ScreenText("ичное число не должно содержать цифру ") +
-              digit + ScreenText(", оно может"),
-          ScreenText("содержать цифры только от 0 до ") + DigitChar(static_cast<int8_t>(base - 1))};
-}
-
-// Why a number, its blanks around already dropped, is no number of the base:
-// the message about its first wrong character from the left, or no line at all
-// when it is one. A Cyrillic look-alike of a Latin letter that is no digit of
-// the base (С in base 10) is refused like any other character.
-Message NumberRefusal(std::string_view number, uint8_t base) {
-  bool digit_seen = false;
-  bool separator_seen = false;
-  for (size_t i = 0; i < number.size(); ++i) {
-    const char ch = number[i];
-    if (IsDigitChar(ch)) {
-      if (DigitValue(ch) >= base) return DigitTooLarge(ch, base);
-      digit_seen = true;
-    } else if (IsSeparator(ch)) {
-      if (separator_seen) return {ScreenText("ОШИБКА, в числе может быть только одна точка или запятая")};
-      separator_seen = true;
-    } else if (ch == ' ') {
-      return {ScreenText("ОШИБКА, в числе не может быть пробела")};
-    } else if (const char latin = LatinLookAlike(ch); latin != 0 && DigitValue(latin) < base) {
-      return {ScreenText("ОШИБКА, в числе русская буква ") + ch + ScreenText(", а нужна латинская ") + latin};
-    } else if (ch != '-' || i > 0) {
-      return {ScreenText("ОШИБКА, в числе не может быть символа ") + ch};
-    }
-  }
-  if (!digit_seen) return {ScreenText("ОШИБКА, в числе нет ни одной цифры")};
-  return {};
-}
-
-// Reads lines until one holds more than blanks; gives it without the blanks around it.
-std::string ReadNumberLine(Console& con) {
-  for (;;) {
-    const std::string line = ReadLineWithEcho(con);
-    const std::string_view number = WithoutBlanksAround(line);
-    if (!number.empty()) return std::string(number);
-  }
 }
 
 // p = 10^Precision as an exact whole number.
@@ -167,7 +105,7 @@ TypedNumber AskNumber(uint8_t Ordinal, uint8_t base) {
     TypedNumber typed;
     typed.text = ReadNumberLine(con);
     con.SetColor(Settings.MainColor);
-    const Message refusal = NumberRefusal(typed.text, base);
+    const std::vector<std::string> refusal = NumberRefusal(typed.text, base);
     if (refusal.empty()) {
       typed.numeral = typed.text;
       std::replace(typed.numeral.begin(), typed.numeral.end(), ',', '.');

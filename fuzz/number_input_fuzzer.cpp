@@ -25,15 +25,41 @@ void Check(bool condition, const char* what) {
   }
 }
 
+bool IsDigitOf(char ch, uint8_t base) {
+  const bool digit = (ch >= '0' && ch <= '9') || (ch >= 'A' && ch <= 'F') || (ch >= 'a' && ch <= 'f');
+  return digit && DigitValue(ch) < base;
+}
+
+// The numeral is the typed text with "." for a ",": an optional "-", digits of
+// the base and at most one ".", with a digit at least.
+void CheckNumeral(const TypedNumber& number, uint8_t base) {
+  Check(number.numeral.size() == number.text.size(), "the numeral as long as the text");
+  int digits = 0;
+  int points = 0;
+  for (size_t i = 0; i < number.numeral.size(); ++i) {
+    const char ch = number.numeral[i];
+    const char typed = number.text[i];
+    Check(ch == typed || (ch == '.' && typed == ','), "the numeral is the text with \".\" for \",\"");
+    if (IsDigitOf(ch, base)) {
+      ++digits;
+    } else if (ch == '.') {
+      ++points;
+    } else {
+      Check(ch == '-' && i == 0, "only digits of the base, a point and a sign in front");
+    }
+  }
+  Check(digits > 0 && points <= 1, "a digit at least and one point at most");
+}
+
 void AskAll(uint8_t numberBase) {
   uint8_t base = 0;
   AskBase(base);
   Check(base >= 2 && base <= 16, "a base from 2 to 16");
 
-  std::string number;
-  AskNumber(1, numberBase, number);
-  Check(number.size() <= 255, "at most 255 characters");
-  for (char ch : number) Check(DigitValue(ch) < numberBase, "no digit of the base or above");
+  const TypedNumber number = AskNumber(1, numberBase);
+  Check(!number.text.empty() && number.text.size() <= 255, "from 1 to 255 characters");
+  Check(number.text.front() != ' ' && number.text.back() != ' ', "no blank around the number");
+  CheckNumeral(number, numberBase);
 
   Real value = 0;
   AskDecimal(2, value);

@@ -31,11 +31,11 @@ bool DividendLarger(const std::string& dividend, const std::string& divisor) {
 // The two binary numbers of the direct mode. The division gives only
 // quotients below 1, so a dividend larger in magnitude than a divisor other
 // than zero is refused and both numbers are asked again.
-void AskBinaryOperands(std::string& A, std::string& B) {
+void AskBinaryOperands(TypedNumber& a, TypedNumber& b) {
   for (;;) {
-    AskDivisionOperand(1, 2, A);
-    AskDivisionOperand(2, 2, B);
-    if (IsZeroNumeral(B) || !DividendLarger(A, B)) return;
+    a = AskNumber(1, 2);
+    b = AskNumber(2, 2);
+    if (IsZeroNumeral(b.numeral) || !DividendLarger(a.numeral, b.numeral)) return;
     Con().SetColor(Settings.ErrorColor);
     Con().WriteLine(ScreenText("ОШИБКА, делимое не должно быть больше делителя по модулю"));
     Con().SetColor(Settings.MainColor);
@@ -83,13 +83,11 @@ void AskDecimalOperands(Real& x, Real& y) {
   }
 }
 
-// A magnitude in the form the codes need: every character that is neither a
-// binary digit nor the point reads as 0 and is written so, the integer part is
-// never empty and a point with no digit after it is dropped (.1 gives 0.1, 1.
-// gives 1), so that both codes keep the frame of a sign digit and a point.
+// A magnitude in the form the codes need: the integer part is never empty and
+// a point with no digit after it is dropped (.1 gives 0.1, 1. gives 1), so that
+// both codes keep the frame of a sign digit and a point.
 std::string CodeMagnitude(const std::string& numeral) {
-  std::string magnitude;
-  for (char ch : WithoutSign(numeral)) magnitude += ch == '1' || ch == '.' ? ch : '0';
+  std::string magnitude = WithoutSign(numeral);
   if (magnitude.empty() || magnitude[0] == '.') magnitude.insert(0, "0");
   if (magnitude.back() == '.') magnitude.pop_back();
   return magnitude;
@@ -214,8 +212,12 @@ void DivideBinaryWithCodes(bool Direct) {
   std::string B;
   DecimalDivision given;
   if (Direct) {
-    AskBinaryOperands(A, B);
-    report.WriteLine(FileText("даны числа: ") + A + FileText(" и ") + B);
+    TypedNumber a;
+    TypedNumber b;
+    AskBinaryOperands(a, b);
+    A = a.numeral;
+    B = b.numeral;
+    report.WriteLine(FileText("даны числа: ") + a.text + FileText(" и ") + b.text);
   } else {
     const int precision = EffectivePrecision();
     Real& x = given.x;

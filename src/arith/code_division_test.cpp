@@ -101,9 +101,9 @@ TEST_F(CodeDivisionTest, MagnitudesAreAlignedInTheFrameOfTheCodes) {
   } cases[] = {
       // no digit before the point, no digit after it
       {".1", "1.", "[A] = 0.0.1", "[B] = 0.1.0", "0.1"},
-      {"", ".11", "[A] = 0.0.00", "[B] = 0.0.11", "0.000000000000000000"},
-      // a blank reads as the digit 0
-      {"1 1", "110", "[A] = 0.101", "[B] = 0.110", "0.110101010101010101"},
+      {".0", ".11", "[A] = 0.0.00", "[B] = 0.0.11", "0.000000000000000000"},
+      // a "," is the point
+      {",1", "1,", "[A] = 0.0.1", "[B] = 0.1.0", "0.1"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.a + " / " + c.b);
@@ -133,14 +133,14 @@ TEST_F(CodeDivisionTest, DividendLargerThanTheDivisorIsAskedAgain) {
 TEST_F(CodeDivisionTest, NumberWithTwoPointsIsAskedAgain) {
   console.TypeLine("0.0.1");
   EXPECT_EQ(Divide(true, "0.01", "0.1"), -1);
-  int row = RowWith("ОШИБКА, число не должно содержать больше одной точки");
+  int row = RowWith("ОШИБКА, в числе может быть только одна точка или запятая");
   ASSERT_NE(row, 0);
   EXPECT_EQ(ColorAt(1, row), Settings.ErrorColor);
   EXPECT_EQ(ReportLines("output1.txt").front(), "даны числа: 0.01 и 0.1");
 }
 
 TEST_F(CodeDivisionTest, DivisorOfValueZeroEndsTheProgram) {
-  for (std::string zero : {"0", "00", "-0", "0.0", ""}) {
+  for (std::string zero : {"0", "00", "-0", "0.0", "-,0"}) {
     SCOPED_TRACE(zero);
     ForgetReports();
     EXPECT_EQ(Divide(true, "1", zero, 'x'), 0);

@@ -261,9 +261,11 @@ void DivideNumbers(uint8_t Base, bool Direct) {
   std::string Q;
   DecimalDivision given;
   if (Direct) {
-    AskDivisionOperand(1, Base, A);
-    AskDivisionOperand(2, Base, B);
-    report.WriteLine(FileText("даны числа: ") + A + FileText(" и ") + B);
+    const TypedNumber a = AskNumber(1, Base);
+    const TypedNumber b = AskNumber(2, Base);
+    A = a.numeral;
+    B = b.numeral;
+    report.WriteLine(FileText("даны числа: ") + a.text + FileText(" и ") + b.text);
     if (IsZeroNumeral(B)) {
       report.Close();
       ShowDivisionByZero();

@@ -4,24 +4,12 @@
 
 #include "arith/self_check.h"
 #include "common/digits.h"
-#include "common/number_input.h"
 #include "common/reports.h"
 #include "convert/convert_from_decimal.h"
 #include "convert/convert_to_decimal.h"
 #include "platform/code_pages.h"
-#include "platform/console.h"
 #include "platform/text_file.h"
 #include "settings/settings.h"
-
-void AskDivisionOperand(uint8_t Ordinal, uint8_t base, std::string& number) {
-  AskNumber(Ordinal, base, number);
-  while (std::count(number.begin(), number.end(), '.') > 1) {
-    Con().SetColor(Settings.ErrorColor);
-    Con().WriteLine(ScreenText("ОШИБКА, число не должно содержать больше одной точки"));
-    Con().SetColor(Settings.MainColor);
-    AskNumber(Ordinal, base, number);
-  }
-}
 
 bool IsZeroNumeral(const std::string& numeral) {
   return std::all_of(numeral.begin(), numeral.end(), [](char ch) { return DigitValue(ch) == 0; });

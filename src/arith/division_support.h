@@ -1,4 +1,4 @@
-// What the two divisions share: the operand prompt, the zero test, and the
+// What the two divisions share: the zero test, and the
 // ending with or without the self-check against decimal arithmetic.
 #pragma once
 
@@ -8,10 +8,6 @@
 #include "common/real.h"
 
 class TextFile;
-
-// Asks for a number in the base, again and again while it holds more than one
-// point (such a numeral has no value to divide).
-void AskDivisionOperand(uint8_t Ordinal, uint8_t base, std::string& number);
 
 // Whether every digit of a numeral reads as 0 (points, signs and other
 // characters read as 0 too; an empty numeral is zero).

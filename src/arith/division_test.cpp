@@ -128,7 +128,7 @@ TEST_F(DivisionTest, QuotientsAndSigns) {
 TEST_F(DivisionTest, ZeroDividendGivesZeroWithoutScaling) {
   struct Case {
     std::string a, signs, row;
-  } cases[] = {{"0", "0 xor 0 = 0", "0"}, {"-0.00", "1 xor 0 = 1", "0.00"}, {"", "0 xor 0 = 0", ""}};
+  } cases[] = {{"0", "0 xor 0 = 0", "0"}, {"-0.00", "1 xor 0 = 1", "0.00"}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.a);
     ForgetReports();
@@ -138,24 +138,24 @@ TEST_F(DivisionTest, ZeroDividendGivesZeroWithoutScaling) {
   }
 }
 
-TEST_F(DivisionTest, NumberWithTwoPointsIsAskedAgain) {
+TEST_F(DivisionTest, NumberWithTwoPointsIsAskedAgainAndACommaIsThePoint) {
   console.TypeLine("4");
   console.TypeLine("1.2.3");
-  console.TypeLine("12.3");
-  console.TypeLine("1.0.0");
+  console.TypeLine("12,3");
+  console.TypeLine("1.0,0");
   console.TypeLine("1");
   console.AddKeys({Key::Esc});
   EXPECT_EQ(Run([] { DivideNumbers(0, true); }), -1);
-  int row = RowWith("ОШИБКА, число не должно содержать больше одной точки");
+  int row = RowWith("ОШИБКА, в числе может быть только одна точка или запятая");
   ASSERT_NE(row, 0);
   EXPECT_EQ(ColorAt(1, row), Settings.ErrorColor);
-  EXPECT_EQ(ScreenRow(row + 1), "введите первое четверичное число: 12.3");
-  EXPECT_EQ(ReportLines("output1.txt").front(), "даны числа: 12.3 и 1");
+  EXPECT_EQ(ScreenRow(row + 1), "введите первое четверичное число: 12,3");
+  EXPECT_EQ(ReportLines("output1.txt").front(), "даны числа: 12,3 и 1");
   EXPECT_EQ(ReportLines("output1.txt").back(), "окончательный результат равен: 12.3");
 }
 
 TEST_F(DivisionTest, DivisorOfValueZeroEndsTheProgram) {
-  for (std::string zero : {"0", "00", "0.0", "-0", ""}) {
+  for (std::string zero : {"0", "00", "0.0", "-0", "-0,0"}) {
     SCOPED_TRACE(zero);
     ForgetReports();
     EXPECT_EQ(Divide(true, "10", "7", zero, 'x'), 0);

@@ -24,9 +24,11 @@ void WriteGiven(TextFile& report, const std::string& a, const std::string& b) {
 Operands AskOperands(TextFile& report, uint8_t base, bool Direct) {
   Operands operands;
   if (Direct) {
-    AskNumber(1, base, operands.a);
-    AskNumber(2, base, operands.b);
-    WriteGiven(report, operands.a, operands.b);
+    const TypedNumber a = AskNumber(1, base);
+    const TypedNumber b = AskNumber(2, base);
+    WriteGiven(report, a.text, b.text);
+    operands.a = a.numeral;
+    operands.b = b.numeral;
     return operands;
   }
   AskLadderDecimal(1, operands.x);

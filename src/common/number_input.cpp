@@ -1,9 +1,12 @@
 #include "common/number_input.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <string_view>
+#include <vector>
 
 #include "common/digits.h"
+#include "common/number_form.h"
 #include "platform/code_pages.h"
 #include "platform/console.h"
 #include "platform/line_input.h"
@@ -14,7 +17,6 @@ namespace {
 // The refusals of what is not a number at all.
 constexpr const char* kNotANumber = "ОШИБКА, введено не число";
 constexpr const char* kNotADecimal = "ОШИБКА, введено не десятичное число";
-constexpr const char* kDecimalTooLarge = "ОШИБКА, число слишком велико";
 
 void ShowError(std::string_view screen_text) {
   Console& con = Con();
@@ -26,6 +28,15 @@ void ShowError(std::string_view screen_text) {
 void WriteOrdinal(uint8_t Ordinal) {
   if (Ordinal == 1) Con().Write(ScreenText("первое "));
   if (Ordinal == 2) Con().Write(ScreenText("второе "));
+}
+
+// Reads lines until one holds more than blanks; gives it without the blanks around it.
+std::string ReadNumberLine(Console& con) {
+  for (;;) {
+    const std::string line = ReadLineWithEcho(con);
+    const std::string_view number = WithoutBlanksAround(line);
+    if (!number.empty()) return std::string(number);
+  }
 }
 
 // A word of the whole-number form that ParseWholeNumber still refuses: too long for 64 bits.
@@ -50,14 +61,6 @@ bool ReadBaseAnswer(long long& answer) {
   }
   ShowError(ScreenText(kNotANumber));
   return false;
-}
-
-// The first refused character of number in base, or 0 when there is none.
-char FirstRefusedDigit(const std::string& number, uint8_t base) {
-  for (char ch : number) {
-    if (DigitValue(ch) >= base) return ch;
-  }
-  return 0;
 }
 
 // p = 10^Precision as an exact whole number.
@@ -90,27 +93,23 @@ void AskBase(uint8_t& base) {
   }
 }
 
-void AskNumber(uint8_t Ordinal, uint8_t base, std::string& number) {
+TypedNumber AskNumber(uint8_t Ordinal, uint8_t base) {
   Console& con = Con();
-  std::string stem = BaseNameForScreen(base);
   for (;;) {
     con.Write(ScreenText("введите "));
     WriteOrdinal(Ordinal);
-    con.Write(stem + ScreenText("ичное число: "));
+    con.Write(BaseNameForScreen(base) + ScreenText("ичное число: "));
     con.SetColor(Settings.InfoColor);
-    number = ReadLineWithEcho(con);
+    TypedNumber typed;
+    typed.text = ReadNumberLine(con);
     con.SetColor(Settings.MainColor);
-    char refused = FirstRefusedDigit(number, base);
-    if (refused == 0) return;
-    if (refused >= 'a' && refused <= 'z') refused = static_cast<char>(refused - 'a' + 'A');
-    con.SetColor(Settings.ErrorColor);
-    con.Write(ScreenText("ОШИБКА, ") + stem + ScreenText("ичное число не должно содержать цифру "));
-    con.Write(refused);
-    con.WriteLine(ScreenText(", оно может"));
-    con.Write(ScreenText("содержать цифры только от 0 до "));
-    con.Write(DigitChar(static_cast<int8_t>(base - 1)));
-    con.WriteLine();
-    con.SetColor(Settings.MainColor);
+    const std::vector<std::string> refusal = NumberRefusal(typed.text, base);
+    if (refusal.empty()) {
+      typed.numeral = typed.text;
+      std::replace(typed.numeral.begin(), typed.numeral.end(), ',', '.');
+      return typed;
+    }
+    for (const std::string& line : refusal) ShowError(line);
   }
 }
 
@@ -124,10 +123,8 @@ void AskDecimal(uint8_t Ordinal, Real& value) {
     con.SetColor(Settings.InfoColor);
     std::string word = ReadFirstWord(con);
     Real typed = 0;
-    if (!IsDecimalForm(word)) {
+    if (!ParseDecimal(word, typed)) {
       ShowError(ScreenText(kNotADecimal));
-    } else if (!ParseDecimal(word, typed)) {
-      ShowError(ScreenText(kDecimalTooLarge));
     } else {
       value = Int(typed * p) / p;
       con.SetColor(Settings.MainColor);

@@ -109,37 +109,65 @@ TEST_F(NumberInputTest, AskNumberPromptsName) {
     TestConsole keys;
     keys.TypeLine("1");
     SetConsole(&keys);
-    std::string number;
-    EXPECT_EQ(Run([&] { AskNumber(c.ordinal, c.base, number); }), -1);
+    EXPECT_EQ(Run([&] { AskNumber(c.ordinal, c.base); }), -1);
     EXPECT_EQ(DosToUtf8(keys.Screen().RowText(1)), c.prompt);
   }
   SetConsole(&console);
 }
 
-TEST_F(NumberInputTest, AskNumberPassesEveryCharacterBelowTheBase) {
+TEST_F(NumberInputTest, AskNumberTakesANumberOfTheBaseWithBlanksAroundAndCommaAsPoint) {
   struct Case {
     uint8_t base;
     const char* line;
-  } cases[] = {{2, "-101.01"}, {2, ""},     {2, " 1 0 "}, {10, "12,5"}, {16, "FF"},
-               {16, "ff"},     {16, "-1A.8"}, {16, "G1"}, {16, "1fz"}};
+    const char* text;
+    const char* numeral;
+  } cases[] = {
+      {2, "-101.01", "-101.01", "-101.01"}, {2, "  1011   ", "1011", "1011"}, {10, "12,5", "12,5", "12.5"},
+      {10, " -,5 ", "-,5", "-.5"},          {2, "1.", "1.", "1."},           {2, ".1", ".1", ".1"},
+      {16, "FF", "FF", "FF"},               {16, "ff", "ff", "ff"},          {16, "-1A.8", "-1A.8", "-1A.8"},
+      {16, "AC", "AC", "AC"},               {11, "a", "a", "a"},
+  };
   for (const Case& c : cases) {
     TestConsole keys;
     keys.TypeLine(c.line);
     SetConsole(&keys);
-    std::string number = "old";
-    EXPECT_EQ(Run([&] { AskNumber(0, c.base, number); }), -1) << c.line;
-    EXPECT_EQ(number, c.line);
+    TypedNumber typed;
+    EXPECT_EQ(Run([&] { typed = AskNumber(0, c.base); }), -1) << c.line;
+    EXPECT_EQ(typed.text, c.text) << c.line;
+    EXPECT_EQ(typed.numeral, c.numeral) << c.line;
     EXPECT_EQ(DosToUtf8(keys.Screen().RowText(2)), "") << c.line;
+    EXPECT_EQ(keys.KeysLeft(), 0u) << c.line;
   }
   SetConsole(&console);
 }
 
-TEST_F(NumberInputTest, AskNumberNamesTheFirstRefusedDigitAndAsksAgain) {
+TEST_F(NumberInputTest, AskNumberWaitsOnTheNextLineAfterABlankLine) {
+  console.TypeLine("");
+  console.TypeLine("   ");
+  console.TypeLine("101");
+  TypedNumber typed;
+  EXPECT_EQ(Run([&] { typed = AskNumber(0, 2); }), -1);
+  EXPECT_EQ(typed.numeral, "101");
+  EXPECT_EQ(ScreenRow(1), "введите двоичное число:");
+  EXPECT_EQ(ScreenRow(2), "");
+  EXPECT_EQ(ScreenRow(3), "101");
+  EXPECT_EQ(ColorAt(1, 3), kInfo);
+  EXPECT_EQ(console.Screen().Color(), kMain);
+}
+
+// Each line is refused with the message about its first wrong character from
+// the left, in ErrorColor, and the whole prompt is written again.
+TEST_F(NumberInputTest, AskNumberRefusesWithTheFirstWrongCharacterAndAsksAgain) {
+  const std::string blank = "ОШИБКА, в числе не может быть пробела";
+  const std::string one_point = "ОШИБКА, в числе может быть только одна точка или запятая";
+  const std::string no_digit = "ОШИБКА, в числе нет ни одной цифры";
+  const std::string symbol = "ОШИБКА, в числе не может быть символа ";
+  const std::string cyrillic = "ОШИБКА, в числе русская буква ";
   struct Case {
     uint8_t base;
     const char* line;
-    const char* first_error;
-    const char* second_error;
+    std::string first_row;
+    std::string second_row;  // empty for a message of one row
   } cases[] = {
       {8, "129", "ОШИБКА, восьмеричное число не должно содержать цифру 9, оно может",
        "содержать цифры только от 0 до 7"},
@@ -147,6 +175,38 @@ TEST_F(NumberInputTest, AskNumberNamesTheFirstRefusedDigitAndAsksAgain) {
        "содержать цифры только от 0 до 1"},
       {10, "1a", "ОШИБКА, десятичное число не должно содержать цифру A, оно может",
        "содержать цифры только от 0 до 9"},
+      {8, "9 9", "ОШИБКА, восьмеричное число не должно содержать цифру 9, оно может",
+       "содержать цифры только от 0 до 7"},
+      {2, "1 011", blank, ""},
+      {10, "- 5", blank, ""},
+      {8, "1 9", blank, ""},
+      {10, "1.2.3", one_point, ""},
+      {10, "1,2.3", one_point, ""},
+      {10, "1..", one_point, ""},
+      {10, "1.2.a", one_point, ""},
+      {10, "-", no_digit, ""},
+      {10, ".", no_digit, ""},
+      {10, "-.", no_digit, ""},
+      {10, ",", no_digit, ""},
+      {16, "1G", symbol + "G", ""},
+      {16, "Z", symbol + "Z", ""},
+      {10, "+5", symbol + "+", ""},
+      {10, "5-", symbol + "-", ""},
+      {10, "--5", symbol + "-", ""},
+      {10, "1;", symbol + ";", ""},
+      {10, "1.-", symbol + "-", ""},
+      {10, "Ж", symbol + "Ж", ""},
+      {16, "АС", cyrillic + "А, а нужна латинская A", ""},
+      {16, "1ас", cyrillic + "а, а нужна латинская a", ""},
+      {16, "FВ", cyrillic + "В, а нужна латинская B", ""},
+      {16, "1е", cyrillic + "е, а нужна латинская e", ""},
+      {13, "с", cyrillic + "с, а нужна латинская c", ""},
+      {12, "1в", cyrillic + "в, а нужна латинская b", ""},
+      // A look-alike of a letter that is no digit of the base is just another character.
+      {10, "С", symbol + "С", ""},
+      {11, "В", symbol + "В", ""},
+      {14, "Е", symbol + "Е", ""},
+      {16, "Н", symbol + "Н", ""},
   };
   for (const Case& c : cases) {
     TestConsole keys;
@@ -154,16 +214,21 @@ TEST_F(NumberInputTest, AskNumberNamesTheFirstRefusedDigitAndAsksAgain) {
     keys.TypeLine(c.line);
     keys.TypeLine("1");
     SetConsole(&keys);
-    std::string number;
-    EXPECT_EQ(Run([&] { AskNumber(1, c.base, number); }), -1) << c.line;
-    EXPECT_EQ(number, "1");
-    EXPECT_EQ(DosToUtf8(keys.Screen().RowText(2)), c.first_error);
-    EXPECT_EQ(DosToUtf8(keys.Screen().RowText(3)), c.second_error);
-    EXPECT_TRUE(DosToUtf8(keys.Screen().RowText(4)).starts_with("введите первое "));
-    EXPECT_EQ(keys.Screen().Cell(1, 2).color, kError);
-    EXPECT_EQ(keys.Screen().Cell(1, 3).color, kError);
-    EXPECT_EQ(keys.Screen().Cell(1, 4).color, kMain);
-    EXPECT_EQ(keys.Screen().Color(), kMain);
+    TypedNumber typed;
+    EXPECT_EQ(Run([&] { typed = AskNumber(1, c.base); }), -1) << c.line;
+    EXPECT_EQ(typed.numeral, "1") << c.line;
+    const int rows = c.second_row.empty() ? 1 : 2;
+    EXPECT_EQ(DosToUtf8(keys.Screen().RowText(2)), c.first_row) << c.line;
+    if (rows == 2) {
+      EXPECT_EQ(DosToUtf8(keys.Screen().RowText(3)), c.second_row) << c.line;
+    }
+    const std::string again = DosToUtf8(keys.Screen().RowText(2 + rows));
+    EXPECT_TRUE(again.starts_with("введите первое ") && again.ends_with("ичное число: 1")) << c.line << ": " << again;
+    for (int row = 2; row < 2 + rows; ++row) EXPECT_EQ(keys.Screen().Cell(1, row).color, kError) << c.line;
+    EXPECT_EQ(keys.Screen().Cell(1, 2 + rows).color, kMain) << c.line;
+    const int answer_column = static_cast<int>(keys.Screen().RowText(2 + rows).size());
+    EXPECT_EQ(keys.Screen().Cell(answer_column, 2 + rows).color, kInfo) << c.line;
+    EXPECT_EQ(keys.Screen().Color(), kMain) << c.line;
   }
   SetConsole(&console);
 }

@@ -44,13 +44,13 @@ char BitGroupDigit(const std::string& group) {
 
 void ConvertBinaryToOctalHex(uint8_t base) {
   const std::string name = NextReportName();
-  std::string number;
-  AskNumber(0, 2, number);
+  const TypedNumber typed = AskNumber(0, 2);
+  std::string number = typed.numeral;
   const size_t group_size = base == 8 ? 3 : 4;
 
   TextFile report;
   report.Create(name);
-  report.WriteLine(FileText("дано число: ") + number);
+  report.WriteLine(FileText("дано число: ") + typed.text);
   report.WriteLine();
   report.WriteLine(FileText(base == 8 ? "переводим число в восьмеричную систему счисления"
                                       : "переводим число в шестнадцатеричную систему счисления"));

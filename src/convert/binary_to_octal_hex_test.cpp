@@ -47,9 +47,9 @@ TEST_F(BinaryToOctalHexTest, GroupsFromThePointOutwardsWithoutTrimming) {
       {8, "101.", "5."},       {8, ".1", ".4"},     {16, ".1", ".8"},     {8, "00001", "01"},
       {16, "00001", "01"},     {8, "0", "0"},       {16, "0", "0"},       {16, "0.1", "0.8"},
       {16, "1010", "A"},       {16, "1111", "F"},   {8, "-111", "-7"},    {16, "-111", "-7"},
-      {8, "", ""},             {16, "-", "-"},      {16, "11110.0000101", "1E.0A"},
-      // what is no binary digit reads as 0; only the first point divides the parts
-      {8, "1,1", "5"},         {8, "1.1.1", "1.5"},
+      {16, "11110.0000101", "1E.0A"},
+      // a "," is given as typed and grouped as the point
+      {8, "1,1", "1.4"},       {16, "-,1", "-.8"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.number);

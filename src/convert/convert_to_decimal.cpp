@@ -75,11 +75,15 @@ void ConvertToDecimal(uint8_t Base, std::string Number, Real& Value, bool ToRepo
   const int precision = EffectivePrecision();
   const std::string name = interactive ? NextReportName() : CurrentReportName();
   if (Base == 0) AskBase(Base);
-  if (interactive) AskNumber(0, Base, Number);
+  TypedNumber typed;
+  if (interactive) {
+    typed = AskNumber(0, Base);
+    Number = typed.numeral;
+  }
   TextFile file;
   OpenStepsFile(file, name, interactive, ToReport);
   if (interactive) {
-    file.WriteLine(FileText("дано число: ") + Number);
+    file.WriteLine(FileText("дано число: ") + typed.text);
     Value = 0;
   }
 

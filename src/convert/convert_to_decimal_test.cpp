@@ -53,14 +53,15 @@ TEST_F(ConvertToDecimalTest, KeyAfterTheClosingMessageSetsTheQueue) {
                                                        "X = 1 * 16 ^ 0 = 1.000"}));
 }
 
-TEST_F(ConvertToDecimalTest, EmptyLineTypedGivesAnExpansionWithoutTerms) {
-  console.TypeLine("8");
-  console.TypeLine("");
+TEST_F(ConvertToDecimalTest, NumberIsGivenAsTypedWithoutTheBlanksAroundIt) {
+  console.TypeLine("10");
+  console.TypeLine("  12,5 ");
   console.AddKeys({'x'});
   Real value = 0;
   EXPECT_EQ(Run([&] { ConvertToDecimal(0, "", value, true); }), -1);
   EXPECT_EQ(ReadFileBytes("output1.txt"),
-            WindowsLines({"дано число: ", "", "переводим число в десятичную систему счисления", "", "X =  = 0.000"}));
+            WindowsLines({"дано число: 12,5", "", "переводим число в десятичную систему счисления", "",
+                          "X = 5 * 10 ^ -1 + 2 * 10 ^ 0 + 1 * 10 ^ 1 = 12.500"}));
 }
 
 TEST_F(ConvertToDecimalTest, ExpansionLinesAndValues) {

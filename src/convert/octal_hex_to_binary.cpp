@@ -38,12 +38,12 @@ std::string DigitBitGroup(char digit) {
 
 void ConvertOctalHexToBinary(uint8_t base) {
   const std::string name = NextReportName();
-  std::string number;
-  AskNumber(0, base, number);
+  const TypedNumber typed = AskNumber(0, base);
+  std::string number = typed.numeral;
 
   TextFile report;
   report.Create(name);
-  report.WriteLine(FileText("дано число: ") + number);
+  report.WriteLine(FileText("дано число: ") + typed.text);
   report.WriteLine();
   report.WriteLine(FileText("переводим число в двоичную систему счисления"));
   report.WriteLine();

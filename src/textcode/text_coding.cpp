@@ -52,14 +52,8 @@ char LowByteOf(const BigInt& whole) {
   return static_cast<char>(low < 0 ? low + 256 : low);
 }
 
-// One code typed in the base; an empty line is asked again.
-std::string AskCode(uint8_t base) {
-  std::string code;
-  do {
-    AskNumber(0, base, code);
-  } while (code.empty());
-  return code;
-}
+// One code typed in the base.
+std::string AskCode(uint8_t base) { return AskNumber(0, base).numeral; }
 
 void AskCodingBase(uint8_t& base) {
   AskBase(base);

@@ -105,7 +105,7 @@ INSTANTIATE_TEST_SUITE_P(
                    "100000000000000000000000000000000000000.1112 = Z\r\n"
                    "100000000000000000000000000000000000000.111 = Y\r\n"},
         DecodeCase{"RoundedCodesAndZeroByRounding", DosTable, "10", {"65.5", "0,5", "0.4"},
-                   WindowsLines({"65.5 = B", "0,5 = SOH"})},
+                   WindowsLines({"65.5 = B", "0.5 = SOH"})},
         DecodeCase{"EmptyLineIsAskedAgain", DosTable, "2", {"", "1000001", "", "0"}, WindowsLines({"1000001 = A"})},
         DecodeCase{"ZeroFirst", WindowsTable, "8", {"0"}, ""}),
     [](const auto& info) { return std::string(info.param.what); });

@@ -32,6 +32,13 @@ INPUTS=(
   "Cyrillic|абв"
   "NUL byte|1\\x006"
   "Ctrl+C|1\\x03"
+  "inner blank|1 1"
+  "comma|1,1"
+  "two separators|1.1,1"
+  "sign, blank|- 1"
+  "1G|1G"
+  "Cyrillic AC|АС"
+  "blanks around|  1 "
 )
 
 # What each kind of prompt does with each input, in the order of INPUTS:
@@ -42,21 +49,24 @@ INPUTS=(
 #   E the program ends in order with code 130 (Ctrl+C at a typed line)
 # Notes: a whole number is "+"/"-", then digits or "$" and hex digits, so
 # "$FFFF" is 65535; 300 characters are cut to 255; "1e999" lies outside the
-# exponent range -63..63 of the decimal form; "." and "-." read as 0; the
-# control characters are dropped by the line editor except DEL (code 127, a
-# character that reads as the digit 0); a NUL byte is the key Ctrl+2, an
-# extended key, which does not edit a typed line, so "1 NUL 6" reads 16.
+# exponent range -63..63 of the decimal form; "." and "-." read as 0 at a
+# decimal prompt; the control characters are dropped by the line editor except
+# DEL (code 127, a character that is no digit); a NUL byte is the key Ctrl+2, an
+# extended key, which does not edit a typed line, so "1 NUL 6" reads 16. A
+# number in a base is an optional "-", digits of the base and at most one "."
+# or "," with a digit at least, blanks around it dropped: "abc", "1e38" and
+# "1e999" are numbers in base 16, "1e-38" is not, "1,1" is one anywhere.
 declare -A KIND=(
-  #                abc  ""  "  " 300 1e38 1e-38 1e999 9s  $FFFF +  -  .  -. 1e  ctl Cyr NUL ^C
-  [base]="         R    W   W    R   R    R     R     R   R     R  R  R  R  R   R   R   A   E"
-  [precision]="    R    W   W    R   R    R     R     R   R     R  R  R  R  R   R   R   R   E"
-  [decimal]="      R    W   W    A   A    A     R     A   R     R  R  A  A  R   R   R   A   E"
-  [number2]="      R    A   A    A   R    R     R     R   R     A  A  A  A  R   A   A   R   E"
-  [number8]="      R    A   A    A   R    R     R     R   R     A  A  A  A  R   A   A   A   E"
-  [number10]="     R    A   A    A   R    R     R     A   R     A  A  A  A  R   A   A   A   E"
-  [number16]="     A    A   A    A   A    A     A     A   A     A  A  A  A  A   A   A   A   E"
-  [code16]="       A    W   0    A   A    A     A     A   A     0  0  0  0  A   0   0   A   E"
-  [text]="         A    A   A    A   A    A     A     A   A     A  A  A  A  A   A   A   A   A"
+  #                abc  ""  "  " 300 1e38 1e-38 1e999 9s  $FFFF +  -  .  -. 1e  ctl Cyr NUL ^C "1 1" 1,1 1.1,1 "- 1" 1G АС " 1 "
+  [base]="         R    W   W    R   R    R     R     R   R     R  R  R  R  R   R   R   A   E  R     R   R     R     R  R  R"
+  [precision]="    R    W   W    R   R    R     R     R   R     R  R  R  R  R   R   R   R   E  A     R   R     R     R  R  A"
+  [decimal]="      R    W   W    A   A    A     R     A   R     R  R  A  A  R   R   R   A   E  A     A   R     R     R  R  A"
+  [number2]="      R    W   W    A   R    R     R     R   R     R  R  R  R  R   R   R   R   E  R     A   R     R     R  R  A"
+  [number8]="      R    W   W    A   R    R     R     R   R     R  R  R  R  R   R   R   A   E  R     A   R     R     R  R  A"
+  [number10]="     R    W   W    A   R    R     R     A   R     R  R  R  R  R   R   R   A   E  R     A   R     R     R  R  A"
+  [number16]="     A    W   W    A   A    R     A     A   R     R  R  R  R  A   R   R   A   E  R     A   R     R     R  R  A"
+  [code16]="       A    W   W    A   A    R     A     A   R     R  R  R  R  A   R   R   A   E  R     A   R     R     R  R  A"
+  [text]="         A    A   A    A   A    A     A     A   A     A  A  A  A  A   A   A   A   A  A     A   A     A     A  A  A"
 )
 
 # Where the operation itself decides otherwise, after the prompt has accepted
@@ -70,7 +80,8 @@ declare -A OPERATION=(
   ["machine code/1/300 characters"]=R ["machine code/1/1e38"]=R ["machine code/1/20 nines"]=R
   # A dividend in binary greater than the divisor is refused once both are
   # typed (the loop could not give a quotient of 1 or more); both are asked again.
-  ["binary division in the base/1/300 characters"]=P
+  ["binary division in the base/1/300 characters"]=P ["binary division in the base/1/comma"]=P
+  ["binary division in the base/1/blanks around"]=P
 )
 # Decimal numbers too large for the conversion into a base are refused.
 for large in "300 characters" 1e38 "20 nines"; do
@@ -87,14 +98,34 @@ for zero in 1e-38 . -.; do
   OPERATION["division by way of decimal/3/$zero"]=Z
   OPERATION["binary division by way of decimal/2/$zero"]=Z
 done
-for zero in "empty line" blanks + - . -. "control characters" Cyrillic; do
-  OPERATION["division in the base/3/$zero"]=Z
-  OPERATION["binary division in the base/2/$zero"]=Z
-done
 
 # Known faults in what a report says, though the outcome is right:
 # "operation/prompt number/input" -> what is wrong, found by the command after "|".
 declare -A REPORT_FAULT=()
+
+# What a number prompt says when it refuses an input: "input" or, where the
+# base decides, "kind/input" -> a part of the message.
+declare -A NUMBER_REFUSAL=(
+  [letters]="содержать цифру A, оно может" [1e38]="содержать цифру E, оно может"
+  [1e-38]="содержать цифру E, оно может" [1e999]="содержать цифру E, оно может"
+  [1e]="содержать цифру E, оно может" ["20 nines"]="содержать цифру 9, оно может"
+  ["NUL byte"]="содержать цифру 6, оно может"
+  [\$FFFF]="в числе не может быть символа \$" [+]="в числе не может быть символа +"
+  [-]="в числе нет ни одной цифры" [.]="в числе нет ни одной цифры" [-.]="в числе нет ни одной цифры"
+  ["control characters"]="в числе не может быть символа"
+  ["inner blank"]="в числе не может быть пробела" ["sign, blank"]="в числе не может быть пробела"
+  ["two separators"]="в числе может быть только одна точка или запятая"
+  [1G]="в числе не может быть символа G"
+  [Cyrillic]="в числе не может быть символа а" ["Cyrillic AC"]="в числе не может быть символа А"
+)
+# A number taken at a number prompt is given in the report as typed, without
+# the blanks around it: "input" -> the number in the given-number line.
+declare -A GIVEN_AS=([comma]="1,1" ["blanks around"]="1")
+for kind in number16 code16; do
+  NUMBER_REFUSAL["$kind/1e-38"]="в числе не может быть символа -"
+  NUMBER_REFUSAL["$kind/Cyrillic"]="в числе русская буква а, а нужна латинская a"
+  NUMBER_REFUSAL["$kind/Cyrillic AC"]="в числе русская буква А, а нужна латинская A"
+done
 
 # The operations: name | main menu item, sub-menu item | keys between the
 # sub-menu and the first prompt | prompts (kind:a good answer) | what ends it
@@ -151,7 +182,7 @@ run_case() {  # operation, prompt number, input name, input bytes, expected outc
     [ "${op%%|*}" == "$name" ] && IFS='|' read -r _ path before prompts ending done_text <<< "$op"
   done
   read -ra prompts <<< "$prompts"
-  local keys again=""
+  local keys again="" at_kind=""
   keys=$(menu_path $path)$before
   local i kind answer
   for ((i = 0; i < ${#prompts[@]}; i++)); do
@@ -160,6 +191,7 @@ run_case() {  # operation, prompt number, input name, input bytes, expected outc
     if ((i + 1 < at)); then
       keys+=$(answer_keys "$kind" "$answer")
     elif ((i + 1 == at)); then
+      at_kind=$kind
       keys+="$bytes\\r"
       case $expected in
         R | W) keys+=$(answer_keys "$kind" "$answer") ;;
@@ -193,7 +225,11 @@ run_case() {  # operation, prompt number, input name, input bytes, expected outc
     outcome="error output ($code)"
   else
     case $expected in
-      R | P) [ "$code" -eq 0 ] && [ "$errors" -ge 1 ] && grep -q "$done_text" <<< "$out" || outcome="not refused ($code)" ;;
+      R | P) [ "$code" -eq 0 ] && [ "$errors" -ge 1 ] && grep -q "$done_text" <<< "$out" || outcome="not refused ($code)" ;;&
+      R) if [[ $at_kind == number* || $at_kind == code* ]]; then
+           local message=${NUMBER_REFUSAL["$at_kind/$input_name"]:-${NUMBER_REFUSAL["$input_name"]:-}}
+           [ -n "$message" ] && grep -qF -- "$message" <<< "$out" || outcome="refused without [$message]"
+         fi ;;
       W | A | 0) [ "$code" -eq 0 ] && [ "$errors" -eq 0 ] && grep -q "$done_text" <<< "$out" || outcome="not taken ($code)" ;;
       Z) [ "$code" -eq 0 ] && grep -q "на 0 делить НЕЛЬЗЯ" <<< "$out" || outcome="no division by zero ($code)" ;;
       E) [ "$code" -eq 130 ] || outcome="did not end ($code)" ;;
@@ -209,6 +245,13 @@ run_case() {  # operation, prompt number, input name, input bytes, expected outc
   elif [ "$outcome" != "$expected" ]; then
     fail "$what: expected $expected, got $outcome; keys [$keys]; stderr [$err]"
     printf '%s\n' "$out" | tail -n 12
+  fi
+  local given_as=${GIVEN_AS["$input_name"]:-}
+  if [[ $outcome == A && $at_kind == number* && -n $given_as ]]; then
+    local given
+    given=$(head -n 1 "$dir/output1.txt" | iconv -f cp1251 | tr -d '\r')
+    [[ $given == *": $given_as" || $given == *": $given_as и "* || $given == *" и $given_as" ]] ||
+      fail "$what: the report gives [$given], not [$given_as]"
   fi
   if cat "$dir"/output*.txt 2> /dev/null | iconv -f cp1251 | grep -qiE 'inf|nan'; then
     fail "$what: inf or nan in a report"

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "arith/digit_strings.h"
+#include "core/digit_strings.h"
 
 namespace {
 

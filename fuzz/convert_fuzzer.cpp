@@ -15,8 +15,8 @@
 #include <sstream>
 #include <string>
 
-#include "common/digits.h"
-#include "common/real.h"
+#include "core/digits.h"
+#include "core/real.h"
 #include "convert/convert_from_decimal.h"
 #include "convert/convert_to_decimal.h"
 #include "platform/program_exit.h"

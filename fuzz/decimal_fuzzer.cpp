@@ -8,7 +8,7 @@
 #include <regex>
 #include <string>
 
-#include "common/real.h"
+#include "core/real.h"
 
 namespace {
 

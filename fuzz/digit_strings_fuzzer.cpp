@@ -14,8 +14,8 @@
 #include <string>
 #include <vector>
 
-#include "arith/digit_strings.h"
-#include "common/digits.h"
+#include "core/digit_strings.h"
+#include "core/digits.h"
 
 namespace {
 

@@ -11,7 +11,7 @@
 
 #include "help/help_location.h"
 #include "help/help_viewer.h"
-#include "platform/code_pages.h"
+#include "core/code_pages.h"
 #include "platform/program_exit.h"
 #include "platform/test_console.h"
 #include "scratch_directory.h"

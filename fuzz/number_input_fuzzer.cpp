@@ -9,9 +9,9 @@
 #include <cstdlib>
 #include <string>
 
-#include "common/digits.h"
+#include "core/digits.h"
 #include "common/number_input.h"
-#include "common/real.h"
+#include "core/real.h"
 #include "platform/program_exit.h"
 #include "platform/test_console.h"
 #include "settings/settings.h"

@@ -3,14 +3,14 @@
 #include <algorithm>
 #include <string>
 
-#include "arith/digit_strings.h"
+#include "core/digit_strings.h"
 #include "arith/division_support.h"
-#include "common/digits.h"
+#include "core/digits.h"
 #include "common/number_input.h"
-#include "common/real.h"
+#include "core/real.h"
 #include "common/reports.h"
 #include "convert/convert_from_decimal.h"
-#include "platform/code_pages.h"
+#include "core/code_pages.h"
 #include "platform/console.h"
 #include "platform/text_file.h"
 #include "settings/settings.h"

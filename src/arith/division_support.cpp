@@ -3,11 +3,11 @@
 #include <algorithm>
 
 #include "arith/self_check.h"
-#include "common/digits.h"
+#include "core/digits.h"
 #include "common/reports.h"
 #include "convert/convert_from_decimal.h"
 #include "convert/convert_to_decimal.h"
-#include "platform/code_pages.h"
+#include "core/code_pages.h"
 #include "platform/text_file.h"
 #include "settings/settings.h"
 

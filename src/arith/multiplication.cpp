@@ -3,15 +3,15 @@
 #include <algorithm>
 #include <string>
 
-#include "arith/digit_strings.h"
+#include "core/digit_strings.h"
 #include "arith/operands.h"
 #include "arith/self_check.h"
 #include "common/number_input.h"
-#include "common/real.h"
+#include "core/real.h"
 #include "common/reports.h"
 #include "convert/convert_to_decimal.h"
 #include "convert/machine_codes.h"
-#include "platform/code_pages.h"
+#include "core/code_pages.h"
 #include "platform/text_file.h"
 #include "settings/settings.h"
 

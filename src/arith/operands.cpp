@@ -2,7 +2,7 @@
 
 #include "common/number_input.h"
 #include "convert/convert_from_decimal.h"
-#include "platform/code_pages.h"
+#include "core/code_pages.h"
 #include "platform/text_file.h"
 #include "settings/settings.h"
 

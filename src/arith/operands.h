@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <string>
 
-#include "common/real.h"
+#include "core/real.h"
 
 class TextFile;
 

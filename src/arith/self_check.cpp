@@ -1,6 +1,6 @@
 #include "arith/self_check.h"
 
-#include "common/real.h"
+#include "core/real.h"
 #include "convert/convert_to_decimal.h"
 
 namespace {

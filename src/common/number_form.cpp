@@ -1,7 +1,7 @@
 #include "common/number_form.h"
 
-#include "common/digits.h"
-#include "platform/code_pages.h"
+#include "core/digits.h"
+#include "core/code_pages.h"
 
 namespace {
 

@@ -5,9 +5,9 @@
 #include <string_view>
 #include <vector>
 
-#include "common/digits.h"
+#include "core/digits.h"
 #include "common/number_form.h"
-#include "platform/code_pages.h"
+#include "core/code_pages.h"
 #include "platform/console.h"
 #include "platform/line_input.h"
 #include "settings/settings.h"

@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <string>
 
-#include "common/real.h"
+#include "core/real.h"
 
 // Asks until the answer is a base from 2 to 16.
 void AskBase(uint8_t& base);

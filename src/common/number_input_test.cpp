@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "platform/code_pages.h"
+#include "core/code_pages.h"
 #include "settings/settings.h"
 #include "testing/exact_values.h"
 #include "testing/program_test.h"

@@ -3,7 +3,7 @@
 #include <chrono>
 #include <thread>
 
-#include "platform/code_pages.h"
+#include "core/code_pages.h"
 #include "platform/console.h"
 #include "platform/program_exit.h"
 #include "platform/text_file.h"

@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "platform/code_pages.h"
+#include "core/code_pages.h"
 #include "platform/text_file.h"
 #include "settings/settings.h"
 #include "shell/selection_queue.h"

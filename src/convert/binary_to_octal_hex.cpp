@@ -1,9 +1,9 @@
 #include "convert/binary_to_octal_hex.h"
 
-#include "common/digits.h"
+#include "core/digits.h"
 #include "common/number_input.h"
 #include "common/reports.h"
-#include "platform/code_pages.h"
+#include "core/code_pages.h"
 #include "platform/text_file.h"
 
 namespace {

@@ -1,10 +1,10 @@
 #include "convert/convert_from_decimal.h"
 
-#include "common/digits.h"
+#include "core/digits.h"
 #include "common/number_input.h"
 #include "common/reports.h"
 #include "convert/steps_file.h"
-#include "platform/code_pages.h"
+#include "core/code_pages.h"
 #include "platform/console.h"
 #include "platform/program_exit.h"
 #include "platform/text_file.h"

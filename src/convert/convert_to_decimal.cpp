@@ -2,10 +2,10 @@
 
 #include "convert/steps_file.h"
 
-#include "common/digits.h"
+#include "core/digits.h"
 #include "common/number_input.h"
 #include "common/reports.h"
-#include "platform/code_pages.h"
+#include "core/code_pages.h"
 #include "platform/text_file.h"
 #include "settings/settings.h"
 

@@ -1,10 +1,10 @@
 #include "convert/machine_codes.h"
 
 #include "common/number_input.h"
-#include "common/real.h"
+#include "core/real.h"
 #include "common/reports.h"
 #include "convert/convert_from_decimal.h"
-#include "platform/code_pages.h"
+#include "core/code_pages.h"
 #include "platform/console.h"
 #include "platform/text_file.h"
 #include "settings/settings.h"

@@ -1,9 +1,9 @@
 #include "convert/octal_hex_to_binary.h"
 
-#include "common/digits.h"
+#include "core/digits.h"
 #include "common/number_input.h"
 #include "common/reports.h"
-#include "platform/code_pages.h"
+#include "core/code_pages.h"
 #include "platform/text_file.h"
 
 namespace {

@@ -1,6 +1,6 @@
 #include "help/help_source.h"
 
-#include "platform/code_pages.h"
+#include "core/code_pages.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include <sstream>
 
 #include "help/help_viewer.h"
-#include "platform/code_pages.h"
+#include "core/code_pages.h"
 #include "testing/program_test.h"
 
 namespace {

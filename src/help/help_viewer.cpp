@@ -1,7 +1,7 @@
 #include "help/help_viewer.h"
 
 #include "help/help_location.h"
-#include "platform/code_pages.h"
+#include "core/code_pages.h"
 #include "platform/console.h"
 #include "platform/program_exit.h"
 #include "platform/text_file.h"

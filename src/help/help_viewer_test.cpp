@@ -5,7 +5,7 @@
 #include <filesystem>
 
 #include "help/help_location.h"
-#include "platform/code_pages.h"
+#include "core/code_pages.h"
 #include "settings/settings.h"
 #include "testing/program_test.h"
 

@@ -1,6 +1,6 @@
 #include "platform/line_input.h"
 
-#include "platform/code_pages.h"
+#include "core/code_pages.h"
 #include "testing/program_test.h"
 
 namespace {

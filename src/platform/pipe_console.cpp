@@ -5,7 +5,7 @@
 #include <cerrno>
 #include <string>
 
-#include "platform/code_pages.h"
+#include "core/code_pages.h"
 #include "platform/program_exit.h"
 #include "platform/signals.h"
 

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/code_pages.h"
+#include "core/code_pages.h"
 #include "platform/program_exit.h"
 #include "testing/program_test.h"
 

@@ -9,7 +9,7 @@
 #include <cstdio>
 #include <string>
 
-#include "platform/code_pages.h"
+#include "core/code_pages.h"
 #include "platform/program_exit.h"
 #include "platform/signals.h"
 

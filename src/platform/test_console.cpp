@@ -1,6 +1,6 @@
 #include "platform/test_console.h"
 
-#include "platform/code_pages.h"
+#include "core/code_pages.h"
 #include "platform/program_exit.h"
 
 // Waiting for a key that the script does not hold ends the program, as at the

@@ -10,6 +10,8 @@
 #include <string>
 #include <string_view>
 
+#include "core/text_sink.h"
+
 // Whether a regular file of that name exists; a link, a directory and the
 // like of that name do not count.
 bool FileExists(const std::string& name);
@@ -21,7 +23,7 @@ bool NameTaken(const std::string& name);
 // name (action says what was to be done with it); a missing name is fine.
 void RefuseAllButRegular(const std::string& name, const char* action);
 
-class TextFile {
+class TextFile final : public TextSink {
  public:
   TextFile() = default;
   TextFile(const TextFile&) = delete;
@@ -44,8 +46,8 @@ class TextFile {
   const std::string& Name() const { return name_; }
   long long Size();  // the size of the open file in bytes
 
-  void Write(std::string_view text);
-  void WriteLine(std::string_view text = {});  // the text and CR LF
+  void Write(std::string_view text) override;
+  void WriteLine(std::string_view text = {}) override;  // the text and CR LF
 
   bool AtEnd();
   // One character; false at the end of the file.

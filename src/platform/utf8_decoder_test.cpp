@@ -5,7 +5,7 @@
 #include <random>
 #include <string>
 
-#include "platform/code_pages.h"
+#include "core/code_pages.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include <cstdio>
 #include <string>
 
-#include "platform/code_pages.h"
+#include "core/code_pages.h"
 #include "platform/console.h"
 #include "platform/line_input.h"
 #include "platform/program_exit.h"

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "platform/code_pages.h"
+#include "core/code_pages.h"
 #include "platform/console.h"
 #include "platform/line_input.h"
 #include "settings/settings.h"

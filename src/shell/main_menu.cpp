@@ -2,7 +2,7 @@
 
 #include "common/reports.h"
 #include "help/help_viewer.h"
-#include "platform/code_pages.h"
+#include "core/code_pages.h"
 #include "platform/console.h"
 #include "platform/program_exit.h"
 #include "platform/text_file.h"

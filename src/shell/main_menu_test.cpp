@@ -4,7 +4,7 @@
 #include "settings/settings.h"
 #include "shell/selection_queue.h"
 #include "shell/sub_menus.h"
-#include "platform/code_pages.h"
+#include "core/code_pages.h"
 #include "platform/text_file.h"
 #include "testing/program_test.h"
 

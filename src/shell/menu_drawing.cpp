@@ -1,6 +1,6 @@
 #include "shell/menu_drawing.h"
 
-#include "platform/code_pages.h"
+#include "core/code_pages.h"
 #include "platform/console.h"
 #include "settings/settings.h"
 

@@ -6,7 +6,7 @@
 #include "arith/code_division.h"
 #include "arith/division.h"
 #include "arith/multiplication.h"
-#include "common/real.h"
+#include "core/real.h"
 #include "convert/binary_to_octal_hex.h"
 #include "convert/convert_from_decimal.h"
 #include "convert/convert_to_decimal.h"

@@ -3,6 +3,6 @@
 
 #include <string_view>
 
-#include "common/real.h"
+#include "core/real.h"
 
 Real Decimal(std::string_view text);

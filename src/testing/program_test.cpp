@@ -8,7 +8,7 @@
 #include <sstream>
 
 #include "common/reports.h"
-#include "platform/code_pages.h"
+#include "core/code_pages.h"
 #include "platform/program_exit.h"
 #include "settings/settings.h"
 #include "shell/main_menu.h"

@@ -1,6 +1,6 @@
 #include "testing/report_lines.h"
 
-#include "platform/code_pages.h"
+#include "core/code_pages.h"
 #include "testing/program_test.h"
 
 std::vector<std::string> ReportLines(const std::string& name) {

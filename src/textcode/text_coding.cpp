@@ -2,17 +2,17 @@
 
 #include <string>
 
-#include "common/digits.h"
+#include "core/digits.h"
 #include "common/number_input.h"
-#include "common/real.h"
+#include "core/real.h"
 #include "common/reports.h"
 #include "convert/convert_from_decimal.h"
 #include "convert/convert_to_decimal.h"
-#include "platform/code_pages.h"
+#include "core/code_pages.h"
 #include "platform/console.h"
 #include "platform/text_file.h"
 #include "settings/settings.h"
-#include "textcode/character_names.h"
+#include "core/character_names.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/code_pages.h"
+#include "core/code_pages.h"
 #include "shell/selection_queue.h"
 #include "testing/program_test.h"
 

@@ -1,6 +1,6 @@
-#include "common/digits.h"
+#include "core/digits.h"
 
-#include "platform/code_pages.h"
+#include "core/code_pages.h"
 
 namespace {
 

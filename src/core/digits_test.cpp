@@ -1,8 +1,8 @@
-#include "common/digits.h"
+#include "core/digits.h"
 
 #include <gtest/gtest.h>
 
-#include "platform/code_pages.h"
+#include "core/code_pages.h"
 
 namespace {
 

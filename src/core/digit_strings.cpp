@@ -1,9 +1,9 @@
-#include "arith/digit_strings.h"
+#include "core/digit_strings.h"
 
 #include <algorithm>
 #include <cstddef>
 
-#include "common/digits.h"
+#include "core/digits.h"
 
 namespace {
 

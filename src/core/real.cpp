@@ -1,4 +1,4 @@
-#include "common/real.h"
+#include "core/real.h"
 
 #include <algorithm>
 #include <string>

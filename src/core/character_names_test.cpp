@@ -1,8 +1,8 @@
-#include "textcode/character_names.h"
+#include "core/character_names.h"
 
 #include <gtest/gtest.h>
 
-#include "platform/code_pages.h"
+#include "core/code_pages.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "common/real.h"
+#include "core/real.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "arith/digit_strings.h"
+#include "core/digit_strings.h"
 
 #include <gtest/gtest.h>
 

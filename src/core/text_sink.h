@@ -1,0 +1,32 @@
+// Where worked steps go. Every algorithm of the core writes its steps, line by
+// line, to a TextSink it is given and returns its result; the caller decides
+// where the lines end up: a report file, tempfile.tmp, standard output, or a
+// StringSink in memory. The text is file text (CP1251, one byte a character);
+// a sink adds its own line ends.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+class TextSink {
+ public:
+  virtual ~TextSink() = default;
+
+  virtual void Write(std::string_view text) = 0;
+  virtual void WriteLine(std::string_view text = {}) = 0;  // the text and a line end
+};
+
+// Lines kept in memory: for quiet sub-steps and for the tests.
+class StringSink final : public TextSink {
+ public:
+  void Write(std::string_view text) override { pending_ += text; }
+  void WriteLine(std::string_view text = {}) override;
+
+  // The ended lines, without line ends; a line begun and not ended is not among them.
+  const std::vector<std::string>& Lines() const { return lines_; }
+
+ private:
+  std::vector<std::string> lines_;
+  std::string pending_;
+};

@@ -1,0 +1,13 @@
+#include "core/text_sink.h"
+
+#include <gtest/gtest.h>
+
+TEST(StringSinkTest, KeepsEndedLinesAndJoinsTheirPieces) {
+  StringSink sink;
+  sink.Write("X = ");
+  sink.Write("2 ^ 0");
+  sink.WriteLine(" = 1.000");
+  sink.WriteLine();
+  sink.Write("not ended");
+  EXPECT_EQ(sink.Lines(), (std::vector<std::string>{"X = 2 ^ 0 = 1.000", ""}));
+}

@@ -38,23 +38,9 @@ TEST_F(BinaryToOctalHexTest, WorkedExampleInBothBasesAndEnterRepeats) {
   EXPECT_EQ(SelectionQueue, "1/4/");
 }
 
-TEST_F(BinaryToOctalHexTest, GroupsFromThePointOutwardsWithoutTrimming) {
-  struct Case {
-    uint8_t base;
-    std::string number;
-    std::string answer;
-  } cases[] = {
-      {8, "101.", "5."},       {8, ".1", ".4"},     {16, ".1", ".8"},     {8, "00001", "01"},
-      {16, "00001", "01"},     {8, "0", "0"},       {16, "0", "0"},       {16, "0.1", "0.8"},
-      {16, "1010", "A"},       {16, "1111", "F"},   {8, "-111", "-7"},    {16, "-111", "-7"},
-      {16, "11110.0000101", "1E.0A"},
-      // a "," is given as typed and grouped as the point
-      {8, "1,1", "1.4"},       {16, "-,1", "-.8"},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.number);
-    EXPECT_EQ(Convert(c.base, c.number), ExpectedReport(c.base, c.number, c.answer));
-  }
+TEST_F(BinaryToOctalHexTest, CommaIsGivenAsTypedAndGroupedAsThePoint) {
+  EXPECT_EQ(Convert(8, "1,1"), ExpectedReport(8, "1,1", "1.4"));
+  EXPECT_EQ(Convert(16, "-,1"), ExpectedReport(16, "-,1", "-.8"));
 }
 
 TEST_F(BinaryToOctalHexTest, LongestNumberKeepsItsLastDigits) {

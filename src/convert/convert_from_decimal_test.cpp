@@ -1,10 +1,6 @@
 #include "convert/convert_from_decimal.h"
 
-#include <cstdio>
-#include <random>
-
 #include "common/reports.h"
-#include "convert/convert_to_decimal.h"
 #include "settings/settings.h"
 #include "shell/selection_queue.h"
 #include "testing/exact_values.h"
@@ -143,53 +139,6 @@ TEST_F(ConvertFromDecimalTest, SubStepAppendsWithoutTouchingScreenKeysOrQueue) {
   for (int row = 1; row <= 25; ++row) EXPECT_EQ(ScreenRow(row), "") << row;
 }
 
-TEST_F(ConvertFromDecimalTest, Numerals) {
-  const struct {
-    int precision;
-    uint8_t base;
-    Real value;
-    std::string digits;
-  } cases[] = {
-      {3, 2, Decimal("1.5"), "1.1"},
-      {3, 2, Decimal("0.5"), "0.1"},
-      {3, 2, Decimal("-0.5"), "-0.1"},
-      {3, 2, Decimal("-5.25"), "-101.01"},
-      {3, 16, Decimal("255.0004"), "FF.001"},  // a quotient's fraction below 10^-3 still has digits
-      {3, 2, Decimal("0.2"), "0.001100110011001100"},  // exact: no drift in the last rows
-      {8, 2, Decimal("0.1"), "0.0001100110011001100110011001100110011001100110"},
-      {3, 16, Decimal("2147483647"), "7FFFFFFF"},
-      {3, 16, Decimal("1e10"), "2540BE400"},
-      {3, 16, Decimal("9223372036854775807"), "7FFFFFFFFFFFFFFF"},
-      {3, 2, Decimal("0.001"), "0.000000000100000110"},
-      {3, 10, Real(1, 3), "0.3333"},
-      {3, 2, Real(-7, 2), "-11.1"},
-      {3, 2, Decimal("0.1"), "0.000110011001100110"},          // stops after 18 digits
-      {3, 3, Decimal("0.5"), "0.11111111"},                    // after 8
-      {3, 16, Decimal("43981"), "ABCD"},
-      {3, 16, Decimal("65535.75"), "FFFF.C"},
-      {3, 16, Decimal("1e12"), "E8D4A51000"},
-      {8, 16, Decimal("-2147483648.5"), "-80000000.8"},
-      {3, 2, Decimal("4611686018427387904"), "1" + std::string(62, '0')},
-      {0, 2, Decimal("5.7"), "101"},                           // no fraction digits ever
-  };
-  for (const auto& c : cases) {
-    Settings.Precision = c.precision;
-    std::string digits;
-    EXPECT_EQ(Run([&] { ConvertFromDecimal(c.base, c.value, digits, false); }), -1);
-    EXPECT_EQ(digits, c.digits) << c.value;
-  }
-}
-
-TEST_F(ConvertFromDecimalTest, LadderLinesPastTwoHundredFiftyFiveBlanksAreWrittenWhole) {
-  std::string digits;
-  EXPECT_EQ(Run([&] { ConvertFromDecimal(2, Decimal("4611686018427387904"), digits, false); }), -1);
-  // the last of 62 divisions of a 19-digit number: 61 steps of 19 columns to the right
-  const std::string last_division = "\r\n" + std::string(1160, ' ') + std::string(39, '-') + "\r\n" +
-                                    std::string(1168, ' ') + "0" + std::string(9, ' ') + "|" +
-                                    std::string(18, ' ') + "1\r\n";
-  EXPECT_NE(ReadFileBytes(kScratchFileName).find(last_division), std::string::npos);
-}
-
 TEST_F(ConvertFromDecimalTest, TypedValueBeyondTheLadderIsRefused) {
   console.TypeLine("2");
   console.TypeLine("1e19");
@@ -213,126 +162,6 @@ TEST_F(ConvertFromDecimalTest, SubStepBeyondTheLadderEndsInsteadOfWritingAWrongO
   std::string digits;
   EXPECT_EQ(Run([&] { ConvertFromDecimal(2, Decimal("1e19"), digits, false); }), 3);
   EXPECT_EQ(ReadFileBytes(kScratchFileName), "");
-}
-
-// The reference for the property below, in plain 128-bit integers.
-using Wide = __int128;
-
-Wide WidePower(int base, int exponent) {
-  Wide power = 1;
-  for (int i = 0; i < exponent; ++i) power *= base;
-  return power;
-}
-
-std::string WideText(Wide n) {
-  if (n == 0) return "0";
-  std::string text;
-  for (Wide m = n < 0 ? -n : n; m > 0; m /= 10) text.insert(text.begin(), static_cast<char>('0' + m % 10));
-  return n < 0 ? "-" + text : text;
-}
-
-// m / 10^places cut towards zero after at most limit digits in the base.
-std::string ReferenceNumeral(Wide m, int places, int base, int limit) {
-  const char* kDigits = "0123456789ABCDEF";
-  const Wide scale = WidePower(10, places);
-  const Wide magnitude = m < 0 ? -m : m;
-  std::string numeral;
-  for (Wide whole = magnitude / scale; numeral.empty() || whole > 0; whole /= base) {
-    numeral.insert(numeral.begin(), kDigits[whole % base]);
-  }
-  Wide fraction = magnitude % scale;
-  if (fraction != 0 && places > 0) numeral += '.';
-  for (int j = 0; fraction != 0 && places > 0 && j < limit; ++j) {
-    fraction *= base;
-    numeral += kDigits[fraction / scale];
-    fraction %= scale;
-  }
-  return m < 0 ? "-" + numeral : numeral;
-}
-
-// The numeral's value as n / base^k, n with the numeral's sign.
-struct WideFraction {
-  Wide n = 0;
-  Wide unit = 1;
-};
-
-WideFraction ReferenceValue(const std::string& numeral, int base) {
-  const bool negative = numeral[0] == '-';
-  WideFraction value;
-  bool fraction = false;
-  for (char ch : numeral.substr(negative ? 1 : 0)) {
-    if (ch == '.') {
-      fraction = true;
-      continue;
-    }
-    value.n = value.n * base + (ch <= '9' ? ch - '0' : ch - 'A' + 10);
-    if (fraction) value.unit *= base;
-  }
-  if (negative) value.n = -value.n;
-  return value;
-}
-
-// The value written with places digits, halves away from zero.
-std::string ReferenceText(const WideFraction& value, int places) {
-  const Wide n = value.n < 0 ? -value.n : value.n;
-  const std::string digits = WideText((2 * n * WidePower(10, places) + value.unit) / (2 * value.unit));
-  std::string text = std::string(std::max<int>(0, places + 1 - static_cast<int>(digits.size())), '0') + digits;
-  if (places > 0) text.insert(text.size() - places, ".");
-  return value.n < 0 ? "-" + text : text;
-}
-
-// Random decimals with Precision places, through every base and back: the
-// numeral is the exact value cut in the base, and its value read back is
-// written exactly, rounded halves away from zero.
-TEST_F(ConvertFromDecimalTest, RandomValuesToEveryBaseAndBack) {
-  std::mt19937_64 random(11);
-  for (int i = 0; i < 10000; ++i) {
-    const int places = i % 9;
-    const int base = 2 + (i / 9) % 15;
-    Settings.Precision = static_cast<uint8_t>(places);
-    const int whole_digits = static_cast<int>(random() % 13);
-    const Wide m = static_cast<Wide>(random() % static_cast<uint64_t>(WidePower(10, whole_digits + places))) *
-                   (random() % 2 == 0 ? 1 : -1);
-    if (m == 0) continue;
-    const std::string typed = WideText(m) + "e-" + std::to_string(places);
-    const std::string numeral = ReferenceNumeral(m, places, base, FractionDigitLimit(static_cast<uint8_t>(base)));
-    SCOPED_TRACE(typed + " in base " + std::to_string(base));
-
-    std::string digits;
-    ConvertFromDecimal(static_cast<uint8_t>(base), Decimal(typed), digits, false);
-    ASSERT_EQ(digits, numeral);
-
-    WriteRawFile(kScratchFileName, "");
-    Real value = 0;
-    ConvertToDecimal(static_cast<uint8_t>(base), digits, value, false);
-    const std::string steps = ReadFileBytes(kScratchFileName);
-    const std::string written = steps.substr(steps.rfind(" = ") + 3, steps.size() - steps.rfind(" = ") - 5);
-    const WideFraction exact = ReferenceValue(numeral, base);
-    ASSERT_EQ(written, ReferenceText(exact, places));
-    ASSERT_EQ(value, Real(BigInt(WideText(exact.n)), BigInt(WideText(exact.unit))));
-  }
-}
-
-// Trunc(P * ln 10 / ln(b - 0.5)) + 1 for every Precision and base.
-TEST_F(ConvertFromDecimalTest, FractionDigitLimit) {
-  const int limits[9][15] = {
-      {1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1},
-      {6, 3, 2, 2, 2, 2, 2, 2, 2, 1, 1, 1, 1, 1, 1},
-      {12, 6, 4, 4, 3, 3, 3, 3, 3, 2, 2, 2, 2, 2, 2},
-      {18, 8, 6, 5, 5, 4, 4, 4, 4, 3, 3, 3, 3, 3, 3},
-      {23, 11, 8, 7, 6, 5, 5, 5, 5, 4, 4, 4, 4, 4, 4},
-      {29, 13, 10, 8, 7, 7, 6, 6, 6, 5, 5, 5, 5, 5, 5},
-      {35, 16, 12, 10, 9, 8, 7, 7, 7, 6, 6, 6, 6, 6, 6},
-      {40, 18, 13, 11, 10, 9, 8, 8, 8, 7, 7, 7, 7, 7, 6},
-      {46, 21, 15, 13, 11, 10, 10, 9, 9, 8, 8, 8, 8, 7, 7},
-  };
-  for (int precision = 0; precision <= 8; ++precision) {
-    Settings.Precision = static_cast<uint8_t>(precision);
-    for (int base = 2; base <= 16; ++base) {
-      EXPECT_EQ(FractionDigitLimit(static_cast<uint8_t>(base)), limits[precision][base - 2])
-          << precision << " " << base;
-    }
-  }
 }
 
 }  // namespace

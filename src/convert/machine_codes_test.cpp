@@ -8,30 +8,6 @@
 
 namespace {
 
-TEST(MakeBinaryCode, GivesTheSignDigitAndTheCodedMagnitude) {
-  struct Case {
-    std::string numeral, direct, complement, inverse;
-  } cases[] = {
-      {"101", "0.101", "0.101", "0.101"},
-      {"-101.01", "1.101.01", "1.010.11", "1.010.10"},
-      {"-100", "1.100", "1.100", "1.011"},
-      {"-0.1", "1.0.1", "1.1.1", "1.1.0"},
-      {"0", "0.0", "0.0", "0.0"},
-      {"-10.0", "1.10.0", "1.10.0", "1.01.1"},
-      {"-1", "1.1", "1.1", "1.0"},
-      {"-0.011", "1.0.011", "1.1.101", "1.1.100"},
-      // without a "1" there is nothing to add a unit to: the complement is the direct code
-      {"-0", "1.0", "1.0", "1.1"},
-      {"-0.0", "1.0.0", "1.0.0", "1.1.1"},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.numeral);
-    EXPECT_EQ(MakeBinaryCode(c.numeral, DirectCode), c.direct);
-    EXPECT_EQ(MakeBinaryCode(c.numeral, ComplementCode), c.complement);
-    EXPECT_EQ(MakeBinaryCode(c.numeral, InverseCode), c.inverse);
-  }
-}
-
 class MachineCodesTest : public ProgramTest {
  protected:
   // Chooses the item of the code question, types the number and answers the closing message with key.

@@ -1,6 +1,7 @@
 #include "convert/steps_file.h"
 
 #include "common/reports.h"
+#include "core/text_sink.h"
 #include "platform/text_file.h"
 
 std::string CurrentReportName() { return "output" + std::to_string(ReportCounter) + ".txt"; }
@@ -13,4 +14,12 @@ void OpenStepsFile(TextFile& file, const std::string& reportName, bool fresh, bo
   } else {
     file.OpenAppend(reportName);
   }
+}
+
+void AppendToScratch(const StringSink& steps) {
+  if (steps.Lines().empty()) return;
+  TextFile file;
+  file.OpenAppend(kScratchFileName);
+  for (const std::string& line : steps.Lines()) file.WriteLine(line);
+  file.Close();
 }

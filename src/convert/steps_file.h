@@ -12,3 +12,9 @@ std::string CurrentReportName();
 // when fresh, for the report of an interactive run, else appended to), without
 // it the scratch file tempfile.tmp, which is only ever appended to.
 void OpenStepsFile(TextFile& file, const std::string& reportName, bool fresh, bool ToReport);
+
+class StringSink;
+
+// Appends the ended lines of a quiet sub-step to the scratch file tempfile.tmp
+// (which is not opened when there are none).
+void AppendToScratch(const StringSink& steps);

@@ -4,6 +4,7 @@
 #include <cstddef>
 
 #include "core/digits.h"
+#include "core/numeral.h"
 
 namespace {
 
@@ -35,21 +36,6 @@ uint8_t CompareDigits(char a, char b) {
 
 char FractionDigit(const std::string& fraction, std::size_t i) {
   return i < fraction.size() ? fraction[i] : '0';
-}
-
-bool TakeSign(std::string& number) {
-  if (number.empty() || number[0] != '-') return false;
-  number.erase(0, 1);
-  return true;
-}
-
-std::size_t IntegerLength(const std::string& number) {
-  return std::min(number.find('.'), number.size());
-}
-
-std::size_t FractionLength(const std::string& number) {
-  std::size_t point = number.find('.');
-  return point == std::string::npos ? 0 : number.size() - point - 1;
 }
 
 // Brings both operands to the same length with their first points in the same

@@ -3,7 +3,7 @@
 
 #include <cstdint>
 
-enum CodeTable : uint8_t { DosTable = 1, WindowsTable = 2 };
+#include "core/text_coding.h"
 
 // Reads keys until Enter and writes one report line for each character: the
 // character, its code in decimal and the code in the chosen base.

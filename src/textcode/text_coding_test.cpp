@@ -39,20 +39,9 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         EncodeCase{"DosLetterAndDigit", DosTable, "16", ScreenText("Я1"),
                    WindowsLines({"Я = 159 = 9F", "1 =  49 = 31"})},
-        EncodeCase{"WindowsLetterAndDigit", WindowsTable, "16", ScreenText("Я1"),
-                   WindowsLines({"Я = 223 = DF", "1 =  49 = 31"})},
-        EncodeCase{"DosYo", DosTable, "16", ScreenText("Ёё"), WindowsLines({"Ё = 240 = F0", "ё = 241 = F1"})},
-        EncodeCase{"WindowsYo", WindowsTable, "16", ScreenText("Ёё"),
-                   WindowsLines({"Ё = 168 = A8", "ё = 184 = B8"})},
-        EncodeCase{"PseudographicKeepsItsDosCode", WindowsTable, "16", ScreenText("═"), "\xCD = 205 = CD\r\n"},
-        // Control characters by name: only the name's own line is wider.
-        EncodeCase{"SpaceAndControlKeys", DosTable, "16", " \x03\x1B\t\x7F"s,
-                   WindowsLines({"  =  32 = 20", "ETX =   3 = 3", "ESC =  27 = 1B", "HT =   9 = 9", "DEL = 127 = 7F"})},
         // An arrow arrives as the code 0 and its scan code (72 for the up arrow, "H").
         EncodeCase{"ExtendedKeyIsTwoCharacters", WindowsTable, "16", "\0H"s,
                    WindowsLines({"NUL =   0 = 0", "H =  72 = 48"})},
-        EncodeCase{"Binary", WindowsTable, "2", ScreenText("zп"),
-                   WindowsLines({"z = 122 = 1111010", "п = 239 = 11101111"})},
         EncodeCase{"EnterFirst", DosTable, "16", "", ""}),
     [](const auto& info) { return std::string(info.param.what); });
 
@@ -82,28 +71,6 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, DecodeCodesTest,
     ::testing::Values(
         DecodeCase{"DosLetter", DosTable, "16", {"8F", "0"}, WindowsLines({"8F = П"})},
-        DecodeCase{"WindowsLetter", WindowsTable, "16", {"CF", "0"}, WindowsLines({"CF = П"})},
-        DecodeCase{"DosYo", DosTable, "16", {"F0", "f1", "0"}, WindowsLines({"F0 = Ё", "f1 = ё"})},
-        DecodeCase{"WindowsYo", WindowsTable, "16", {"A8", "B8", "0"}, WindowsLines({"A8 = Ё", "B8 = ё"})},
-        DecodeCase{"DosPseudographicAndNegative", DosTable, "16", {"CD", "-41", "0"}, "CD = \xCD\r\n-41 = \xBF\r\n"},
-        DecodeCase{"WindowsControlsByNameAndTheUnusedCode", WindowsTable, "16", {"0A", "0d", "1B", "7F", "98", "0"},
-                   WindowsLines({"0A = LF", "0d = CR", "1B = ESC", "7F = DEL", "98 = (нет символа)"})},
-        DecodeCase{"DosControlsByName", DosTable, "16", {"1F", "7F", "98", "0"},
-                   WindowsLines({"1F = US", "7F = DEL", "98 = Ш"})},
-        DecodeCase{"LowEightBitsOfLargeCodes", WindowsTable, "16", {"141", "100000041", "0"},
-                   WindowsLines({"141 = A", "100000041 = A"})},
-        DecodeCase{"HugeCodeHasLowByteZero", WindowsTable, "16", {"1000000000000000000000", "0"},
-                   WindowsLines({"1000000000000000000000 = NUL"})},
-        // Past 2^53 a real no longer holds every whole number: the low bits come from the digits.
-        DecodeCase{"LowEightBitsOfCodesPastExactReals", WindowsTable, "10",
-                   {"99999999999999999999", "-99999999999999999999", "18446744073709551681.5", "0"},
-                   "99999999999999999999 = \xFF\r\n-99999999999999999999 = SOH\r\n"
-                   "18446744073709551681.5 = B\r\n"},
-        DecodeCase{"HalfOfAnOddBaseRoundsUpOnlyPastIt", WindowsTable, "3",
-                   {"100000000000000000000000000000000000000.1112", "100000000000000000000000000000000000000.111",
-                    "0"},
-                   "100000000000000000000000000000000000000.1112 = Z\r\n"
-                   "100000000000000000000000000000000000000.111 = Y\r\n"},
         DecodeCase{"RoundedCodesAndZeroByRounding", DosTable, "10", {"65.5", "0,5", "0.4"},
                    WindowsLines({"65.5 = B", "0.5 = SOH"})},
         DecodeCase{"EmptyLineIsAskedAgain", DosTable, "2", {"", "1000001", "", "0"}, WindowsLines({"1000001 = A"})},

@@ -1,0 +1,107 @@
+#include "core/convert_from_decimal.h"
+
+#include <cstdint>
+
+#include "core/code_pages.h"
+#include "core/digits.h"
+#include "core/numeral.h"
+#include "core/text_sink.h"
+
+namespace {
+
+// The ladder divides whole numbers of 64 bits.
+const BigInt kLadderLimit = BigInt(1) << 63;
+
+int DecimalDigitCount(int64_t n) {
+  int count = 1;
+  for (; n >= 10; n /= 10) ++count;
+  return count;
+}
+
+// The ladder of divisions of n by the base, each division continuing the line
+// of the one before, one step of the width of n further right. Gives the
+// remainders read upwards, the last quotient in front.
+std::string WriteLadder(TextSink& steps, int base, int64_t n) {
+  const int width = DecimalDigitCount(n);
+  std::string digits;
+  steps.Write(std::to_string(n));
+  for (int i = 0; n >= base; ++i) {
+    steps.Write("|");
+    WriteBlanks(steps, width / 2);
+    steps.WriteLine(std::to_string(base));
+    WriteBlanks(steps, i * width + 1);
+    WriteRepeated(steps, 2 * width + 1, '-');
+    steps.WriteLine();
+    WriteBlanks(steps, width / 2 + i * width);
+    steps.Write(std::to_string(n % base));
+    WriteBlanks(steps, width / 2);
+    steps.Write("|");
+    WriteBlanks(steps, width - DecimalDigitCount(n));
+    steps.Write(std::to_string(n / base));
+    digits.insert(digits.begin(), DigitChar(static_cast<int8_t>(n % base)));
+    n /= base;
+  }
+  steps.WriteLine();
+  digits.insert(digits.begin(), DigitChar(static_cast<int8_t>(n)));
+  return digits;
+}
+
+// The fraction multiplied by the base row by row, each row the exact fraction
+// left and the digit carried out, while a fraction is left and at most
+// FractionDigitLimit rows. Gives "." and the digits, or nothing when there is
+// no fraction or precision is 0.
+std::string WriteFractionRows(TextSink& steps, int base, Real fraction, int precision) {
+  const int limit = precision == 0 ? 0 : FractionDigitLimit(base, precision);
+  std::string digits = fraction != 0 && limit > 0 ? "." : "";
+  steps.WriteLine(" " + RealToText(fraction, precision));
+  WriteRepeated(steps, precision + 4, '-');
+  steps.WriteLine();
+  for (int j = 1; fraction != 0 && j <= limit; ++j) {
+    fraction *= base;
+    const char digit = DigitChar(static_cast<int8_t>(Trunc(fraction)));
+    fraction = Frac(fraction);
+    steps.WriteLine(RealToText(fraction, precision) + "|" + digit);
+    digits += digit;
+  }
+  return digits;
+}
+
+}  // namespace
+
+// Trunc(P * ln 10 / ln(b - 0.5)) is the largest k with (b - 0.5)^k <= 10^P,
+// that is (2b - 1)^k <= 2^k * 10^P, which whole numbers decide exactly.
+int FractionDigitLimit(int base, int precision) {
+  const BigInt ten_power = IntegerPower(10, precision);
+  int k = 0;
+  while (IntegerPower(2 * base - 1, k + 1) <= (ten_power << (k + 1))) ++k;
+  return k + 1;
+}
+
+bool FitsLadder(const Real& value) { return abs(Trunc(value)) < kLadderLimit; }
+
+std::string ConvertFromDecimal(int base, const Real& value, int precision, TextSink& steps) {
+  const std::string stem = BaseNameForFile(static_cast<uint8_t>(base));
+  steps.WriteLine();
+  steps.WriteLine(FileText("переводим число ") + RealToText(value, precision) + FileText(" в ") + stem +
+                  FileText("ичную систему счисления"));
+  steps.WriteLine();
+  steps.WriteLine(FileText("1) перевод целой части"));
+  steps.WriteLine();
+  const BigInt whole = abs(Trunc(value));
+  std::string numeral = WriteLadder(steps, base, static_cast<int64_t>(whole));
+  if (value < 0) numeral.insert(0, "-");
+  steps.WriteLine();
+  steps.WriteLine(FileText("целая часть ") + stem + FileText("ичного числа равна: ") + numeral);
+  steps.WriteLine();
+  steps.WriteLine(FileText("2) перевод дробной части"));
+  steps.WriteLine();
+  numeral += WriteFractionRows(steps, base, abs(value) - whole, precision);
+  steps.WriteLine();
+  steps.WriteLine(stem + FileText("ичное число равно: ") + numeral);
+  return numeral;
+}
+
+void SolveToBase(int base, const Real& value, int precision, TextSink& report) {
+  report.WriteLine(FileText("дано число: ") + RealToText(value, precision));
+  ConvertFromDecimal(base, value, precision, report);
+}

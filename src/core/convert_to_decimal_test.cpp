@@ -1,0 +1,62 @@
+#include "core/convert_to_decimal.h"
+
+#include <gtest/gtest.h>
+
+#include "core/text_sink.h"
+#include "testing/exact_values.h"
+#include "testing/sink_lines.h"
+
+namespace {
+
+TEST(ConvertToDecimal, ExpansionLinesAndValues) {
+  const struct {
+    int precision;
+    int base;
+    const char* numeral;
+    const char* line;
+    Real value;
+  } cases[] = {
+      {3, 16, "-1A.8", "X = - (8 * 16 ^ -1 + 10 * 16 ^ 0 + 1 * 16 ^ 1) = -26.500", Decimal("-26.5")},
+      {3, 10, "12.50", "X = 5 * 10 ^ -1 + 2 * 10 ^ 0 + 1 * 10 ^ 1 = 12.500", Decimal("12.5")},
+      {3, 2, "1000", "X = 2 ^ 3 = 8.000", Decimal("8")},
+      {3, 2, "1010", "X = 2 ^ 1 + 2 ^ 3 = 10.000", Decimal("10")},
+      {3, 8, "0", "X =  = 0.000", 0},
+      {3, 2, "-0", "X = - () = 0.000", 0},
+      {3, 10, "12.", "X = 2 * 10 ^ 0 + 1 * 10 ^ 1 = 12.000", Decimal("12")},
+      {3, 2, "1.100", "X = 2 ^ -1 + 2 ^ 0 = 1.500", Decimal("1.5")},
+      {3, 16, "ff", "X = 15 * 16 ^ 0 + 15 * 16 ^ 1 = 255.000", Decimal("255")},
+      {3, 2, ".1", "X = 2 ^ -1 = 0.500", Decimal("0.5")},
+      {0, 2, "1.1", "X = 2 ^ -1 + 2 ^ 0 = 2", Decimal("1.5")},
+      {8, 3, "0.1", "X = 1 * 3 ^ -1 = 0.33333333", Real(1, 3)},
+  };
+  for (const auto& c : cases) {
+    StringSink steps;
+    EXPECT_EQ(ConvertToDecimal(c.base, c.numeral, c.precision, steps), c.value) << c.numeral;
+    EXPECT_EQ(Utf8Lines(steps),
+              (std::vector<std::string>{"", "переводим число в десятичную систему счисления", "", c.line}))
+        << c.numeral;
+    EXPECT_EQ(NumeralValue(c.base, c.numeral), c.value) << c.numeral;
+  }
+}
+
+TEST(ConvertToDecimal, LongestNumeralWritesEveryTermAndKeepsItsExactValue) {
+  const std::string numeral(255, 'F');
+  StringSink steps;
+  EXPECT_EQ(ConvertToDecimal(16, numeral, 3, steps), Real(IntegerPower(16, 255) - 1));
+  const std::string& line = steps.Lines().back();
+  size_t terms = 0;
+  for (size_t pos = line.find(" * 16 ^ "); pos != std::string::npos; pos = line.find(" * 16 ^ ", pos + 1)) ++terms;
+  EXPECT_EQ(terms, 255u);
+  EXPECT_EQ(line.rfind("X = 15 * 16 ^ 0 + 15 * 16 ^ 1 + ", 0), 0u);
+  EXPECT_NE(line.find(" + 15 * 16 ^ 254 = 1"), std::string::npos);
+}
+
+TEST(ConvertToDecimal, SolverGivesTheNumberAsTyped) {
+  StringSink report;
+  SolveToDecimal(10, "  12,5", "12.5", 3, report);
+  EXPECT_EQ(Utf8Lines(report), (std::vector<std::string>{"дано число:   12,5", "",
+                                                         "переводим число в десятичную систему счисления", "",
+                                                         "X = 5 * 10 ^ -1 + 2 * 10 ^ 0 + 1 * 10 ^ 1 = 12.500"}));
+}
+
+}  // namespace

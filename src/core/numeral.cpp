@@ -1,0 +1,24 @@
+#include "core/numeral.h"
+
+#include <algorithm>
+
+#include "core/text_sink.h"
+
+bool TakeSign(std::string& numeral) {
+  if (numeral.empty() || numeral[0] != '-') return false;
+  numeral.erase(0, 1);
+  return true;
+}
+
+std::size_t IntegerLength(std::string_view numeral) { return std::min(numeral.find('.'), numeral.size()); }
+
+std::size_t FractionLength(std::string_view numeral) {
+  const std::size_t point = numeral.find('.');
+  return point == std::string_view::npos ? 0 : numeral.size() - point - 1;
+}
+
+void WriteRepeated(TextSink& sink, int count, char ch) {
+  if (count > 0) sink.Write(std::string(count, ch));
+}
+
+void WriteBlanks(TextSink& sink, int count) { WriteRepeated(sink, count, ' '); }

@@ -1,0 +1,21 @@
+// A numeral as the program holds it: an optional "-" in front, digits, and at
+// most one "." between the integer part and the fraction (everything after the
+// first "." is the fraction). Helpers shared by every worked exercise.
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+class TextSink;
+
+// Removes a leading "-"; whether there was one.
+bool TakeSign(std::string& numeral);
+// The characters before the first "." (all of them without one).
+std::size_t IntegerLength(std::string_view numeral);
+// The characters after the first "." (none without one).
+std::size_t FractionLength(std::string_view numeral);
+
+// count times the character; nothing for a count of 0 or less.
+void WriteRepeated(TextSink& sink, int count, char ch);
+void WriteBlanks(TextSink& sink, int count);

@@ -30,9 +30,7 @@ void ShowMissingHelpFile(Session& session) {
   con.Clear();
   con.SetColor(session.settings.MainColor);
   con.WriteLine(ScreenText("Загрузка справки..."));
-  con.SetColor(session.settings.ErrorColor);
-  con.WriteLine(ScreenText("ОШИБКА, не найден файл help.dat. Справка недоступна."));
-  con.SetColor(session.settings.MainColor);
+  ShowError(session, ScreenText("ОШИБКА, не найден файл help.dat. Справка недоступна."));
   con.WaitForKeyPress();
 }
 

@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "common/number_form.h"
+#include "ui/number_form.h"
 #include "core/code_pages.h"
 #include "core/digits.h"
 #include "platform/line_input.h"

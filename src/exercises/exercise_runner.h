@@ -14,7 +14,7 @@ struct Session;
 // to the main menu's exit item, any other key to the exercise's sub-menu.
 std::string NextStepPath(int key, const Exercise& exercise);
 
-// Runs the exercise. After a report (kDone with its closing message, kMismatch
+// Runs the exercise, which must have its function. After a report (kDone with its closing message, kMismatch
 // with its message already shown) one key is read, an extended key's scan code
 // with it, and the queue replaced by where it leads; kLeft replaces the queue
 // by the sub-menu. Gives the outcome: kTooManyReports and kDivisionByZero

@@ -11,7 +11,6 @@ constexpr ExerciseMenu kMenus[] = {
     {3, "   Кодирование/декодирование текста по таблице ASCII", "Кодирование текста по таблице ASCII"},
 };
 
-// The functions come in as each exercise takes a Session.
 constexpr Exercise kExercises[] = {
     {1, 1, "   Перевод чисел из десятичной системы счисления в любую", CompletionKind::kConversion, nullptr},
     {1, 2, "   Перевод чисел из любой системы счисления в десятичную", CompletionKind::kConversion, nullptr},

@@ -2,7 +2,6 @@
 // text of its menu item, the words of its closing message and its function.
 #pragma once
 
-#include <optional>
 #include <span>
 #include <string>
 
@@ -16,7 +15,7 @@ struct Exercise {
   int item;             // its item in the sub-menu, from 1
   const char* title;    // the menu item (UTF-8, with its indent)
   CompletionKind closing;
-  Outcome (*run)(Session&);
+  Outcome (*run)(Session&);  // none yet for an exercise still run by the old sub-menus
 };
 
 // The sub-menus of the main menu, in its order.

@@ -24,7 +24,10 @@ uint8_t& Field(SettingsRecord& record, int index) {
   return *fields[index];
 }
 
-uint8_t Field(const SettingsRecord& record, int index) { return Field(const_cast<SettingsRecord&>(record), index); }
+uint8_t FieldValue(const SettingsRecord& record, int index) {
+  const uint8_t fields[] = {record.MainColor, record.ErrorColor, record.InfoColor, record.Precision};
+  return fields[index];
+}
 
 // Shown in the default colours, which are the settings in force by then.
 void TellDefaultsWritten(Console& console) {
@@ -124,7 +127,7 @@ void WriteNewSettingsFile(const SettingsRecord& settings) {
   file.Create(kNewConfigFileName);
   try {
     for (int i = 0; i < kFieldCount; ++i) {
-      file.WriteLine(FileText(kKeyTexts[i]) + std::to_string(Field(settings, i)));
+      file.WriteLine(FileText(kKeyTexts[i]) + std::to_string(FieldValue(settings, i)));
     }
     file.Sync();
     file.Close();

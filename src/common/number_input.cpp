@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "core/digits.h"
-#include "common/number_form.h"
+#include "ui/number_form.h"
 #include "core/code_pages.h"
 #include "platform/console.h"
 #include "platform/line_input.h"

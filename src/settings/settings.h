@@ -1,19 +1,10 @@
-// The four user settings and their file config.ini (CP1251, CR LF), in the
-// current directory.
+// The settings in force for the operations that still read them from here:
+// one record, kept by the program and loaded and saved through ui/settings.h.
 #pragma once
 
-#include <cstdint>
-
-struct SettingsRecord {
-  uint8_t MainColor;   // ordinary text, menu items, the selector's mark
-  uint8_t ErrorColor;  // error messages
-  uint8_t InfoColor;   // titles, hints, the user's typing, highlighted values
-  uint8_t Precision;   // digits after the point in fractional results, 0 to 8
-};
+#include "ui/settings.h"
 
 extern SettingsRecord Settings;
-
-inline constexpr const char* kConfigFileName = "config.ini";
 
 void SetDefaultSettings();
 void SaveSettings();

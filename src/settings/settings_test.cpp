@@ -33,7 +33,7 @@ TEST_F(SettingsStoreTest, RoundTrip) {
 TEST_F(SettingsStoreTest, MissingFileIsWrittenWithDefaultsAndReported) {
   Settings = {1, 1, 1, 1};
   console.AddKeys({'x'});
-  EXPECT_EQ(Run(LoadSettings), -1);
+  EXPECT_EQ(Run([] { LoadSettings(); }), -1);
   EXPECT_EQ(ReadFileBytes("config.ini"), ConfigText(10, 4, 13, 3));
   EXPECT_EQ(ScreenRow(1), "Загрузка настроек...");
   EXPECT_EQ(ScreenRow(2), "ОШИБКА, не найден файл config.ini. Настройки сброшены на");
@@ -62,7 +62,7 @@ TEST_F(SettingsStoreTest, ReadsValuesByEqualsSignsAlone) {
   for (const Case& c : cases) {
     WriteRawFile("config.ini", c.file);
     Settings = {0, 0, 0, 0};
-    EXPECT_EQ(Run(LoadSettings), -1) << c.file;
+    EXPECT_EQ(Run([] { LoadSettings(); }), -1) << c.file;
     EXPECT_EQ(Settings.MainColor, c.expected.MainColor) << c.file;
     EXPECT_EQ(Settings.ErrorColor, c.expected.ErrorColor) << c.file;
     EXPECT_EQ(Settings.InfoColor, c.expected.InfoColor) << c.file;
@@ -85,12 +85,12 @@ TEST_F(SettingsStoreTest, ADamagedFileEndsTheProgramNamingTheLineAtFault) {
   };
   for (const Case& c : cases) {
     WriteRawFile("config.ini", c.file);
-    EXPECT_EQ(Run(LoadSettings), 2) << c.file;
+    EXPECT_EQ(Run([] { LoadSettings(); }), 2) << c.file;
     EXPECT_EQ(exit_message, "radix: файл config.ini повреждён: в строке " + std::to_string(c.line) +
                                 " стоит не целое число" + kCure);
   }
   WriteRawFile("config.ini", ConfigText(1, 2, 3, 4) + std::string(64 * 1024, ' '));
-  EXPECT_EQ(Run(LoadSettings), 2);
+  EXPECT_EQ(Run([] { LoadSettings(); }), 2);
   EXPECT_EQ(exit_message, "radix: файл config.ini повреждён: он больше 64 КиБ" + kCure);
 }
 
@@ -110,9 +110,9 @@ TEST_F(SettingsStoreTest, OnlyARegularFileIsReadOrReplaced) {
   };
   for (const Case& c : cases) {
     ASSERT_EQ(c.make(), 0);
-    EXPECT_EQ(Run(LoadSettings), 2);
+    EXPECT_EQ(Run([] { LoadSettings(); }), 2);
     EXPECT_EQ(exit_message, "radix: не удалось открыть config.ini: " + c.reason);
-    EXPECT_EQ(Run(SaveSettings), 2);
+    EXPECT_EQ(Run([] { SaveSettings(); }), 2);
     EXPECT_EQ(exit_message, "radix: не удалось заменить config.ini: " + c.reason);
     EXPECT_FALSE(NameTaken("config.ini.new"));
     EXPECT_FALSE(NameTaken("missing.ini"));
@@ -135,7 +135,7 @@ TEST_F(SettingsStoreTest, SavingReplacesTheFileWhole) {
 
   WriteRawFile("elsewhere.ini", "keep");
   ASSERT_EQ(symlink("elsewhere.ini", "config.ini.new"), 0);
-  EXPECT_EQ(Run(SaveSettings), 2);
+  EXPECT_EQ(Run([] { SaveSettings(); }), 2);
   EXPECT_EQ(exit_message, "radix: не удалось создать config.ini.new: Это символическая ссылка, а не обычный файл");
   EXPECT_EQ(ReadFileBytes("elsewhere.ini"), "keep");
   EXPECT_EQ(ReadFileBytes("config.ini"), ConfigText(5, 6, 7, 8));

@@ -1,4 +1,4 @@
-#include "common/number_form.h"
+#include "ui/number_form.h"
 
 #include "core/digits.h"
 #include "core/code_pages.h"

@@ -1,0 +1,7 @@
+// The "О программе" screen: who wrote the program and where to write to.
+#pragma once
+
+struct Session;
+
+// Shows the screen and waits for a key.
+void ShowAbout(Session& session);

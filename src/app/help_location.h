@@ -1,0 +1,15 @@
+// Where the help file help.dat is found. A program installed on Linux is not
+// started from its own folder, so besides the current directory the file is
+// looked for beside the executable (the build tree) and in the installed data
+// folder share/radix/ under the prefix the executable was installed in.
+#pragma once
+
+#include <string>
+
+inline constexpr const char* kHelpFileName = "help.dat";
+
+// The folder of the running executable, from /proc/self/exe ("" when unknown).
+std::string ExecutableDirectory();
+// The help file to show, or "" when none of the places has one; program_directory
+// is the executable's folder ("" for none).
+std::string FindHelpFile(const std::string& program_directory);

@@ -1,0 +1,41 @@
+#include "app/main_loop.h"
+
+#include "app/about_screen.h"
+#include "app/help_view.h"
+#include "app/menus.h"
+#include "app/settings_dialogs.h"
+#include "exercises/exercise_table.h"
+#include "ui/menu.h"
+#include "ui/reports.h"
+#include "ui/session.h"
+#include "ui/settings.h"
+
+namespace {
+
+// Whether the program goes on after the main menu's choice.
+bool RunMainMenuItem(Session& session, int item, SelectionQueue& queue, const std::string& program_directory) {
+  switch (item) {
+    case kSettingsItem: RunSettingsMenu(session, queue); return true;
+    case kHelpItem: return ShowHelp(session, program_directory);
+    case kAboutItem: ShowAbout(session); return true;
+    case kExitItem: return false;
+    default:
+      if (item < 1 || item > static_cast<int>(ExerciseMenus().size())) return true;
+      return RunExerciseSubMenu(session, item, queue);
+  }
+}
+
+}  // namespace
+
+int RunApp(Console& console, const std::string& program_directory) {
+  SettingsRecord settings = LoadSettings(console);
+  ReportNumbering reports;
+  Session session{console, settings, reports};
+  CreateScratchFile();
+  SelectionQueue queue;
+  const Menu main_menu = MakeMainMenu();
+  for (;;) {
+    const std::optional<int> choice = ChooseFromMenu(session, main_menu, queue);
+    if (!choice || !RunMainMenuItem(session, *choice, queue, program_directory)) return 0;
+  }
+}

@@ -1,0 +1,132 @@
+#include "app/main_loop.h"
+
+#include <filesystem>
+#include <string>
+
+#include "app/menus.h"
+#include "core/code_pages.h"
+#include "testing/session_test.h"
+#include "ui/menu.h"
+
+namespace {
+
+class MainLoopTest : public SessionTest {
+ protected:
+  void SetUp() override {
+    SessionTest::SetUp();
+    WriteRawFile("config.ini", ConfigText(2, 4, 11, 3));
+  }
+  int RunAppToEnd(TestConsole& keys) {
+    int code = -1;
+    const int exit_code = Run([&] { code = RunApp(keys, directory + "/bin"); });
+    return exit_code == -1 ? code : exit_code;
+  }
+};
+
+TEST_F(MainLoopTest, DrawsTitleItemsAndHintInTheConfiguredColours) {
+  console.AddKeys({Key::Extended, Key::Down});
+  EXPECT_EQ(RunAppToEnd(console), 1);  // the keys ran out at the menu
+  EXPECT_EQ(ScreenRow(1), "                             Меню");
+  EXPECT_EQ(ColorAt(30, 1), 11);
+  const char* items[] = {"   Перевод чисел из одной системы счисления в другую",
+                         "-> Арифметические операции в разных системах счисления",
+                         "   Кодирование/декодирование текста по таблице ASCII",
+                         "   Настройки",
+                         "   Справка",
+                         "   О программе",
+                         "   Выход"};
+  for (int i = 0; i < 7; ++i) {
+    EXPECT_EQ(ScreenRow(i + 2), items[i]);
+    EXPECT_EQ(ColorAt(4, i + 2), 2);
+  }
+  EXPECT_EQ(ColorAt(1, 3), 2);  // the mark
+  EXPECT_EQ(ScreenRow(25), "ок - Enter; отмена - Esc");
+  EXPECT_EQ(ColorAt(1, 25), 11);
+}
+
+TEST_F(MainLoopTest, ExitItemAndEscEndWithCodeZero) {
+  console.AddKeys({Key::Esc});
+  EXPECT_EQ(RunAppToEnd(console), 0);
+  TestConsole second;
+  for (int i = 0; i < 6; ++i) second.AddKeys({Key::Extended, Key::Down});
+  second.AddKeys({Key::Enter});
+  EXPECT_EQ(RunAppToEnd(second), 0);
+  EXPECT_EQ(second.KeysLeft(), 0u);
+}
+
+TEST_F(MainLoopTest, StartUpEmptiesTheScratchFileAndWritesAMissingConfig) {
+  WriteRawFile("tempfile.tmp", "old steps");
+  std::filesystem::remove("config.ini");
+  console.AddKeys({'x', Key::Esc});
+  EXPECT_EQ(RunAppToEnd(console), 0);
+  EXPECT_EQ(ReadFileBytes("tempfile.tmp"), "");
+  EXPECT_EQ(ReadFileBytes("config.ini"), ConfigText(10, 4, 13, 3));
+  EXPECT_EQ(console.KeysLeft(), 0u);
+}
+
+TEST_F(MainLoopTest, SettingsTakeEffectInTheMenusAtOnce) {
+  // Settings, main colour, colour 14, ОК; then the main menu in colour 14.
+  for (int item : {4, 1, 14, 7}) {
+    for (int i = 1; i < item; ++i) console.AddKeys({Key::Extended, Key::Down});
+    console.AddKeys({Key::Enter});
+  }
+  EXPECT_EQ(RunAppToEnd(console), 1);
+  EXPECT_EQ(ReadFileBytes("config.ini"), ConfigText(14, 4, 11, 3));
+  EXPECT_EQ(ScreenRow(1), "                             Меню");
+  EXPECT_EQ(ColorAt(4, 2), 14);
+}
+
+TEST_F(MainLoopTest, AboutAndHelpReturnToTheMainMenu) {
+  for (int item : {6, 5}) {
+    for (int i = 1; i < item; ++i) console.AddKeys({Key::Extended, Key::Down});
+    console.AddKeys({Key::Enter, 'x'});  // the help finds no file here
+  }
+  console.AddKeys({Key::Esc});
+  EXPECT_EQ(RunAppToEnd(console), 0);
+  EXPECT_EQ(console.KeysLeft(), 0u);
+}
+
+TEST_F(MainLoopTest, ADamagedHelpFileEndsTheProgramWithCodeZero) {
+  WriteRawFile("help.dat", "");
+  for (int i = 1; i < 5; ++i) console.AddKeys({Key::Extended, Key::Down});
+  console.AddKeys({Key::Enter, 'x'});
+  EXPECT_EQ(RunAppToEnd(console), 0);
+  EXPECT_EQ(ScreenRow(1), "ОШИБКА, файл help.dat пуст или повреждён. Справка недоступна.");
+  EXPECT_EQ(console.KeysLeft(), 0u);
+}
+
+TEST_F(MainLoopTest, SubMenusShowTheirItemsAndReturnOnBackOrEsc) {
+  struct Case {
+    int menu;
+    int back_item;
+    const char* title;
+    const char* last_exercise;
+  } cases[] = {
+      {1, 8, "Перевод чисел из одной системы счисления в другую", "   Получение обратного двоичного кода числа"},
+      {2, 9, "Арифметические операции в разных системах счисления",
+       "   Деление чисел в двоичной системе счисления напрямую"},
+      {3, 5, "Кодирование текста по таблице ASCII", "   Декодирование по Windows'овской ASCII"},
+  };
+  SelectionQueue queue;
+  for (const Case& c : cases) {
+    EXPECT_EQ(static_cast<int>(MakeExerciseSubMenu(c.menu).items.size()), c.back_item);
+    for (int i = 1; i < c.back_item; ++i) console.AddKeys({Key::Extended, Key::Down});
+    console.AddKeys({Key::Enter});
+    EXPECT_TRUE(RunExerciseSubMenu(session, c.menu, queue)) << c.title;
+    EXPECT_EQ(ScreenRow(1), c.title);
+    EXPECT_EQ(ColorAt(1, 1), settings.InfoColor);
+    EXPECT_EQ(ScreenRow(c.back_item), c.last_exercise);
+    EXPECT_EQ(ScreenRow(c.back_item + 1), "   Назад");
+    console.AddKeys({Key::Esc});
+    EXPECT_TRUE(RunExerciseSubMenu(session, c.menu, queue));
+    // A queued choice with no item runs nothing and returns.
+    for (const std::string& path : {std::string("0/"), std::to_string(c.back_item + 2) + "/"}) {
+      queue.Replace(path);
+      EXPECT_TRUE(RunExerciseSubMenu(session, c.menu, queue));
+      EXPECT_TRUE(queue.Empty());
+    }
+    EXPECT_EQ(console.KeysLeft(), 0u);
+  }
+}
+
+}  // namespace

@@ -1,0 +1,90 @@
+#include "app/settings_dialogs.h"
+
+#include <optional>
+#include <string>
+
+#include "core/code_pages.h"
+#include "platform/line_input.h"
+#include "ui/menu.h"
+#include "ui/messages.h"
+#include "ui/session.h"
+
+namespace {
+
+constexpr int kFirstColor = 1;
+constexpr int kLastColor = 15;
+constexpr long long kMaxPrecision = 8;
+
+enum SettingsItem { kMainColor = 1, kErrorColor, kInfoColor, kPrecision, kDefaults, kApply, kOk, kCancel };
+
+const Menu kSettingsMenu = {"Настройки",
+                            {"   Основной цвет", "   Цвет сообщений об ошибках", "   Цвет информационных сообщений",
+                             "   Точность подсчётов", "   По умолчанию", "   Применить", "   ОК", "   Отмена"}};
+
+// The typed word as a precision; text that is no whole number counts as out of range.
+std::optional<uint8_t> ReadPrecision(Console& con) {
+  const std::string word = ReadFirstWord(con);
+  long long value = 0;
+  if (!ParseWholeNumber(word, value) || value < 0 || value > kMaxPrecision) return std::nullopt;
+  return static_cast<uint8_t>(value);
+}
+
+}  // namespace
+
+void RunSettingsMenu(Session& session, SelectionQueue& queue) {
+  SettingsRecord& settings = session.settings;
+  for (;;) {
+    switch (ChooseFromMenu(session, kSettingsMenu, queue).value_or(kCancel)) {
+      case kMainColor: ChooseColor(session, settings.MainColor, queue); break;
+      case kErrorColor: ChooseColor(session, settings.ErrorColor, queue); break;
+      case kInfoColor: ChooseColor(session, settings.InfoColor, queue); break;
+      case kPrecision: AskPrecision(session); break;
+      case kDefaults: settings = kDefaultSettings; break;
+      case kApply: SaveSettings(settings); break;
+      case kOk: SaveSettings(settings); return;
+      case kCancel: settings = LoadSettings(session.console); return;
+      default: break;
+    }
+  }
+}
+
+void ChooseColor(Session& session, uint8_t& setting, SelectionQueue& queue) {
+  Console& con = session.console;
+  con.Clear();
+  con.SetColor(setting);
+  con.WriteLine(ScreenText("Текущий цвет"));
+  for (int color = kFirstColor; color <= kLastColor; ++color) {
+    con.SetColor(color);
+    con.Write(ScreenText("   Цвет"));
+    con.WriteNumber(color);
+    con.WriteLine();
+  }
+  con.WriteLine(ScreenText("   Отмена"));
+  const std::optional<int> choice = ChooseDrawnItem(session, kLastColor - kFirstColor + 2, queue);
+  if (choice && *choice >= kFirstColor && *choice <= kLastColor) setting = static_cast<uint8_t>(*choice);
+}
+
+void AskPrecision(Session& session) {
+  Console& con = session.console;
+  SettingsRecord& settings = session.settings;
+  con.Clear();
+  con.SetColor(settings.MainColor);
+  con.Write(ScreenText("Текущая точность: "));
+  con.SetColor(settings.InfoColor);
+  con.WriteNumber(settings.Precision);
+  con.WriteLine();
+  con.SetColor(settings.MainColor);
+  con.Write(ScreenText("Введите новую точность(количество знаков после запятой): "));
+  con.SetColor(settings.InfoColor);
+  std::optional<uint8_t> precision = ReadPrecision(con);
+  while (!precision) {
+    ShowError(session, ScreenText("ОШИБКА, точность должна быть между 0 и 8"));
+    con.Write(ScreenText("Введите новую точность: "));
+    con.SetColor(settings.InfoColor);
+    precision = ReadPrecision(con);
+  }
+  settings.Precision = *precision;
+  con.SetColor(settings.MainColor);
+  con.WriteLine(ScreenText("Точность изменена. Нажмите любую клавишу, чтобы продолжить"));
+  con.WaitForKeyPress();
+}

@@ -1,0 +1,13 @@
+// The fixture of the code that is given a Session: a ProgramTest with the
+// default settings in force and no report made yet.
+#pragma once
+
+#include "testing/program_test.h"
+#include "ui/session.h"
+
+class SessionTest : public ProgramTest {
+ protected:
+  SettingsRecord settings = kDefaultSettings;
+  ReportNumbering reports;
+  Session session{console, settings, reports};
+};

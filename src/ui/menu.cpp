@@ -1,0 +1,67 @@
+#include "ui/menu.h"
+
+#include "core/code_pages.h"
+#include "ui/session.h"
+
+int SelectionQueue::Take() {
+  uint8_t value = 0;
+  size_t pos = 0;
+  while (pos < path_.size() && path_[pos] != '/') {
+    value = static_cast<uint8_t>(value * 10 + (static_cast<unsigned char>(path_[pos]) - '0'));
+    ++pos;
+  }
+  path_.erase(0, pos + 1);
+  return value;
+}
+
+void DrawMenu(Session& session, const Menu& menu) {
+  Console& con = session.console;
+  con.Clear();
+  con.GoTo(menu.title_column, 1);
+  con.SetColor(session.settings.InfoColor);
+  con.WriteLine(ScreenText(menu.title));
+  con.SetColor(session.settings.MainColor);
+  for (const std::string& item : menu.items) con.WriteLine(ScreenText(item));
+}
+
+std::optional<int> SelectItem(Session& session, int count) {
+  Console& con = session.console;
+  con.GoTo(1, 25);
+  con.SetColor(session.settings.InfoColor);
+  con.Write(ScreenText("ок - Enter; отмена - Esc"));
+  con.SetColor(session.settings.MainColor);
+  int current = 1;
+  for (;;) {
+    con.GoTo(1, current + 1);
+    con.Write("->");
+    const int key = con.ReadKey();
+    con.GoTo(1, current + 1);
+    con.Write("  ");
+    if (key == Key::Extended) {
+      const int scan = con.ReadKey();
+      if (scan == Key::Down && current < count) ++current;
+      if (scan == Key::Up && current > 1) --current;
+    } else if (key == Key::Enter) {
+      return current;
+    } else if (key == Key::Esc) {
+      return std::nullopt;
+    }
+  }
+}
+
+std::optional<int> ChooseFromMenu(Session& session, const Menu& menu) {
+  DrawMenu(session, menu);
+  return SelectItem(session, static_cast<int>(menu.items.size()));
+}
+
+std::optional<int> ChooseDrawnItem(Session& session, int count, SelectionQueue& queue) {
+  if (queue.Empty()) return SelectItem(session, count);
+  const int choice = queue.Take();
+  if (choice == count + 1) return std::nullopt;
+  return choice;
+}
+
+std::optional<int> ChooseFromMenu(Session& session, const Menu& menu, SelectionQueue& queue) {
+  DrawMenu(session, menu);
+  return ChooseDrawnItem(session, static_cast<int>(menu.items.size()), queue);
+}

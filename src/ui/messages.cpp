@@ -1,0 +1,84 @@
+#include "ui/messages.h"
+
+#include <chrono>
+#include <thread>
+
+#include "core/code_pages.h"
+#include "core/text_sink.h"
+#include "ui/session.h"
+
+namespace {
+
+const char* CompletionWords(CompletionKind kind) {
+  switch (kind) {
+    case CompletionKind::kConversion: return "перевести ещё число";
+    case CompletionKind::kAddition: return "сложить ещё два числа";
+    case CompletionKind::kMultiplication: return "перемножить ещё два числа";
+    case CompletionKind::kDivision: return "поделить ещё два числа";
+    case CompletionKind::kTextCoding: return "закодировать ещё текст";
+  }
+  return "";
+}
+
+const char* const kMismatchLines[] = {
+    "ОШИБКА, полученный результат не совпал с результатом операции в",
+    "десятичной системе. Пожалуйста, сообщите мне об этом, указав, какие",
+    "использовались операции, числа и прочие параметры.",
+};
+
+}  // namespace
+
+void ShowError(Session& session, std::string_view screen_text) {
+  Console& con = session.console;
+  con.SetColor(session.settings.ErrorColor);
+  con.WriteLine(screen_text);
+  con.SetColor(session.settings.MainColor);
+}
+
+void ShowCompletion(Session& session, const std::string& report_name, CompletionKind kind) {
+  Console& con = session.console;
+  con.SetColor(session.settings.MainColor);
+  con.Write(ScreenText("Операция выполнена успешно, результат - файл "));
+  con.SetColor(session.settings.InfoColor);
+  con.WriteLine(report_name);
+  con.SetColor(session.settings.MainColor);
+  con.WriteLine(ScreenText("Нажми Enter, чтобы ") + ScreenText(CompletionWords(kind)) +
+                ScreenText(", Esc для выхода или другую"));
+  con.WriteLine(ScreenText("клавишу, чтобы продолжить"));
+}
+
+void WriteMismatch(TextSink& report) {
+  for (const char* line : kMismatchLines) report.WriteLine(FileText(line));
+}
+
+void ShowMismatch(Session& session) {
+  Console& con = session.console;
+  con.SetColor(session.settings.ErrorColor);
+  for (const char* line : kMismatchLines) con.WriteLine(ScreenText(line));
+  con.SetColor(session.settings.MainColor);
+  while (!con.KeyPressed()) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+}
+
+void ShowTooManyReports(Session& session, const std::string& next_name) {
+  Console& con = session.console;
+  con.SetColor(session.settings.ErrorColor);
+  con.WriteLine(ScreenText("ОШИБКА, проведено более 99 рассчётов. Я не могу создать файл ") + next_name + ".");
+  con.WriteLine(ScreenText("Пожалуйста, выйдите из программы и перепишите данные из первых 99 файлов, а"));
+  con.WriteLine(ScreenText("потом запустите программу снова."));
+  con.WaitForKeyPress();
+}
+
+void ShowDivisionByZero(Session& session) {
+  Console& con = session.console;
+  con.SetColor(session.settings.ErrorColor);
+  con.WriteLine(ScreenText("ОШИБКА, произведена попытка деления на 0. Так вот, на 0 делить НЕЛЬЗЯ!!!"));
+  con.WaitForKeyPress();
+}
+
+void ShowDamagedHelpFile(Session& session) {
+  Console& con = session.console;
+  con.Clear();
+  con.SetColor(session.settings.ErrorColor);
+  con.WriteLine(ScreenText("ОШИБКА, файл help.dat пуст или повреждён. Справка недоступна."));
+  con.WaitForKeyPress();
+}

@@ -1,0 +1,26 @@
+// The messages every exercise shares: the error line, the closing message, the
+// self-check message and the fatal screens. The fatal screens wait for a key
+// and return; the main loop then ends the program.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+class TextSink;
+struct Session;
+
+// The words after "Нажми Enter, чтобы " in the closing message.
+enum class CompletionKind { kConversion, kAddition, kMultiplication, kDivision, kTextCoding };
+
+// One line (CP866) in ErrorColor; MainColor is set after it.
+void ShowError(Session& session, std::string_view screen_text);
+void ShowCompletion(Session& session, const std::string& report_name, CompletionKind kind);
+// The three lines of a self-check that found the result wrong, into the report.
+void WriteMismatch(TextSink& report);
+// The same lines on the screen; waits until a key is waiting and leaves it
+// unread, for the next-step key.
+void ShowMismatch(Session& session);
+// The 100th report of a run; next_name is the report that would have come next.
+void ShowTooManyReports(Session& session, const std::string& next_name);
+void ShowDivisionByZero(Session& session);
+void ShowDamagedHelpFile(Session& session);

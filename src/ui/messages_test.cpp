@@ -1,0 +1,89 @@
+#include "ui/messages.h"
+
+#include <string>
+#include <vector>
+
+#include "core/code_pages.h"
+#include "core/text_sink.h"
+#include "testing/session_test.h"
+
+namespace {
+
+class MessagesTest : public SessionTest {
+ protected:
+  void SetUp() override {
+    SessionTest::SetUp();
+    settings = {2, 12, 11, 3};
+  }
+};
+
+TEST_F(MessagesTest, ErrorLineInErrorColourThenMainColour) {
+  console.Write(ScreenText("введите: "));
+  ShowError(session, ScreenText("ОШИБКА, введено не число"));
+  EXPECT_EQ(ScreenRow(1), "введите: ОШИБКА, введено не число");
+  EXPECT_EQ(ColorAt(10, 1), 12);
+  EXPECT_EQ(console.CursorRow(), 2);
+  EXPECT_EQ(console.Screen().Color(), 2);
+}
+
+TEST_F(MessagesTest, CompletionTakesThreeLinesWithTheWordsOfItsKind) {
+  const std::pair<CompletionKind, const char*> kinds[] = {
+      {CompletionKind::kConversion, "перевести ещё число"},
+      {CompletionKind::kAddition, "сложить ещё два числа"},
+      {CompletionKind::kMultiplication, "перемножить ещё два числа"},
+      {CompletionKind::kDivision, "поделить ещё два числа"},
+      {CompletionKind::kTextCoding, "закодировать ещё текст"},
+  };
+  for (const auto& [kind, words] : kinds) {
+    console.Clear();
+    console.WriteLine("operation");
+    ShowCompletion(session, "output7.txt", kind);
+    EXPECT_EQ(ScreenRow(2), "Операция выполнена успешно, результат - файл output7.txt");
+    EXPECT_EQ(ScreenRow(3), std::string("Нажми Enter, чтобы ") + words + ", Esc для выхода или другую");
+    EXPECT_EQ(ScreenRow(4), "клавишу, чтобы продолжить");
+    EXPECT_EQ(ColorAt(1, 2), 2);
+    EXPECT_EQ(ColorAt(46, 2), 11);
+    EXPECT_EQ(ColorAt(1, 3), 2);
+    EXPECT_EQ(ColorAt(1, 4), 2);
+    EXPECT_EQ(console.Screen().Color(), 2);
+  }
+}
+
+TEST_F(MessagesTest, MismatchGoesToTheReportAndTheScreenAndLeavesTheKeyUnread) {
+  const std::vector<std::string> lines = {
+      "ОШИБКА, полученный результат не совпал с результатом операции в",
+      "десятичной системе. Пожалуйста, сообщите мне об этом, указав, какие",
+      "использовались операции, числа и прочие параметры."};
+  StringSink report;
+  WriteMismatch(report);
+  ASSERT_EQ(report.Lines().size(), 3u);
+  for (int i = 0; i < 3; ++i) EXPECT_EQ(report.Lines()[i], FileText(lines[i]));
+  console.AddKeys({Key::Esc});
+  ShowMismatch(session);
+  for (int row = 1; row <= 3; ++row) {
+    EXPECT_EQ(ScreenRow(row), lines[row - 1]);
+    EXPECT_EQ(ColorAt(1, row), 12);
+  }
+  EXPECT_EQ(console.Screen().Color(), 2);
+  EXPECT_EQ(console.KeysLeft(), 1u);
+}
+
+// The fatal screens wait for one key press and return.
+TEST_F(MessagesTest, FatalScreensWaitForAKeyAndReturn) {
+  console.WriteLine("5 / 0");
+  console.AddKeys({Key::Extended, Key::F1});
+  EXPECT_EQ(Run([&] { ShowDivisionByZero(session); }), -1);
+  EXPECT_EQ(ScreenRow(1), "5 / 0");
+  EXPECT_EQ(ScreenRow(2), "ОШИБКА, произведена попытка деления на 0. Так вот, на 0 делить НЕЛЬЗЯ!!!");
+  EXPECT_EQ(ColorAt(1, 2), 12);
+  EXPECT_EQ(console.KeysLeft(), 0u);
+
+  console.AddKeys({'x'});
+  EXPECT_EQ(Run([&] { ShowDamagedHelpFile(session); }), -1);
+  EXPECT_EQ(ScreenRow(1), "ОШИБКА, файл help.dat пуст или повреждён. Справка недоступна.");
+  EXPECT_EQ(ScreenRow(2), "");
+  EXPECT_EQ(ColorAt(1, 1), 12);
+  EXPECT_EQ(console.KeysLeft(), 0u);
+}
+
+}  // namespace

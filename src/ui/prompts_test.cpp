@@ -1,0 +1,318 @@
+#include "ui/prompts.h"
+
+#include <string>
+
+#include "core/code_pages.h"
+#include "testing/exact_values.h"
+#include "testing/session_test.h"
+
+namespace {
+
+class PromptsTest : public SessionTest {
+ protected:
+  void SetUp() override {
+    SessionTest::SetUp();
+    console.SetColor(settings.MainColor);
+  }
+};
+
+constexpr int kMain = 10, kError = 4, kInfo = 13;
+
+TEST_F(PromptsTest, AskBaseAcceptsTwoToSixteenAndDropsTheRestOfTheLine) {
+  struct Case {
+    const char* line;
+    int expected;
+  } cases[] = {{"2", 2}, {"16", 16}, {"12 abc", 12}, {"  7", 7}, {"+3", 3}, {"$F", 15}};
+  for (const Case& c : cases) {
+    TestConsole keys;
+    keys.TypeLine(c.line);
+    Session session{keys, settings, reports};
+    int base = 0;
+    EXPECT_EQ(Run([&] { base = AskBase(session); }), -1) << c.line;
+    EXPECT_EQ(base, c.expected) << c.line;
+    EXPECT_EQ(keys.KeysLeft(), 0u) << c.line;
+  }
+}
+
+TEST_F(PromptsTest, AskBaseRefusesUntilTheAnswerIsABase) {
+  for (const char* line : {"1", "17", "258", "-254", "abc", "99999999999999999999999", "$FFFFFFFFFFFFFFFFF", "8"}) console.TypeLine(line);
+  int base = 0;
+  EXPECT_EQ(Run([&] { base = AskBase(session); }), -1);
+  EXPECT_EQ(base, 8);
+  const std::string range_error = "ОШИБКА, основание должно быть между 2 и 16";
+  const char* expected[] = {
+      "Введите основание системы счисления (2-16): 1",
+      range_error.c_str(),
+      "Введите основание системы счисления: 17",
+      range_error.c_str(),
+      "Введите основание системы счисления: 258",
+      range_error.c_str(),
+      "Введите основание системы счисления: -254",
+      range_error.c_str(),
+      "Введите основание системы счисления: abc",
+      "ОШИБКА, введено не число",
+      "Введите основание системы счисления: 99999999999999999999999",
+      range_error.c_str(),
+      "Введите основание системы счисления: $FFFFFFFFFFFFFFFFF",
+      range_error.c_str(),
+      "Введите основание системы счисления: 8",
+      "",
+  };
+  for (int row = 1; row <= 16; ++row) EXPECT_EQ(ScreenRow(row), expected[row - 1]) << row;
+  // The first answer is echoed in InfoColor, the later ones in MainColor.
+  EXPECT_EQ(ColorAt(1, 1), kMain);
+  EXPECT_EQ(ColorAt(45, 1), kInfo);
+  EXPECT_EQ(ColorAt(1, 2), kError);
+  EXPECT_EQ(ColorAt(1, 3), kMain);
+  EXPECT_EQ(ColorAt(38, 3), kMain);
+  EXPECT_EQ(ColorAt(1, 10), kError);
+  EXPECT_EQ(console.Screen().Color(), kMain);
+}
+
+TEST_F(PromptsTest, AskBaseTenAddsTheRemark) {
+  console.TypeLine("10");
+  int base = 0;
+  EXPECT_EQ(Run([&] { base = AskBase(session); }), -1);
+  EXPECT_EQ(base, 10);
+  EXPECT_EQ(ScreenRow(2), "вообще-то в десятичной системе может считать и обычный");
+  EXPECT_EQ(ScreenRow(3), "калькулятор, но в принципе и эта программа тоже посчитает :)");
+  EXPECT_EQ(ColorAt(1, 2), kInfo);
+  EXPECT_EQ(ColorAt(1, 3), kInfo);
+  EXPECT_EQ(console.Screen().Color(), kMain);
+}
+
+TEST_F(PromptsTest, AskBaseSkipsEmptyLinesWithoutANewPrompt) {
+  console.TypeLine("");
+  console.TypeLine("  ");
+  console.TypeLine("5");
+  int base = 0;
+  EXPECT_EQ(Run([&] { base = AskBase(session); }), -1);
+  EXPECT_EQ(base, 5);
+  EXPECT_EQ(ScreenRow(1), "Введите основание системы счисления (2-16):");
+  EXPECT_EQ(ScreenRow(2), "");
+  EXPECT_EQ(ScreenRow(3), "5");
+}
+
+TEST_F(PromptsTest, AskNumberPromptsName) {
+  struct Case {
+    Ordinal ordinal;
+    int base;
+    const char* prompt;
+  } cases[] = {
+      {Ordinal::kFirst, 2, "введите первое двоичное число: 1"},
+      {Ordinal::kSecond, 8, "введите второе восьмеричное число: 1"},
+      {Ordinal::kAny, 16, "введите шестнадцатеричное число: 1"},
+  };
+  for (const Case& c : cases) {
+    TestConsole keys;
+    keys.TypeLine("1");
+    Session session{keys, settings, reports};
+    EXPECT_EQ(Run([&] { AskNumber(session, c.ordinal, c.base); }), -1);
+    EXPECT_EQ(DosToUtf8(keys.Screen().RowText(1)), c.prompt);
+  }
+}
+
+TEST_F(PromptsTest, AskNumberTakesANumberOfTheBaseWithBlanksAroundAndCommaAsPoint) {
+  struct Case {
+    uint8_t base;
+    const char* line;
+    const char* text;
+    const char* numeral;
+  } cases[] = {
+      {2, "-101.01", "-101.01", "-101.01"}, {2, "  1011   ", "1011", "1011"}, {10, "12,5", "12,5", "12.5"},
+      {10, " -,5 ", "-,5", "-.5"},          {2, "1.", "1.", "1."},           {2, ".1", ".1", ".1"},
+      {16, "FF", "FF", "FF"},               {16, "ff", "ff", "ff"},          {16, "-1A.8", "-1A.8", "-1A.8"},
+      {16, "AC", "AC", "AC"},               {11, "a", "a", "a"},
+  };
+  for (const Case& c : cases) {
+    TestConsole keys;
+    keys.TypeLine(c.line);
+    Session session{keys, settings, reports};
+    TypedNumber typed;
+    EXPECT_EQ(Run([&] { typed = AskNumber(session, Ordinal::kAny, c.base); }), -1) << c.line;
+    EXPECT_EQ(typed.text, c.text) << c.line;
+    EXPECT_EQ(typed.numeral, c.numeral) << c.line;
+    EXPECT_EQ(DosToUtf8(keys.Screen().RowText(2)), "") << c.line;
+    EXPECT_EQ(keys.KeysLeft(), 0u) << c.line;
+  }
+}
+
+TEST_F(PromptsTest, AskNumberWaitsOnTheNextLineAfterABlankLine) {
+  console.TypeLine("");
+  console.TypeLine("   ");
+  console.TypeLine("101");
+  TypedNumber typed;
+  EXPECT_EQ(Run([&] { typed = AskNumber(session, Ordinal::kAny, 2); }), -1);
+  EXPECT_EQ(typed.numeral, "101");
+  EXPECT_EQ(ScreenRow(1), "введите двоичное число:");
+  EXPECT_EQ(ScreenRow(2), "");
+  EXPECT_EQ(ScreenRow(3), "101");
+  EXPECT_EQ(ColorAt(1, 3), kInfo);
+  EXPECT_EQ(console.Screen().Color(), kMain);
+}
+
+// Each line is refused with the message about its first wrong character from
+// the left, in ErrorColor, and the whole prompt is written again.
+TEST_F(PromptsTest, AskNumberRefusesWithTheFirstWrongCharacterAndAsksAgain) {
+  const std::string blank = "ОШИБКА, в числе не может быть пробела";
+  const std::string one_point = "ОШИБКА, в числе может быть только одна точка или запятая";
+  const std::string no_digit = "ОШИБКА, в числе нет ни одной цифры";
+  const std::string symbol = "ОШИБКА, в числе не может быть символа ";
+  const std::string cyrillic = "ОШИБКА, в числе русская буква ";
+  struct Case {
+    uint8_t base;
+    const char* line;
+    std::string first_row;
+    std::string second_row;  // empty for a message of one row
+  } cases[] = {
+      {8, "129", "ОШИБКА, восьмеричное число не должно содержать цифру 9, оно может",
+       "содержать цифры только от 0 до 7"},
+      {2, "1012", "ОШИБКА, двоичное число не должно содержать цифру 2, оно может",
+       "содержать цифры только от 0 до 1"},
+      {10, "1a", "ОШИБКА, десятичное число не должно содержать цифру A, оно может",
+       "содержать цифры только от 0 до 9"},
+      {8, "9 9", "ОШИБКА, восьмеричное число не должно содержать цифру 9, оно может",
+       "содержать цифры только от 0 до 7"},
+      {2, "1 011", blank, ""},
+      {10, "- 5", blank, ""},
+      {8, "1 9", blank, ""},
+      {10, "1.2.3", one_point, ""},
+      {10, "1,2.3", one_point, ""},
+      {10, "1..", one_point, ""},
+      {10, "1.2.a", one_point, ""},
+      {10, "-", no_digit, ""},
+      {10, ".", no_digit, ""},
+      {10, "-.", no_digit, ""},
+      {10, ",", no_digit, ""},
+      {16, "1G", symbol + "G", ""},
+      {16, "Z", symbol + "Z", ""},
+      {10, "+5", symbol + "+", ""},
+      {10, "5-", symbol + "-", ""},
+      {10, "--5", symbol + "-", ""},
+      {10, "1;", symbol + ";", ""},
+      {10, "1.-", symbol + "-", ""},
+      {10, "Ж", symbol + "Ж", ""},
+      {16, "АС", cyrillic + "А, а нужна латинская A", ""},
+      {16, "1ас", cyrillic + "а, а нужна латинская a", ""},
+      {16, "FВ", cyrillic + "В, а нужна латинская B", ""},
+      {16, "1е", cyrillic + "е, а нужна латинская e", ""},
+      {13, "с", cyrillic + "с, а нужна латинская c", ""},
+      {12, "1в", cyrillic + "в, а нужна латинская b", ""},
+      // A look-alike of a letter that is no digit of the base is just another character.
+      {10, "С", symbol + "С", ""},
+      {11, "В", symbol + "В", ""},
+      {14, "Е", symbol + "Е", ""},
+      {16, "Н", symbol + "Н", ""},
+  };
+  for (const Case& c : cases) {
+    TestConsole keys;
+    keys.SetColor(kMain);
+    keys.TypeLine(c.line);
+    keys.TypeLine("1");
+    Session session{keys, settings, reports};
+    TypedNumber typed;
+    EXPECT_EQ(Run([&] { typed = AskNumber(session, Ordinal::kFirst, c.base); }), -1) << c.line;
+    EXPECT_EQ(typed.numeral, "1") << c.line;
+    const int rows = c.second_row.empty() ? 1 : 2;
+    EXPECT_EQ(DosToUtf8(keys.Screen().RowText(2)), c.first_row) << c.line;
+    if (rows == 2) {
+      EXPECT_EQ(DosToUtf8(keys.Screen().RowText(3)), c.second_row) << c.line;
+    }
+    const std::string again = DosToUtf8(keys.Screen().RowText(2 + rows));
+    EXPECT_TRUE(again.starts_with("введите первое ") && again.ends_with("ичное число: 1")) << c.line << ": " << again;
+    for (int row = 2; row < 2 + rows; ++row) EXPECT_EQ(keys.Screen().Cell(1, row).color, kError) << c.line;
+    EXPECT_EQ(keys.Screen().Cell(1, 2 + rows).color, kMain) << c.line;
+    const int answer_column = static_cast<int>(keys.Screen().RowText(2 + rows).size());
+    EXPECT_EQ(keys.Screen().Cell(answer_column, 2 + rows).color, kInfo) << c.line;
+    EXPECT_EQ(keys.Screen().Color(), kMain) << c.line;
+  }
+}
+
+TEST_F(PromptsTest, AskDecimalCutsTowardsZeroToPrecision) {
+  struct Case {
+    uint8_t precision;
+    const char* line;
+    Real expected;
+  } cases[] = {
+      {3, "2.71828", Decimal("2.718")}, {3, "-2.71828", Decimal("-2.718")}, {3, "0.0004", 0},
+      {3, "1e3", 1000},                 {0, "9.99", 9},                     {0, "-9.99", -9},
+      {8, "1.123456789", Decimal("1.12345678")},                            {3, "5.", 5},
+      {3, "  7.5 rest", Decimal("7.5")},
+      {12, "0.1234567891", Decimal("0.12345678")},  // above 8 works as 8
+      {8, "1e63", Decimal("1e63")},     {3, "25,75", Decimal("25.75")},     {3, "-0,0015", Decimal("-0.001")},
+  };
+  for (const Case& c : cases) {
+    settings.Precision = c.precision;
+    TestConsole keys;
+    keys.TypeLine(c.line);
+    Session session{keys, settings, reports};
+    Real value = -1;
+    EXPECT_EQ(Run([&] { value = AskDecimal(session, Ordinal::kAny); }), -1) << c.line;
+    EXPECT_EQ(value, c.expected) << c.line;
+    EXPECT_EQ(keys.KeysLeft(), 0u);
+  }
+}
+
+TEST_F(PromptsTest, AskDecimalCutToZeroIsPlainZero) {
+  for (const char* line : {"-0.0004", "-0", "-0.0"}) {
+    TestConsole keys;
+    keys.TypeLine(line);
+    Session session{keys, settings, reports};
+    Real value = -1;
+    Run([&] { value = AskDecimal(session, Ordinal::kAny); });
+    EXPECT_EQ(value, 0) << line;
+  }
+}
+
+TEST_F(PromptsTest, AskDecimalPromptsAndRefusesWhatIsNoNumber) {
+  settings.Precision = 8;
+  for (const std::string& line : {std::string("1,5,"), std::string("abc"), std::string("1e64"),
+                                  std::string("-4.25")})
+    console.TypeLine(line);
+  Real value = 0;
+  EXPECT_EQ(Run([&] { value = AskDecimal(session, Ordinal::kSecond); }), -1);
+  EXPECT_EQ(value, Decimal("-4.25"));
+  EXPECT_EQ(ScreenRow(1), "введите второе десятичное число: 1,5,");
+  EXPECT_EQ(ScreenRow(2), "ОШИБКА, введено не десятичное число");
+  EXPECT_EQ(ScreenRow(3), "введите второе десятичное число: abc");
+  EXPECT_EQ(ScreenRow(4), "ОШИБКА, введено не десятичное число");
+  EXPECT_EQ(ScreenRow(6), "ОШИБКА, введено не десятичное число");
+  EXPECT_EQ(ScreenRow(7), "введите второе десятичное число: -4.25");
+  EXPECT_EQ(ColorAt(1, 1), kMain);
+  EXPECT_EQ(ColorAt(34, 1), kInfo);
+  EXPECT_EQ(ColorAt(1, 2), kError);
+  EXPECT_EQ(ColorAt(1, 7), kMain);
+  EXPECT_EQ(ColorAt(34, 7), kInfo);
+  EXPECT_EQ(console.Screen().Color(), kMain);
+}
+
+// Every digit of a long typed number counts: nothing is read as a nearby float.
+TEST_F(PromptsTest, AskDecimalKeepsEveryDigit) {
+  settings.Precision = 8;
+  const std::string huge = "1" + std::string(240, '0') + "e63";
+  console.TypeLine(huge);
+  Real value = 0;
+  EXPECT_EQ(Run([&] { value = AskDecimal(session, Ordinal::kAny); }), -1);
+  EXPECT_EQ(value, Real(IntegerPower(10, 303)));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(PromptsTest, AskLadderDecimalRefusesWholePartsFrom2To63Up) {
+  for (const char* line : {"9223372036854775808", "-9223372036854775808.5", "-9223372036854775807.9"}) {
+    console.TypeLine(line);
+  }
+  Real value = 0;
+  EXPECT_EQ(Run([&] { value = AskLadderDecimal(session, Ordinal::kAny); }), -1);
+  EXPECT_EQ(value, Decimal("-9223372036854775807.9"));
+  const std::string refusal = "ОШИБКА, число слишком велико, по модулю оно должно быть меньше 2^63";
+  EXPECT_EQ(ScreenRow(1), "введите десятичное число: 9223372036854775808");
+  EXPECT_EQ(ScreenRow(2), refusal);
+  EXPECT_EQ(ColorAt(1, 2), settings.ErrorColor);
+  EXPECT_EQ(ScreenRow(4), refusal);
+  EXPECT_EQ(ScreenRow(5), "введите десятичное число: -9223372036854775807.9");
+}
+
+}  // namespace

@@ -1,0 +1,43 @@
+// Report files output<N>.txt and the scratch file tempfile.tmp.
+#pragma once
+
+#include <optional>
+#include <string>
+
+class StringSink;
+struct Session;
+
+inline constexpr const char* kScratchFileName = "tempfile.tmp";
+
+// The numbering of one run's reports. Reports are never overwritten: the first
+// report of a run takes the lowest number whose name is taken by nothing at
+// all, each later one the lowest such number above the previous. A run makes
+// at most 99 reports.
+class ReportNumbering {
+ public:
+  struct Next {
+    std::string name;  // "output<N>.txt"
+    bool made;         // false for the 100th report of the run: nothing was made
+  };
+
+  // Takes the next number and makes its file there and then, empty and with
+  // exclusive creation, so that the name stays the report's (a name taken
+  // between the look and the making goes to whoever took it).
+  Next TakeNext();
+  // The report taken last, "" before the first.
+  std::string CurrentName() const;
+
+ private:
+  int current_ = 0;
+  int made_ = 0;
+};
+
+// The common start of an exercise: clears the screen and takes the next
+// report's name; for the 100th report of the run the too-many-reports screen
+// is shown instead and nothing is given.
+std::optional<std::string> StartReport(Session& session);
+
+// Makes tempfile.tmp anew, empty (at start-up).
+void CreateScratchFile();
+// Appends the ended lines of the sink to tempfile.tmp.
+void AppendToScratchFile(const StringSink& lines);

@@ -1,0 +1,81 @@
+#include "ui/reports.h"
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <string>
+
+#include "core/text_sink.h"
+#include "platform/text_file.h"
+#include "testing/session_test.h"
+
+namespace {
+
+using ReportNumberingTest = SessionTest;
+
+TEST_F(ReportNumberingTest, StartReportClearsTheScreenAndTakesTheNameAtOnce) {
+  EXPECT_EQ(reports.CurrentName(), "");
+  console.Write("old screen");
+  EXPECT_EQ(StartReport(session), "output1.txt");
+  EXPECT_EQ(ScreenRow(1), "");
+  EXPECT_EQ(reports.CurrentName(), "output1.txt");
+  EXPECT_TRUE(FileExists("output1.txt"));
+  EXPECT_EQ(ReadFileBytes("output1.txt"), "");
+  EXPECT_EQ(StartReport(session), "output2.txt");
+}
+
+// Reports are never overwritten: every name that anything stands under is
+// skipped, and a run never goes back below its previous report.
+TEST_F(ReportNumberingTest, ReportsTakeTheNextNameThatNothingStandsUnder) {
+  WriteRawFile("output1.txt", "yesterday");
+  ASSERT_EQ(symlink("nowhere.txt", "output2.txt"), 0);
+  ASSERT_EQ(mkdir("output3.txt", 0755), 0);
+  ASSERT_EQ(symlink("output1.txt", "output5.txt"), 0);
+  EXPECT_EQ(reports.TakeNext().name, "output4.txt");
+  EXPECT_EQ(reports.TakeNext().name, "output6.txt");
+  ASSERT_EQ(unlink("output2.txt"), 0);  // a freed lower name is not gone back to
+  EXPECT_EQ(reports.TakeNext().name, "output7.txt");
+  EXPECT_EQ(ReadFileBytes("output1.txt"), "yesterday");
+  EXPECT_FALSE(NameTaken("nowhere.txt"));
+
+  ReportNumbering next_run;  // starts from the lowest free name
+  EXPECT_EQ(next_run.TakeNext().name, "output2.txt");
+}
+
+TEST_F(ReportNumberingTest, NumbersGoOnPastNinetyNineOverSeveralRuns) {
+  for (int n = 1; n <= 120; ++n) WriteRawFile("output" + std::to_string(n) + ".txt", "");
+  EXPECT_EQ(reports.TakeNext().name, "output121.txt");
+}
+
+TEST_F(ReportNumberingTest, TheHundredthReportOfARunIsRefusedOnItsScreenNamingTheNextFile) {
+  WriteRawFile("output50.txt", "earlier run");
+  for (int n = 1; n <= 99; ++n) EXPECT_TRUE(reports.TakeNext().made);
+  EXPECT_EQ(reports.CurrentName(), "output100.txt");  // output50.txt was skipped
+  WriteRawFile("output101.txt", "earlier run");
+  console.Write("old screen");
+  console.AddKeys({Key::Extended, Key::F1, 'x'});
+  EXPECT_EQ(StartReport(session), std::nullopt);
+  EXPECT_EQ(ScreenRow(1), "ОШИБКА, проведено более 99 рассчётов. Я не могу создать файл output102.txt.");
+  EXPECT_EQ(ScreenRow(2), "Пожалуйста, выйдите из программы и перепишите данные из первых 99 файлов, а");
+  EXPECT_EQ(ScreenRow(3), "потом запустите программу снова.");
+  for (int row = 1; row <= 3; ++row) EXPECT_EQ(ColorAt(1, row), settings.ErrorColor);
+  EXPECT_EQ(console.KeysLeft(), 1u);  // one key press, its two codes
+  EXPECT_FALSE(NameTaken("output102.txt"));
+  EXPECT_EQ(reports.CurrentName(), "output100.txt");
+}
+
+TEST_F(ReportNumberingTest, TheScratchFileIsMadeEmptyAndTakesTheSinksLines) {
+  WriteRawFile(kScratchFileName, "last run");
+  CreateScratchFile();
+  EXPECT_EQ(ReadFileBytes(kScratchFileName), "");
+  StringSink steps;
+  steps.WriteLine("1 2");
+  steps.Write("3");
+  steps.WriteLine();
+  steps.Write("unended");
+  AppendToScratchFile(steps);
+  AppendToScratchFile(steps);
+  EXPECT_EQ(ReadFileBytes(kScratchFileName), "1 2\r\n3\r\n1 2\r\n3\r\n");
+}
+
+}  // namespace

@@ -1,0 +1,166 @@
+#include "ui/settings.h"
+
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <string>
+
+#include "core/code_pages.h"
+#include "platform/console.h"
+#include "platform/line_input.h"
+#include "platform/program_exit.h"
+#include "platform/text_file.h"
+
+namespace {
+
+const char* const kKeyTexts[] = {"Основной цвет = ", "Цвет сообщений об ошибках = ",
+                                 "Цвет информационных сообщений = ", "Точность подсчётов = "};
+constexpr int kFieldCount = 4;
+
+// The fields in the order of the file's lines.
+uint8_t& Field(SettingsRecord& record, int index) {
+  uint8_t* fields[] = {&record.MainColor, &record.ErrorColor, &record.InfoColor, &record.Precision};
+  return *fields[index];
+}
+
+uint8_t FieldValue(const SettingsRecord& record, int index) {
+  const uint8_t fields[] = {record.MainColor, record.ErrorColor, record.InfoColor, record.Precision};
+  return fields[index];
+}
+
+// Shown in the default colours, which are the settings in force by then.
+void TellDefaultsWritten(Console& console) {
+  console.Clear();
+  console.SetColor(kDefaultSettings.MainColor);
+  console.WriteLine(ScreenText("Загрузка настроек..."));
+  console.SetColor(kDefaultSettings.ErrorColor);
+  console.WriteLine(ScreenText("ОШИБКА, не найден файл config.ini. Настройки сброшены на"));
+  console.WriteLine(ScreenText("принятые по умолчанию, файл перезаписан"));
+  console.SetColor(kDefaultSettings.MainColor);
+  console.WaitForKeyPress();
+}
+
+constexpr long long kMostConfigBytes = 64 * 1024;
+// The new settings are written here first and then renamed over config.ini.
+constexpr const char* kNewConfigFileName = "config.ini.new";
+
+[[noreturn]] void FailDamagedConfig(const std::string& fault) {
+  EndProgram(2, std::string("radix: файл ") + kConfigFileName + " повреждён: " + fault + ". Удалите " +
+                    kConfigFileName + ", и программа вернёт настройки по умолчанию");
+}
+
+// config.ini read whole, with the number of the line that reading stands on.
+struct ConfigCursor {
+  std::string bytes;
+  size_t at = 0;
+  int line = 1;
+};
+
+ConfigCursor ReadConfigText() {
+  TextFile file;
+  file.OpenRead(kConfigFileName);
+  if (file.Size() > kMostConfigBytes) FailDamagedConfig("он больше 64 КиБ");
+  ConfigCursor text;
+  char ch;
+  // A file that grows while it is read is cut off one byte past the limit.
+  while (text.bytes.size() <= kMostConfigBytes && file.ReadChar(ch)) text.bytes += ch;
+  file.Close();
+  if (text.bytes.size() > kMostConfigBytes) FailDamagedConfig("он больше 64 КиБ");
+  return text;
+}
+
+int Peek(const ConfigCursor& text) {
+  return text.at < text.bytes.size() ? static_cast<unsigned char>(text.bytes[text.at]) : EOF;
+}
+
+// One character; false at the end. A line ends with CR LF, LF or CR.
+bool Next(ConfigCursor& text, char& ch) {
+  if (text.at == text.bytes.size()) return false;
+  ch = text.bytes[text.at++];
+  if (ch == '\n' || (ch == '\r' && Peek(text) != '\n')) ++text.line;
+  return true;
+}
+
+// Reads up to and including the next "=" and the one character after it;
+// false when the file ends first.
+bool SkipPastEqualsSign(ConfigCursor& text) {
+  char ch;
+  do {
+    if (!Next(text, ch)) return false;
+  } while (ch != '=');
+  Next(text, ch);
+  return true;
+}
+
+bool IsSeparator(int ch) { return ch == ' ' || ch == '\t' || ch == '\r' || ch == '\n'; }
+
+// A whole number as on the console: blanks and line ends before it are
+// skipped, it ends at the next blank or line end. A file that ends before the
+// number is at fault on the line of the "=".
+long long ReadValue(ConfigCursor& text) {
+  const int sign_line = text.line;
+  char ch;
+  while (IsSeparator(Peek(text))) Next(text, ch);
+  if (Peek(text) == EOF) text.line = sign_line;
+  std::string word;
+  while (Peek(text) != EOF && !IsSeparator(Peek(text))) {
+    Next(text, ch);
+    word += ch;
+  }
+  long long value = 0;
+  if (!ParseWholeNumber(word, value)) {
+    FailDamagedConfig("в строке " + std::to_string(text.line) + " стоит не целое число");
+  }
+  return value;
+}
+
+void SkipRestOfLine(ConfigCursor& text) {
+  const int line = text.line;
+  char ch;
+  while (text.line == line && Next(text, ch)) {
+  }
+}
+
+void WriteNewSettingsFile(const SettingsRecord& settings) {
+  TextFile file;
+  file.Create(kNewConfigFileName);
+  try {
+    for (int i = 0; i < kFieldCount; ++i) {
+      file.WriteLine(FileText(kKeyTexts[i]) + std::to_string(FieldValue(settings, i)));
+    }
+    file.Sync();
+    file.Close();
+  } catch (const ProgramExit&) {
+    ::unlink(kNewConfigFileName);  // half a file is no use to anyone
+    throw;
+  }
+}
+
+}  // namespace
+
+void SaveSettings(const SettingsRecord& settings) {
+  RefuseAllButRegular(kConfigFileName, "заменить");
+  WriteNewSettingsFile(settings);
+  if (::rename(kNewConfigFileName, kConfigFileName) != 0) {
+    const int error = errno;
+    ::unlink(kNewConfigFileName);
+    FailFileOperation(kConfigFileName, "заменить", error);
+  }
+}
+
+SettingsRecord LoadSettings(Console& console) {
+  if (!NameTaken(kConfigFileName)) {
+    SaveSettings(kDefaultSettings);
+    TellDefaultsWritten(console);
+  }
+  ConfigCursor text = ReadConfigText();
+  SettingsRecord settings = kDefaultSettings;
+  for (int i = 0; i < kFieldCount && SkipPastEqualsSign(text); ++i) {
+    Field(settings, i) = static_cast<uint8_t>(ReadValue(text));
+    SkipRestOfLine(text);
+  }
+  return settings;
+}
+
+int EffectivePrecision(const SettingsRecord& settings) { return settings.Precision > 8 ? 8 : settings.Precision; }

@@ -1,0 +1,149 @@
+#include "ui/settings.h"
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <functional>
+
+#include "platform/text_file.h"
+#include "testing/program_test.h"
+
+namespace {
+
+class SettingsFileTest : public ProgramTest {
+ protected:
+  std::function<void()> load = [this] { LoadSettings(console); };
+  std::function<void()> save = [] { SaveSettings({5, 6, 7, 8}); };
+};
+
+TEST_F(SettingsFileTest, SaveWritesFourLinesInWindowsCodePage) {
+  SaveSettings({14, 12, 11, 5});
+  EXPECT_EQ(ReadFileBytes("config.ini"), ConfigText(14, 12, 11, 5));
+}
+
+TEST_F(SettingsFileTest, RoundTrip) {
+  SaveSettings({1, 2, 3, 8});
+  const SettingsRecord read = LoadSettings(console);
+  EXPECT_EQ(read.MainColor, 1);
+  EXPECT_EQ(read.ErrorColor, 2);
+  EXPECT_EQ(read.InfoColor, 3);
+  EXPECT_EQ(read.Precision, 8);
+}
+
+TEST_F(SettingsFileTest, MissingFileIsWrittenWithDefaultsAndReported) {
+  console.AddKeys({'x'});
+  SettingsRecord read = {1, 1, 1, 1};
+  EXPECT_EQ(Run([&] { read = LoadSettings(console); }), -1);
+  EXPECT_EQ(ReadFileBytes("config.ini"), ConfigText(10, 4, 13, 3));
+  EXPECT_EQ(ScreenRow(1), "Загрузка настроек...");
+  EXPECT_EQ(ScreenRow(2), "ОШИБКА, не найден файл config.ini. Настройки сброшены на");
+  EXPECT_EQ(ScreenRow(3), "принятые по умолчанию, файл перезаписан");
+  EXPECT_EQ(ColorAt(1, 1), 10);
+  EXPECT_EQ(ColorAt(1, 2), 4);
+  EXPECT_EQ(ColorAt(1, 3), 4);
+  EXPECT_EQ(console.KeysLeft(), 0u);
+  EXPECT_EQ(read.Precision, 3);
+}
+
+TEST_F(SettingsFileTest, ReadsValuesByEqualsSignsAlone) {
+  struct Case {
+    std::string file;
+    SettingsRecord expected;
+  } cases[] = {
+      {"a= 1\r\nb= 2\r\nc= 3\r\nd= 4\r\n", {1, 2, 3, 4}},
+      {"x=12\r\nb= 2\r\nc= 3\r\nd= 4\r\n", {2, 2, 3, 4}},      // the character after "=" is skipped
+      {"x= 266\r\nb= 2\r\nc= 3\r\nd= 4\r\n", {10, 2, 3, 4}},   // low eight bits
+      {"a= 1 junk\r\nb= 2\r\nc= 3\r\nd= 4\r\ne= 9\r\nmore\r\n", {1, 2, 3, 4}},
+      {"a= 1\nb= 2\nc= 3\nd= 4", {1, 2, 3, 4}},                // LF ends, no end of the last line
+      {"a= 7\r\nb= 5\r\n", {7, 5, 13, 3}},                     // ends early: defaults for the rest
+      {"", {10, 4, 13, 3}},
+      {"a= $F\r\nb= -1\r\nc= +3\r\nd= 2\r\n", {15, 255, 3, 2}},
+  };
+  for (const Case& c : cases) {
+    WriteRawFile("config.ini", c.file);
+    SettingsRecord read = {0, 0, 0, 0};
+    EXPECT_EQ(Run([&] { read = LoadSettings(console); }), -1) << c.file;
+    EXPECT_EQ(read.MainColor, c.expected.MainColor) << c.file;
+    EXPECT_EQ(read.ErrorColor, c.expected.ErrorColor) << c.file;
+    EXPECT_EQ(read.InfoColor, c.expected.InfoColor) << c.file;
+    EXPECT_EQ(read.Precision, c.expected.Precision) << c.file;
+  }
+}
+
+TEST_F(SettingsFileTest, ADamagedFileEndsTheProgramNamingTheLineAtFault) {
+  const std::string kCure = ". Удалите config.ini, и программа вернёт настройки по умолчанию";
+  struct Case {
+    std::string file;
+    int line;
+  } cases[] = {
+      {"a= ten\r\nb= 2\r\nc= 3\r\nd= 4\r\n", 1},
+      {"a= 1\r\nb= 2\r\nc= 3x\r\nd= 4\r\n", 3},
+      {"a= 1\nb= 2\rc= 3\r\n\r\nd=\r\n\r\n  x\r\n", 7},  // every kind of line end counts
+      {"a= 1\r\nb= 2\r\nc= 3\r\nd= ", 4},               // the file ends where the value should be
+      {"a= 1\r\nb= 2\r\nc= 3\r\nd=\r\n\r\n", 4},
+      {"a= 1\xFF\r\nb= 2\r\nc= 3\r\nd= 4\r\n", 1},       // the byte 0xFF, "я" in CP1251, is no digit
+  };
+  for (const Case& c : cases) {
+    WriteRawFile("config.ini", c.file);
+    EXPECT_EQ(Run(load), 2) << c.file;
+    EXPECT_EQ(exit_message, "radix: файл config.ini повреждён: в строке " + std::to_string(c.line) +
+                                " стоит не целое число" + kCure);
+  }
+  WriteRawFile("config.ini", ConfigText(1, 2, 3, 4) + std::string(64 * 1024, ' '));
+  EXPECT_EQ(Run(load), 2);
+  EXPECT_EQ(exit_message, "radix: файл config.ini повреждён: он больше 64 КиБ" + kCure);
+}
+
+// A link, a directory, a FIFO or a device as config.ini ends the program
+// without writing anything; a link to /dev/zero is no longer read for ever.
+TEST_F(SettingsFileTest, OnlyARegularFileIsReadOrReplaced) {
+  WriteRawFile("elsewhere.ini", "a= 1\r\n");
+  struct Case {
+    std::function<int()> make;
+    std::string reason;
+  } cases[] = {
+      {[] { return symlink("/dev/zero", "config.ini"); }, "Это символическая ссылка, а не обычный файл"},
+      {[] { return symlink("elsewhere.ini", "config.ini"); }, "Это символическая ссылка, а не обычный файл"},
+      {[] { return symlink("missing.ini", "config.ini"); }, "Это символическая ссылка, а не обычный файл"},
+      {[] { return mkdir("config.ini", 0755); }, "Это каталог"},
+      {[] { return mkfifo("config.ini", 0644); }, "Это канал (FIFO), а не обычный файл"},
+  };
+  for (const Case& c : cases) {
+    ASSERT_EQ(c.make(), 0);
+    EXPECT_EQ(Run(load), 2);
+    EXPECT_EQ(exit_message, "radix: не удалось открыть config.ini: " + c.reason);
+    EXPECT_EQ(Run(save), 2);
+    EXPECT_EQ(exit_message, "radix: не удалось заменить config.ini: " + c.reason);
+    EXPECT_FALSE(NameTaken("config.ini.new"));
+    EXPECT_FALSE(NameTaken("missing.ini"));
+    EXPECT_EQ(ReadFileBytes("elsewhere.ini"), "a= 1\r\n");
+    std::filesystem::remove("config.ini");
+  }
+  EXPECT_EQ(console.KeysLeft(), 0u);
+}
+
+// The settings are written to a new file that is renamed over the old one.
+TEST_F(SettingsFileTest, SavingReplacesTheFileWhole) {
+  WriteRawFile("config.ini", ConfigText(1, 2, 3, 4));
+  ASSERT_EQ(link("config.ini", "copy.ini"), 0);
+  WriteRawFile("config.ini.new", "left over");
+  SaveSettings({5, 6, 7, 8});
+  EXPECT_EQ(ReadFileBytes("config.ini"), ConfigText(5, 6, 7, 8));
+  EXPECT_EQ(ReadFileBytes("copy.ini"), ConfigText(1, 2, 3, 4));  // the old file itself is untouched
+  EXPECT_FALSE(NameTaken("config.ini.new"));
+
+  WriteRawFile("elsewhere.ini", "keep");
+  ASSERT_EQ(symlink("elsewhere.ini", "config.ini.new"), 0);
+  EXPECT_EQ(Run(save), 2);
+  EXPECT_EQ(exit_message, "radix: не удалось создать config.ini.new: Это символическая ссылка, а не обычный файл");
+  EXPECT_EQ(ReadFileBytes("elsewhere.ini"), "keep");
+  EXPECT_EQ(ReadFileBytes("config.ini"), ConfigText(5, 6, 7, 8));
+}
+
+TEST(EffectivePrecision, AboveEightWorksAsEight) {
+  EXPECT_EQ(EffectivePrecision({1, 2, 3, 200}), 8);
+  EXPECT_EQ(EffectivePrecision({1, 2, 3, 5}), 5);
+}
+
+}  // namespace

@@ -14,8 +14,9 @@ bool IsZeroNumeral(const std::string& numeral);
 
 // The steps from the sign of the quotient to "окончательный результат равен: "
 // and the quotient, which it gives. The divisor's point is first moved to its
-// end (the dividend's as many places); the digits go on until the remainder is
-// zero or fraction_digit_limit digits after the point are passed. head is what
+// end (the dividend's as many places); the corner goes on until the remainder
+// is zero or, past its first digit, it has found fraction_digit_limit digits
+// other than 0 after its point. head is what
 // the corner shows under its first rule (the quotient worked out beforehand,
 // or empty). A zero quotient is 0 whatever the signs.
 // Precondition: the divisor is not zero (IsZeroNumeral); the caller checks it.

@@ -23,7 +23,7 @@ void AddNumbers(uint8_t Base, bool Direct) {
     ShowCompletion(name, AdditionDone);
   } else {
     report.WriteLine();
-    CheckAgainstDecimal(report, Base, {Operation::kAddition, {operands.x, operands.y}, operands.a, operands.b}, sum);
+    CheckAgainstDecimal(report, Base, {ArithmeticOperation::kAddition, {operands.x, operands.y}, operands.a, operands.b}, sum);
   }
   report.Close();
   ChooseNextStep(Direct ? "2/2/" : "2/1/", "2/");

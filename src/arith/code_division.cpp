@@ -12,15 +12,14 @@
 #include "core/code_pages.h"
 #include "core/digit_strings.h"
 #include "core/long_division.h"
+#include "core/result_sign.h"
 #include "platform/console.h"
 #include "platform/text_file.h"
 #include "settings/settings.h"
 
 namespace {
 
-std::string WithoutSign(const std::string& numeral) {
-  return !numeral.empty() && numeral[0] == '-' ? numeral.substr(1) : numeral;
-}
+std::string WithoutSign(const std::string& numeral) { return SignDigit(numeral) == 1 ? numeral.substr(1) : numeral; }
 
 bool DividendLarger(const std::string& dividend, const std::string& divisor) {
   return CompareMagnitudes(WithoutSign(divisor), WithoutSign(dividend)) < 0;
@@ -69,7 +68,7 @@ void DivideBinaryWithCodes(bool Direct) {
   report.Create(name);
   std::string A;
   std::string B;
-  ByWayOfDecimal done{Operation::kDivision, {}, {}, {}};
+  ByWayOfDecimal done{ArithmeticOperation::kDivision, {}, {}, {}};
   if (Direct) {
     TypedNumber a;
     TypedNumber b;

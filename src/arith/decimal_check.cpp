@@ -14,18 +14,18 @@ bool ResultIsRight(int base, const ByWayOfDecimal& done, const std::string& resu
   const Real y = NumeralValue(b, done.b);
   const Real z = NumeralValue(b, result);
   switch (done.operation) {
-    case Operation::kAddition: return SumIsRight(x, y, z);
-    case Operation::kMultiplication: return ProductIsRight(x, y, z);
-    case Operation::kDivision: return QuotientIsRight(x, y, z, LastPlaceUnit(base, result));
+    case ArithmeticOperation::kAddition: return SumIsRight(x, y, z);
+    case ArithmeticOperation::kMultiplication: return ProductIsRight(x, y, z);
+    case ArithmeticOperation::kDivision: return QuotientIsRight(x, y, z, LastPlaceUnit(base, result));
   }
   return false;
 }
 
-uint8_t CompletionOf(Operation operation) {
+uint8_t CompletionOf(ArithmeticOperation operation) {
   switch (operation) {
-    case Operation::kAddition: return AdditionDone;
-    case Operation::kMultiplication: return MultiplicationDone;
-    case Operation::kDivision: return DivisionDone;
+    case ArithmeticOperation::kAddition: return AdditionDone;
+    case ArithmeticOperation::kMultiplication: return MultiplicationDone;
+    case ArithmeticOperation::kDivision: return DivisionDone;
   }
   return AdditionDone;
 }
@@ -39,7 +39,7 @@ void CheckAgainstDecimal(TextFile& report, int base, const ByWayOfDecimal& done,
   ConvertToDecimal(static_cast<uint8_t>(base), result, z, true);
   report.OpenAppend(name);
   const DecimalOperands& given = done.given;
-  if (done.operation == Operation::kDivision && given.x != 0) {
+  if (done.operation == ArithmeticOperation::kDivision && given.x != 0) {
     // The quotient converted once more; only the scratch file receives the steps.
     std::string unused;
     ConvertFromDecimal(static_cast<uint8_t>(base), given.x / given.y, unused, false);

@@ -9,7 +9,7 @@ class TextFile;
 
 // What was typed and the numerals of the operands in the base.
 struct ByWayOfDecimal {
-  Operation operation;
+  ArithmeticOperation operation;
   DecimalOperands given;
   std::string a;
   std::string b;

@@ -38,7 +38,7 @@ void DivideNumbers(uint8_t Base, bool Direct) {
   std::string A;
   std::string B;
   std::string Q;
-  ByWayOfDecimal done{Operation::kDivision, {}, {}, {}};
+  ByWayOfDecimal done{ArithmeticOperation::kDivision, {}, {}, {}};
   if (Direct) {
     const TypedNumber a = AskNumber(1, Base);
     const TypedNumber b = AskNumber(2, Base);

@@ -28,7 +28,7 @@ void MultiplyNumbers(uint8_t Base, bool Direct) {
   if (Direct) {
     ShowCompletion(name, MultiplicationDone);
   } else {
-    CheckAgainstDecimal(report, Base, {Operation::kMultiplication, {factors.x, factors.y}, factors.a, factors.b},
+    CheckAgainstDecimal(report, Base, {ArithmeticOperation::kMultiplication, {factors.x, factors.y}, factors.a, factors.b},
                         product);
   }
   report.Close();

@@ -232,7 +232,7 @@ std::string DivideLong(int base, std::string dividend, std::string divisor, cons
   steps.WriteLine();
   std::string quotient =
       DivideMagnitudes(static_cast<uint8_t>(base), dividend, divisor, head, fraction_digit_limit, steps);
-  if (sign == 1 && quotient != "0") quotient.insert(0, "-");
+  if (sign == 1 && quotient != "0") quotient = "-" + quotient;
   steps.WriteLine(FileText("окончательный результат равен: ") + quotient);
   return quotient;
 }

@@ -19,7 +19,7 @@ Real LastPlaceUnit(int base, const std::string& numeral) {
   return Real(1, IntegerPower(base, places));
 }
 
-void WriteComparison(Operation operation, const DecimalOperands& given, const Real& result, int precision,
+void WriteComparison(ArithmeticOperation operation, const DecimalOperands& given, const Real& result, int precision,
                      TextSink& report) {
   const Real& x = given.x;
   const Real& y = given.y;
@@ -29,10 +29,10 @@ void WriteComparison(Operation operation, const DecimalOperands& given, const Re
   report.WriteLine();
   const char* sign = " + ";
   Real exact = x + y;
-  if (operation == Operation::kMultiplication) {
+  if (operation == ArithmeticOperation::kMultiplication) {
     sign = " * ";
     exact = x * y;
-  } else if (operation == Operation::kDivision) {
+  } else if (operation == ArithmeticOperation::kDivision) {
     sign = " / ";
     exact = x / y;
   }

@@ -20,7 +20,7 @@ bool QuotientIsRight(const Real& a, const Real& b, const Real& quotient, const R
 // One unit of the last digit place of a numeral: base^-(digits after the point).
 Real LastPlaceUnit(int base, const std::string& numeral);
 
-enum class Operation { kAddition, kMultiplication, kDivision };
+enum class ArithmeticOperation { kAddition, kMultiplication, kDivision };
 
 // The decimal numbers typed; a divisor scaled by a coefficient is y already
 // multiplied by it.
@@ -33,7 +33,7 @@ struct DecimalOperands {
 // An empty line, "сравним полученный результат с ожидаемым:", an empty line,
 // "x op y = result", "exact = result" and, for a scaled divisor, the line that
 // undoes the scaling; precision digits after the point.
-void WriteComparison(Operation operation, const DecimalOperands& given, const Real& result, int precision,
+void WriteComparison(ArithmeticOperation operation, const DecimalOperands& given, const Real& result, int precision,
                      TextSink& report);
 
 // The three lines of a result that does not agree with the decimal one.

@@ -48,11 +48,11 @@ TEST(SelfCheckTest, TheLastPlaceIsThatOfTheDigitsAfterThePoint) {
 
 TEST(SelfCheckTest, ComparesWithTheDecimalOperation) {
   StringSink sum;
-  WriteComparison(Operation::kAddition, {Real(1, 2), Real(1, 4)}, Real(3, 4), 2, sum);
+  WriteComparison(ArithmeticOperation::kAddition, {Real(1, 2), Real(1, 4)}, Real(3, 4), 2, sum);
   EXPECT_EQ(sum.Lines(), (std::vector<std::string>{"", FileText("сравним полученный результат с ожидаемым:"), "",
                                                     "0.50 + 0.25 = 0.75", "0.75 = 0.75"}));
   StringSink product;
-  WriteComparison(Operation::kMultiplication, {3, -2}, -6, 1, product);
+  WriteComparison(ArithmeticOperation::kMultiplication, {3, -2}, -6, 1, product);
   EXPECT_EQ(product.Lines().back(), "-6.0 = -6.0");
   EXPECT_EQ(product.Lines()[3], "3.0 * -2.0 = -6.0");
 }
@@ -60,7 +60,7 @@ TEST(SelfCheckTest, ComparesWithTheDecimalOperation) {
 // The scaled divisor is undone in a last line: x / (y / K) = z * K.
 TEST(SelfCheckTest, AScaledDivisionUndoesItsCoefficient) {
   StringSink steps;
-  WriteComparison(Operation::kDivision, {5, 10, 10}, Real(1, 2), 1, steps);
+  WriteComparison(ArithmeticOperation::kDivision, {5, 10, 10}, Real(1, 2), 1, steps);
   EXPECT_EQ(std::vector<std::string>(steps.Lines().begin() + 3, steps.Lines().end()),
             (std::vector<std::string>{"5.0 / 10.0 = 0.5", "0.5 = 0.5",
                                       FileText("с учётом масштабирующего коэффициента 10: 5.0 / 1.0 = 5.0")}));

@@ -9,10 +9,10 @@
 namespace {
 
 bool ResultIsRight(int base, const ByWayOfDecimal& done, const std::string& result) {
-  const uint8_t b = static_cast<uint8_t>(base);
-  const Real x = NumeralValue(b, done.a);
-  const Real y = NumeralValue(b, done.b);
-  const Real z = NumeralValue(b, result);
+  const uint8_t in_base = static_cast<uint8_t>(base);
+  const Real x = NumeralValue(in_base, done.a);
+  const Real y = NumeralValue(in_base, done.b);
+  const Real z = NumeralValue(in_base, result);
   switch (done.operation) {
     case ArithmeticOperation::kAddition: return SumIsRight(x, y, z);
     case ArithmeticOperation::kMultiplication: return ProductIsRight(x, y, z);

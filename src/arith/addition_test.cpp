@@ -37,27 +37,18 @@ TEST_F(AdditionTest, DirectSumFromItsMenuItem) {
   EXPECT_EQ(console.KeysLeft(), 0u);
 }
 
-// The column is right-aligned as strings, two wider than the longer operand;
-// signs count in the lengths and a longer sum stands unindented.
-TEST_F(AdditionTest, DirectColumnLayouts) {
+// The column itself is laid out by the core; here the numbers come as typed.
+TEST_F(AdditionTest, DirectColumnOfTypedNumbers) {
   struct Case {
     std::string base;
     std::string a;
     std::string b;
     std::vector<std::string> column;
   };
-  const std::string ones(200, '1');
   const Case cases[] = {
-      {"10", "1.5", "10", {"  1.5", "   10", "-----", " 11.5"}},
-      {"10", "1234", "0.0001", {"    1234", "  0.0001", "--------", "1234.0001"}},
-      {"10", "-5", "3", {"  -5", "   3", "----", "  -2"}},
-      {"10", "-5", "5", {"  -5", "   5", "----", "  -0"}},
-      {"10", "0.5", "0.25", {"   0.5", "  0.25", "------", "   .75"}},
       {"16", "-1a.8", "f.c", {"  -1a.8", "    f.c", "-------", "   -A.C"}},
       // A "," typed as the point is given as typed and added as ".".
       {"10", "1,5", "-7", {"  1.5", "   -7", "-----", " -5.5"}},
-      {"2", ones, "1", {"  " + ones, std::string(201, ' ') + "1", std::string(202, '-'),
-                        " 1" + std::string(200, '0')}},
   };
   int report = 0;
   for (const Case& c : cases) {

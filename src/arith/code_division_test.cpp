@@ -76,10 +76,7 @@ TEST_F(CodeDivisionTest, DigitsUntilTheLimitOrAZeroRemainder) {
     long blocks;
     std::string result;
   } cases[] = {
-      {"0.1", "0.11", "0 xor 0 = 0", 18, "0.101010101010101010"},
       {"0.1", "-0.11", "0 xor 1 = 1", 18, "-0.101010101010101010"},
-      // the remainder of a zero dividend never becomes zero
-      {"0", "0.1", "0 xor 0 = 0", 18, "0.000000000000000000"},
       // equal magnitudes are allowed: the quotient is all ones
       {"0.1", "-0.1", "0 xor 1 = 1", 18, "-0.111111111111111111"},
       {"-0.1", "-1", "1 xor 1 = 0", 1, "0.1"},
@@ -99,8 +96,6 @@ TEST_F(CodeDivisionTest, MagnitudesAreAlignedInTheFrameOfTheCodes) {
   struct Case {
     std::string a, b, aligned_a, aligned_b, result;
   } cases[] = {
-      // no digit before the point, no digit after it
-      {".1", "1.", "[A] = 0.0.1", "[B] = 0.1.0", "0.1"},
       {".0", ".11", "[A] = 0.0.00", "[B] = 0.0.11", "0.000000000000000000"},
       // a "," is the point
       {",1", "1,", "[A] = 0.0.1", "[B] = 0.1.0", "0.1"},

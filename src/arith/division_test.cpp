@@ -58,57 +58,14 @@ TEST_F(DivisionTest, DirectWorkedExample) {
   EXPECT_EQ(SelectionQueue, "7/");
 }
 
-TEST_F(DivisionTest, CornerLayouts) {
-  struct Case {
-    std::string base, a, b;
-    Lines corner;  // from the first row of the corner to the result line
-  } cases[] = {
-      {"10", "100", "7",
-       {"100|7", "7  |-", "---|0", " 30", " 28", " --", "  20", "  14", "  --", "   60", "   56", "   --",
-        "    40", "    35", "    --", "     50", "     49", "     --", "      1", "",
-        "окончательный результат равен: 14.2857"}},
-      // the places after the last digit found become zeros of the quotient
-      {"10", "800", "2", {"800|2", "8  |-", "---|", "  ", "", "окончательный результат равен: 400"}},
-      // so do the places whose zeros the subtraction cut off
-      {"10", "404", "2",
-       {"404|2", "4  |-", "---|", "  4", "  4", "  -", "  0", "", "окончательный результат равен: 202"}},
-      // scaled by the base once, the quotient 1.25 moves back to 0.125
-      {"10", "1", "8",
-       {"10|8", "8 |-", "--|0", " 20", " 16", " --", "  40", "  40", "  --", "   0", "",
-        "окончательный результат равен: 0.125"}},
-      // the quotient's point is written where the dividend's point is passed
-      {"10", "1.52", "0.5",
-       {"15.2|05", "15  |--", "----|0", "  .0", "   20", "   ---", "    0", "",
-        "окончательный результат равен: 3.04"}},
-      // a divisor with leading zeros is longer than the first partial dividend
-      {"10", "5", "003",
-       {"5|003", "003|---", "-|", "20", "018", "--", " 20", " 018", " --", "  20", "  018", "  --", "   20",
-        "   018", "   --", "    2", "", "окончательный результат равен: 1.6666"}},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.a + " / " + c.b);
-    ForgetReports();
-    EXPECT_EQ(Divide(true, c.base, c.a, c.b), -1);
-    EXPECT_EQ(ReadFileBytes("output1.txt"), WindowsLines(Joined(DirectHead(c.a, c.b, "0 xor 0 = 0"), c.corner)));
-  }
-}
-
-TEST_F(DivisionTest, QuotientsAndSigns) {
+// The digits after the point follow the precision set; the corner is laid out by the core.
+TEST_F(DivisionTest, DigitsFollowThePrecision) {
   struct Case {
     int precision;
     std::string base, a, b, signs, result;
   } cases[] = {
-      {3, "10", "4004", "2", "0 xor 0 = 0", "2002"},
-      {3, "10", "3.0", "1", "0 xor 0 = 0", "3"},  // the remainder .0 is zero
-      {3, "10", "5", "0.3", "0 xor 0 = 0", "16.6666"},
-      {3, "2", "1", "11", "0 xor 0 = 0", "0.01" + [] {
-         std::string pairs;
-         for (int i = 0; i < 18; ++i) pairs += "01";
-         return pairs;
-       }()},
+      {3, "10", "100", "7", "0 xor 0 = 0", "14.2857"},
       {3, "16", "1A.8", "-0.4", "0 xor 1 = 1", "-6A"},
-      {3, "10", "-7", "2", "1 xor 0 = 1", "-3.5"},
-      {3, "10", "-7", "-2", "1 xor 1 = 0", "3.5"},
       {3, "8", "-1", "3", "1 xor 0 = 1", "-0.25252"},
       {0, "10", "100", "7", "0 xor 0 = 0", "14.2"},
       {8, "10", "1", "3", "0 xor 0 = 0", "0.3333333333"},

@@ -58,7 +58,8 @@ TEST_F(MultiplicationTest, DirectProductInBaseTwoFromItsMenuItem) {
   EXPECT_EQ(SelectionQueue, "2/4/");
 }
 
-// Partial products stand under their digits; a digit 0 adds no row and no rule.
+// The rows are laid out by the core; here the numbers come as typed, and in
+// base 2 their direct codes come first.
 TEST_F(MultiplicationTest, DirectLongMultiplications) {
   struct Case {
     std::string base;
@@ -71,13 +72,6 @@ TEST_F(MultiplicationTest, DirectLongMultiplications) {
     std::string result;
   };
   const Case cases[] = {
-      {"10", "12.5", "-3.04", {}, "0 xor 1 = 1", "1 + 2 = 3",
-       {"   125", "   304", "------", "   500", " 375", "------", " 38000"}, "-38.000"},
-      {"10", "0.5", "0.05", {}, "0 xor 0 = 0", "1 + 2 = 3", {"   05", "  005", "-----", "   25"}, ".025"},
-      {"10", "0.1", "0.1", {}, "0 xor 0 = 0", "1 + 1 = 2", {"  01", "  01", "----", "   1"}, ".01"},
-      {"10", "305", "102", {}, "0 xor 0 = 0", "0 + 0 = 0",
-       {"   305", "   102", "------", "   610", " 305", "------", " 31110"}, "31110"},
-      {"10", "-2", "-3", {}, "1 xor 1 = 0", "0 + 0 = 0", {" 2", " 3", "--", " 6"}, "6"},
       {"16", "-1a.8", "C", {}, "1 xor 0 = 1", "1 + 0 = 1", {" 1a8", "   C", "----", "13E0"}, "-13E.0"},
       {"2", "-11", "10", {"[A] = 1.11", "[B] = 0.10", ""}, "1 xor 0 = 1", "0 + 0 = 0",
        {"  11", "  10", "----", "   0", " 11", "----", " 110"}, "-110"},

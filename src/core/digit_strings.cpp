@@ -27,12 +27,7 @@ std::string WithoutLeadingZeros(const std::string& integer) {
   return integer.substr(first);
 }
 
-// 1 when the digit of a is greater, 2 when it is smaller, 0 when they are equal.
-uint8_t CompareDigits(char a, char b) {
-  if (DigitValue(a) > DigitValue(b)) return 1;
-  if (DigitValue(a) < DigitValue(b)) return 2;
-  return 0;
-}
+std::strong_ordering CompareDigits(char a, char b) { return DigitValue(a) <=> DigitValue(b); }
 
 char FractionDigit(const std::string& fraction, std::size_t i) {
   return i < fraction.size() ? fraction[i] : '0';
@@ -70,21 +65,21 @@ std::string MultiplyByDigit(uint8_t base, const std::string& digits, char digit)
   return result;
 }
 
-uint8_t CompareMagnitudes(const std::string& a, const std::string& b) {
+std::strong_ordering CompareMagnitudes(const std::string& a, const std::string& b) {
   SplitNumber x = SplitAtPoint(a);
   SplitNumber y = SplitAtPoint(b);
   std::string xInteger = WithoutLeadingZeros(x.integer);
   std::string yInteger = WithoutLeadingZeros(y.integer);
-  if (xInteger.size() != yInteger.size()) return xInteger.size() > yInteger.size() ? 1 : 2;
+  if (xInteger.size() != yInteger.size()) return xInteger.size() <=> yInteger.size();
   for (std::size_t i = 0; i < xInteger.size(); ++i) {
-    if (uint8_t order = CompareDigits(xInteger[i], yInteger[i])) return order;
+    if (std::strong_ordering order = CompareDigits(xInteger[i], yInteger[i]); order != 0) return order;
   }
   std::size_t fractionLength = std::max(x.fraction.size(), y.fraction.size());
   for (std::size_t i = 0; i < fractionLength; ++i) {
-    uint8_t order = CompareDigits(FractionDigit(x.fraction, i), FractionDigit(y.fraction, i));
+    std::strong_ordering order = CompareDigits(FractionDigit(x.fraction, i), FractionDigit(y.fraction, i));
     if (order != 0) return order;
   }
-  return 1;
+  return std::strong_ordering::equal;
 }
 
 std::string AddDigitStrings(uint8_t base, const std::string& a, const std::string& b) {
@@ -101,7 +96,7 @@ std::string AddDigitStrings(uint8_t base, const std::string& a, const std::strin
   } else if (xNegative != yNegative) {
     // Always the larger magnitude minus the smaller; a counts as the larger
     // one when they are equal.
-    bool xLarger = CompareMagnitudes(x, y) == 1;
+    bool xLarger = CompareMagnitudes(x, y) >= 0;
     if (xLarger == xNegative) {
       sx = -sx;
       sy = -sy;

@@ -15,6 +15,7 @@
 // Strings of any length are handled and no result is ever cut.
 #pragma once
 
+#include <compare>
 #include <cstdint>
 #include <string>
 
@@ -24,10 +25,10 @@
 std::string MultiplyByDigit(uint8_t base, const std::string& digits, char digit);
 
 // Compares the magnitudes of two unsigned digit strings by the values their
-// digits read as: 1 when a >= b, 2 when a < b. Leading characters that read as
-// 0 do not count, a missing fractional digit counts as 0, equal values give 1
-// (7 against 7.0 gives 1, 05 against 6 gives 2, " 5" against 7 gives 2).
-uint8_t CompareMagnitudes(const std::string& a, const std::string& b);
+// digits read as. Leading characters that read as 0 do not count and a missing
+// fractional digit counts as 0 (7 and 7.0 are equal, 05 is less than 6, " 5"
+// is less than 7).
+std::strong_ordering CompareMagnitudes(const std::string& a, const std::string& b);
 
 // a + b in the base, each a signed digit string (or, both of the same shape,
 // a code string); a "-" in front of one operand makes it a subtraction. The

@@ -38,23 +38,26 @@ TEST(MultiplyByDigitTest, LongStringsAreNotCut) {
 }
 
 TEST(CompareMagnitudesTest, ComparesTheValues) {
+  constexpr auto kLess = std::strong_ordering::less;
+  constexpr auto kEqual = std::strong_ordering::equal;
+  constexpr auto kGreater = std::strong_ordering::greater;
   struct Case {
     std::string a;
     std::string b;
-    int expected;
+    std::strong_ordering expected;
   };
   const Case cases[] = {
-      {"0.5", "0.25", 1},   {"0.25", "0.5", 2}, {"05", "6", 2},
-      {"7", "7.0", 1},      {"7.0", "7", 1},    {"10", "9", 1},
-      {"9", "10", 2},       {"0.01", "0.1", 2}, {"1.999", "2", 2},
-      {"A", "9", 1},        {"a", "B", 2},      {"", "0", 1},
-      {".5", "0.5", 1},     {"0", ".1", 2},
+      {"0.5", "0.25", kGreater}, {"0.25", "0.5", kLess}, {"05", "6", kLess},
+      {"7", "7.0", kEqual},      {"7.0", "7", kEqual},   {"10", "9", kGreater},
+      {"9", "10", kLess},        {"0.01", "0.1", kLess}, {"1.999", "2", kLess},
+      {"A", "9", kGreater},      {"a", "B", kLess},      {"", "0", kEqual},
+      {".5", "0.5", kEqual},     {"0", ".1", kLess},
       // Characters that read as 0 count with that value, leading ones not at all.
-      {" 5", "7", 2},       {"G5", "7", 2},     {"7", "  5", 1},
-      {"-5", "4", 1},       {"1.0.5", "1.06", 2},
+      {" 5", "7", kLess},        {"G5", "7", kLess},     {"7", "  5", kGreater},
+      {"-5", "4", kGreater},     {"1.0.5", "1.06", kLess},
   };
   for (const Case& c : cases) {
-    EXPECT_EQ(CompareMagnitudes(c.a, c.b), c.expected) << c.a << " vs " << c.b;
+    EXPECT_TRUE(CompareMagnitudes(c.a, c.b) == c.expected) << c.a << " vs " << c.b;
   }
 }
 

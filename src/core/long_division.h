@@ -1,0 +1,24 @@
+// Long division of two signed numerals in a base, in the corner layout: the
+// dividend and the divisor on the first row, under the divisor a rule and the
+// quotient, under the dividend each product of a quotient digit and the
+// divisor, a rule, and the remainder with the next place brought down.
+#pragma once
+
+#include <string>
+
+#include "core/text_sink.h"
+
+// Whether every digit of a numeral reads as 0 (points, signs and other
+// characters read as 0 too; an empty numeral is zero).
+bool IsZeroNumeral(const std::string& numeral);
+
+// The steps from the sign of the quotient to "окончательный результат равен: "
+// and the quotient, which it gives. The divisor's point is first moved to its
+// end (the dividend's as many places); the corner goes on until the remainder
+// is zero or, past its first digit, it has found fraction_digit_limit digits
+// other than 0 after its point. head is what
+// the corner shows under its first rule (the quotient worked out beforehand,
+// or empty). A zero quotient is 0 whatever the signs.
+// Precondition: the divisor is not zero (IsZeroNumeral); the caller checks it.
+std::string DivideLong(int base, std::string dividend, std::string divisor, const std::string& head,
+                       int fraction_digit_limit, TextSink& steps);

@@ -2,6 +2,7 @@
 
 #include "core/code_pages.h"
 #include "core/digit_strings.h"
+#include "core/numeral.h"
 #include "core/long_division.h"
 #include "core/result_sign.h"
 
@@ -24,24 +25,12 @@ std::string CodeMagnitude(const std::string& numeral) {
   return magnitude;
 }
 
-size_t IntegerLength(const std::string& numeral) {
-  size_t point = numeral.find('.');
-  return point == std::string::npos ? numeral.size() : point;
-}
-
-size_t FractionLength(const std::string& numeral) {
-  size_t point = numeral.find('.');
-  return point == std::string::npos ? 0 : numeral.size() - point - 1;
-}
-
 void PadFraction(std::string& numeral, size_t digits) {
   size_t have = FractionLength(numeral);
   if (have >= digits) return;
   if (numeral.find('.') == std::string::npos) numeral += '.';
   numeral.append(digits - have, '0');
 }
-
-void WriteBlanks(TextSink& steps, int count) { WriteRepeated(steps, count, ' '); }
 
 // A code sum brought back to the width of the codes: a carry out of the sign
 // digit is dropped, and a leading 0 that the sum lost is put back.

@@ -4,6 +4,7 @@
 
 #include "core/code_pages.h"
 #include "core/digit_strings.h"
+#include "core/numeral.h"
 
 std::string AddInColumn(int base, const std::string& a, const std::string& b, TextSink& steps) {
   steps.WriteLine(FileText("сложим числа:"));

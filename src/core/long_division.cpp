@@ -4,6 +4,7 @@
 
 #include "core/code_pages.h"
 #include "core/digit_strings.h"
+#include "core/numeral.h"
 #include "core/digits.h"
 #include "core/result_sign.h"
 
@@ -25,8 +26,6 @@ struct LongDivision {
 };
 
 int Length(const std::string& text) { return static_cast<int>(text.size()); }
-
-void WriteBlanks(TextSink& steps, int count) { WriteRepeated(steps, count, ' '); }
 
 // The numeral times the base: its point moves one place to the right and is
 // dropped when it would come last, or a 0 is appended. 1.52 gives 15.2, 1.5
@@ -52,13 +51,6 @@ void MakeDivisorWhole(std::string& dividend, std::string& divisor) {
     std::swap(divisor[point], divisor[point + 1]);
     MultiplyByBase(dividend);
   }
-}
-
-// Removes a leading "-" and gives the sign digit.
-int TakeSign(std::string& numeral) {
-  const int sign = SignDigit(numeral);
-  if (sign == 1) numeral.erase(0, 1);
-  return sign;
 }
 
 // Multiplies the dividend by the base until it is not smaller than the
@@ -225,8 +217,8 @@ bool IsZeroNumeral(const std::string& numeral) {
 std::string DivideLong(int base, std::string dividend, std::string divisor, const std::string& head,
                        int fraction_digit_limit, TextSink& steps) {
   MakeDivisorWhole(dividend, divisor);
-  const int sign_a = TakeSign(dividend);
-  const int sign_b = TakeSign(divisor);
+  const int sign_a = TakeSign(dividend) ? 1 : 0;
+  const int sign_b = TakeSign(divisor) ? 1 : 0;
   steps.WriteLine();
   const int sign = WriteResultSign(sign_a, sign_b, steps);
   steps.WriteLine();

@@ -4,6 +4,7 @@
 
 #include "core/code_pages.h"
 #include "core/digit_strings.h"
+#include "core/numeral.h"
 #include "core/result_sign.h"
 
 namespace {

@@ -46,9 +46,5 @@ void WriteComparison(ArithmeticOperation operation, const DecimalOperands& given
 }
 
 void WriteMismatch(TextSink& report) {
-  for (const char* line : {"ОШИБКА, полученный результат не совпал с результатом операции в",
-                           "десятичной системе. Пожалуйста, сообщите мне об этом, указав, какие",
-                           "использовались операции, числа и прочие параметры."}) {
-    report.WriteLine(FileText(line));
-  }
+  for (const char* line : kMismatchLines) report.WriteLine(FileText(line));
 }

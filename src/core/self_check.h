@@ -38,3 +38,9 @@ void WriteComparison(ArithmeticOperation operation, const DecimalOperands& given
 
 // The three lines of a result that does not agree with the decimal one.
 void WriteMismatch(TextSink& report);
+// Those lines (UTF-8); the screen shows them too.
+inline constexpr const char* kMismatchLines[] = {
+    "ОШИБКА, полученный результат не совпал с результатом операции в",
+    "десятичной системе. Пожалуйста, сообщите мне об этом, указав, какие",
+    "использовались операции, числа и прочие параметры.",
+};

@@ -5,7 +5,3 @@ void StringSink::WriteLine(std::string_view text) {
   lines_.push_back(std::move(pending_));
   pending_.clear();
 }
-
-void WriteRepeated(TextSink& sink, int count, char ch) {
-  if (count > 0) sink.Write(std::string(count, ch));
-}

@@ -30,6 +30,3 @@ class StringSink final : public TextSink {
   std::vector<std::string> lines_;
   std::string pending_;
 };
-
-// count copies of ch, nothing when count is not positive; the line stays open.
-void WriteRepeated(TextSink& sink, int count, char ch);

@@ -4,6 +4,7 @@
 #include <thread>
 
 #include "core/code_pages.h"
+#include "core/self_check.h"
 #include "core/text_sink.h"
 #include "ui/session.h"
 
@@ -19,12 +20,6 @@ const char* CompletionWords(CompletionKind kind) {
   }
   return "";
 }
-
-const char* const kMismatchLines[] = {
-    "ОШИБКА, полученный результат не совпал с результатом операции в",
-    "десятичной системе. Пожалуйста, сообщите мне об этом, указав, какие",
-    "использовались операции, числа и прочие параметры.",
-};
 
 }  // namespace
 
@@ -45,10 +40,6 @@ void ShowCompletion(Session& session, const std::string& report_name, Completion
   con.WriteLine(ScreenText("Нажми Enter, чтобы ") + ScreenText(CompletionWords(kind)) +
                 ScreenText(", Esc для выхода или другую"));
   con.WriteLine(ScreenText("клавишу, чтобы продолжить"));
-}
-
-void WriteMismatch(TextSink& report) {
-  for (const char* line : kMismatchLines) report.WriteLine(FileText(line));
 }
 
 void ShowMismatch(Session& session) {

@@ -15,9 +15,8 @@ enum class CompletionKind { kConversion, kAddition, kMultiplication, kDivision, 
 // One line (CP866) in ErrorColor; MainColor is set after it.
 void ShowError(Session& session, std::string_view screen_text);
 void ShowCompletion(Session& session, const std::string& report_name, CompletionKind kind);
-// The three lines of a self-check that found the result wrong, into the report.
-void WriteMismatch(TextSink& report);
-// The same lines on the screen; waits until a key is waiting and leaves it
+// The three lines of a self-check that found the result wrong (core's
+// WriteMismatch puts them into the report) on the screen; waits until a key is waiting and leaves it
 // unread, for the next-step key.
 void ShowMismatch(Session& session);
 // The 100th report of a run; next_name is the report that would have come next.

@@ -1,5 +1,7 @@
 #include "ui/messages.h"
 
+#include "core/self_check.h"
+
 #include <string>
 #include <vector>
 

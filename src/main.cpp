@@ -5,6 +5,7 @@
 #include <cstring>
 #include <memory>
 
+#include "app/solve_command.h"
 #include "platform/console.h"
 #include "platform/pipe_console.h"
 #include "platform/program_exit.h"
@@ -15,6 +16,7 @@ namespace {
 
 const char kUsage[] =
     "Использование: radix [--help | --version]\n"
+    "               radix solve ... (решение без меню, см. ниже)\n"
     "\n"
     "Radix решает упражнения по системам счисления и кодированию символов\n"
     "(перевод чисел между системами с основаниями от 2 до 16, машинные коды,\n"
@@ -49,8 +51,10 @@ int RunWithConsole(Console& console) {
 
 int main(int argc, char** argv) {
   if (argc > 1) {
+    if (std::strcmp(argv[1], "solve") == 0) return RunSolveCommand(std::vector<std::string>(argv + 2, argv + argc));
     if (argc == 2 && std::strcmp(argv[1], "--help") == 0) {
       std::fputs(kUsage, stdout);
+      std::fputs(("\n" + SolveCommandHelp()).c_str(), stdout);
       return 0;
     }
     if (argc == 2 && std::strcmp(argv[1], "--version") == 0) {

@@ -11,12 +11,11 @@
 #include "core/digits.h"
 #include "platform/line_input.h"
 #include "ui/messages.h"
+#include "ui/prompt_messages.h"
 #include "ui/session.h"
 
 namespace {
 
-constexpr const char* kNotANumber = "ОШИБКА, введено не число";
-constexpr const char* kNotADecimal = "ОШИБКА, введено не десятичное число";
 constexpr int kLowestBase = 2;
 constexpr int kHighestBase = 16;
 
@@ -81,7 +80,7 @@ int AskBase(Session& session) {
   con.SetColor(session.settings.InfoColor);
   std::optional<long long> answer = ReadBaseAnswer(session);
   while (!answer || *answer < kLowestBase || *answer > kHighestBase) {
-    if (answer) ShowError(session, ScreenText("ОШИБКА, основание должно быть между 2 и 16"));
+    if (answer) ShowError(session, ScreenText(kBaseOutOfRange));
     con.Write(ScreenText("Введите основание системы счисления: "));
     answer = ReadBaseAnswer(session);
   }
@@ -133,6 +132,6 @@ Real AskLadderDecimal(Session& session, Ordinal ordinal) {
   for (;;) {
     const Real value = AskDecimal(session, ordinal);
     if (FitsLadder(value)) return value;
-    ShowError(session, ScreenText("ОШИБКА, число слишком велико, по модулю оно должно быть меньше 2^63"));
+    ShowError(session, ScreenText(kTooLargeForLadder));
   }
 }

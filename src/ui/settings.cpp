@@ -154,6 +154,10 @@ SettingsRecord LoadSettings(Console& console) {
     SaveSettings(kDefaultSettings);
     TellDefaultsWritten(console);
   }
+  return ReadSettingsFile();
+}
+
+SettingsRecord ReadSettingsFile() {
   ConfigCursor text = ReadConfigText();
   SettingsRecord settings = kDefaultSettings;
   for (int i = 0; i < kFieldCount && SkipPastEqualsSign(text); ++i) {

@@ -1,0 +1,16 @@
+// Where a solution goes: standard output as UTF-8 with LF line ends, or a
+// file as the reports are written, CP1251 with CR LF.
+#pragma once
+
+#include <cstdio>
+#include <string>
+#include <vector>
+
+// Writes the lines (file text, CP1251) as UTF-8, each ended by LF.
+void WriteUtf8Lines(std::FILE* out, const std::vector<std::string>& lines);
+
+// Writes the lines into a new file, each ended by CR LF; a link is never
+// followed. An existing name is refused, unless replace is set and it is a
+// regular file: then a new file is written beside it and renamed over it.
+// A refusal or a failure throws BadInput and leaves no file of its own.
+void WriteSolutionFile(const std::string& path, const std::vector<std::string>& lines, bool replace);

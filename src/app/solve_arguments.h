@@ -1,0 +1,32 @@
+// The arguments of an exercise on the command line, checked as the prompts
+// check what is typed, with the prompts' own refusals.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "core/real.h"
+#include "ui/prompts.h"
+
+// Why an argument or a line of tasks cannot be solved: one line for standard
+// error (UTF-8) that names what is wrong.
+struct BadInput {
+  std::string message;
+};
+
+// Each takes the argument's name for the message ("основание", "первое
+// число"...) and its text, blanks around it dropped; a refused one throws BadInput.
+
+// A base from 2 to 16 written as a whole number.
+int BaseArgument(std::string_view name, std::string_view text);
+// A number of the base: an optional "-", digits of the base and at most one "." or ",".
+TypedNumber NumeralArgument(std::string_view name, std::string_view text, int base);
+// A decimal number, cut towards zero to precision places, below 2^63 in magnitude.
+Real LadderDecimalArgument(std::string_view name, std::string_view text, int precision);
+// UTF-8 text as DOS text (CP866), as typed keys arrive; every character must have a DOS code.
+std::string DosTextArgument(std::string_view name, std::string_view text);
+// The number of places after the point: 0 to 8.
+int PrecisionArgument(std::string_view text);
+
+// The value cut towards zero to precision places, as the decimal prompts cut it.
+Real CutToPrecision(const Real& value, int precision);

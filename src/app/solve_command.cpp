@@ -1,0 +1,103 @@
+#include "app/solve_command.h"
+
+#include <cstdio>
+
+#include "app/command_line.h"
+#include "app/solution_output.h"
+#include "app/solve_arguments.h"
+#include "app/solve_exercises.h"
+#include "app/task_file.h"
+#include "platform/program_exit.h"
+#include "platform/text_file.h"
+#include "ui/settings.h"
+
+namespace {
+
+constexpr int kBadInput = 2;
+constexpr int kMismatch = 3;
+
+// The Precision of config.ini in the current folder when it is a regular
+// file that reads without fault; the default one otherwise.
+int ConfiguredPrecision() {
+  if (!FileExists(kConfigFileName)) return kDefaultSettings.Precision;
+  try {
+    return EffectivePrecision(ReadSettingsFile());
+  } catch (const ProgramExit&) {
+    return kDefaultSettings.Precision;
+  }
+}
+
+void CheckOptionsFit(const SolveCommandLine& command_line) {
+  const SolveOptions& options = command_line.options;
+  if (options.tasks) {
+    if (!command_line.words.empty()) throw BadInput{"с --tasks упражнение в командной строке не указывают"};
+    if (options.output) throw BadInput{"с --tasks решения пишутся в --output-dir, а не в --output"};
+  } else if (options.output_dir) {
+    throw BadInput{"--output-dir указывают вместе с --tasks"};
+  }
+}
+
+int SolveOneExercise(const SolveCommandLine& command_line, int precision) {
+  const SolveOptions& options = command_line.options;
+  const Solution solution = SolveExercise({command_line.words, precision, options.direct});
+  if (options.output) {
+    WriteSolutionFile(*options.output, solution.lines, options.force);
+  } else {
+    WriteUtf8Lines(stdout, solution.lines);
+  }
+  return solution.mismatch ? kMismatch : 0;
+}
+
+}  // namespace
+
+int RunSolveCommand(const std::vector<std::string>& words) {
+  try {
+    const SolveCommandLine command_line = ParseSolveWords(words, OptionSet::kCommandLine);
+    const SolveOptions& options = command_line.options;
+    if (options.help) {
+      std::fputs(SolveCommandHelp().c_str(), stdout);
+      return 0;
+    }
+    CheckOptionsFit(command_line);
+    const int precision = options.precision ? *options.precision : ConfiguredPrecision();
+    if (options.tasks) {
+      const TaskRun run{precision, options.direct, options.force, options.output_dir.value_or("")};
+      return RunTaskFile(*options.tasks, run, stdout, stderr);
+    }
+    return SolveOneExercise(command_line, precision);
+  } catch (const BadInput& bad) {
+    std::fprintf(stderr, "radix solve: %s\n", bad.message.c_str());
+    return kBadInput;
+  }
+}
+
+std::string SolveCommandHelp() {
+  return "Использование: radix solve УПРАЖНЕНИЕ АРГУМЕНТЫ... [ПАРАМЕТРЫ]\n"
+         "               radix solve --tasks ФАЙЛ [--output-dir КАТАЛОГ] [ПАРАМЕТРЫ]\n"
+         "\n"
+         "Пишет подробное решение упражнения, те же строки, что и отчёт, на\n"
+         "стандартный вывод (UTF-8) или в файл (--output, Windows-1251, CR LF).\n"
+         "\n"
+         "Упражнения:\n" +
+         ExercisesHelp() +
+         "  add, multiply, divide BASE A B                radix solve add 2 1.5 2.25\n"
+         "  divide-codes A B                              radix solve divide-codes 0.25 0.5\n"
+         "A и B - десятичные числа; с --direct - числа системы BASE (для divide-codes\n"
+         "двоичные): radix solve multiply 16 --direct 1A -3.\n"
+         "\n"
+         "Параметры:\n"
+         "  --precision N      знаков после точки, от 0 до 8 (иначе из config.ini\n"
+         "                     текущего каталога, а без него 3)\n"
+         "  --direct           арифметика напрямую в системе BASE\n"
+         "  --output ФАЙЛ      решение в новый файл ФАЙЛ\n"
+         "  --force            заменить уже существующий обычный файл\n"
+         "  --tasks ФАЙЛ       по упражнению в строке; пустые строки и строки с #\n"
+         "                     пропускаются; каждое решение - после строки\n"
+         "                     \"=== задача N: ... ===\" или в КАТАЛОГ/taskN.txt\n"
+         "  --output-dir КАТАЛОГ\n"
+         "  --                 дальше только аргументы\n"
+         "Аргумент с одним \"-\" впереди - число: -5.25, -FF.\n"
+         "\n"
+         "Код выхода: 2 - ошибка во входных данных (одна строка на stderr),\n"
+         "3 - самопроверка не сошлась, 0 - всё решено.\n";
+}

@@ -1,0 +1,161 @@
+#include "app/solve_exercises.h"
+
+#include <span>
+#include <string_view>
+
+#include "app/solve_arguments.h"
+#include "core/bit_groups.h"
+#include "core/convert_from_decimal.h"
+#include "core/convert_to_decimal.h"
+#include "core/machine_codes.h"
+#include "core/text_coding.h"
+#include "core/text_sink.h"
+
+namespace {
+
+using Arguments = std::span<const std::string>;  // the words after the exercise's name
+
+// Where an exercise writes: the report, and the quiet sub-steps that are dropped.
+struct Sinks {
+  StringSink report;
+  StringSink scratch;
+};
+
+// Solves with the arguments checked; gives whether the self-check found a mismatch.
+using Solver = bool (*)(const ExerciseRequest& request, Arguments arguments, Sinks& sinks);
+
+struct ExerciseWords {
+  std::string_view name;
+  std::string_view arguments;  // as the help shows them
+  std::string_view example;
+  size_t argument_count;       // the least number of arguments
+  bool more_allowed;           // whether more than that may follow
+  Solver solve;
+};
+
+bool ToBase(const ExerciseRequest& request, Arguments arguments, Sinks& sinks) {
+  const int base = BaseArgument("основание", arguments[0]);
+  const Real value = LadderDecimalArgument("число", arguments[1], request.precision);
+  SolveToBase(base, value, request.precision, sinks.report);
+  return false;
+}
+
+bool ToDecimal(const ExerciseRequest& request, Arguments arguments, Sinks& sinks) {
+  const int base = BaseArgument("основание", arguments[0]);
+  const TypedNumber typed = NumeralArgument("число", arguments[1], base);
+  SolveToDecimal(base, typed.text, typed.numeral, request.precision, sinks.report);
+  return false;
+}
+
+template <int kBase>
+bool BinaryToOctalHex(const ExerciseRequest&, Arguments arguments, Sinks& sinks) {
+  const TypedNumber typed = NumeralArgument("число", arguments[0], 2);
+  SolveBinaryToOctalHex(kBase, typed.text, typed.numeral, sinks.report);
+  return false;
+}
+
+template <int kBase>
+bool OctalHexToBinary(const ExerciseRequest&, Arguments arguments, Sinks& sinks) {
+  const TypedNumber typed = NumeralArgument("число", arguments[0], kBase);
+  SolveOctalHexToBinary(kBase, typed.text, typed.numeral, sinks.report);
+  return false;
+}
+
+BinaryCodeKind CodeKindArgument(std::string_view text) {
+  if (text == "direct") return DirectCode;
+  if (text == "inverse") return InverseCode;
+  if (text == "complement") return ComplementCode;
+  throw BadInput{"вид кода «" + std::string(text) + "»: нужен direct, inverse или complement"};
+}
+
+bool MachineCodeOf(const ExerciseRequest& request, Arguments arguments, Sinks& sinks) {
+  const BinaryCodeKind kind = CodeKindArgument(arguments[0]);
+  const Real value = LadderDecimalArgument("число", arguments[1], request.precision);
+  SolveMachineCode(kind, value, request.precision, sinks.report);
+  return false;
+}
+
+CodeTable TableArgument(std::string_view text) {
+  if (text == "dos") return DosTable;
+  if (text == "windows") return WindowsTable;
+  throw BadInput{"таблица «" + std::string(text) + "»: нужна dos или windows"};
+}
+
+bool Encode(const ExerciseRequest& request, Arguments arguments, Sinks& sinks) {
+  const CodeTable table = TableArgument(arguments[0]);
+  const int base = BaseArgument("основание", arguments[1]);
+  const std::string text = DosTextArgument("текст", arguments[2]);
+  SolveEncoding(table, base, text, request.precision, sinks.report, sinks.scratch);
+  return false;
+}
+
+// The codes up to the first one that rounds to zero, which ends the list; a
+// code after that one is refused.
+std::vector<std::string> CodeArguments(int base, Arguments arguments) {
+  std::vector<std::string> codes;
+  for (size_t i = 0; i < arguments.size(); ++i) {
+    const std::string name = "код " + std::to_string(i + 1);
+    const std::string numeral = NumeralArgument(name, arguments[i], base).numeral;
+    if (i + 1 < arguments.size() && Round(NumeralValue(base, numeral)) == 0) {
+      throw BadInput{"код " + std::to_string(i + 2) + " «" + arguments[i + 1] + "»: стоит после кода " +
+                     std::to_string(i + 1) + ", равного нулю, которым кончается список"};
+    }
+    codes.push_back(numeral);
+  }
+  return codes;
+}
+
+bool Decode(const ExerciseRequest& request, Arguments arguments, Sinks& sinks) {
+  const CodeTable table = TableArgument(arguments[0]);
+  const int base = BaseArgument("основание", arguments[1]);
+  const std::vector<std::string> codes = CodeArguments(base, arguments.subspan(2));
+  SolveDecoding(table, base, codes, request.precision, sinks.report, sinks.scratch);
+  return false;
+}
+
+constexpr ExerciseWords kExercises[] = {
+    {"to-base", "BASE DECIMAL", "to-base 2 12.375", 2, false, ToBase},
+    {"to-decimal", "BASE NUMERAL", "to-decimal 16 -1A.8", 2, false, ToDecimal},
+    {"bin-to-oct", "NUMERAL", "bin-to-oct -1101.01", 1, false, BinaryToOctalHex<8>},
+    {"bin-to-hex", "NUMERAL", "bin-to-hex -1101.01", 1, false, BinaryToOctalHex<16>},
+    {"oct-to-bin", "NUMERAL", "oct-to-bin 17.4", 1, false, OctalHexToBinary<8>},
+    {"hex-to-bin", "NUMERAL", "hex-to-bin -A.8", 1, false, OctalHexToBinary<16>},
+    {"code", "direct|inverse|complement DECIMAL", "code complement -5.25", 2, false, MachineCodeOf},
+    {"encode", "dos|windows BASE TEXT", "encode dos 16 \"Привет, мир\"", 3, false, Encode},
+    {"decode", "dos|windows BASE CODE...", "decode windows 16 CF F0 E8 0", 3, true, Decode},
+};
+
+const ExerciseWords& FindExercise(const std::vector<std::string>& words) {
+  if (words.empty()) throw BadInput{"не названо упражнение (список: radix solve --help)"};
+  for (const ExerciseWords& exercise : kExercises) {
+    if (exercise.name == words[0]) return exercise;
+  }
+  throw BadInput{"неизвестное упражнение «" + words[0] + "» (список: radix solve --help)"};
+}
+
+void CheckArgumentCount(const ExerciseWords& exercise, size_t count) {
+  if (count == exercise.argument_count || (exercise.more_allowed && count > exercise.argument_count)) return;
+  throw BadInput{std::string(exercise.name) + ": нужны аргументы " + std::string(exercise.arguments) + ", а дано " +
+                 std::to_string(count)};
+}
+
+}  // namespace
+
+Solution SolveExercise(const ExerciseRequest& request) {
+  const ExerciseWords& exercise = FindExercise(request.words);
+  const Arguments arguments = Arguments(request.words).subspan(1);
+  CheckArgumentCount(exercise, arguments.size());
+  Sinks sinks;
+  const bool mismatch = exercise.solve(request, arguments, sinks);
+  return {sinks.report.Lines(), mismatch};
+}
+
+std::string ExercisesHelp() {
+  std::string help;
+  for (const ExerciseWords& exercise : kExercises) {
+    std::string usage = "  " + std::string(exercise.name) + " " + std::string(exercise.arguments);
+    usage.resize(std::max<size_t>(usage.size() + 1, 48), ' ');
+    help += usage + "radix solve " + std::string(exercise.example) + "\n";
+  }
+  return help;
+}

@@ -1,0 +1,30 @@
+// The exercises of the command line, one for each menu item, by the words
+// that name them: "to-base 2 12.375", "add 16 1A.8 -3", "decode dos 16 8F 0".
+#pragma once
+
+#include <string>
+#include <vector>
+
+// What an exercise is asked with: its words (the exercise's name first, then
+// its arguments) and the options in force for it.
+struct ExerciseRequest {
+  std::vector<std::string> words;
+  int precision = 3;
+  bool direct = false;  // the arithmetic on numerals of the base, not by way of decimal
+};
+
+// The report of a solved exercise: its lines as file text (CP1251), and
+// whether its self-check found a mismatch (whose lines are among them).
+struct Solution {
+  std::vector<std::string> lines;
+  bool mismatch = false;
+};
+
+// Solves the exercise with nothing written anywhere; a name that is no
+// exercise, a wrong number of arguments or a refused argument throws
+// BadInput. The quiet sub-steps of the menus (the scratch file's lines) are
+// worked and dropped.
+Solution SolveExercise(const ExerciseRequest& request);
+
+// The lines of the help about the exercises: each with its arguments and an example.
+std::string ExercisesHelp();

@@ -1,0 +1,114 @@
+#include "app/task_file.h"
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "app/command_line.h"
+#include "app/solution_output.h"
+#include "app/solve_arguments.h"
+#include "app/solve_exercises.h"
+#include "core/code_pages.h"
+
+namespace {
+
+constexpr std::string_view kBlanks = " \t";
+constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+
+bool TakesValue(std::string_view option) {
+  return option == "--precision" || option == "--output" || option == "--tasks" || option == "--output-dir";
+}
+
+bool IsSkipped(std::string_view line) {
+  const size_t first = line.find_first_not_of(kBlanks);
+  return first == std::string_view::npos || line[first] == '#';
+}
+
+std::string ReadWholeFile(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) throw BadInput{"файл задач «" + path + "» не удаётся прочитать"};
+  std::ostringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+void MakeOutputDir(const std::string& dir) {
+  std::error_code error;
+  std::filesystem::create_directories(dir, error);
+  if (!std::filesystem::is_directory(dir)) throw BadInput{"каталог «" + dir + "» не удаётся создать"};
+}
+
+std::vector<std::string> FileLines(const std::string& text) {
+  std::vector<std::string> lines;
+  std::istringstream in(text);
+  for (std::string line; std::getline(in, line);) {
+    if (line.ends_with('\r')) line.pop_back();
+    lines.push_back(line);
+  }
+  if (!lines.empty() && lines[0].starts_with(kByteOrderMark)) lines[0].erase(0, kByteOrderMark.size());
+  return lines;
+}
+
+// Solves one line and writes its solution; gives whether its self-check found a mismatch.
+bool SolveTask(const std::string& line, int number, const TaskRun& run, std::FILE* out) {
+  const SolveCommandLine command_line = ParseSolveWords(TaskWords(line), OptionSet::kTaskLine);
+  const ExerciseRequest request{command_line.words, command_line.options.precision.value_or(run.precision),
+                                run.direct || command_line.options.direct};
+  const Solution solution = SolveExercise(request);
+  if (run.output_dir.empty()) {
+    std::fprintf(out, "=== задача %d: %s ===\n", number, line.c_str());
+    WriteUtf8Lines(out, solution.lines);
+  } else {
+    const std::string name = "task" + std::to_string(number) + ".txt";
+    WriteSolutionFile((std::filesystem::path(run.output_dir) / name).string(), solution.lines, run.replace);
+  }
+  return solution.mismatch;
+}
+
+}  // namespace
+
+std::vector<std::string> TaskWords(std::string_view line) {
+  std::vector<std::string> words;
+  size_t plain_words = 0;
+  bool options_ended = false;
+  bool value_next = false;
+  bool encode = false;
+  for (size_t start = line.find_first_not_of(kBlanks); start != std::string_view::npos;
+       start = line.find_first_not_of(kBlanks, start)) {
+    const size_t end = line.find_first_of(kBlanks, start);
+    const std::string_view word = line.substr(start, end - start);
+    words.emplace_back(word);
+    start = end;
+    if (value_next) {
+      value_next = false;
+    } else if (!options_ended && word == "--") {
+      options_ended = true;
+    } else if (!options_ended && word.starts_with("--")) {
+      value_next = TakesValue(word);
+    } else if (++plain_words == 1) {
+      encode = word == "encode";
+    } else if (encode && plain_words == 3) {
+      if (end != std::string_view::npos) words.emplace_back(line.substr(end + 1));
+      break;
+    }
+  }
+  return words;
+}
+
+int RunTaskFile(const std::string& path, const TaskRun& run, std::FILE* out, std::FILE* err) {
+  const std::vector<std::string> lines = FileLines(ReadWholeFile(path));
+  if (!run.output_dir.empty()) MakeOutputDir(run.output_dir);
+  bool any_bad = false;
+  bool any_mismatch = false;
+  for (size_t i = 0; i < lines.size(); ++i) {
+    if (IsSkipped(lines[i])) continue;
+    const int number = static_cast<int>(i + 1);
+    try {
+      any_mismatch = SolveTask(lines[i], number, run, out) || any_mismatch;
+    } catch (const BadInput& bad) {
+      std::fprintf(err, "radix solve: строка %d: %s\n", number, bad.message.c_str());
+      any_bad = true;
+    }
+  }
+  return any_bad ? 2 : any_mismatch ? 3 : 0;
+}

@@ -1,0 +1,28 @@
+// A worksheet: a file of tasks, one exercise a line in the words of the
+// command line, each solved on its own.
+#pragma once
+
+#include <cstdio>
+#include <string>
+#include <string_view>
+#include <vector>
+
+// The words of a line of tasks, split at blanks; for "encode" everything
+// after the blank that ends its base (blanks and # included) is one word, the text.
+std::vector<std::string> TaskWords(std::string_view line);
+
+// How the tasks are run: the options of the command line that hold for every line.
+struct TaskRun {
+  int precision = 3;     // unless a line gives its own
+  bool direct = false;   // for every line, besides those that say --direct
+  bool replace = false;  // an existing task<N>.txt is replaced
+  std::string output_dir;  // empty: every solution goes to out after its header line
+};
+
+// Solves every line of the file (UTF-8) that is neither blank nor a comment
+// (# as its first character that is not a blank): into output_dir/task<N>.txt,
+// N the line's number, or to out after "=== задача N: <line> ===". Each bad
+// line is told on err with its number and the rest go on. Gives the exit
+// code: 2 when any line was bad, else 3 when any self-check found a mismatch,
+// else 0. A file that cannot be read throws BadInput.
+int RunTaskFile(const std::string& path, const TaskRun& run, std::FILE* out, std::FILE* err);

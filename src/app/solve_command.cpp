@@ -80,10 +80,8 @@ std::string SolveCommandHelp() {
          "\n"
          "Упражнения:\n" +
          ExercisesHelp() +
-         "  add, multiply, divide BASE A B                radix solve add 2 1.5 2.25\n"
-         "  divide-codes A B                              radix solve divide-codes 0.25 0.5\n"
          "A и B - десятичные числа; с --direct - числа системы BASE (для divide-codes\n"
-         "двоичные): radix solve multiply 16 --direct 1A -3.\n"
+         "двоичные).\n"
          "\n"
          "Параметры:\n"
          "  --precision N      знаков после точки, от 0 до 8 (иначе из config.ini\n"

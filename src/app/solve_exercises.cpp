@@ -4,9 +4,11 @@
 #include <string_view>
 
 #include "app/solve_arguments.h"
+#include "core/arithmetic_solvers.h"
 #include "core/bit_groups.h"
 #include "core/convert_from_decimal.h"
 #include "core/convert_to_decimal.h"
+#include "core/long_division.h"
 #include "core/machine_codes.h"
 #include "core/text_coding.h"
 #include "core/text_sink.h"
@@ -113,6 +115,85 @@ bool Decode(const ExerciseRequest& request, Arguments arguments, Sinks& sinks) {
   return false;
 }
 
+// The operands of the arithmetic.
+TypedPair NumeralPair(int base, Arguments arguments) {
+  const TypedNumber a = NumeralArgument("первое число", arguments[0], base);
+  const TypedNumber b = NumeralArgument("второе число", arguments[1], base);
+  return {a.text, a.numeral, b.text, b.numeral};
+}
+
+struct DecimalPair {
+  Real x;
+  Real y;
+};
+
+DecimalPair LadderDecimalPair(Arguments arguments, int precision) {
+  return {LadderDecimalArgument("первое число", arguments[0], precision),
+          LadderDecimalArgument("второе число", arguments[1], precision)};
+}
+
+void RefuseDivisionByZero(bool zero_divisor) {
+  if (zero_divisor) throw BadInput{"второе число: деление на ноль"};
+}
+
+void RefuseUnless(bool holds, const char* why) {
+  if (!holds) throw BadInput{std::string("числа: ") + why};
+}
+
+bool Add(const ExerciseRequest& request, Arguments arguments, Sinks& sinks) {
+  const int base = BaseArgument("основание", arguments[0]);
+  if (request.direct) {
+    SolveAdditionDirect(base, NumeralPair(base, arguments.subspan(1)), request.precision, sinks.report);
+    return false;
+  }
+  const DecimalPair pair = LadderDecimalPair(arguments.subspan(1), request.precision);
+  return SolveAdditionByDecimal(base, pair.x, pair.y, request.precision, sinks.report, sinks.scratch) ==
+         CheckResult::kMismatch;
+}
+
+bool Multiply(const ExerciseRequest& request, Arguments arguments, Sinks& sinks) {
+  const int base = BaseArgument("основание", arguments[0]);
+  if (request.direct) {
+    SolveMultiplicationDirect(base, NumeralPair(base, arguments.subspan(1)), request.precision, sinks.report);
+    return false;
+  }
+  const DecimalPair pair = LadderDecimalPair(arguments.subspan(1), request.precision);
+  return SolveMultiplicationByDecimal(base, pair.x, pair.y, request.precision, sinks.report, sinks.scratch) ==
+         CheckResult::kMismatch;
+}
+
+bool Divide(const ExerciseRequest& request, Arguments arguments, Sinks& sinks) {
+  const int base = BaseArgument("основание", arguments[0]);
+  if (request.direct) {
+    const TypedPair given = NumeralPair(base, arguments.subspan(1));
+    RefuseDivisionByZero(IsZeroNumeral(given.b));
+    SolveDivisionDirect(base, given, request.precision, sinks.report);
+    return false;
+  }
+  const DecimalPair pair = LadderDecimalPair(arguments.subspan(1), request.precision);
+  RefuseDivisionByZero(pair.y == 0);
+  RefuseUnless(QuotientFitsLadder(pair.x, pair.y),
+               "ОШИБКА, частное слишком велико, по модулю оно должно быть меньше 2^63");
+  return SolveDivisionByDecimal(base, pair.x, pair.y, request.precision, sinks.report, sinks.scratch) ==
+         CheckResult::kMismatch;
+}
+
+bool DivideCodes(const ExerciseRequest& request, Arguments arguments, Sinks& sinks) {
+  if (request.direct) {
+    const TypedPair given = NumeralPair(2, arguments);
+    RefuseDivisionByZero(IsZeroNumeral(given.b));
+    RefuseUnless(DividendFitsCodes(given.a, given.b), "ОШИБКА, делимое не должно быть больше делителя по модулю");
+    SolveCodeDivisionDirect(given, request.precision, sinks.report);
+    return false;
+  }
+  const DecimalPair pair = LadderDecimalPair(arguments, request.precision);
+  RefuseDivisionByZero(pair.y == 0);
+  RefuseUnless(FitsCodeScaling(pair.x, pair.y),
+               "ОШИБКА, делимое слишком велико: делитель после масштабирования больше 2^63");
+  return SolveCodeDivisionByDecimal(pair.x, pair.y, request.precision, sinks.report, sinks.scratch) ==
+         CheckResult::kMismatch;
+}
+
 constexpr ExerciseWords kExercises[] = {
     {"to-base", "BASE DECIMAL", "to-base 2 12.375", 2, false, ToBase},
     {"to-decimal", "BASE NUMERAL", "to-decimal 16 -1A.8", 2, false, ToDecimal},
@@ -121,6 +202,10 @@ constexpr ExerciseWords kExercises[] = {
     {"oct-to-bin", "NUMERAL", "oct-to-bin 17.4", 1, false, OctalHexToBinary<8>},
     {"hex-to-bin", "NUMERAL", "hex-to-bin -A.8", 1, false, OctalHexToBinary<16>},
     {"code", "direct|inverse|complement DECIMAL", "code complement -5.25", 2, false, MachineCodeOf},
+    {"add", "BASE A B", "add 2 1.5 2.25", 3, false, Add},
+    {"multiply", "BASE A B", "multiply 16 --direct 1A -3", 3, false, Multiply},
+    {"divide", "BASE A B", "divide 10 5 0.3", 3, false, Divide},
+    {"divide-codes", "A B", "divide-codes 0.25 0.5", 2, false, DivideCodes},
     {"encode", "dos|windows BASE TEXT", "encode dos 16 \"Привет, мир\"", 3, false, Encode},
     {"decode", "dos|windows BASE CODE...", "decode windows 16 CF F0 E8 0", 3, true, Decode},
 };

@@ -4,11 +4,14 @@
 
 namespace {
 
-// The option's value: after "=" in the same word, or the next word.
+// The option's value: after "=" in the same word, or the next word unless
+// that is an option itself.
 std::string OptionValue(const std::string& option, const std::optional<std::string>& inline_value,
                         const std::vector<std::string>& words, size_t& at) {
   if (inline_value) return *inline_value;
-  if (at + 1 >= words.size()) throw BadInput{"у параметра " + option + " нет значения"};
+  if (at + 1 >= words.size() || words[at + 1].starts_with("--")) {
+    throw BadInput{"у параметра " + option + " нет значения"};
+  }
   return words[++at];
 }
 

@@ -78,4 +78,148 @@ same_as_menus "to-base at precision 12 in config.ini" 1 1 $'3\r0.1\r' to-base 3 
 same_as_menus "to-decimal at precision 12 in config.ini" 1 2 $'3\r0.1\r' to-decimal 3 0.1
 printf 'x\033' | (rm config.ini && "$RADIX" > /dev/null 2>&1)   # the defaults again
 
+# --- Bad input: one line on stderr that names the argument, exit 2, nothing
+# on standard output and no file. A row: the words | what stderr says.
+mkdir refusals && cd refusals
+while IFS='|' read -r words message; do
+  eval "set -- $words"
+  out=$("$RADIX" solve "$@" --output out.txt 2> err.txt); code=$?
+  expect_eq "[$words]: exit code" 2 "$code"
+  expect_eq "[$words]: stderr" "radix solve: $message" "$(cat err.txt)"
+  expect_eq "[$words]: stdout" "" "$out"
+  [ "$(ls)" == "err.txt" ] || fail "[$words]: files made: $(ls)"
+done <<'ROWS'
+to-base 17 1|основание «17»: ОШИБКА, основание должно быть между 2 и 16
+to-base 1 1|основание «1»: ОШИБКА, основание должно быть между 2 и 16
+to-base 99999999999999999999 1|основание «99999999999999999999»: ОШИБКА, основание должно быть между 2 и 16
+to-decimal два 1|основание «два»: ОШИБКА, введено не число
+to-base 2 12,5x|число «12,5x»: ОШИБКА, введено не десятичное число
+to-base 2 9223372036854775808|число «9223372036854775808»: ОШИБКА, число слишком велико, по модулю оно должно быть меньше 2^63
+code inverse -1e19|число «-1e19»: ОШИБКА, число слишком велико, по модулю оно должно быть меньше 2^63
+to-decimal 2 102|число «102»: ОШИБКА, двоичное число не должно содержать цифру 2, оно может содержать цифры только от 0 до 1
+hex-to-bin 1.2.3|число «1.2.3»: ОШИБКА, в числе может быть только одна точка или запятая
+hex-to-bin "1 2"|число «1 2»: ОШИБКА, в числе не может быть пробела
+hex-to-bin 1С|число «1С»: ОШИБКА, в числе русская буква С, а нужна латинская C
+oct-to-bin -|число «-»: ОШИБКА, в числе нет ни одной цифры
+bin-to-oct 1€|число «1€»: ОШИБКА, в числе не может быть символа €
+add 2 101 12 --direct|второе число «12»: ОШИБКА, двоичное число не должно содержать цифру 2, оно может содержать цифры только от 0 до 1
+divide 10 1 0|второе число: деление на ноль
+divide 16 --direct 1 -0.0|второе число: деление на ноль
+divide-codes 1 0,000|второе число: деление на ноль
+divide-codes --direct 1 0|второе число: деление на ноль
+divide 10 9e18 0.001|числа: ОШИБКА, частное слишком велико, по модулю оно должно быть меньше 2^63
+divide-codes --direct 11 1|числа: ОШИБКА, делимое не должно быть больше делителя по модулю
+divide-codes 9e18 0.001|числа: ОШИБКА, делимое слишком велико: делитель после масштабирования больше 2^63
+code sideways 5|вид кода «sideways»: нужен direct, inverse или complement
+encode koi8 16 x|таблица «koi8»: нужна dos или windows
+encode dos 16 "a€"|текст «a€»: ОШИБКА, у символа € нет кода в таблице DOS
+decode dos 16 41 0 42|код 3 «42»: стоит после кода 2, равного нулю, которым кончается список
+decode dos 16 41 G|код 2 «G»: ОШИБКА, в числе не может быть символа G
+to-base 2|to-base: нужны аргументы BASE DECIMAL, а дано 1
+decode dos 16|decode: нужны аргументы dos|windows BASE CODE..., а дано 2
+frobnicate 1|неизвестное упражнение «frobnicate» (список: radix solve --help)
+|не названо упражнение (список: radix solve --help)
+to-base 2 1 --precision 9|точность «9»: ОШИБКА, точность должна быть целым числом от 0 до 8
+to-base 2 1 --precision|у параметра --precision нет значения
+to-base 2 1 --precision=2 --precision 3|параметр --precision указан дважды
+to-base 2 1 --fast|неизвестный параметр --fast (см. radix solve --help)
+to-base 2 1 --direct=yes|у параметра --direct не бывает значения
+--output-dir d to-base 2 1|--output-dir указывают вместе с --tasks
+ROWS
+cd ..
+
+# Options anywhere, "--" ends them, a single "-" starts a number.
+expect_eq "options before, between and after" "$("$RADIX" solve to-base 2 -5,25 --precision 2)" \
+  "$("$RADIX" solve --precision=2 to-base -- 2 -5,25)"
+expect_contains "precision 2 in force" "дано число: -5.25" "$("$RADIX" solve to-base 2 -5,25 --precision 2)"
+expect_eq "a word after -- is an argument" "radix solve: число «--1»: ОШИБКА, в числе не может быть символа -" \
+  "$("$RADIX" solve to-decimal 2 -- --1 2>&1)"
+
+# --- No config.ini, tempfile.tmp or report is read or made, no terminal is
+# needed, precision 3 is the default; a damaged config.ini is passed over too.
+mkdir bare && cd bare
+out=$("$RADIX" solve to-base 2 0.1 < /dev/null 2> err.txt); code=$?
+expect_eq "bare folder: exit code" 0 "$code"
+expect_eq "bare folder: stderr" "" "$(cat err.txt)"
+expect_contains "bare folder: precision 3" "дано число: 0.100" "$out"
+expect_eq "bare folder: files" "err.txt" "$(ls)"
+printf 'Основной цвет = x\r\n' > config.ini
+expect_contains "damaged config.ini: precision 3" "дано число: 0.100" "$("$RADIX" solve to-base 2 0.1 2>&1)"
+expect_eq "damaged config.ini untouched" "Основной цвет = x" "$(tr -d '\r' < config.ini)"
+rm config.ini && mkdir config.ini
+expect_contains "config.ini a folder: precision 3" "дано число: 0.100" "$("$RADIX" solve to-base 2 0.1 2>&1)"
+cd ..
+
+# --- --output: a new file only; --force replaces a regular file, never a link
+# or anything else.
+mkdir files && cd files
+"$RADIX" solve to-base 2 1 --output a.txt; code=$?
+expect_eq "--output: exit code" 0 "$code"
+expect_text_reports "--output" a.txt
+"$RADIX" solve to-base 2 2 --output a.txt 2> err.txt; code=$?
+expect_eq "--output on an existing file: exit code" 2 "$code"
+expect_contains "--output on an existing file: stderr" "a.txt" "$(cat err.txt)"
+expect_eq "--output on an existing file: kept" "дано число: 1.000" "$(report_line a.txt 1)"
+ln a.txt hard.txt
+"$RADIX" solve to-base 2 2 --output a.txt --force; code=$?
+expect_eq "--force: exit code" 0 "$code"
+expect_eq "--force: replaced" "дано число: 2.000" "$(report_line a.txt 1)"
+expect_eq "--force: another name of the old file keeps it" "дано число: 1.000" "$(report_line hard.txt 1)"
+echo secret > target.txt && ln -s target.txt link.txt && mkdir dir && mkfifo fifo
+for name in link.txt dir fifo; do
+  for force in "" --force; do
+    # shellcheck disable=SC2086
+    timeout 5 "$RADIX" solve to-base 2 2 --output $name $force 2> err.txt; code=$?
+    expect_eq "--output $name $force: exit code" 2 "$code"
+    expect_eq "--output $name $force: one line on stderr" 1 "$(wc -l < err.txt)"
+  done
+done
+expect_eq "the link's target untouched" "secret" "$(cat target.txt)"
+[ -L link.txt ] || fail "the link was replaced"
+[ "$(ls | grep -c new)" == 0 ] || fail "a .new file left behind"
+"$RADIX" solve to-base 2 1 --output no/such/dir/a.txt 2> err.txt; code=$?
+expect_eq "--output in a missing folder: exit code" 2 "$code"
+cd ..
+
+# --- A task file with bad lines among good ones.
+mkdir tasks && cd tasks
+printf '%s\n' "# a worksheet" "to-base 2 12.375" "" "to-base 17 1" "   # indented comment" \
+  "encode dos 16 Я 1 # все" "add --direct 2 101 11" "divide 10 1 0" "code complement -5.25 --precision 1" > tasks.txt
+"$RADIX" solve --tasks tasks.txt > out.txt 2> err.txt; code=$?
+expect_eq "tasks: exit code" 2 "$code"
+expect_eq "tasks: stderr" "radix solve: строка 4: основание «17»: ОШИБКА, основание должно быть между 2 и 16
+radix solve: строка 8: второе число: деление на ноль" "$(cat err.txt)"
+expect_eq "tasks: headers" "=== задача 2: to-base 2 12.375 ===
+=== задача 6: encode dos 16 Я 1 # все ===
+=== задача 7: add --direct 2 101 11 ===
+=== задача 9: code complement -5.25 --precision 1 ===" "$(grep '^===' out.txt)"
+expect_eq "tasks: the text of encode" "$("$RADIX" solve encode dos 16 'Я 1 # все')" \
+  "$(sed -n '/задача 6/,/задача 7/p' out.txt | sed '1d;$d')"
+expect_contains "tasks: a line's precision" "дано число: -5.2" "$(sed -n '/задача 9/,$p' out.txt)"
+printf '\xef\xbb\xbfto-base 2 1\r\nto-base 2 2\r\n' > crlf.txt
+"$RADIX" solve --tasks crlf.txt --output-dir sheet; code=$?
+expect_eq "tasks into a folder: exit code" 0 "$code"
+expect_eq "tasks into a folder: files" $'task1.txt\ntask2.txt' "$(ls sheet)"
+(mkdir ../one && cd ../one && "$RADIX" solve to-base 2 2 --output task2.txt)
+cmp -s sheet/task2.txt ../one/task2.txt || fail "tasks into a folder: task2.txt differs from the one exercise's file"
+expect_text_reports "tasks into a folder" sheet/task1.txt sheet/task2.txt
+"$RADIX" solve --tasks crlf.txt --output-dir sheet 2> err.txt; code=$?
+expect_eq "tasks over existing files: exit code" 2 "$code"
+expect_eq "tasks over existing files: a line each" 2 "$(wc -l < err.txt)"
+"$RADIX" solve --tasks crlf.txt --output-dir sheet --force; code=$?
+expect_eq "tasks over existing files with --force: exit code" 0 "$code"
+"$RADIX" solve --tasks missing.txt 2> err.txt; code=$?
+expect_eq "a missing task file: exit code" 2 "$code"
+expect_eq "nothing else made by the tasks" $'crlf.txt\nerr.txt\nout.txt\nsheet\ntasks.txt' "$(ls)"
+cd ..
+
+# --- The help lists every exercise with an example.
+help=$("$RADIX" solve --help); code=$?
+expect_eq "solve --help: exit code" 0 "$code"
+for exercise in to-base to-decimal bin-to-oct bin-to-hex oct-to-bin hex-to-bin code add multiply divide \
+                divide-codes encode decode; do
+  expect_contains "solve --help: $exercise" "radix solve $exercise " "$help"
+  expect_contains "radix --help: $exercise" "radix solve $exercise " "$("$RADIX" --help)"
+done
+
 finish

@@ -1,0 +1,47 @@
+#include "app/command_line.h"
+
+#include <gtest/gtest.h>
+
+#include "app/solve_arguments.h"
+
+namespace {
+
+using Words = std::vector<std::string>;
+
+TEST(ParseSolveWordsTest, OptionsStandAnywhereAndDoubleDashEndsThem) {
+  const SolveCommandLine line = ParseSolveWords(
+      {"--precision", "5", "add", "-5,25", "--direct", "16", "--output=out.txt", "--", "--force", "-A"},
+      OptionSet::kCommandLine);
+  EXPECT_EQ(line.words, (Words{"add", "-5,25", "16", "--force", "-A"}));
+  EXPECT_EQ(line.options.precision, 5);
+  EXPECT_TRUE(line.options.direct);
+  EXPECT_FALSE(line.options.force);
+  EXPECT_EQ(line.options.output, "out.txt");
+}
+
+TEST(ParseSolveWordsTest, RefusesWhatCannotBeMeant) {
+  const struct {
+    Words words;
+    OptionSet allowed;
+    const char* message;
+  } kCases[] = {
+      {{"--tasks"}, OptionSet::kCommandLine, "у параметра --tasks нет значения"},
+      {{"--output", "--force"}, OptionSet::kCommandLine, "у параметра --output нет значения"},
+      {{"--tasks", "a", "--tasks=b"}, OptionSet::kCommandLine, "параметр --tasks указан дважды"},
+      {{"--precision", "-1"}, OptionSet::kCommandLine, "точность «-1»: ОШИБКА, точность должна быть целым числом от 0 до 8"},
+      {{"--output", "x"}, OptionSet::kTaskLine, "параметр --output не может стоять в строке задач"},
+      {{"--force"}, OptionSet::kTaskLine, "параметр --force не может стоять в строке задач"},
+      {{"-x", "--x"}, OptionSet::kCommandLine, "неизвестный параметр --x (см. radix solve --help)"},
+  };
+  for (const auto& c : kCases) {
+    std::string message;
+    try {
+      ParseSolveWords(c.words, c.allowed);
+    } catch (const BadInput& bad) {
+      message = bad.message;
+    }
+    EXPECT_EQ(message, c.message) << c.words[0];
+  }
+}
+
+}  // namespace

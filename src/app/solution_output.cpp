@@ -3,7 +3,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <cerrno>
+#include <array>
 #include <cstdio>
 
 #include "app/solve_arguments.h"
@@ -34,14 +34,27 @@ void WriteNewFile(const std::string& path, const std::vector<std::string>& lines
   }
 }
 
+// The UTF-8 of every CP1251 byte, made once: a worksheet of thousands of
+// solutions goes through here.
+const std::array<std::string, 256>& Utf8OfWindowsBytes() {
+  static const std::array<std::string, 256> kUtf8 = [] {
+    std::array<std::string, 256> utf8;
+    for (int code = 0; code < 256; ++code) utf8[code] = WindowsToUtf8(std::string(1, static_cast<char>(code)));
+    return utf8;
+  }();
+  return kUtf8;
+}
+
 }  // namespace
 
 void WriteUtf8Lines(std::FILE* out, const std::vector<std::string>& lines) {
+  const std::array<std::string, 256>& utf8 = Utf8OfWindowsBytes();
+  std::string text;
   for (const std::string& line : lines) {
-    const std::string text = WindowsToUtf8(line);
-    std::fwrite(text.data(), 1, text.size(), out);
-    std::fputc('\n', out);
+    for (const char ch : line) text += utf8[static_cast<unsigned char>(ch)];
+    text += '\n';
   }
+  std::fwrite(text.data(), 1, text.size(), out);
 }
 
 void WriteSolutionFile(const std::string& path, const std::vector<std::string>& lines, bool replace) {

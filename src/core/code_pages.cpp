@@ -52,19 +52,36 @@ constexpr std::array<char32_t, 32> kDosControlPictures = {
     0x2191, 0x2193, 0x2192, 0x2190, 0x221F, 0x2194, 0x25B2, 0x25BC,
 };
 
-int FromUnicode(const std::array<char32_t, 128>& upper, char32_t ch) {
+// The codes of the Russian letters А to я (U+0410 to U+044F), the characters
+// looked up most, by their place in Unicode; both tables hold all of them.
+constexpr char32_t kFirstLetter = 0x410;
+using LetterCodes = std::array<uint8_t, 64>;
+
+constexpr LetterCodes RussianLetterCodes(const std::array<char32_t, 128>& upper) {
+  LetterCodes codes{};
+  for (int i = 0; i < 128; ++i) {
+    if (upper[i] >= kFirstLetter && upper[i] < kFirstLetter + 64) codes[upper[i] - kFirstLetter] = 128 + i;
+  }
+  return codes;
+}
+
+constexpr LetterCodes kDosLetterCodes = RussianLetterCodes(kDosUpperHalf);
+constexpr LetterCodes kWindowsLetterCodes = RussianLetterCodes(kWindowsUpperHalf);
+
+int FromUnicode(const std::array<char32_t, 128>& upper, const LetterCodes& letters, char32_t ch) {
   if (ch < 128) return static_cast<int>(ch);
+  if (ch >= kFirstLetter && ch < kFirstLetter + 64) return letters[ch - kFirstLetter];
   for (int i = 0; i < 128; ++i) {
     if (upper[i] == ch) return 128 + i;
   }
   return -1;
 }
 
-std::string Recode(std::string_view utf8, const std::array<char32_t, 128>& upper) {
+std::string Recode(std::string_view utf8, const std::array<char32_t, 128>& upper, const LetterCodes& letters) {
   std::string out;
   size_t pos = 0;
   while (pos < utf8.size()) {
-    int code = FromUnicode(upper, DecodeUtf8(utf8, pos));
+    int code = FromUnicode(upper, letters, DecodeUtf8(utf8, pos));
     out += static_cast<char>(code < 0 ? '?' : code);
   }
   return out;
@@ -117,9 +134,9 @@ std::string EncodeUtf8(char32_t ch) {
   return out;
 }
 
-std::string ScreenText(std::string_view utf8) { return Recode(utf8, kDosUpperHalf); }
+std::string ScreenText(std::string_view utf8) { return Recode(utf8, kDosUpperHalf, kDosLetterCodes); }
 
-std::string FileText(std::string_view utf8) { return Recode(utf8, kWindowsUpperHalf); }
+std::string FileText(std::string_view utf8) { return Recode(utf8, kWindowsUpperHalf, kWindowsLetterCodes); }
 
 char32_t DosCharToUnicode(unsigned char code) {
   return code < 128 ? static_cast<char32_t>(code) : kDosUpperHalf[code - 128];
@@ -129,9 +146,9 @@ char32_t WindowsCharToUnicode(unsigned char code) {
   return code < 128 ? static_cast<char32_t>(code) : kWindowsUpperHalf[code - 128];
 }
 
-int UnicodeToDosChar(char32_t ch) { return FromUnicode(kDosUpperHalf, ch); }
+int UnicodeToDosChar(char32_t ch) { return FromUnicode(kDosUpperHalf, kDosLetterCodes, ch); }
 
-int UnicodeToWindowsChar(char32_t ch) { return FromUnicode(kWindowsUpperHalf, ch); }
+int UnicodeToWindowsChar(char32_t ch) { return FromUnicode(kWindowsUpperHalf, kWindowsLetterCodes, ch); }
 
 char32_t DosCharAsSeen(unsigned char code) {
   if (code < 32) return kDosControlPictures[code];

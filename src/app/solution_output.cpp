@@ -13,8 +13,9 @@
 
 namespace {
 
-// The new file is written here first when it replaces an existing one.
-std::string NewFileName(const std::string& path) { return path + ".new"; }
+// The new file is written here first when it replaces an existing one; the
+// number of the process keeps two runs at the same file apart.
+std::string NewFileName(const std::string& path) { return path + ".new-" + std::to_string(::getpid()); }
 
 [[noreturn]] void RefuseName(const std::string& path, const char* reason) {
   throw BadInput{"файл «" + path + "»: " + reason};

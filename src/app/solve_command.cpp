@@ -80,6 +80,7 @@ std::string SolveCommandHelp() {
          "\n"
          "Упражнения:\n" +
          ExercisesHelp() +
+         "\n"
          "A и B - десятичные числа; с --direct - числа системы BASE (для divide-codes\n"
          "двоичные).\n"
          "\n"

@@ -203,7 +203,7 @@ constexpr ExerciseWords kExercises[] = {
     {"hex-to-bin", "NUMERAL", "hex-to-bin -A.8", 1, false, OctalHexToBinary<16>},
     {"code", "direct|inverse|complement DECIMAL", "code complement -5.25", 2, false, MachineCodeOf},
     {"add", "BASE A B", "add 2 1.5 2.25", 3, false, Add},
-    {"multiply", "BASE A B", "multiply 16 --direct 1A -3", 3, false, Multiply},
+    {"multiply", "BASE A B", "multiply 16 1A -3 --direct", 3, false, Multiply},
     {"divide", "BASE A B", "divide 10 5 0.3", 3, false, Divide},
     {"divide-codes", "A B", "divide-codes 0.25 0.5", 2, false, DivideCodes},
     {"encode", "dos|windows BASE TEXT", "encode dos 16 \"Привет, мир\"", 3, false, Encode},

@@ -1,0 +1,23 @@
+// The fixture of the exercises' tests: runs a menu item's exercise from the
+// table as the sub-menus do, closing message and next-step key included.
+#pragma once
+
+#include <string>
+
+#include "exercises/exercise_runner.h"
+#include "testing/session_test.h"
+#include "ui/menu.h"
+
+class ExerciseTest : public SessionTest {
+ protected:
+  // Runs item of sub-menu menu; key answers the closing message. Gives the
+  // bytes of the report made last.
+  std::string RunItem(int menu, int item, int key = 'x') {
+    console.AddKeys({key});
+    outcome = RunExercise(session, *FindExercise(menu, item), queue);
+    return ReadFileBytes(reports.CurrentName());
+  }
+
+  SelectionQueue queue;
+  Outcome outcome = Outcome::kDone;
+};

@@ -14,6 +14,9 @@ namespace {
 constexpr int kLowestBase = 2;
 constexpr int kHighestBase = 16;
 constexpr int kMostPlaces = 8;
+// The most characters a line of the prompts takes: a longer number cannot be
+// typed in the menus, so it is refused here too.
+constexpr size_t kLongestNumber = 255;
 
 [[noreturn]] void Refuse(std::string_view name, std::string_view text, std::string_view why) {
   throw BadInput{std::string(name) + " «" + std::string(text) + "»: " + std::string(why)};
@@ -36,10 +39,17 @@ bool IsLongWholeNumber(std::string_view word) {
   return !word.empty() && word.find_first_not_of("0123456789") == std::string_view::npos;
 }
 
+void RefuseLong(std::string_view name, size_t length) {
+  if (length <= kLongestNumber) return;
+  throw BadInput{std::string(name) + ": ОШИБКА, в числе " + std::to_string(length) + " знаков, а в строку ввода их входит " +
+                 std::to_string(kLongestNumber)};
+}
+
 }  // namespace
 
 int BaseArgument(std::string_view name, std::string_view text) {
   text = WithoutBlanksAround(text);
+  RefuseLong(name, text.size());
   long long base = 0;
   if (!ParseWholeNumber(text, base) && !IsLongWholeNumber(text)) Refuse(name, text, kNotANumber);
   if (base < kLowestBase || base > kHighestBase) Refuse(name, text, kBaseOutOfRange);
@@ -61,6 +71,7 @@ TypedNumber NumeralArgument(std::string_view name, std::string_view text, int ba
     }
     dos += static_cast<char>(code);
   }
+  RefuseLong(name, dos.size());
   std::string why = JoinedScreenLines(NumberRefusal(dos, static_cast<uint8_t>(base)));
   if (!first_without_code.empty() && dos.find('?') == dos.size() - 1 && why.ends_with("символа ?")) {
     why.replace(why.size() - 1, 1, first_without_code);
@@ -73,6 +84,7 @@ TypedNumber NumeralArgument(std::string_view name, std::string_view text, int ba
 
 Real LadderDecimalArgument(std::string_view name, std::string_view text, int precision) {
   text = WithoutBlanksAround(text);
+  RefuseLong(name, text.size());
   Real typed = 0;
   if (!ParseDecimal(text, typed)) Refuse(name, text, kNotADecimal);
   const Real value = CutToPrecision(typed, precision);

@@ -128,6 +128,12 @@ to-base 2 1 --direct=yes|у параметра --direct не бывает зна
 ROWS
 cd ..
 
+# A number longer than a line of the prompts takes.
+ones=$(printf '1%.0s' $(seq 256))
+expect_eq "256 digits" "radix solve: число: ОШИБКА, в числе 256 знаков, а в строку ввода их входит 255" \
+  "$("$RADIX" solve to-decimal 2 "$ones" 2>&1)"
+expect_eq "255 digits" "дано число: ${ones:1}" "$("$RADIX" solve to-decimal 2 "${ones:1}" | head -n 1)"
+
 # Options anywhere, "--" ends them, a single "-" starts a number.
 expect_eq "options before, between and after" "$("$RADIX" solve to-base 2 -5,25 --precision 2)" \
   "$("$RADIX" solve --precision=2 to-base -- 2 -5,25)"

@@ -1,10 +1,8 @@
 #include "app/solution_output.h"
 
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <array>
 #include <cstdio>
+#include <filesystem>
 
 #include "app/solve_arguments.h"
 #include "core/code_pages.h"
@@ -13,26 +11,38 @@
 
 namespace {
 
-// The new file is written here first when it replaces an existing one; the
-// number of the process keeps two runs at the same file apart.
-std::string NewFileName(const std::string& path) { return path + ".new-" + std::to_string(::getpid()); }
+// The most names tried beside a file that is replaced.
+constexpr int kMostNewNames = 100;
 
 [[noreturn]] void RefuseName(const std::string& path, const char* reason) {
   throw BadInput{"файл «" + path + "»: " + reason};
 }
 
-// Creates the file, which must not exist, and writes the lines; a failure of
-// the file system throws BadInput with the file's reason.
-void WriteNewFile(const std::string& path, const std::vector<std::string>& lines) {
+// Creates the file and writes the lines; false, with nothing written, when the
+// name is taken by anything. A failure of the file system throws BadInput
+// with the file's reason and leaves no file behind.
+bool TryWriteNewFile(const std::string& path, const std::vector<std::string>& lines) {
   TextFile file;
   try {
-    if (!file.CreateNew(path)) RefuseName(path, "уже есть (--force заменит обычный файл)");
+    if (!file.CreateNew(path)) return false;
     for (const std::string& line : lines) file.WriteLine(line);
     file.Close();
+    return true;
   } catch (const ProgramExit& failure) {
-    if (file.IsOpen()) ::unlink(path.c_str());
+    std::error_code ignored;
+    if (file.IsOpen()) std::filesystem::remove(path, ignored);
     throw BadInput{failure.message.substr(failure.message.find(' ') + 1)};
   }
+}
+
+// Writes the lines into a new file beside path: path.new, or path.new1 and
+// on when that is taken. Gives its name.
+std::string WriteBeside(const std::string& path, const std::vector<std::string>& lines) {
+  for (int i = 0; i < kMostNewNames; ++i) {
+    const std::string name = path + ".new" + (i == 0 ? "" : std::to_string(i));
+    if (TryWriteNewFile(name, lines)) return name;
+  }
+  RefuseName(path, "не удалось создать новый файл рядом с ним");
 }
 
 // The UTF-8 of every CP1251 byte, made once: a worksheet of thousands of
@@ -59,14 +69,17 @@ void WriteUtf8Lines(std::FILE* out, const std::vector<std::string>& lines) {
 }
 
 void WriteSolutionFile(const std::string& path, const std::vector<std::string>& lines, bool replace) {
-  struct stat info {};
-  const bool taken = ::lstat(path.c_str(), &info) == 0;
-  if (!taken || !replace) return WriteNewFile(path, lines);
-  if (!S_ISREG(info.st_mode)) RefuseName(path, "это не обычный файл, его нельзя заменить");
-  const std::string new_name = NewFileName(path);
-  WriteNewFile(new_name, lines);
-  if (::rename(new_name.c_str(), path.c_str()) != 0) {
-    ::unlink(new_name.c_str());
+  std::error_code error;
+  const std::filesystem::file_status status = std::filesystem::symlink_status(path, error);
+  if (!std::filesystem::exists(status) || !replace) {
+    if (!TryWriteNewFile(path, lines)) RefuseName(path, "уже есть (--force заменит обычный файл)");
+    return;
+  }
+  if (!std::filesystem::is_regular_file(status)) RefuseName(path, "это не обычный файл, его нельзя заменить");
+  const std::string new_name = WriteBeside(path, lines);
+  std::filesystem::rename(new_name, path, error);
+  if (error) {
+    std::filesystem::remove(new_name, error);
     RefuseName(path, "не удалось заменить");
   }
 }

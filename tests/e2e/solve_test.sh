@@ -183,6 +183,12 @@ done
 expect_eq "the link's target untouched" "secret" "$(cat target.txt)"
 [ -L link.txt ] || fail "the link was replaced"
 [ "$(ls | grep -c new)" == 0 ] || fail "a .new file left behind"
+echo mine > a.txt.new
+"$RADIX" solve to-base 2 3 --output a.txt --force; code=$?
+expect_eq "--force beside a taken .new: exit code" 0 "$code"
+expect_eq "--force beside a taken .new: replaced" "дано число: 3.000" "$(report_line a.txt 1)"
+expect_eq "--force beside a taken .new: that file kept" "mine" "$(cat a.txt.new)"
+[ ! -e a.txt.new1 ] || fail "--force left its new file behind"
 "$RADIX" solve to-base 2 1 --output no/such/dir/a.txt 2> err.txt; code=$?
 expect_eq "--output in a missing folder: exit code" 2 "$code"
 cd ..

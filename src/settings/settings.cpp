@@ -1,8 +1,5 @@
 #include "settings/settings.h"
 
-#include <unistd.h>
-
-#include <cerrno>
 #include <cstdio>
 #include <string>
 
@@ -130,7 +127,7 @@ void WriteNewSettingsFile() {
     file.Sync();
     file.Close();
   } catch (const ProgramExit&) {
-    ::unlink(kNewConfigFileName);  // half a file is no use to anyone
+    RemoveFile(kNewConfigFileName);
     throw;
   }
 }
@@ -144,11 +141,7 @@ void SetDefaultSettings() { Settings = kDefaultSettings; }
 void SaveSettings() {
   RefuseAllButRegular(kConfigFileName, "заменить");
   WriteNewSettingsFile();
-  if (::rename(kNewConfigFileName, kConfigFileName) != 0) {
-    const int error = errno;
-    ::unlink(kNewConfigFileName);
-    FailFileOperation(kConfigFileName, "заменить", error);
-  }
+  MoveFileOver(kNewConfigFileName, kConfigFileName, "заменить");
 }
 
 void LoadSettings() {

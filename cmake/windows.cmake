@@ -1,0 +1,60 @@
+# The Windows build: radix.exe, a console program that needs no DLLs and no
+# installation, cross-built on Linux with MinGW-w64 (cmake/mingw-w64.cmake) and
+# tested there under Wine. Included by CMakeLists.txt when WIN32 is set.
+
+# The files of src/platform/ that only Linux has: the curses terminal and the POSIX signals.
+set(RADIX_LINUX_ONLY_SOURCES "/src/platform/(terminal_console|signals)\\.cpp$")
+
+# Boost.Multiprecision is header-only: Debian's headers serve the cross compiler
+# too, given as an include folder of their own (a link named boost), never as
+# /usr/include, whose C library headers are Linux's.
+set(RADIX_BOOST_ROOT /usr/include/boost CACHE PATH "The boost header folder to use")
+if(NOT EXISTS ${RADIX_BOOST_ROOT}/multiprecision/cpp_int.hpp)
+  message(FATAL_ERROR "Boost headers not found in ${RADIX_BOOST_ROOT} (Debian: libboost-dev)")
+endif()
+file(MAKE_DIRECTORY ${CMAKE_BINARY_DIR}/boost-include)
+file(CREATE_LINK ${RADIX_BOOST_ROOT} ${CMAKE_BINARY_DIR}/boost-include/boost SYMBOLIC)
+add_library(radix_boost_headers INTERFACE)
+target_include_directories(radix_boost_headers SYSTEM INTERFACE ${CMAKE_BINARY_DIR}/boost-include)
+add_library(Boost::headers ALIAS radix_boost_headers)
+
+# Wide entry point (wmain): the arguments come as UTF-16.
+add_link_options(-municode)
+
+# Everything built here runs under Wine through build/wine-run, which keeps a
+# Wine folder of the build's own (build/wine-prefix) and silences Wine's own
+# messages, since the tests look at what the program writes to stderr.
+set(RADIX_WINE_PREFIX ${CMAKE_BINARY_DIR}/wine-prefix)
+configure_file(${CMAKE_CURRENT_LIST_DIR}/wine-run.in ${CMAKE_BINARY_DIR}/wine-run
+               FILE_PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE
+                                WORLD_READ WORLD_EXECUTE @ONLY)
+set(CMAKE_CROSSCOMPILING_EMULATOR ${CMAKE_BINARY_DIR}/wine-run)
+
+# GoogleTest from Debian's source package (googletest), built for Windows here.
+set(RADIX_GOOGLETEST_SOURCE /usr/src/googletest CACHE PATH "GoogleTest's source folder")
+if(EXISTS ${RADIX_GOOGLETEST_SOURCE}/CMakeLists.txt)
+  set(BUILD_GMOCK OFF CACHE BOOL "" FORCE)
+  set(INSTALL_GTEST OFF CACHE BOOL "" FORCE)
+  add_subdirectory(${RADIX_GOOGLETEST_SOURCE} ${CMAKE_BINARY_DIR}/googletest EXCLUDE_FROM_ALL)
+  set(GTest_FOUND TRUE)
+endif()
+
+# The end-to-end scripts run radix.exe through build/radix, which starts it with Wine;
+# they skip, with a word, what Wine cannot show.
+configure_file(${CMAKE_CURRENT_LIST_DIR}/radix-under-wine.in ${CMAKE_BINARY_DIR}/radix
+               FILE_PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE
+                                WORLD_READ WORLD_EXECUTE @ONLY)
+set(RADIX_END_TO_END_TESTS pipe whole_program bad_input)
+set(RADIX_PROGRAM_TO_TEST ${CMAKE_BINARY_DIR}/radix)
+set(RADIX_END_TO_END_PROPERTIES ENVIRONMENT RADIX_UNDER_WINE=1)
+
+# `cpack` makes radix-<version>-windows.zip: radix.exe, help.dat and a README
+# for the user, all in one folder.
+set(CPACK_GENERATOR ZIP)
+set(CPACK_PACKAGE_FILE_NAME "radix-${PROJECT_VERSION}-windows")
+set(CPACK_INCLUDE_TOPLEVEL_DIRECTORY ON)
+function(radix_install_windows_zip)
+  install(TARGETS radix RUNTIME DESTINATION .)
+  install(FILES ${CMAKE_BINARY_DIR}/help.dat DESTINATION .)
+  install(FILES ${CMAKE_SOURCE_DIR}/docs/windows-readme.txt DESTINATION . RENAME README.txt)
+endfunction()

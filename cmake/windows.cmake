@@ -5,6 +5,10 @@
 # The files of src/platform/ that only Linux has: the curses terminal and the POSIX signals.
 set(RADIX_LINUX_ONLY_SOURCES "/src/platform/(terminal_console|signals)\\.cpp$")
 
+# windows.h without the parts that a console program does not use (whose
+# macros, ChooseColor among them, would take the program's own names).
+add_compile_definitions(WIN32_LEAN_AND_MEAN NOMINMAX)
+
 # Boost.Multiprecision is header-only: Debian's headers serve the cross compiler
 # too, given as an include folder of their own (a link named boost), never as
 # /usr/include, whose C library headers are Linux's.
@@ -17,9 +21,6 @@ file(CREATE_LINK ${RADIX_BOOST_ROOT} ${CMAKE_BINARY_DIR}/boost-include/boost SYM
 add_library(radix_boost_headers INTERFACE)
 target_include_directories(radix_boost_headers SYSTEM INTERFACE ${CMAKE_BINARY_DIR}/boost-include)
 add_library(Boost::headers ALIAS radix_boost_headers)
-
-# Wide entry point (wmain): the arguments come as UTF-16.
-add_link_options(-municode)
 
 # Everything built here runs under Wine through build/wine-run, which keeps a
 # Wine folder of the build's own (build/wine-prefix) and silences Wine's own
@@ -37,6 +38,8 @@ if(EXISTS ${RADIX_GOOGLETEST_SOURCE}/CMakeLists.txt)
   set(INSTALL_GTEST OFF CACHE BOOL "" FORCE)
   add_subdirectory(${RADIX_GOOGLETEST_SOURCE} ${CMAKE_BINARY_DIR}/googletest EXCLUDE_FROM_ALL)
   set(GTest_FOUND TRUE)
+  # The POSIX calls with which the tests set up their folders.
+  set(RADIX_TEST_COMPILE_OPTIONS -include ${CMAKE_SOURCE_DIR}/src/testing/windows_posix_calls.h)
 endif()
 
 # The end-to-end scripts run radix.exe through build/radix, which starts it with Wine;
@@ -53,7 +56,10 @@ set(RADIX_END_TO_END_PROPERTIES ENVIRONMENT RADIX_UNDER_WINE=1)
 set(CPACK_GENERATOR ZIP)
 set(CPACK_PACKAGE_FILE_NAME "radix-${PROJECT_VERSION}-windows")
 set(CPACK_INCLUDE_TOPLEVEL_DIRECTORY ON)
-function(radix_install_windows_zip)
+# Called once the program's target is there.
+function(radix_windows_program)
+  # The wide entry point (wmain): the arguments come as UTF-16.
+  target_link_options(radix PRIVATE -municode)
   install(TARGETS radix RUNTIME DESTINATION .)
   install(FILES ${CMAKE_BINARY_DIR}/help.dat DESTINATION .)
   install(FILES ${CMAKE_SOURCE_DIR}/docs/windows-readme.txt DESTINATION . RENAME README.txt)

@@ -55,29 +55,12 @@ std::string ReasonText(DWORD error) {
   FailFileOperation(name, action, ReasonText(error));
 }
 
-// The attributes of what stands under the name, without following a link;
-// INVALID_FILE_ATTRIBUTES when nothing does.
-DWORD AttributesOf(const std::string& name) { return GetFileAttributesW(WideFromUtf8(name).c_str()); }
-
-// Why something under the name is no regular file; "" when it is one.
+// Why something of these attributes is no regular file; "" when it is one.
 std::string NotRegularReason(DWORD attributes) {
   if (attributes & FILE_ATTRIBUTE_REPARSE_POINT) return kLinkReason;
   if (attributes & FILE_ATTRIBUTE_DIRECTORY) return kDirectoryReason;
   if (attributes & FILE_ATTRIBUTE_DEVICE) return kDeviceReason;
   return "";
-}
-
-bool IsMissing(DWORD error) { return error == ERROR_FILE_NOT_FOUND || error == ERROR_PATH_NOT_FOUND; }
-
-// Why opening failed: when something other than a regular file stands under
-// the name (a directory gives "access denied"), say what it is.
-[[noreturn]] void FailOpening(const std::string& name, const char* action, DWORD error) {
-  const DWORD attributes = AttributesOf(name);
-  if (attributes != INVALID_FILE_ATTRIBUTES) {
-    const std::string reason = NotRegularReason(attributes);
-    if (!reason.empty()) FailFileOperation(name, action, reason);
-  }
-  FailWith(name, action, error);
 }
 
 // What the open handle leads to, when it is no regular file on a disk.
@@ -88,27 +71,59 @@ std::string NotRegularReason(HANDLE handle) {
   return NotRegularReason(info.dwFileAttributes);
 }
 
+bool IsMissing(DWORD error) { return error == ERROR_FILE_NOT_FOUND || error == ERROR_PATH_NOT_FOUND; }
+
+// What stands under a name, looked at without following a link: whether
+// anything does (else error says why not), and why it is no regular file
+// ("" when it is one). The name is opened for no access at all, so that a
+// device (NUL, CON, COM1...) shows as one.
+struct NameLook {
+  bool taken = false;
+  DWORD error = 0;
+  std::string reason;
+};
+
+NameLook LookAt(const std::string& name) {
+  const std::wstring wide = WideFromUtf8(name);
+  HANDLE handle = CreateFileW(wide.c_str(), 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                              OPEN_EXISTING, FILE_FLAG_OPEN_REPARSE_POINT | FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+  if (handle != INVALID_HANDLE_VALUE) {
+    NameLook look{true, 0, NotRegularReason(handle)};
+    CloseHandle(handle);
+    return look;
+  }
+  const DWORD error = GetLastError();
+  const DWORD attributes = GetFileAttributesW(wide.c_str());
+  if (attributes != INVALID_FILE_ATTRIBUTES) return {true, 0, NotRegularReason(attributes)};
+  return {false, error, ""};
+}
+
+// Why opening failed: when something other than a regular file stands under
+// the name (a directory gives "access denied"), say what it is.
+[[noreturn]] void FailOpening(const std::string& name, const char* action, DWORD error) {
+  const NameLook look = LookAt(name);
+  if (!look.reason.empty()) FailFileOperation(name, action, look.reason);
+  FailWith(name, action, error);
+}
+
 HANDLE HandleOf(std::FILE* file) { return reinterpret_cast<HANDLE>(_get_osfhandle(_fileno(file))); }
 
 }  // namespace
 
 bool FileExists(const std::string& name) {
-  const DWORD attributes = AttributesOf(name);
-  return attributes != INVALID_FILE_ATTRIBUTES && NotRegularReason(attributes).empty();
+  const NameLook look = LookAt(name);
+  return look.taken && look.reason.empty();
 }
 
 bool NameTaken(const std::string& name) {
-  if (AttributesOf(name) != INVALID_FILE_ATTRIBUTES) return true;
-  const DWORD error = GetLastError();
-  if (!IsMissing(error)) FailWith(name, "проверить", error);
-  return false;
+  const NameLook look = LookAt(name);
+  if (!look.taken && !IsMissing(look.error)) FailWith(name, "проверить", look.error);
+  return look.taken;
 }
 
 void RefuseAllButRegular(const std::string& name, const char* action) {
-  const DWORD attributes = AttributesOf(name);
-  if (attributes == INVALID_FILE_ATTRIBUTES) return;
-  const std::string reason = NotRegularReason(attributes);
-  if (!reason.empty()) FailFileOperation(name, action, reason);
+  const NameLook look = LookAt(name);
+  if (!look.reason.empty()) FailFileOperation(name, action, look.reason);
 }
 
 void RemoveFile(const std::string& name) { DeleteFileW(WideFromUtf8(name).c_str()); }
@@ -136,8 +151,7 @@ bool TextFile::Open(const std::string& name, int flags, const char* action) {
                               FILE_ATTRIBUTE_NORMAL | FILE_FLAG_OPEN_REPARSE_POINT, nullptr);
   if (handle == INVALID_HANDLE_VALUE) {
     const DWORD error = GetLastError();
-    if (exclusive && (error == ERROR_FILE_EXISTS || error == ERROR_ALREADY_EXISTS ||
-                      AttributesOf(name) != INVALID_FILE_ATTRIBUTES)) {
+    if (exclusive && (error == ERROR_FILE_EXISTS || error == ERROR_ALREADY_EXISTS || LookAt(name).taken)) {
       return false;
     }
     FailOpening(name, action, error);

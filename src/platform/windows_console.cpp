@@ -201,6 +201,10 @@ void WindowsConsole::Restore() {
   while (last > 0 && screen_.RowText(last).empty()) --last;
   const SMALL_RECT window = Window();
   SetConsoleCursorPosition(output_, COORD{window.Left, static_cast<SHORT>(window.Top + (last < kRows ? last : kRows - 1))});
+  if (last == kRows) {  // the screen moves up a row for the prompt
+    DWORD written = 0;
+    WriteConsoleW(output_, L"\n", 1, &written, nullptr);
+  }
   SetConsoleMode(input_, saved_input_mode_);
   SetConsoleMode(output_, saved_output_mode_);
 }

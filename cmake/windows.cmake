@@ -8,6 +8,8 @@ set(RADIX_LINUX_ONLY_SOURCES "/src/platform/(terminal_console|signals)\\.cpp$")
 # windows.h without the parts that a console program does not use (whose
 # macros, ChooseColor among them, would take the program's own names).
 add_compile_definitions(WIN32_LEAN_AND_MEAN NOMINMAX)
+# MinGW's GCC 12 warns of overlapping copies inside std::string that cannot happen.
+add_compile_options(-Wno-restrict)
 
 # Boost.Multiprecision is header-only: Debian's headers serve the cross compiler
 # too, given as an include folder of their own (a link named boost), never as

@@ -83,6 +83,7 @@ int Run(int argc, char** argv) {
     auto console = std::make_unique<WindowsConsole>();
     return RunWithConsole(*console);
   }
+  ShowUtf8OnConsoleOutput();
   PipeConsole console(0, stdout);
 #else
   if (isatty(STDIN_FILENO)) {

@@ -4,6 +4,7 @@
 #include <io.h>
 #include <windows.h>
 
+#include <cstdlib>
 #include <string>
 
 #include "platform/windows_text.h"
@@ -16,12 +17,23 @@ HANDLE ConsoleOf(std::FILE* stream) {
   return handle != INVALID_HANDLE_VALUE && GetConsoleMode(handle, &mode) ? handle : nullptr;
 }
 
+UINT console_output_code_page = 0;
+
+void RestoreConsoleOutputCodePage() { SetConsoleOutputCP(console_output_code_page); }
+
 }  // namespace
 
 void UseBinaryStandardStreams() {
   _setmode(_fileno(stdin), _O_BINARY);
   _setmode(_fileno(stdout), _O_BINARY);
   _setmode(_fileno(stderr), _O_BINARY);
+}
+
+void ShowUtf8OnConsoleOutput() {
+  if (ConsoleOf(stdout) == nullptr) return;
+  console_output_code_page = GetConsoleOutputCP();
+  SetConsoleOutputCP(CP_UTF8);
+  std::atexit(RestoreConsoleOutputCodePage);
 }
 
 bool StandardInputIsConsole() { return ConsoleOf(stdin) != nullptr; }

@@ -9,6 +9,9 @@
 #include <string_view>
 
 void UseBinaryStandardStreams();
+// The screens of keys from a pipe are UTF-8 text; a console window that shows
+// them takes UTF-8 until the program ends, then its own code page again.
+void ShowUtf8OnConsoleOutput();
 bool StandardInputIsConsole();
 // UTF-8 text to stdout or stderr: to a console as its characters (WriteConsoleW),
 // to a pipe or a file as the UTF-8 bytes.

@@ -21,6 +21,9 @@ cmake --build "$build" --parallel "$(nproc)"
 export WINEPREFIX="$PWD/$build/wine-prefix" WINEDEBUG=-all
 wineserver -p
 trap 'wineserver -k || true' EXIT
+# The first program under a new server starts Wine's own services, which keep
+# its output open; started here, they hold no test's output.
+"$build/wine-run" "$build/radix.exe" --version < /dev/null > /dev/null 2>&1
 ctest --test-dir "$build" --parallel "$(nproc)" --output-on-failure
 
 (cd "$build" && cpack)

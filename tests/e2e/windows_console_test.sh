@@ -30,6 +30,16 @@ send_keys @Escape
 wait_for "code=0"
 expect_eq "the menu left on the screen" "                             Меню" "$(screen_row 1)"
 
+# help.dat is found beside radix.exe (this folder has none): the help's menu.
+start_program
+wait_row 1 "                             Меню"
+send_keys @Down @Down @Down @Down @Enter
+wait_row 1 "Справка"
+send_keys @Escape
+wait_row 1 "                             Меню"
+send_keys @Escape
+wait_for "code=0"
+
 # Ctrl+C is a key: at a typed line it ends the program with 130.
 start_program
 wait_row 1 "                             Меню"

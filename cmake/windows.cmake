@@ -59,10 +59,19 @@ set(CPACK_GENERATOR ZIP)
 set(CPACK_PACKAGE_FILE_NAME "radix-${PROJECT_VERSION}-windows")
 set(CPACK_INCLUDE_TOPLEVEL_DIRECTORY ON)
 # Called once the program's target is there.
+# The README for Windows users as the program's files are: CP1251 with CR LF,
+# which every Notepad reads.
+add_custom_command(
+  OUTPUT ${CMAKE_BINARY_DIR}/README.txt
+  COMMAND sh -c "iconv -f UTF-8 -t CP1251 \"$1\" | sed 's/$/\\r/' > \"$2\"" sh
+          ${CMAKE_SOURCE_DIR}/docs/windows-readme.txt ${CMAKE_BINARY_DIR}/README.txt
+  DEPENDS ${CMAKE_SOURCE_DIR}/docs/windows-readme.txt
+  VERBATIM)
+add_custom_target(windows_readme ALL DEPENDS ${CMAKE_BINARY_DIR}/README.txt)
 function(radix_windows_program)
   # The wide entry point (wmain): the arguments come as UTF-16.
   target_link_options(radix PRIVATE -municode)
   install(TARGETS radix RUNTIME DESTINATION .)
   install(FILES ${CMAKE_BINARY_DIR}/help.dat DESTINATION .)
-  install(FILES ${CMAKE_SOURCE_DIR}/docs/windows-readme.txt DESTINATION . RENAME README.txt)
+  install(FILES ${CMAKE_BINARY_DIR}/README.txt DESTINATION .)
 endfunction()

@@ -4,8 +4,8 @@
 # Installs what is missing (MinGW-w64, Wine, Debian's GoogleTest source and the
 # rest of the Linux test packages), cross-builds with cmake/mingw-w64.cmake,
 # runs the unit tests and the end-to-end tests (pipe, whole program, bad input,
-# the console in tmux) under Wine, and makes the zip for Windows users:
-# BUILD_FOLDER/radix-<version>-windows.zip.
+# the console in tmux) under Wine, and makes the zip for Windows users,
+# BUILD_FOLDER/radix-<version>-windows.zip, which it tries as a user would.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 build=${1:-build-windows}
@@ -27,4 +27,6 @@ trap 'wineserver -k || true' EXIT
 ctest --test-dir "$build" --parallel "$(nproc)" --output-on-failure
 
 (cd "$build" && cpack)
+# The zip as a user gets it: unpacked into a folder of a Russian name, run from another.
+bash tests/e2e/windows_zip_test.sh "$build"/radix-*-windows.zip "$build/wine-run"
 echo "radix.exe built and tested under Wine in $(( $(date +%s) - start )) s: $build/radix-*-windows.zip"

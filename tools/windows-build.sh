@@ -18,7 +18,7 @@ cmake --build "$build" --parallel "$(nproc)"
 
 # One Wine server for the whole run, in the build's own Wine folder: without
 # it every test would wait for one to start. It is ended however the run ends.
-export WINEPREFIX="$PWD/$build/wine-prefix" WINEDEBUG=-all
+export WINEPREFIX="$(cd "$build" && pwd)/wine-prefix" WINEDEBUG=-all
 wineserver -p
 trap 'wineserver -k || true' EXIT
 # The first program under a new server starts Wine's own services, which keep
@@ -29,4 +29,4 @@ ctest --test-dir "$build" --parallel "$(nproc)" --output-on-failure
 (cd "$build" && cpack)
 # The zip as a user gets it: unpacked into a folder of a Russian name, run from another.
 bash tests/e2e/windows_zip_test.sh "$build"/radix-*-windows.zip "$build/wine-run"
-echo "radix.exe built and tested under Wine in $(( $(date +%s) - start )) s: $build/radix-*-windows.zip"
+echo "radix.exe built and tested under Wine in $(( $(date +%s) - start )) s:" "$build"/radix-*-windows.zip

@@ -1,6 +1,5 @@
 #include "ui/settings.h"
 
-#include <cerrno>
 #include <cstdio>
 #include <string>
 

@@ -5,6 +5,7 @@
 #include <filesystem>
 
 #include "app/solve_arguments.h"
+#include "app/standard_streams.h"
 #include "core/code_pages.h"
 #include "platform/program_exit.h"
 #include "platform/text_file.h"
@@ -65,7 +66,7 @@ void WriteUtf8Lines(std::FILE* out, const std::vector<std::string>& lines) {
     for (const char ch : line) text += utf8[static_cast<unsigned char>(ch)];
     text += '\n';
   }
-  std::fwrite(text.data(), 1, text.size(), out);
+  PrintUtf8(out, text);
 }
 
 void WriteSolutionFile(const std::string& path, const std::vector<std::string>& lines, bool replace) {

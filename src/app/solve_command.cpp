@@ -6,6 +6,7 @@
 #include "app/solution_output.h"
 #include "app/solve_arguments.h"
 #include "app/solve_exercises.h"
+#include "app/standard_streams.h"
 #include "app/task_file.h"
 #include "platform/program_exit.h"
 #include "platform/text_file.h"
@@ -51,11 +52,12 @@ int SolveOneExercise(const SolveCommandLine& command_line, int precision) {
 }  // namespace
 
 int RunSolveCommand(const std::vector<std::string>& words) {
+  UseByteExactStandardStreams();
   try {
     const SolveCommandLine command_line = ParseSolveWords(words, OptionSet::kCommandLine);
     const SolveOptions& options = command_line.options;
     if (options.help) {
-      std::fputs(SolveCommandHelp().c_str(), stdout);
+      PrintUtf8(stdout, SolveCommandHelp());
       return 0;
     }
     CheckOptionsFit(command_line);
@@ -66,7 +68,7 @@ int RunSolveCommand(const std::vector<std::string>& words) {
     }
     return SolveOneExercise(command_line, precision);
   } catch (const BadInput& bad) {
-    std::fprintf(stderr, "radix solve: %s\n", bad.message.c_str());
+    PrintUtf8(stderr, "radix solve: " + bad.message + "\n");
     return kBadInput;
   }
 }

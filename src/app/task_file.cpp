@@ -8,6 +8,7 @@
 #include "app/solution_output.h"
 #include "app/solve_arguments.h"
 #include "app/solve_exercises.h"
+#include "app/standard_streams.h"
 #include "core/code_pages.h"
 
 namespace {
@@ -56,7 +57,7 @@ bool SolveTask(const std::string& line, int number, const TaskRun& run, std::FIL
                                 run.direct || command_line.options.direct};
   const Solution solution = SolveExercise(request);
   if (run.output_dir.empty()) {
-    std::fprintf(out, "=== задача %d: %s ===\n", number, line.c_str());
+    PrintUtf8(out, "=== задача " + std::to_string(number) + ": " + line + " ===\n");
     WriteUtf8Lines(out, solution.lines);
   } else {
     const std::string name = "task" + std::to_string(number) + ".txt";
@@ -106,7 +107,7 @@ int RunTaskFile(const std::string& path, const TaskRun& run, std::FILE* out, std
     try {
       any_mismatch = SolveTask(lines[i], number, run, out) || any_mismatch;
     } catch (const BadInput& bad) {
-      std::fprintf(err, "radix solve: строка %d: %s\n", number, bad.message.c_str());
+      PrintUtf8(err, "radix solve: строка " + std::to_string(number) + ": " + bad.message + "\n");
       any_bad = true;
     }
   }

@@ -2,6 +2,11 @@
 
 #include <algorithm>
 
+#include "exercises/addition.h"
+#include "exercises/code_division.h"
+#include "exercises/division.h"
+#include "exercises/multiplication.h"
+
 namespace {
 
 constexpr ExerciseMenu kMenus[] = {
@@ -22,17 +27,17 @@ constexpr Exercise kExercises[] = {
     {1, 6, "   Перевод чисел из восьмеричой системы счисления в двоичную", CompletionKind::kConversion, nullptr},
     {1, 7, "   Получение обратного двоичного кода числа", CompletionKind::kConversion, nullptr},
     {2, 1, "   Сложение чисел в любой системе счисления, с переводом из десятичной", CompletionKind::kAddition,
-     nullptr},
-    {2, 2, "   Сложение чисел в любой системе счисления напрямую", CompletionKind::kAddition, nullptr},
+     AddByWayOfDecimal},
+    {2, 2, "   Сложение чисел в любой системе счисления напрямую", CompletionKind::kAddition, AddDirectly},
     {2, 3, "   Умножение чисел в любой системе счисления, с переводом из десятичной",
-     CompletionKind::kMultiplication, nullptr},
-    {2, 4, "   Умножение чисел в любой системе счисления напрямую", CompletionKind::kMultiplication, nullptr},
+     CompletionKind::kMultiplication, MultiplyByWayOfDecimal},
+    {2, 4, "   Умножение чисел в любой системе счисления напрямую", CompletionKind::kMultiplication, MultiplyDirectly},
     {2, 5, "   Деление чисел в любой системе счисления, с переводом из десятичной", CompletionKind::kDivision,
-     nullptr},
-    {2, 6, "   Деление чисел в любой системе счисления напрямую", CompletionKind::kDivision, nullptr},
+     DivideByWayOfDecimal},
+    {2, 6, "   Деление чисел в любой системе счисления напрямую", CompletionKind::kDivision, DivideDirectly},
     {2, 7, "   Деление чисел в двоичной системе счисления, с переводом из десятичной", CompletionKind::kDivision,
-     nullptr},
-    {2, 8, "   Деление чисел в двоичной системе счисления напрямую", CompletionKind::kDivision, nullptr},
+     DivideInCodesByWayOfDecimal},
+    {2, 8, "   Деление чисел в двоичной системе счисления напрямую", CompletionKind::kDivision, DivideInCodesDirectly},
     {3, 1, "   Кодирование по DOS'овской ASCII", CompletionKind::kTextCoding, nullptr},
     {3, 2, "   Кодирование по Windows'овской ASCII", CompletionKind::kTextCoding, nullptr},
     {3, 3, "   Декодирование по DOS'овской ASCII", CompletionKind::kTextCoding, nullptr},

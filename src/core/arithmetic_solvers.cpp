@@ -53,10 +53,11 @@ CheckResult CheckAgainstDecimal(int base, const DoneInBase& done, int precision,
 
 void WriteGivenPair(const TypedPair& given, TextSink& report) { WriteGivenNumbers(given.a_text, given.b_text, report); }
 
-void MultiplyInBase(int base, const std::string& a, const std::string& b, std::string& product, TextSink& report) {
+// In base 2 the sign is read from the direct codes of the factors, shown first.
+std::string MultiplyInBase(int base, const std::string& a, const std::string& b, TextSink& report) {
   report.WriteLine();
   if (base == 2) WriteDirectCodes(MakeBinaryCode(a, DirectCode), MakeBinaryCode(b, DirectCode), report);
-  product = MultiplyLong(base, a, b, report);
+  return MultiplyLong(base, a, b, report);
 }
 
 std::string WithoutSign(const std::string& numeral) { return SignDigit(numeral) == 1 ? numeral.substr(1) : numeral; }
@@ -118,8 +119,7 @@ CheckResult SolveAdditionByDecimal(int base, const Real& x, const Real& y, int p
 
 void SolveMultiplicationDirect(int base, const TypedPair& given, int /*precision*/, TextSink& report) {
   WriteGivenPair(given, report);
-  std::string product;
-  MultiplyInBase(base, given.a, given.b, product, report);
+  MultiplyInBase(base, given.a, given.b, report);
 }
 
 CheckResult SolveMultiplicationByDecimal(int base, const Real& x, const Real& y, int precision, TextSink& report,
@@ -127,7 +127,7 @@ CheckResult SolveMultiplicationByDecimal(int base, const Real& x, const Real& y,
   WriteGivenDecimals(x, y, precision, report);
   DoneInBase done{ArithmeticOperation::kMultiplication, {x, y}, ConvertOperand(base, x, precision, report),
                   ConvertOperand(base, y, precision, report), ""};
-  MultiplyInBase(base, done.a, done.b, done.result, report);
+  done.result = MultiplyInBase(base, done.a, done.b, report);
   return CheckAgainstDecimal(base, done, precision, report, scratch);
 }
 

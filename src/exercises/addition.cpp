@@ -1,5 +1,8 @@
 #include "exercises/addition.h"
 
+#include <optional>
+#include <string>
+
 #include "core/arithmetic_solvers.h"
 #include "core/text_sink.h"
 #include "exercises/arithmetic_report.h"

@@ -1,5 +1,8 @@
 #include "exercises/division.h"
 
+#include <optional>
+#include <string>
+
 #include "core/arithmetic_solvers.h"
 #include "core/code_pages.h"
 #include "core/long_division.h"

@@ -1,15 +1,24 @@
 // Radix: worked solutions of the exercises on number systems and character codes.
-#include <unistd.h>
-
 #include <cstdio>
 #include <cstring>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "platform/console.h"
 #include "platform/pipe_console.h"
 #include "platform/program_exit.h"
-#include "platform/terminal_console.h"
 #include "shell/main_menu.h"
+// The consoles of each system: Windows has its own, Linux the curses terminal.
+#ifdef _WIN32
+#include "platform/windows_console.h"
+#include "platform/windows_standard_streams.h"
+#include "platform/windows_text.h"
+#else
+#include <unistd.h>
+
+#include "platform/terminal_console.h"
+#endif
 
 namespace {
 
@@ -30,6 +39,15 @@ const char kUsage[] =
     "Нужен терминал не меньше 80 x 25. Если стандартный ввод не терминал,\n"
     "клавиши читаются из него, а экран выводится обычным текстом.\n";
 
+// UTF-8 text for the user: a Windows console takes it as characters.
+void Print(std::FILE* stream, const std::string& text) {
+#ifdef _WIN32
+  WriteUtf8(stream, text);
+#else
+  std::fputs(text.c_str(), stream);
+#endif
+}
+
 int RunWithConsole(Console& console) {
   SetConsole(&console);
   int code = 0;
@@ -41,29 +59,54 @@ int RunWithConsole(Console& console) {
     message = exit.message;
   }
   console.Restore();
-  if (!message.empty()) std::fprintf(stderr, "%s\n", message.c_str());
+  if (!message.empty()) Print(stderr, message + "\n");
   return code;
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
+// The arguments are UTF-8 text.
+int Run(int argc, char** argv) {
   if (argc > 1) {
     if (argc == 2 && std::strcmp(argv[1], "--help") == 0) {
-      std::fputs(kUsage, stdout);
+      Print(stdout, kUsage);
       return 0;
     }
     if (argc == 2 && std::strcmp(argv[1], "--version") == 0) {
-      std::printf("radix %s\n", RADIX_VERSION);
+      Print(stdout, std::string("radix ") + RADIX_VERSION + "\n");
       return 0;
     }
-    std::fprintf(stderr, "radix: неизвестный аргумент %s (см. radix --help)\n", argv[1]);
+    Print(stderr, std::string("radix: неизвестный аргумент ") + argv[1] + " (см. radix --help)\n");
     return 2;
   }
+#ifdef _WIN32
+  UseBinaryStandardStreams();
+  if (StandardInputIsConsole()) {
+    auto console = std::make_unique<WindowsConsole>();
+    return RunWithConsole(*console);
+  }
+  ShowUtf8OnConsoleOutput();
+  PipeConsole console(0, stdout);
+#else
   if (isatty(STDIN_FILENO)) {
     auto console = std::make_unique<TerminalConsole>();
     return RunWithConsole(*console);
   }
   PipeConsole console(STDIN_FILENO, stdout);
+#endif
   return RunWithConsole(console);
 }
+
+}  // namespace
+
+#ifdef _WIN32
+// Windows passes the arguments as UTF-16.
+int wmain(int argc, wchar_t** wide_argv) {
+  std::vector<std::string> arguments;
+  for (int i = 0; i < argc; ++i) arguments.push_back(Utf8FromWide(wide_argv[i]));
+  std::vector<char*> argv;
+  for (std::string& argument : arguments) argv.push_back(argument.data());
+  argv.push_back(nullptr);
+  return Run(argc, argv.data());
+}
+#else
+int main(int argc, char** argv) { return Run(argc, argv); }
+#endif

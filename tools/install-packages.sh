@@ -1,7 +1,9 @@
 #!/bin/sh
 # Installs the Debian packages that building Radix needs and that are missing;
-# with --tests, also those the tests need. Nothing is done when all are there.
-#   tools/install-packages.sh [--tests]
+# with --tests, also those the tests need; with --windows, also those of the
+# cross build of radix.exe and of its tests under Wine (tools/windows-build.sh).
+# Nothing is done when all are there.
+#   tools/install-packages.sh [--tests] [--windows]
 # apt-get runs as root: directly for root, through sudo for anyone else. Where
 # there is no sudo, the script prints the apt-get command to run and stops.
 set -eu
@@ -9,11 +11,16 @@ set -eu
 build_packages="cmake make g++ libncurses-dev libboost-dev"
 test_packages="libgtest-dev tmux procps"
 
-case "${1:-}" in
-  "") packages=$build_packages ;;
-  --tests) packages="$build_packages $test_packages" ;;
-  *) echo "Использование: $0 [--tests]" >&2; exit 2 ;;
-esac
+windows_packages="g++-mingw-w64-x86-64-posix wine wine64 googletest"
+
+packages=$build_packages
+for option in "$@"; do
+  case "$option" in
+    --tests) packages="$packages $test_packages" ;;
+    --windows) packages="$packages $windows_packages" ;;
+    *) echo "Использование: $0 [--tests] [--windows]" >&2; exit 2 ;;
+  esac
+done
 
 if ! command -v dpkg-query > /dev/null; then
   echo "Это не Debian и не Ubuntu: установите сами $packages" >&2

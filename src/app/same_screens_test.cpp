@@ -50,8 +50,21 @@ struct RunRecord {
   std::vector<std::string> screens;
   std::string config;
   std::string scratch;
-  std::string report;
+  std::string reports;  // the name and bytes of every report, in the order of the names
 };
+
+// Every output<N>.txt of the current folder.
+std::string ReportsInFolder() {
+  std::vector<std::string> names;
+  for (const auto& entry : std::filesystem::directory_iterator(".")) {
+    const std::string name = entry.path().filename().string();
+    if (name.starts_with("output")) names.push_back(name);
+  }
+  std::sort(names.begin(), names.end());
+  std::string reports;
+  for (const std::string& name : names) reports += name + "\n" + ReadFileBytes(name) + "\n";
+  return reports;
+}
 
 class SameScreensTest : public ProgramTest {
  protected:
@@ -71,7 +84,7 @@ class SameScreensTest : public ProgramTest {
       if (code == -1) code = returned_code_;
     }
     RunRecord record{code, exit_message, recording.Record(), ReadFileBytes("config.ini"),
-                     ReadFileBytes("tempfile.tmp"), ReadFileBytes("output1.txt")};
+                     ReadFileBytes("tempfile.tmp"), ReportsInFolder()};
     SetConsole(&console);
     std::filesystem::current_path(directory);
     return record;
@@ -86,9 +99,11 @@ class SameScreensTest : public ProgramTest {
     EXPECT_EQ(app.message, live.message) << what;
     EXPECT_EQ(app.config, live.config) << what;
     EXPECT_EQ(app.scratch, live.scratch) << what;
-    EXPECT_EQ(app.report, live.report) << what;
+    EXPECT_EQ(app.reports, live.reports) << what;
     EXPECT_EQ(app.screens.size(), live.screens.size()) << what;
-    for (size_t i = 0; i < std::min(live.screens.size(), app.screens.size()); ++i) EXPECT_EQ(app.screens[i], live.screens[i]) << what << " " << i;
+    for (size_t i = 0; i < std::min(live.screens.size(), app.screens.size()); ++i) {
+      EXPECT_EQ(app.screens[i], live.screens[i]) << what << " " << i;
+    }
     std::filesystem::remove_all(directory + "/live");
     std::filesystem::remove_all(directory + "/app");
     return live;
@@ -148,6 +163,41 @@ TEST_F(SameScreensTest, MenusSettingsHelpAndAboutAsTheLiveProgram) {
                  "settings from a config");
 }
 
+TEST_F(SameScreensTest, ConversionsAndTextCodingAsTheLiveProgram) {
+  struct Case {
+    const char* what;
+    std::vector<int> keys;
+  } cases[] = {
+      {"decimal to any base, repeated, refused input",
+       Keys({{'x'}, Choose(1), Choose(1), Typed("2"), Typed("12.375"), {Key::Enter}, Typed("17"), Typed("10"),
+             Typed("1e3"), Typed("-7.5"), {'x'}, Choose(1), Typed("16"), Typed("9223372036854775808"),
+             Typed("-255.7"), {Key::Esc}})},
+      {"any base to decimal",
+       Keys({{'x'}, Choose(1), Choose(2), Typed("16"), Typed("-1G"), Typed("-1F,8"), {Key::Extended, Key::Up},
+             Choose(2), Typed("3"), Typed("0"), {Key::Esc}})},
+      {"bit groups both ways",
+       Keys({{'x'}, Choose(1), Choose(3), Typed("101101.11"), {'x'}, Choose(4), Typed("-1011.1"), {'x'},
+             Choose(5), Typed("-a.F"), {'x'}, Choose(6), Typed("17.3"), {Key::Enter}, Typed("0"), {Key::Esc}})},
+      {"machine codes",
+       Keys({{'x'}, Choose(1), Choose(7), Choose(1), Typed("-5"), {'x'}, Choose(7), Choose(2), Typed("-5.25"),
+             {Key::Enter}, Choose(3), Typed("12"), {'x'}, Choose(7), Choose(1), Typed("1e38"), Typed("-0.0004"), {'x'}, Choose(7),
+             {Key::Esc}, Choose(8), Choose(7)})},
+      {"text coding",
+       Keys({{'x'}, Choose(3), Choose(1), Typed("16"), Typed("Hi! 0"), {'x'}, Choose(2), Typed("3"),
+             Typed("ab"), {'x'}, Choose(3), Typed("10"), Typed("65"), Typed("x"), Typed("66.5"), Typed("0"),
+             {'x'}, Choose(4), Typed("2"), Typed("11000000"), Typed("0,4"), {'x'}, Choose(3), Typed("16"),
+             Typed("99999999999999999999"), Typed(std::string(255, '1')), Typed("0"), {Key::Esc}})},
+      {"keys run out in a prompt", Keys({{'x'}, Choose(1), Choose(1), Typed("2")})},
+      {"keys run out in the code menu", Keys({{'x'}, Choose(1), Choose(7)})},
+  };
+  for (const Case& c : cases) ExpectSameRuns(c.keys, c.what);
+
+  config_ = ConfigText(1, 2, 3, 0);
+  ExpectSameRuns(Keys({Choose(1), Choose(1), Typed("3"), Typed("10.5"), {'x'}, Choose(2), Typed("2"),
+                       Typed("0.1"), {Key::Esc}}),
+                 "conversions at precision 0");
+}
+
 // Each arithmetic exercise once, with a refusal where it has one, and each division by zero.
 TEST_F(SameScreensTest, ArithmeticAsTheLiveProgram) {
   struct Case {
@@ -171,7 +221,7 @@ TEST_F(SameScreensTest, ArithmeticAsTheLiveProgram) {
   };
   for (const Case& c : cases) {
     const RunRecord live = ExpectSameRuns(Keys({{'x'}, Choose(2), c.keys, {Key::Esc}}), c.what);
-    EXPECT_NE(live.report, "") << c.what;
+    EXPECT_NE(live.reports, "") << c.what;
   }
 }
 

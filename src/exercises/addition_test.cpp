@@ -14,7 +14,7 @@ TEST_F(AdditionTest, DirectSumFromItsMenuItem) {
   console.TypeLine("1011");
   console.TypeLine("110");
   console.AddKeys({Key::Enter});
-  EXPECT_EQ(RunItem(2, 2), Outcome::kDone);
+  EXPECT_EQ(RunTyped(2, 2), Outcome::kDone);
   EXPECT_EQ(ReadFileBytes("output1.txt"), WindowsLines({
                                               "даны числа: 1011 и 110",
                                               "",
@@ -52,7 +52,7 @@ TEST_F(AdditionTest, DirectColumnOfTypedNumbers) {
     console.TypeLine(c.a);
     console.TypeLine(c.b);
     console.AddKeys({'x'});
-    EXPECT_EQ(RunItem(2, 2), Outcome::kDone);
+    EXPECT_EQ(RunTyped(2, 2), Outcome::kDone);
     std::vector<std::string> lines = {"даны числа: " + c.a + " и " + c.b, "", "сложим числа:", ""};
     lines.insert(lines.end(), c.column.begin(), c.column.end());
     std::string name = "output" + std::to_string(++report) + ".txt";
@@ -66,7 +66,7 @@ TEST_F(AdditionTest, EscAfterTheSumEndsTheProgram) {
   console.TypeLine("777");
   console.TypeLine("1");
   console.AddKeys({Key::Esc});
-  EXPECT_EQ(RunItem(2, 2), Outcome::kDone);
+  EXPECT_EQ(RunTyped(2, 2), Outcome::kDone);
   EXPECT_EQ(queue.Path(), "7/");
 }
 
@@ -75,7 +75,7 @@ TEST_F(AdditionTest, ByWayOfDecimalConvertsBothWaysAndChecks) {
   console.TypeLine("3");
   console.TypeLine("2");
   console.AddKeys({Key::Enter});
-  EXPECT_EQ(RunItem(2, 1), Outcome::kDone);
+  EXPECT_EQ(RunTyped(2, 1), Outcome::kDone);
   EXPECT_EQ(ReadFileBytes("output1.txt"), WindowsLines({
                                               "даны числа: 3.000 и 2.000",
                                               "",
@@ -141,7 +141,7 @@ TEST_F(AdditionTest, ByWayOfDecimalZeroOperandsAreNotConverted) {
   console.TypeLine("0");
   console.TypeLine("-0.0001");
   console.AddKeys({'x'});
-  EXPECT_EQ(RunItem(2, 1), Outcome::kDone);
+  EXPECT_EQ(RunTyped(2, 1), Outcome::kDone);
   EXPECT_EQ(ReadFileBytes("output1.txt"), WindowsLines({
                                               "даны числа: 0.000 и 0.000",
                                               "",
@@ -172,7 +172,7 @@ TEST_F(AdditionTest, ByWayOfDecimalRefusesANumberTooLargeToConvert) {
   console.TypeLine("1");
   console.TypeLine("1");
   console.AddKeys({'x'});
-  EXPECT_EQ(RunItem(2, 1), Outcome::kDone);
+  EXPECT_EQ(RunTyped(2, 1), Outcome::kDone);
   EXPECT_EQ(ScreenRow(3), "ОШИБКА, число слишком велико, по модулю оно должно быть меньше 2^63");
   EXPECT_EQ(ScreenRow(4), "введите первое десятичное число: 1");
   std::string report = ReadFileBytes("output1.txt");

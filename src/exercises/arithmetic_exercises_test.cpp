@@ -61,7 +61,7 @@ TEST_F(ArithmeticExercisesTest, ExactAnswers) {
     ForgetReports();
     for (const std::string& line : c.typed) console.TypeLine(line);
     console.AddKeys({'x'});
-    EXPECT_EQ(RunItem(2, c.item), Outcome::kDone);
+    EXPECT_EQ(RunTyped(2, c.item), Outcome::kDone);
     const Lines report = ReportLines("output1.txt");
     std::string missing;
     EXPECT_TRUE(HoldsInOrder(report, c.expected, missing)) << "missing: " << missing;
@@ -92,7 +92,7 @@ TEST_F(ArithmeticExercisesTest, RandomPairsByWayOfDecimalReportNoFault) {
     console.TypeLine(y);
     console.AddKeys({'x'});
     SCOPED_TRACE(std::to_string(item) + " " + x + " " + y + " at " + std::to_string(places));
-    ASSERT_EQ(RunItem(2, item), Outcome::kDone);
+    ASSERT_EQ(RunTyped(2, item), Outcome::kDone);
     const Lines report = ReportLines("output1.txt");
     std::string missing;
     ASSERT_TRUE(HoldsInOrder(report, {"сравним полученный результат с ожидаемым:"}, missing));

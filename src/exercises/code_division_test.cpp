@@ -19,7 +19,7 @@ class CodeDivisionTest : public ExerciseTest {
     console.TypeLine(a);
     console.TypeLine(b);
     console.AddKeys({key});
-    return RunItem(2, direct ? 8 : 7);
+    return RunTyped(2, direct ? 8 : 7);
   }
 
   int RowWith(const std::string& text) const {
@@ -243,7 +243,7 @@ TEST_F(CodeDivisionTest, DivisionByZeroFromTheMenuItems) {
     console.TypeLine("1");
     console.TypeLine(c.divisor);
     console.AddKeys({Key::Enter});
-    EXPECT_EQ(RunItem(2, std::stoi(c.item)), Outcome::kDivisionByZero);
+    EXPECT_EQ(RunTyped(2, std::stoi(c.item)), Outcome::kDivisionByZero);
     EXPECT_EQ(ReadFileBytes("output1.txt"), WindowsLines({c.given}));
     EXPECT_NE(RowWith("ОШИБКА, произведена попытка деления на 0."), 0);
     EXPECT_EQ(console.KeysLeft(), 0u);

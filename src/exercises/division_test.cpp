@@ -32,7 +32,7 @@ class DivisionTest : public ExerciseTest {
     console.TypeLine(a);
     console.TypeLine(b);
     console.AddKeys({key});
-    return RunItem(2, direct ? 6 : 5);
+    return RunTyped(2, direct ? 6 : 5);
   }
 
   // The first screen row that holds the text, 0 when none does.
@@ -98,7 +98,7 @@ TEST_F(DivisionTest, NumberWithTwoPointsIsAskedAgainAndACommaIsThePoint) {
   console.TypeLine("1.0,0");
   console.TypeLine("1");
   console.AddKeys({Key::Esc});
-  EXPECT_EQ(RunItem(2, 6), Outcome::kDone);
+  EXPECT_EQ(RunTyped(2, 6), Outcome::kDone);
   int row = RowWith("ОШИБКА, в числе может быть только одна точка или запятая");
   ASSERT_NE(row, 0);
   EXPECT_EQ(ColorAt(1, row), settings.ErrorColor);
@@ -158,7 +158,7 @@ TEST_F(DivisionTest, ZeroDivisorByWayOfDecimalKeepsTheStepsWritten) {
 TEST_F(DivisionTest, PairWhoseQuotientIsTooLargeToConvertIsAskedAgain) {
   for (const char* line : {"16", "9000000000000000000", "0.5", "1", "2"}) console.TypeLine(line);
   console.AddKeys({Key::Esc});
-  EXPECT_EQ(RunItem(2, 5), Outcome::kDone);
+  EXPECT_EQ(RunTyped(2, 5), Outcome::kDone);
   int row = RowWith("ОШИБКА, частное слишком велико, по модулю оно должно быть меньше 2^63");
   ASSERT_NE(row, 0);
   EXPECT_EQ(ColorAt(1, row), settings.ErrorColor);
@@ -206,7 +206,7 @@ TEST_F(DivisionTest, DivisionByZeroFromTheMenuItems) {
     console.TypeLine("3");
     console.TypeLine(c.divisor);
     console.AddKeys({Key::Enter});
-    EXPECT_EQ(RunItem(2, std::stoi(c.item)), Outcome::kDivisionByZero);
+    EXPECT_EQ(RunTyped(2, std::stoi(c.item)), Outcome::kDivisionByZero);
     EXPECT_EQ(ReportLines("output1.txt").front(), c.given);
     EXPECT_NE(RowWith("ОШИБКА, произведена попытка деления на 0."), 0);
     EXPECT_EQ(console.KeysLeft(), 0u);

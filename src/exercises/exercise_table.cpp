@@ -3,9 +3,15 @@
 #include <algorithm>
 
 #include "exercises/addition.h"
+#include "exercises/bit_group_conversions.h"
 #include "exercises/code_division.h"
+#include "exercises/decode_codes.h"
 #include "exercises/division.h"
+#include "exercises/encode_text.h"
+#include "exercises/machine_code.h"
 #include "exercises/multiplication.h"
+#include "exercises/to_base.h"
+#include "exercises/to_decimal.h"
 
 namespace {
 
@@ -17,15 +23,19 @@ constexpr ExerciseMenu kMenus[] = {
 };
 
 constexpr Exercise kExercises[] = {
-    {1, 1, "   Перевод чисел из десятичной системы счисления в любую", CompletionKind::kConversion, nullptr},
-    {1, 2, "   Перевод чисел из любой системы счисления в десятичную", CompletionKind::kConversion, nullptr},
+    {1, 1, "   Перевод чисел из десятичной системы счисления в любую", CompletionKind::kConversion,
+     ConvertDecimalToBase},
+    {1, 2, "   Перевод чисел из любой системы счисления в десятичную", CompletionKind::kConversion,
+     ConvertBaseToDecimal},
     {1, 3, "   Перевод чисел из двоичой системы счисления в шестнадцатеричную", CompletionKind::kConversion,
-     nullptr},
-    {1, 4, "   Перевод чисел из двоичой системы счисления в восьмеричную", CompletionKind::kConversion, nullptr},
+     ConvertBinaryToHex},
+    {1, 4, "   Перевод чисел из двоичой системы счисления в восьмеричную", CompletionKind::kConversion,
+     ConvertBinaryToOctal},
     {1, 5, "   Перевод чисел из шестнадцатеричой системы счисления в двоичную", CompletionKind::kConversion,
-     nullptr},
-    {1, 6, "   Перевод чисел из восьмеричой системы счисления в двоичную", CompletionKind::kConversion, nullptr},
-    {1, 7, "   Получение обратного двоичного кода числа", CompletionKind::kConversion, nullptr},
+     ConvertHexToBinary},
+    {1, 6, "   Перевод чисел из восьмеричой системы счисления в двоичную", CompletionKind::kConversion,
+     ConvertOctalToBinary},
+    {1, 7, "   Получение обратного двоичного кода числа", CompletionKind::kConversion, MakeMachineCode},
     {2, 1, "   Сложение чисел в любой системе счисления, с переводом из десятичной", CompletionKind::kAddition,
      AddByWayOfDecimal},
     {2, 2, "   Сложение чисел в любой системе счисления напрямую", CompletionKind::kAddition, AddDirectly},
@@ -38,10 +48,10 @@ constexpr Exercise kExercises[] = {
     {2, 7, "   Деление чисел в двоичной системе счисления, с переводом из десятичной", CompletionKind::kDivision,
      DivideInCodesByWayOfDecimal},
     {2, 8, "   Деление чисел в двоичной системе счисления напрямую", CompletionKind::kDivision, DivideInCodesDirectly},
-    {3, 1, "   Кодирование по DOS'овской ASCII", CompletionKind::kTextCoding, nullptr},
-    {3, 2, "   Кодирование по Windows'овской ASCII", CompletionKind::kTextCoding, nullptr},
-    {3, 3, "   Декодирование по DOS'овской ASCII", CompletionKind::kTextCoding, nullptr},
-    {3, 4, "   Декодирование по Windows'овской ASCII", CompletionKind::kTextCoding, nullptr},
+    {3, 1, "   Кодирование по DOS'овской ASCII", CompletionKind::kTextCoding, EncodeDosText},
+    {3, 2, "   Кодирование по Windows'овской ASCII", CompletionKind::kTextCoding, EncodeWindowsText},
+    {3, 3, "   Декодирование по DOS'овской ASCII", CompletionKind::kTextCoding, DecodeDosCodes},
+    {3, 4, "   Декодирование по Windows'овской ASCII", CompletionKind::kTextCoding, DecodeWindowsCodes},
 };
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "exercises/exercise_runner.h"
+#include "platform/text_file.h"
 #include "testing/session_test.h"
 #include "ui/menu.h"
 
@@ -103,6 +104,22 @@ TEST_F(ExerciseTableTest, OutcomesOtherThanDoneShowNoClosingMessage) {
   }
   EXPECT_EQ(console.KeysLeft(), 0u);
   EXPECT_EQ(ScreenRow(1), "");
+}
+
+// The 100th report of a run: every exercise stops before it asks for a number,
+// with the screen of too many reports (which waits for a key).
+TEST_F(ExerciseTableTest, EveryExerciseStopsAtTheHundredthReport) {
+  for (int i = 0; i < 99; ++i) reports.TakeNext();
+  for (const Exercise& exercise : Exercises()) {
+    if (exercise.run == nullptr) continue;
+    if (exercise.menu == 1 && exercise.item == 7) console.AddKeys({Key::Enter});  // the code is asked first
+    console.AddKeys({'x'});
+    SelectionQueue queue;
+    EXPECT_EQ(RunExercise(session, exercise, queue), Outcome::kTooManyReports) << MenuPath(exercise);
+    EXPECT_EQ(console.KeysLeft(), 0u) << MenuPath(exercise);
+    EXPECT_EQ(reports.CurrentName(), "output99.txt");
+  }
+  EXPECT_FALSE(FileExists("output100.txt"));
 }
 
 }  // namespace

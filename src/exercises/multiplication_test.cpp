@@ -19,7 +19,7 @@ TEST_F(MultiplicationTest, DirectProductInBaseTwoFromItsMenuItem) {
   console.TypeLine("-10.1");
   console.TypeLine("11");
   console.AddKeys({Key::Enter});
-  EXPECT_EQ(RunItem(2, 4), Outcome::kDone);
+  EXPECT_EQ(RunTyped(2, 4), Outcome::kDone);
   EXPECT_EQ(ReadFileBytes("output1.txt"), WindowsLines({
                                               "даны числа: -10.1 и 11",
                                               "",
@@ -77,7 +77,7 @@ TEST_F(MultiplicationTest, DirectLongMultiplications) {
     console.TypeLine(c.a);
     console.TypeLine(c.b);
     console.AddKeys({'x'});
-    EXPECT_EQ(RunItem(2, 4), Outcome::kDone);
+    EXPECT_EQ(RunTyped(2, 4), Outcome::kDone);
     std::vector<std::string> lines = {"даны числа: " + c.a + " и " + c.b, ""};
     if (!c.codes.empty()) lines = lines + std::vector<std::string>{"получим прямые коды чисел:", ""} + c.codes;
     lines = lines + std::vector<std::string>{"получим знак результата:", "", c.sign, "",
@@ -95,7 +95,7 @@ TEST_F(MultiplicationTest, ByWayOfDecimalZeroFactorIsNotConverted) {
   console.TypeLine("2.5");
   console.TypeLine("0");
   console.AddKeys({Key::Enter});
-  EXPECT_EQ(RunItem(2, 3), Outcome::kDone);
+  EXPECT_EQ(RunTyped(2, 3), Outcome::kDone);
   EXPECT_EQ(ReadFileBytes("output1.txt"), WindowsLines({
                                               "даны числа: 2.500 и 0.000",
                                               "",
@@ -244,7 +244,7 @@ TEST_F(MultiplicationTest, ByWayOfDecimalFactorCutShortIsNoFaultAndItsKeyChooses
     console.TypeLine("0.1");
     console.TypeLine("10");
     console.AddKeys({ending.key});
-    EXPECT_EQ(RunItem(2, 3), Outcome::kDone);
+    EXPECT_EQ(RunTyped(2, 3), Outcome::kDone);
     EXPECT_EQ(ReadFileBytes(reports.CurrentName()), WindowsLines(report));
     EXPECT_EQ(ScreenRow(4), "Операция выполнена успешно, результат - файл " + reports.CurrentName());
     EXPECT_EQ(ScreenRow(5), "Нажми Enter, чтобы перемножить ещё два числа, Esc для выхода или другую");

@@ -8,7 +8,8 @@
 
 inline constexpr const char* kHelpFileName = "help.dat";
 
-// The folder of the running executable, from /proc/self/exe ("" when unknown),
+// The folder of the running executable, from /proc/self/exe (on Windows from
+// GetModuleFileNameW, as UTF-8; "" when unknown),
 // unless SetProgramDirectory has named another one.
 std::string ProgramDirectory();
 // Names the folder that counts as the executable's (the tests use it); "" goes

@@ -257,6 +257,7 @@ TEST_F(HelpViewerTest, EmptyOrDamagedFileEndsTheProgramWithCodeZero) {
   }
 }
 
+#ifndef _WIN32  // the open files are counted in /proc
 TEST_F(HelpViewerTest, OpensAnyNumberOfTimesInOneRun) {
   WriteHelp(kSmallHelp);
   const auto open_files = [] {
@@ -270,6 +271,7 @@ TEST_F(HelpViewerTest, OpensAnyNumberOfTimesInOneRun) {
   }
   EXPECT_EQ(open_files(), before);
 }
+#endif
 
 TEST_F(HelpViewerTest, FileIsFoundInCurrentDirectoryThenBesideTheProgramThenInItsDataFolder) {
   namespace fs = std::filesystem;
@@ -287,12 +289,14 @@ TEST_F(HelpViewerTest, FileIsFoundInCurrentDirectoryThenBesideTheProgramThenInIt
   WriteRawFile("help.dat", "x");
   EXPECT_EQ(FindHelpFile(), "help.dat");
   // Only a regular file counts; anything else under the name is passed over.
+#ifndef _WIN32
   fs::remove("help.dat");
   fs::create_symlink(beside, "help.dat");
   EXPECT_EQ(FindHelpFile(), beside);
   fs::remove("help.dat");
   ASSERT_EQ(mkfifo("help.dat", 0644), 0);
   EXPECT_EQ(FindHelpFile(), beside);
+#endif
   fs::remove("help.dat");
   fs::create_directory("help.dat");
   EXPECT_EQ(FindHelpFile(), beside);

@@ -22,17 +22,15 @@ class PipeConsoleTest : public ::testing::Test {
     ASSERT_EQ(write(ends[1], input.data(), input.size()), static_cast<ssize_t>(input.size()));
     close(ends[1]);
     in_ = ends[0];
-    out_ = open_memstream(&out_buffer_, &out_size_);
+    out_ = std::tmpfile();
     console_ = std::make_unique<PipeConsole>(in_, out_);
   }
   void TearDown() override {
     console_.reset();
     if (in_ >= 0) close(in_);
     if (out_) std::fclose(out_);
-    std::free(out_buffer_);
     in_ = -1;
     out_ = nullptr;
-    out_buffer_ = nullptr;
   }
   std::vector<int> ReadAllKeys() {
     std::vector<int> keys;
@@ -44,8 +42,11 @@ class PipeConsoleTest : public ::testing::Test {
     return keys;
   }
   std::string Output() {
-    std::fflush(out_);
-    return std::string(out_buffer_, out_size_);
+    std::string text;
+    std::rewind(out_);
+    for (int ch; (ch = std::fgetc(out_)) != EOF;) text += static_cast<char>(ch);
+    std::fseek(out_, 0, SEEK_END);
+    return text;
   }
 
   std::unique_ptr<PipeConsole> console_;
@@ -54,8 +55,6 @@ class PipeConsoleTest : public ::testing::Test {
  private:
   int in_ = -1;
   std::FILE* out_ = nullptr;
-  char* out_buffer_ = nullptr;
-  size_t out_size_ = 0;
 };
 
 TEST_F(PipeConsoleTest, DecodesBytesIntoKeys) {

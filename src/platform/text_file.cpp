@@ -1,8 +1,12 @@
 #include "platform/text_file.h"
 
 #include <fcntl.h>
+// The POSIX calls behind the file rules stand in the blocks marked _WIN32;
+// radix.exe has its own in platform/windows_files.cpp.
+#ifndef _WIN32
 #include <sys/stat.h>
 #include <unistd.h>
+#endif
 
 #include <cerrno>
 
@@ -26,7 +30,9 @@ std::string ReasonText(int error) {
     case ENXIO: return "Нет такого устройства или адреса";
     case ENODEV: return "Нет такого устройства";
     case ENOSPC: return "На устройстве не осталось свободного места";
+#ifdef EDQUOT
     case EDQUOT: return "Превышена дисковая квота";
+#endif
     case EROFS: return "Файловая система доступна только для чтения";
     case EFBIG: return "Файл слишком велик";
     case EOVERFLOW: return "Файл слишком велик";
@@ -41,12 +47,15 @@ std::string ReasonText(int error) {
     case EXDEV: return "Файлы на разных файловых системах";
     case EINVAL: return "Недопустимая операция для этого файла";
     case EBADF: return "Файл не открыт";
+#ifdef ESTALE
     case ESTALE: return "Файл на сетевом диске больше недоступен";
+#endif
     case EIO: return "Ошибка ввода-вывода";
     default: return "Системная ошибка номер " + std::to_string(error);
   }
 }
 
+#ifndef _WIN32
 // What stands under a name that is no regular file.
 std::string NotRegularReason(mode_t mode) {
   if (S_ISLNK(mode)) return "Это символическая ссылка, а не обычный файл";
@@ -65,6 +74,7 @@ std::string NotRegularReason(mode_t mode) {
   }
   FailFileOperation(name, action, error);
 }
+#endif
 
 }  // namespace
 
@@ -76,6 +86,7 @@ void FailFileOperation(const std::string& name, const char* action, int error) {
   FailFileOperation(name, action, ReasonText(error));
 }
 
+#ifndef _WIN32
 bool FileExists(const std::string& name) {
   struct stat info {};
   return ::lstat(name.c_str(), &info) == 0 && S_ISREG(info.st_mode);
@@ -95,10 +106,22 @@ void RefuseAllButRegular(const std::string& name, const char* action) {
   }
 }
 
+void RemoveFile(const std::string& name) { ::unlink(name.c_str()); }
+
+void MoveFileOver(const std::string& from, const std::string& to, const char* action) {
+  if (::rename(from.c_str(), to.c_str()) != 0) {
+    const int error = errno;
+    ::unlink(from.c_str());
+    FailFileOperation(to, action, error);
+  }
+}
+#endif
+
 TextFile::~TextFile() {
   if (file_ != nullptr) std::fclose(file_);
 }
 
+#ifndef _WIN32
 bool TextFile::Open(const std::string& name, int flags, const char* action) {
   if (file_ != nullptr) Close();
   name_ = name;
@@ -138,6 +161,7 @@ void TextFile::Create(const std::string& name) {
   // Taken again since: someone else is making files under this name.
   if (!CreateNew(name)) FailFileOperation(name, "создать", EEXIST);
 }
+#endif
 
 bool TextFile::CreateNew(const std::string& name) { return Open(name, O_WRONLY | O_CREAT | O_EXCL, "создать"); }
 
@@ -147,9 +171,11 @@ void TextFile::OpenAppend(const std::string& name) { Open(name, O_WRONLY | O_APP
 
 void TextFile::OpenRead(const std::string& name) { Open(name, O_RDONLY, "открыть"); }
 
+#ifndef _WIN32
 void TextFile::Sync() {
   if (std::fflush(file_) != 0 || ::fsync(fileno(file_)) != 0) Fail("записать", errno);
 }
+#endif
 
 void TextFile::Close() {
   if (file_ == nullptr) return;
@@ -164,11 +190,13 @@ void TextFile::Close() {
   if (failed) Fail("записать", error);
 }
 
+#ifndef _WIN32
 long long TextFile::Size() {
   struct stat info {};
   if (::fstat(fileno(file_), &info) != 0) Fail("прочитать", errno);
   return info.st_size;
 }
+#endif
 
 void TextFile::Write(std::string_view text) {
   if (text.empty()) return;  // an empty view may have no data at all

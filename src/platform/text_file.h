@@ -22,6 +22,12 @@ bool NameTaken(const std::string& name);
 // Ends the program when something other than a regular file stands under the
 // name (action says what was to be done with it); a missing name is fine.
 void RefuseAllButRegular(const std::string& name, const char* action);
+// Removes a file quietly (one half written is no use to anyone).
+void RemoveFile(const std::string& name);
+// Puts the file from in the place of to in one step, replacing what was
+// there; when that fails, from is removed and the program ends (action says
+// what was to be done with to).
+void MoveFileOver(const std::string& from, const std::string& to, const char* action);
 
 class TextFile final : public TextSink {
  public:

@@ -1,6 +1,8 @@
 #include "platform/text_file.h"
 
+#ifndef _WIN32
 #include <sys/resource.h>
+#endif
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -55,6 +57,7 @@ TEST_F(TextFileTest, FailuresEndThroughTheFatalPathNamingFileAndReason) {
   EXPECT_FALSE(FileExists("missing.txt"));
 }
 
+#ifndef _WIN32
 TEST_F(TextFileTest, AFailedWriteIsNoticedWhenTheFileIsClosed) {
   // Past the file-size limit a write fails (EFBIG) as on a full disk; the
   // buffered text reaches the file only when it is closed.
@@ -73,17 +76,21 @@ TEST_F(TextFileTest, AFailedWriteIsNoticedWhenTheFileIsClosed) {
   EXPECT_EQ(code, 2);
   EXPECT_EQ(exit_message, "radix: не удалось записать big.txt: Файл слишком велик");
 }
+#endif
 
 // What may stand under a file's name besides a regular file; each is refused
 // by every way of opening, and nothing is written anywhere.
 TEST_F(TextFileTest, OnlyRegularFilesAreOpenedAndLinksAreNeverFollowed) {
+  if (!LinksAreSeen()) GTEST_SKIP() << kLinksUnseen;
   const std::string kLink = "Это символическая ссылка, а не обычный файл";
   WriteRawFile("target.txt", "keep");
   ASSERT_EQ(symlink("target.txt", "link.txt"), 0);
   ASSERT_EQ(symlink("nowhere.txt", "dangling.txt"), 0);
   ASSERT_EQ(symlink("/dev/null", "null.txt"), 0);
   ASSERT_EQ(mkdir("dir.txt", 0755), 0);
+#ifndef _WIN32
   ASSERT_EQ(mkfifo("fifo.txt", 0644), 0);  // no reader or writer: an opening that blocked would hang here
+#endif
   struct Case {
     std::string name;
     std::string reason;
@@ -92,8 +99,12 @@ TEST_F(TextFileTest, OnlyRegularFilesAreOpenedAndLinksAreNeverFollowed) {
       {"dangling.txt", kLink},
       {"null.txt", kLink},
       {"dir.txt", "Это каталог"},
+#ifdef _WIN32
+      {"NUL", "Это устройство, а не обычный файл"},
+#else
       {"fifo.txt", "Это канал (FIFO), а не обычный файл"},
       {"/dev/null", "Это устройство, а не обычный файл"},
+#endif
   };
   struct Way {
     std::string action;
@@ -115,12 +126,15 @@ TEST_F(TextFileTest, OnlyRegularFilesAreOpenedAndLinksAreNeverFollowed) {
   }
   EXPECT_EQ(ReadFileBytes("target.txt"), "keep");
   EXPECT_FALSE(NameTaken("nowhere.txt"));
+#ifndef _WIN32
   struct stat info {};
   ASSERT_EQ(lstat("fifo.txt", &info), 0);
   EXPECT_TRUE(S_ISFIFO(info.st_mode));
+#endif
 }
 
 TEST_F(TextFileTest, NamesCountAsTakenByAnythingAndAsFilesOnlyWhenRegular) {
+  if (!LinksAreSeen()) GTEST_SKIP() << kLinksUnseen;
   WriteRawFile("file.txt", "");
   ASSERT_EQ(symlink("file.txt", "link.txt"), 0);
   ASSERT_EQ(symlink("nowhere.txt", "dangling.txt"), 0);

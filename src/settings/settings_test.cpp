@@ -97,6 +97,7 @@ TEST_F(SettingsStoreTest, ADamagedFileEndsTheProgramNamingTheLineAtFault) {
 // A link, a directory, a FIFO or a device as config.ini ends the program
 // without writing anything; a link to /dev/zero is no longer read for ever.
 TEST_F(SettingsStoreTest, OnlyARegularFileIsReadOrReplaced) {
+  if (!LinksAreSeen()) GTEST_SKIP() << kLinksUnseen;
   WriteRawFile("elsewhere.ini", "a= 1\r\n");
   struct Case {
     std::function<int()> make;
@@ -106,7 +107,9 @@ TEST_F(SettingsStoreTest, OnlyARegularFileIsReadOrReplaced) {
       {[] { return symlink("elsewhere.ini", "config.ini"); }, "Это символическая ссылка, а не обычный файл"},
       {[] { return symlink("missing.ini", "config.ini"); }, "Это символическая ссылка, а не обычный файл"},
       {[] { return mkdir("config.ini", 0755); }, "Это каталог"},
+#ifndef _WIN32
       {[] { return mkfifo("config.ini", 0644); }, "Это канал (FIFO), а не обычный файл"},
+#endif
   };
   for (const Case& c : cases) {
     ASSERT_EQ(c.make(), 0);
@@ -133,6 +136,7 @@ TEST_F(SettingsStoreTest, SavingReplacesTheFileWhole) {
   EXPECT_EQ(ReadFileBytes("copy.ini"), ConfigText(1, 2, 3, 4));  // the old file itself is untouched
   EXPECT_FALSE(NameTaken("config.ini.new"));
 
+  if (!LinksAreSeen()) GTEST_SKIP() << kLinksUnseen;
   WriteRawFile("elsewhere.ini", "keep");
   ASSERT_EQ(symlink("elsewhere.ini", "config.ini.new"), 0);
   EXPECT_EQ(Run([] { SaveSettings(); }), 2);

@@ -1,17 +1,26 @@
-// The fixture of the exercises of the table: runs one as the main loop does,
-// with its closing message and next-step key, on a session of its own.
+// The fixture of the exercises' tests: runs a menu item's exercise from the
+// table as the sub-menus do, closing message and next-step key included.
 #pragma once
 
+#include <string>
+
 #include "exercises/exercise_runner.h"
-#include "exercises/exercise_table.h"
 #include "testing/session_test.h"
 #include "ui/menu.h"
 
 class ExerciseTest : public SessionTest {
  protected:
-  // Runs item of sub-menu menu; the queue holds where its next-step key led.
-  Outcome RunItem(int menu, int item) {
-    Outcome outcome = Outcome::kLeft;
+  // Runs item of sub-menu menu; key answers the closing message. Gives the
+  // bytes of the report made last.
+  std::string RunItem(int menu, int item, int key = 'x') {
+    console.AddKeys({key});
+    outcome = RunExercise(session, *FindExercise(menu, item), queue);
+    return ReadFileBytes(reports.CurrentName());
+  }
+
+  // Runs item of sub-menu menu on the keys given already, the closing
+  // message's too; gives its outcome.
+  Outcome RunTyped(int menu, int item) {
     EXPECT_EQ(Run([&] { outcome = RunExercise(session, *FindExercise(menu, item), queue); }), -1);
     return outcome;
   }
@@ -23,4 +32,5 @@ class ExerciseTest : public SessionTest {
   }
 
   SelectionQueue queue;
+  Outcome outcome = Outcome::kDone;
 };

@@ -62,6 +62,21 @@ void ProgramTest::WriteRawFile(const std::string& name, const std::string& bytes
   std::ofstream(name, std::ios::binary) << bytes;
 }
 
+bool LinksAreSeen() {
+#ifdef _WIN32
+  static const bool seen = [] {
+    const wchar_t kProbe[] = L"radix-link-probe";
+    if (!CreateSymbolicLinkW(kProbe, L"nowhere", SYMBOLIC_LINK_FLAG_ALLOW_UNPRIVILEGED_CREATE)) return false;
+    const DWORD attributes = GetFileAttributesW(kProbe);
+    DeleteFileW(kProbe);
+    return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_REPARSE_POINT) != 0;
+  }();
+  return seen;
+#else
+  return true;
+#endif
+}
+
 std::string ReadFileBytes(const std::string& name) {
   std::ifstream in(name, std::ios::binary);
   std::ostringstream bytes;

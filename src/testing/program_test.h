@@ -38,6 +38,11 @@ class ProgramTest : public ::testing::Test {
   std::string previous_directory_;
 };
 
+// Whether a link shows as a link here. Wine's links are the Unix ones, which
+// every Windows call follows, so its tests of links skip (with kLinksUnseen).
+bool LinksAreSeen();
+inline constexpr const char* kLinksUnseen = "links are followed by every call here (Wine): not checked";
+
 // The bytes of a file ("" when it cannot be read).
 std::string ReadFileBytes(const std::string& name);
 // UTF-8 lines as a file of the program: CP1251, each line ended by CR LF.

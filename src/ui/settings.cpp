@@ -1,8 +1,5 @@
 #include "ui/settings.h"
 
-#include <unistd.h>
-
-#include <cerrno>
 #include <cstdio>
 #include <string>
 
@@ -132,7 +129,7 @@ void WriteNewSettingsFile(const SettingsRecord& settings) {
     file.Sync();
     file.Close();
   } catch (const ProgramExit&) {
-    ::unlink(kNewConfigFileName);  // half a file is no use to anyone
+    RemoveFile(kNewConfigFileName);
     throw;
   }
 }
@@ -142,11 +139,7 @@ void WriteNewSettingsFile(const SettingsRecord& settings) {
 void SaveSettings(const SettingsRecord& settings) {
   RefuseAllButRegular(kConfigFileName, "заменить");
   WriteNewSettingsFile(settings);
-  if (::rename(kNewConfigFileName, kConfigFileName) != 0) {
-    const int error = errno;
-    ::unlink(kNewConfigFileName);
-    FailFileOperation(kConfigFileName, "заменить", error);
-  }
+  MoveFileOver(kNewConfigFileName, kConfigFileName, "заменить");
 }
 
 SettingsRecord LoadSettings(Console& console) {

@@ -41,6 +41,9 @@ expect_eq "exit code after a stray byte" 0 "$code"
 expect_contains "report after a stray byte" "двоичное число равно: 1010" "$(iconv -f cp1251 output1.txt 2>/dev/null)"
 cd ..
 
+if [ -n "${RADIX_UNDER_WINE:-}" ]; then
+  echo "skipped under Wine: the signals (Wine ends a Windows program outright on SIGTERM)"
+else
 # Each signal ends the program with 128 + its number within 100 ms: while it
 # waits for a key on an open pipe (in order, through its usual end), and while
 # its screen output is blocked because no one reads it (the handler ends it).
@@ -78,6 +81,7 @@ for signal in TERM:143 HUP:129 INT:130; do
   exec 4>&- && rm screen && mkfifo screen && exec 4<> screen   # an empty pipe again
 done
 exec 4>&-
+fi
 
 # Empty input, too.
 "$RADIX" < /dev/null > /dev/null 2>&1; expect_eq "exit code on empty input" 1 "$?"

@@ -1,0 +1,74 @@
+// The file rules of radix.exe where they differ from Linux's: UTF-16 names,
+// devices and directories, replacing a file in one step.
+#include <windows.h>
+
+#include <string>
+
+#include "platform/text_file.h"
+#include "platform/windows_text.h"
+#include "testing/program_test.h"
+
+namespace {
+
+using WindowsFilesTest = ProgramTest;
+
+TEST_F(WindowsFilesTest, NamesAreUtf8AndReachWindowsAsTheirCharacters) {
+  const std::string name = "отчёт.txt";
+  TextFile file;
+  file.Create(name);
+  file.WriteLine("строка");
+  file.Close();
+  WIN32_FIND_DATAW found{};
+  HANDLE search = FindFirstFileW(L"\u043e\u0442\u0447\u0451\u0442.txt", &found);
+  ASSERT_NE(search, INVALID_HANDLE_VALUE);
+  FindClose(search);
+  EXPECT_TRUE(FileExists(name));
+  file.OpenRead(name);
+  EXPECT_EQ(file.ReadLine(), "строка");
+  EXPECT_EQ(file.Size(), 14);  // UTF-8 and CR LF, as written
+  file.Close();
+  EXPECT_EQ(Utf8FromWide(WideFromUtf8(name)), name);
+}
+
+// A directory (which Windows opens with "access denied") and a device are
+// named for what they are, by every way of opening.
+TEST_F(WindowsFilesTest, DirectoriesAndDevicesAreRefusedByName) {
+  ASSERT_TRUE(CreateDirectoryW(L"dir.txt", nullptr));
+  struct Case {
+    std::string name;
+    std::string reason;
+  } cases[] = {{"dir.txt", "Это каталог"}, {"NUL", "Это устройство, а не обычный файл"}};
+  for (const Case& c : cases) {
+    TextFile file;
+    EXPECT_EQ(Run([&] { file.OpenRead(c.name); }), 2);
+    EXPECT_EQ(exit_message, "radix: не удалось открыть " + c.name + ": " + c.reason);
+    EXPECT_EQ(Run([&] { file.OpenAppend(c.name); }), 2);
+    EXPECT_EQ(exit_message, "radix: не удалось открыть для дополнения " + c.name + ": " + c.reason);
+    EXPECT_EQ(Run([&] { file.Create(c.name); }), 2);
+    EXPECT_EQ(exit_message, "radix: не удалось создать " + c.name + ": " + c.reason);
+    EXPECT_FALSE(file.CreateNew(c.name)) << c.name;
+    EXPECT_FALSE(file.IsOpen());
+    EXPECT_FALSE(FileExists(c.name));
+  }
+  EXPECT_TRUE(NameTaken("dir.txt"));
+  EXPECT_FALSE(NameTaken("missing.txt"));
+  TextFile file;
+  EXPECT_EQ(Run([&] { file.OpenRead("missing.txt"); }), 2);
+  EXPECT_EQ(exit_message, "radix: не удалось открыть missing.txt: Нет такого файла или каталога");
+}
+
+TEST_F(WindowsFilesTest, AFileIsReplacedWholeAndAFailedReplacementLeavesNothingBehind) {
+  WriteRawFile("config.ini", "old");
+  WriteRawFile("config.ini.new", "new");
+  MoveFileOver("config.ini.new", "config.ini", "заменить");
+  EXPECT_EQ(ReadFileBytes("config.ini"), "new");
+  EXPECT_FALSE(NameTaken("config.ini.new"));
+
+  ASSERT_TRUE(CreateDirectoryW(L"taken", nullptr));
+  WriteRawFile("taken.new", "new");
+  EXPECT_EQ(Run([] { MoveFileOver("taken.new", "taken", "заменить"); }), 2);
+  EXPECT_EQ(exit_message, "radix: не удалось заменить taken: Отказано в доступе");
+  EXPECT_FALSE(NameTaken("taken.new"));
+}
+
+}  // namespace

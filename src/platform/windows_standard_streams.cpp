@@ -1,0 +1,53 @@
+#include "platform/windows_standard_streams.h"
+
+#include <fcntl.h>
+#include <io.h>
+#include <windows.h>
+
+#include <cstdlib>
+#include <string>
+
+#include "platform/windows_text.h"
+
+namespace {
+
+HANDLE ConsoleOf(std::FILE* stream) {
+  HANDLE handle = reinterpret_cast<HANDLE>(_get_osfhandle(_fileno(stream)));
+  DWORD mode = 0;
+  return handle != INVALID_HANDLE_VALUE && GetConsoleMode(handle, &mode) ? handle : nullptr;
+}
+
+UINT console_output_code_page = 0;
+
+void RestoreConsoleOutputCodePage() { SetConsoleOutputCP(console_output_code_page); }
+
+}  // namespace
+
+void UseBinaryStandardStreams() {
+  _setmode(_fileno(stdin), _O_BINARY);
+  _setmode(_fileno(stdout), _O_BINARY);
+  _setmode(_fileno(stderr), _O_BINARY);
+}
+
+void ShowUtf8OnConsoleOutput() {
+  if (ConsoleOf(stdout) == nullptr) return;
+  console_output_code_page = GetConsoleOutputCP();
+  SetConsoleOutputCP(CP_UTF8);
+  std::atexit(RestoreConsoleOutputCodePage);
+}
+
+bool StandardInputIsConsole() { return ConsoleOf(stdin) != nullptr; }
+
+void WriteUtf8(std::FILE* stream, std::string_view text) {
+  HANDLE console = ConsoleOf(stream);
+  if (console == nullptr) {
+    std::fwrite(text.data(), 1, text.size(), stream);
+    std::fflush(stream);
+    return;
+  }
+  std::fflush(stream);
+  // A console shows LF alone as a new line; it takes the text as characters.
+  const std::wstring wide = WideFromUtf8(text);
+  DWORD written = 0;
+  WriteConsoleW(console, wide.data(), static_cast<DWORD>(wide.size()), &written, nullptr);
+}

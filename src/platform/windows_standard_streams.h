@@ -1,0 +1,18 @@
+// The standard streams of radix.exe. The C runtime opens them in text mode,
+// where CR LF becomes LF and Ctrl+Z ends the input; the program reads keys and
+// writes screens byte for byte, as on Linux, so they are switched to binary.
+// A console is told from a pipe or a file by GetConsoleMode (the runtime's
+// isatty also says yes for NUL).
+#pragma once
+
+#include <cstdio>
+#include <string_view>
+
+void UseBinaryStandardStreams();
+// The screens of keys from a pipe are UTF-8 text; a console window that shows
+// them takes UTF-8 until the program ends, then its own code page again.
+void ShowUtf8OnConsoleOutput();
+bool StandardInputIsConsole();
+// UTF-8 text to stdout or stderr: to a console as its characters (WriteConsoleW),
+// to a pipe or a file as the UTF-8 bytes.
+void WriteUtf8(std::FILE* stream, std::string_view text);

@@ -90,7 +90,8 @@ class SameScreensTest : public ProgramTest {
     return record;
   }
 
-  void ExpectSameRuns(const std::vector<int>& keys, const char* what) {
+  // Gives the live run's record.
+  RunRecord ExpectSameRuns(const std::vector<int>& keys, const char* what) {
     const RunRecord live = RunIn("live", keys, true);
     returned_code_ = 0;
     const RunRecord app = RunIn("app", keys, false);
@@ -99,10 +100,13 @@ class SameScreensTest : public ProgramTest {
     EXPECT_EQ(app.config, live.config) << what;
     EXPECT_EQ(app.scratch, live.scratch) << what;
     EXPECT_EQ(app.reports, live.reports) << what;
-    ASSERT_EQ(app.screens.size(), live.screens.size()) << what;
-    for (size_t i = 0; i < live.screens.size(); ++i) EXPECT_EQ(app.screens[i], live.screens[i]) << what << " " << i;
+    EXPECT_EQ(app.screens.size(), live.screens.size()) << what;
+    for (size_t i = 0; i < std::min(live.screens.size(), app.screens.size()); ++i) {
+      EXPECT_EQ(app.screens[i], live.screens[i]) << what << " " << i;
+    }
     std::filesystem::remove_all(directory + "/live");
     std::filesystem::remove_all(directory + "/app");
+    return live;
   }
 
   std::string config_;
@@ -192,6 +196,33 @@ TEST_F(SameScreensTest, ConversionsAndTextCodingAsTheLiveProgram) {
   ExpectSameRuns(Keys({Choose(1), Choose(1), Typed("3"), Typed("10.5"), {'x'}, Choose(2), Typed("2"),
                        Typed("0.1"), {Key::Esc}}),
                  "conversions at precision 0");
+}
+
+// Each arithmetic exercise once, with a refusal where it has one, and each division by zero.
+TEST_F(SameScreensTest, ArithmeticAsTheLiveProgram) {
+  struct Case {
+    const char* what;
+    std::vector<int> keys;
+  } cases[] = {
+      {"addition by way of decimal", Keys({Choose(1), Typed("5"), Typed("12.5"), Typed("-3.25")})},
+      {"addition directly", Keys({Choose(2), Typed("16"), Typed("1A.F"), Typed("-g"), Typed("FF")})},
+      {"multiplication by way of decimal", Keys({Choose(3), Typed("2"), Typed("-6.5"), Typed("0")})},
+      {"multiplication directly", Keys({Choose(4), Typed("2"), Typed("-101.1"), Typed("11")})},
+      {"division by way of decimal", Keys({Choose(5), Typed("3"), Typed("9000000000000000000"), Typed("0.001"),
+                                           Typed("10"), Typed("7")})},
+      {"division directly", Keys({Choose(6), Typed("8"), Typed("-17"), Typed("3,4")})},
+      {"division in codes by way of decimal", Keys({Choose(7), Typed("9000000000000000000"), Typed("0.001"),
+                                                    Typed("3.5"), Typed("0.25")})},
+      {"division in codes directly", Keys({Choose(8), Typed("1.1"), Typed("1"), Typed("-0.101"), Typed("1.1")})},
+      {"division by zero by way of decimal", Keys({Choose(5), Typed("7"), Typed("2.5"), Typed("0")})},
+      {"division by zero directly", Keys({Choose(6), Typed("10"), Typed("4"), Typed("-0.0")})},
+      {"division in codes by zero by way of decimal", Keys({Choose(7), Typed("1"), Typed("0")})},
+      {"division in codes by zero directly", Keys({Choose(8), Typed("1"), Typed("0.")})},
+  };
+  for (const Case& c : cases) {
+    const RunRecord live = ExpectSameRuns(Keys({{'x'}, Choose(2), c.keys, {Key::Esc}}), c.what);
+    EXPECT_NE(live.reports, "") << c.what;
+  }
 }
 
 }  // namespace

@@ -1,30 +1,28 @@
 #include "arith/addition.h"
 
-#include <string>
-
-#include "arith/decimal_check.h"
-#include "arith/operands.h"
+#include "arith/old_operands.h"
 #include "common/number_input.h"
 #include "common/reports.h"
-#include "core/column_addition.h"
+#include "convert/convert_from_decimal.h"
+#include "core/text_sink.h"
 #include "platform/text_file.h"
+#include "settings/settings.h"
 
 void AddNumbers(uint8_t Base, bool Direct) {
-  std::string name = NextReportName();
   TextFile report;
-  report.Create(name);
+  report.Create(NextReportName());
   if (Base == 0) AskBase(Base);
-  Operands operands = AskOperands(report, Base, Direct);
-
-  report.WriteLine();
-  std::string sum = AddInColumn(Base, operands.a, operands.b, report);
-
+  StringSink scratch;
+  CheckResult check = CheckResult::kAgrees;
   if (Direct) {
-    ShowCompletion(name, AdditionDone);
+    SolveAdditionDirect(Base, AskTypedPair(Base), EffectivePrecision(), report);
   } else {
-    report.WriteLine();
-    CheckAgainstDecimal(report, Base, {ArithmeticOperation::kAddition, {operands.x, operands.y}, operands.a, operands.b}, sum);
+    Real x = 0;
+    Real y = 0;
+    AskLadderDecimal(1, x);
+    AskLadderDecimal(2, y);
+    check = SolveAdditionByDecimal(Base, x, y, EffectivePrecision(), report, scratch);
   }
-  report.Close();
+  EndOldReport(report, scratch, check, AdditionDone);
   ChooseNextStep(Direct ? "2/2/" : "2/1/", "2/");
 }

@@ -1,36 +1,28 @@
 #include "arith/multiplication.h"
 
-#include <string>
-
-#include "arith/decimal_check.h"
-#include "arith/operands.h"
+#include "arith/old_operands.h"
 #include "common/number_input.h"
 #include "common/reports.h"
-#include "convert/machine_codes.h"
-#include "core/long_multiplication.h"
-#include "core/result_sign.h"
+#include "convert/convert_from_decimal.h"
+#include "core/text_sink.h"
 #include "platform/text_file.h"
+#include "settings/settings.h"
 
 void MultiplyNumbers(uint8_t Base, bool Direct) {
-  std::string name = NextReportName();
   TextFile report;
-  report.Create(name);
+  report.Create(NextReportName());
   if (Base == 0) AskBase(Base);
-  Operands factors = AskOperands(report, Base, Direct);
-
-  report.WriteLine();
-  // In base 2 the sign is read from the direct codes of the factors, shown first.
-  if (Base == 2) {
-    WriteDirectCodes(MakeBinaryCode(factors.a, DirectCode), MakeBinaryCode(factors.b, DirectCode), report);
-  }
-  const std::string product = MultiplyLong(Base, factors.a, factors.b, report);
-
+  StringSink scratch;
+  CheckResult check = CheckResult::kAgrees;
   if (Direct) {
-    ShowCompletion(name, MultiplicationDone);
+    SolveMultiplicationDirect(Base, AskTypedPair(Base), EffectivePrecision(), report);
   } else {
-    CheckAgainstDecimal(report, Base, {ArithmeticOperation::kMultiplication, {factors.x, factors.y}, factors.a, factors.b},
-                        product);
+    Real x = 0;
+    Real y = 0;
+    AskLadderDecimal(1, x);
+    AskLadderDecimal(2, y);
+    check = SolveMultiplicationByDecimal(Base, x, y, EffectivePrecision(), report, scratch);
   }
-  report.Close();
+  EndOldReport(report, scratch, check, MultiplicationDone);
   ChooseNextStep(Direct ? "2/4/" : "2/3/", "2/");
 }

@@ -20,6 +20,9 @@ bool QuotientIsRight(const Real& a, const Real& b, const Real& quotient, const R
 // One unit of the last digit place of a numeral: base^-(digits after the point).
 Real LastPlaceUnit(int base, const std::string& numeral);
 
+// Whether the result in the base agreed with the decimal one.
+enum class CheckResult { kAgrees, kMismatch };
+
 enum class ArithmeticOperation { kAddition, kMultiplication, kDivision };
 
 // The decimal numbers typed; a divisor scaled by a coefficient is y already

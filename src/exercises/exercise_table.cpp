@@ -2,10 +2,14 @@
 
 #include <algorithm>
 
+#include "exercises/addition.h"
 #include "exercises/bit_group_conversions.h"
+#include "exercises/code_division.h"
 #include "exercises/decode_codes.h"
+#include "exercises/division.h"
 #include "exercises/encode_text.h"
 #include "exercises/machine_code.h"
+#include "exercises/multiplication.h"
 #include "exercises/to_base.h"
 #include "exercises/to_decimal.h"
 
@@ -33,17 +37,17 @@ constexpr Exercise kExercises[] = {
      ConvertOctalToBinary},
     {1, 7, "   Получение обратного двоичного кода числа", CompletionKind::kConversion, MakeMachineCode},
     {2, 1, "   Сложение чисел в любой системе счисления, с переводом из десятичной", CompletionKind::kAddition,
-     nullptr},
-    {2, 2, "   Сложение чисел в любой системе счисления напрямую", CompletionKind::kAddition, nullptr},
+     AddByWayOfDecimal},
+    {2, 2, "   Сложение чисел в любой системе счисления напрямую", CompletionKind::kAddition, AddDirectly},
     {2, 3, "   Умножение чисел в любой системе счисления, с переводом из десятичной",
-     CompletionKind::kMultiplication, nullptr},
-    {2, 4, "   Умножение чисел в любой системе счисления напрямую", CompletionKind::kMultiplication, nullptr},
+     CompletionKind::kMultiplication, MultiplyByWayOfDecimal},
+    {2, 4, "   Умножение чисел в любой системе счисления напрямую", CompletionKind::kMultiplication, MultiplyDirectly},
     {2, 5, "   Деление чисел в любой системе счисления, с переводом из десятичной", CompletionKind::kDivision,
-     nullptr},
-    {2, 6, "   Деление чисел в любой системе счисления напрямую", CompletionKind::kDivision, nullptr},
+     DivideByWayOfDecimal},
+    {2, 6, "   Деление чисел в любой системе счисления напрямую", CompletionKind::kDivision, DivideDirectly},
     {2, 7, "   Деление чисел в двоичной системе счисления, с переводом из десятичной", CompletionKind::kDivision,
-     nullptr},
-    {2, 8, "   Деление чисел в двоичной системе счисления напрямую", CompletionKind::kDivision, nullptr},
+     DivideInCodesByWayOfDecimal},
+    {2, 8, "   Деление чисел в двоичной системе счисления напрямую", CompletionKind::kDivision, DivideInCodesDirectly},
     {3, 1, "   Кодирование по DOS'овской ASCII", CompletionKind::kTextCoding, EncodeDosText},
     {3, 2, "   Кодирование по Windows'овской ASCII", CompletionKind::kTextCoding, EncodeWindowsText},
     {3, 3, "   Декодирование по DOS'овской ASCII", CompletionKind::kTextCoding, DecodeDosCodes},

@@ -18,6 +18,19 @@ class ExerciseTest : public SessionTest {
     return ReadFileBytes(reports.CurrentName());
   }
 
+  // Runs item of sub-menu menu on the keys given already, the closing
+  // message's too; gives its outcome.
+  Outcome RunTyped(int menu, int item) {
+    EXPECT_EQ(Run([&] { outcome = RunExercise(session, *FindExercise(menu, item), queue); }), -1);
+    return outcome;
+  }
+
+  // As if the program started anew in a folder without reports.
+  void ForgetReports() {
+    ProgramTest::ForgetReports();
+    reports = ReportNumbering();
+  }
+
   SelectionQueue queue;
   Outcome outcome = Outcome::kDone;
 };

@@ -1,17 +1,13 @@
-#include "arith/multiplication.h"
+#include "exercises/multiplication.h"
 
 #include <string>
 #include <vector>
 
-#include "common/reports.h"
-#include "settings/settings.h"
-#include "shell/selection_queue.h"
-#include "shell/sub_menus.h"
-#include "testing/program_test.h"
+#include "testing/exercise_test.h"
 
 namespace {
 
-using MultiplicationTest = ProgramTest;
+using MultiplicationTest = ExerciseTest;
 
 std::vector<std::string> operator+(std::vector<std::string> lines, const std::vector<std::string>& more) {
   lines.insert(lines.end(), more.begin(), more.end());
@@ -19,12 +15,11 @@ std::vector<std::string> operator+(std::vector<std::string> lines, const std::ve
 }
 
 TEST_F(MultiplicationTest, DirectProductInBaseTwoFromItsMenuItem) {
-  SelectionQueue = "4/";
   console.TypeLine("2");
   console.TypeLine("-10.1");
   console.TypeLine("11");
   console.AddKeys({Key::Enter});
-  EXPECT_EQ(Run(ArithmeticMenu), -1);
+  EXPECT_EQ(RunTyped(2, 4), Outcome::kDone);
   EXPECT_EQ(ReadFileBytes("output1.txt"), WindowsLines({
                                               "даны числа: -10.1 и 11",
                                               "",
@@ -55,7 +50,7 @@ TEST_F(MultiplicationTest, DirectProductInBaseTwoFromItsMenuItem) {
                                           }));
   EXPECT_EQ(ScreenRow(4), "Операция выполнена успешно, результат - файл output1.txt");
   EXPECT_EQ(ScreenRow(5), "Нажми Enter, чтобы перемножить ещё два числа, Esc для выхода или другую");
-  EXPECT_EQ(SelectionQueue, "2/4/");
+  EXPECT_EQ(queue.Path(), "2/4/");
 }
 
 // The rows are laid out by the core; here the numbers come as typed, and in
@@ -82,7 +77,7 @@ TEST_F(MultiplicationTest, DirectLongMultiplications) {
     console.TypeLine(c.a);
     console.TypeLine(c.b);
     console.AddKeys({'x'});
-    EXPECT_EQ(Run([] { MultiplyNumbers(0, true); }), -1);
+    EXPECT_EQ(RunTyped(2, 4), Outcome::kDone);
     std::vector<std::string> lines = {"даны числа: " + c.a + " и " + c.b, ""};
     if (!c.codes.empty()) lines = lines + std::vector<std::string>{"получим прямые коды чисел:", ""} + c.codes;
     lines = lines + std::vector<std::string>{"получим знак результата:", "", c.sign, "",
@@ -91,17 +86,16 @@ TEST_F(MultiplicationTest, DirectLongMultiplications) {
     lines = lines + c.column + std::vector<std::string>{"", "окончательный результат равен: " + c.result};
     std::string name = "output" + std::to_string(++report) + ".txt";
     EXPECT_EQ(ReadFileBytes(name), WindowsLines(lines)) << c.a << " * " << c.b;
-    EXPECT_EQ(SelectionQueue, "2/");
+    EXPECT_EQ(queue.Path(), "2/");
   }
 }
 
 TEST_F(MultiplicationTest, ByWayOfDecimalZeroFactorIsNotConverted) {
-  SelectionQueue = "3/";
   console.TypeLine("10");
   console.TypeLine("2.5");
   console.TypeLine("0");
   console.AddKeys({Key::Enter});
-  EXPECT_EQ(Run(ArithmeticMenu), -1);
+  EXPECT_EQ(RunTyped(2, 3), Outcome::kDone);
   EXPECT_EQ(ReadFileBytes("output1.txt"), WindowsLines({
                                               "даны числа: 2.500 и 0.000",
                                               "",
@@ -148,7 +142,7 @@ TEST_F(MultiplicationTest, ByWayOfDecimalZeroFactorIsNotConverted) {
                                               "0.000 = 0.000",
                                           }));
   EXPECT_EQ(ScreenRow(6), "Операция выполнена успешно, результат - файл output1.txt");
-  EXPECT_EQ(SelectionQueue, "2/3/");
+  EXPECT_EQ(queue.Path(), "2/3/");
 }
 
 // 0.1 comes out of its conversion to base 2 cut short, so the product read
@@ -245,17 +239,16 @@ TEST_F(MultiplicationTest, ByWayOfDecimalFactorCutShortIsNoFaultAndItsKeyChooses
     std::string queue;
   };
   for (const Ending& ending : {Ending{Key::Esc, "7/"}, Ending{Key::Enter, "2/3/"}}) {
-    Settings.Precision = 1;
+    settings.Precision = 1;
     console.TypeLine("2");
     console.TypeLine("0.1");
     console.TypeLine("10");
     console.AddKeys({ending.key});
-    EXPECT_EQ(Run([] { MultiplyNumbers(0, false); }), -1);
-    EXPECT_EQ(ReadFileBytes("output" + std::to_string(ReportCounter) + ".txt"), WindowsLines(report));
-    EXPECT_EQ(ScreenRow(4), "Операция выполнена успешно, результат - файл output" + std::to_string(ReportCounter) +
-                                ".txt");
+    EXPECT_EQ(RunTyped(2, 3), Outcome::kDone);
+    EXPECT_EQ(ReadFileBytes(reports.CurrentName()), WindowsLines(report));
+    EXPECT_EQ(ScreenRow(4), "Операция выполнена успешно, результат - файл " + reports.CurrentName());
     EXPECT_EQ(ScreenRow(5), "Нажми Enter, чтобы перемножить ещё два числа, Esc для выхода или другую");
-    EXPECT_EQ(SelectionQueue, ending.queue);
+    EXPECT_EQ(queue.Path(), ending.queue);
     EXPECT_EQ(console.KeysLeft(), 0u);
   }
 }

@@ -1,14 +1,10 @@
-#include "arith/division.h"
+#include "exercises/division.h"
 
 #include <algorithm>
 #include <string>
 #include <vector>
 
-#include "common/reports.h"
-#include "settings/settings.h"
-#include "shell/selection_queue.h"
-#include "shell/sub_menus.h"
-#include "testing/program_test.h"
+#include "testing/exercise_test.h"
 #include "testing/report_lines.h"
 
 namespace {
@@ -26,17 +22,17 @@ Lines DirectHead(const std::string& a, const std::string& b, const std::string& 
           "поделим модули чисел:", ""};
 }
 
-class DivisionTest : public ProgramTest {
+class DivisionTest : public ExerciseTest {
  protected:
   // Divides a by b in the base, typed as the prompts ask for them, and answers
   // the closing message with key.
-  int Divide(bool direct, const std::string& base, const std::string& a, const std::string& b,
+  Outcome Divide(bool direct, const std::string& base, const std::string& a, const std::string& b,
              int key = Key::Esc) {
     console.TypeLine(base);
     console.TypeLine(a);
     console.TypeLine(b);
     console.AddKeys({key});
-    return Run([direct] { DivideNumbers(0, direct); });
+    return RunTyped(2, direct ? 6 : 5);
   }
 
   // The first screen row that holds the text, 0 when none does.
@@ -49,13 +45,13 @@ class DivisionTest : public ProgramTest {
 };
 
 TEST_F(DivisionTest, DirectWorkedExample) {
-  EXPECT_EQ(Divide(true, "10", "7", "2"), -1);
+  EXPECT_EQ(Divide(true, "10", "7", "2"), Outcome::kDone);
   EXPECT_EQ(ReadFileBytes("output1.txt"),
             WindowsLines(Joined(DirectHead("7", "2", "0 xor 0 = 0"),
                                 {"7|2", "6|-", "-|", "10", "10", "--", " 0", "",
                                  "окончательный результат равен: 3.5"})));
   EXPECT_NE(RowWith("Нажми Enter, чтобы поделить ещё два числа, Esc для выхода или другую"), 0);
-  EXPECT_EQ(SelectionQueue, "7/");
+  EXPECT_EQ(queue.Path(), "7/");
 }
 
 // The digits after the point follow the precision set; the corner is laid out by the core.
@@ -73,8 +69,8 @@ TEST_F(DivisionTest, DigitsFollowThePrecision) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.base + ": " + c.a + " / " + c.b);
     ForgetReports();
-    Settings.Precision = static_cast<uint8_t>(c.precision);
-    EXPECT_EQ(Divide(true, c.base, c.a, c.b), -1);
+    settings.Precision = static_cast<uint8_t>(c.precision);
+    EXPECT_EQ(Divide(true, c.base, c.a, c.b), Outcome::kDone);
     Lines lines = ReportLines("output1.txt");
     ASSERT_GE(lines.size(), 9u);
     EXPECT_EQ(lines[4], c.signs);
@@ -89,7 +85,7 @@ TEST_F(DivisionTest, ZeroDividendGivesZeroWithoutScaling) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.a);
     ForgetReports();
-    EXPECT_EQ(Divide(true, "10", c.a, "5"), -1);
+    EXPECT_EQ(Divide(true, "10", c.a, "5"), Outcome::kDone);
     EXPECT_EQ(ReadFileBytes("output1.txt"),
               WindowsLines(Joined(DirectHead(c.a, "5", c.signs), {c.row + "|5", "", "окончательный результат равен: 0"})));
   }
@@ -102,10 +98,10 @@ TEST_F(DivisionTest, NumberWithTwoPointsIsAskedAgainAndACommaIsThePoint) {
   console.TypeLine("1.0,0");
   console.TypeLine("1");
   console.AddKeys({Key::Esc});
-  EXPECT_EQ(Run([] { DivideNumbers(0, true); }), -1);
+  EXPECT_EQ(RunTyped(2, 6), Outcome::kDone);
   int row = RowWith("ОШИБКА, в числе может быть только одна точка или запятая");
   ASSERT_NE(row, 0);
-  EXPECT_EQ(ColorAt(1, row), Settings.ErrorColor);
+  EXPECT_EQ(ColorAt(1, row), settings.ErrorColor);
   EXPECT_EQ(ScreenRow(row + 1), "введите первое четверичное число: 12,3");
   EXPECT_EQ(ReportLines("output1.txt").front(), "даны числа: 12,3 и 1");
   EXPECT_EQ(ReportLines("output1.txt").back(), "окончательный результат равен: 12.3");
@@ -115,14 +111,14 @@ TEST_F(DivisionTest, DivisorOfValueZeroEndsTheProgram) {
   for (std::string zero : {"0", "00", "0.0", "-0", "-0,0"}) {
     SCOPED_TRACE(zero);
     ForgetReports();
-    EXPECT_EQ(Divide(true, "10", "7", zero, 'x'), 0);
+    EXPECT_EQ(Divide(true, "10", "7", zero, 'x'), Outcome::kDivisionByZero);
     EXPECT_EQ(ReadFileBytes("output1.txt"), WindowsLines({"даны числа: 7 и " + zero}));
     EXPECT_NE(RowWith("ОШИБКА, произведена попытка деления на 0. Так вот, на 0 делить НЕЛЬЗЯ!!!"), 0);
   }
 }
 
 TEST_F(DivisionTest, WorkedExampleByWayOfDecimal) {
-  EXPECT_EQ(Divide(false, "10", "7", "2", Key::Enter), -1);
+  EXPECT_EQ(Divide(false, "10", "7", "2", Key::Enter), Outcome::kDone);
   auto conversion = [](const std::string& n) {
     return Lines{"", "переводим число " + n + ".000 в десятичную систему счисления", "",
                  "1) перевод целой части", "", n, "", "целая часть десятичного числа равна: " + n, "",
@@ -137,11 +133,11 @@ TEST_F(DivisionTest, WorkedExampleByWayOfDecimal) {
                            "", "7.000 / 2.000 = 3.500", "3.500 = 3.500"});
   EXPECT_EQ(ReadFileBytes("output1.txt"), WindowsLines(expected));
   EXPECT_NE(RowWith("Нажми Enter, чтобы поделить ещё два числа"), 0);
-  EXPECT_EQ(SelectionQueue, "2/5/");
+  EXPECT_EQ(queue.Path(), "2/5/");
 }
 
 TEST_F(DivisionTest, ZeroByWayOfDecimal) {
-  EXPECT_EQ(Divide(false, "2", "0", "-5"), -1);
+  EXPECT_EQ(Divide(false, "2", "0", "-5"), Outcome::kDone);
   Lines lines = ReportLines("output1.txt");
   ASSERT_GE(lines.size(), 6u);
   EXPECT_EQ(Lines(lines.end() - 6, lines.end()),
@@ -152,7 +148,7 @@ TEST_F(DivisionTest, ZeroByWayOfDecimal) {
 }
 
 TEST_F(DivisionTest, ZeroDivisorByWayOfDecimalKeepsTheStepsWritten) {
-  EXPECT_EQ(Divide(false, "2", "5", "0", 'x'), 0);
+  EXPECT_EQ(Divide(false, "2", "5", "0", 'x'), Outcome::kDivisionByZero);
   Lines lines = ReportLines("output1.txt");
   EXPECT_EQ(lines.front(), "даны числа: 5.000 и 0.000");
   EXPECT_EQ(lines.back(), "двоичное число равно: 101");
@@ -162,10 +158,10 @@ TEST_F(DivisionTest, ZeroDivisorByWayOfDecimalKeepsTheStepsWritten) {
 TEST_F(DivisionTest, PairWhoseQuotientIsTooLargeToConvertIsAskedAgain) {
   for (const char* line : {"16", "9000000000000000000", "0.5", "1", "2"}) console.TypeLine(line);
   console.AddKeys({Key::Esc});
-  EXPECT_EQ(Run([] { DivideNumbers(0, false); }), -1);
+  EXPECT_EQ(RunTyped(2, 5), Outcome::kDone);
   int row = RowWith("ОШИБКА, частное слишком велико, по модулю оно должно быть меньше 2^63");
   ASSERT_NE(row, 0);
-  EXPECT_EQ(ColorAt(1, row), Settings.ErrorColor);
+  EXPECT_EQ(ColorAt(1, row), settings.ErrorColor);
   EXPECT_EQ(ScreenRow(row + 1), "введите первое десятичное число: 1");
   EXPECT_EQ(ReportLines("output1.txt").front(), "даны числа: 1.000 и 2.000");
   EXPECT_EQ(console.KeysLeft(), 0u);
@@ -174,15 +170,15 @@ TEST_F(DivisionTest, PairWhoseQuotientIsTooLargeToConvertIsAskedAgain) {
 // With no digits after the point the quotient's two base-10 digits 0.44 are
 // written 0, as is 12 / 27 itself, and nothing failed.
 TEST_F(DivisionTest, QuotientCutShortIsNoFault) {
-  Settings.Precision = 0;
-  EXPECT_EQ(Divide(false, "10", "12", "27", Key::Enter), -1);
+  settings.Precision = 0;
+  EXPECT_EQ(Divide(false, "10", "12", "27", Key::Enter), Outcome::kDone);
   Lines lines = ReportLines("output1.txt");
   EXPECT_NE(std::find(lines.begin(), lines.end(), "окончательный результат равен: 0.44"), lines.end());
   ASSERT_GE(lines.size(), 2u);
   EXPECT_EQ(Lines(lines.end() - 2, lines.end()), (Lines{"12 / 27 = 0", "0 = 0"}));
   EXPECT_EQ(RowWith("ОШИБКА, полученный результат не совпал"), 0);
   EXPECT_NE(RowWith("Нажми Enter, чтобы поделить ещё два числа"), 0);
-  EXPECT_EQ(SelectionQueue, "2/5/");
+  EXPECT_EQ(queue.Path(), "2/5/");
 }
 
 TEST_F(DivisionTest, KeyAfterTheClosingMessageChoosesWhatComesNext) {
@@ -193,8 +189,8 @@ TEST_F(DivisionTest, KeyAfterTheClosingMessageChoosesWhatComesNext) {
   } cases[] = {{true, Key::Enter, "2/6/"}, {false, Key::Enter, "2/5/"}, {true, Key::Esc, "7/"}, {false, 'q', "2/"}};
   for (const Case& c : cases) {
     ForgetReports();
-    EXPECT_EQ(Divide(c.direct, "10", "1", "4", c.key), -1);
-    EXPECT_EQ(SelectionQueue, c.queue);
+    EXPECT_EQ(Divide(c.direct, "10", "1", "4", c.key), Outcome::kDone);
+    EXPECT_EQ(queue.Path(), c.queue);
     EXPECT_EQ(console.KeysLeft(), 0u);
   }
 }
@@ -206,12 +202,11 @@ TEST_F(DivisionTest, DivisionByZeroFromTheMenuItems) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.item);
     ForgetReports();
-    SelectionQueue = c.item;
     console.TypeLine("10");
     console.TypeLine("3");
     console.TypeLine(c.divisor);
     console.AddKeys({Key::Enter});
-    EXPECT_EQ(Run(ArithmeticMenu), 0);
+    EXPECT_EQ(RunTyped(2, std::stoi(c.item)), Outcome::kDivisionByZero);
     EXPECT_EQ(ReportLines("output1.txt").front(), c.given);
     EXPECT_NE(RowWith("ОШИБКА, произведена попытка деления на 0."), 0);
     EXPECT_EQ(console.KeysLeft(), 0u);

@@ -1,29 +1,25 @@
-#include "arith/code_division.h"
+#include "exercises/code_division.h"
 
 #include <algorithm>
 #include <string>
 #include <vector>
 
-#include "common/reports.h"
-#include "settings/settings.h"
-#include "shell/selection_queue.h"
-#include "shell/sub_menus.h"
-#include "testing/program_test.h"
+#include "testing/exercise_test.h"
 #include "testing/report_lines.h"
 
 namespace {
 
 using Lines = std::vector<std::string>;
 
-class CodeDivisionTest : public ProgramTest {
+class CodeDivisionTest : public ExerciseTest {
  protected:
   // Divides a by b, typed as the prompts ask for them, and answers the closing
   // message with key.
-  int Divide(bool direct, const std::string& a, const std::string& b, int key = Key::Esc) {
+  Outcome Divide(bool direct, const std::string& a, const std::string& b, int key = Key::Esc) {
     console.TypeLine(a);
     console.TypeLine(b);
     console.AddKeys({key});
-    return Run([direct] { DivideBinaryWithCodes(direct); });
+    return RunTyped(2, direct ? 8 : 7);
   }
 
   int RowWith(const std::string& text) const {
@@ -47,7 +43,7 @@ long Blocks(const Lines& lines) {
 Lines Tail(const Lines& lines, size_t count) { return Lines(lines.end() - std::min(count, lines.size()), lines.end()); }
 
 TEST_F(CodeDivisionTest, DirectWorkedExample) {
-  EXPECT_EQ(Divide(true, "-0.011", "0.1"), -1);
+  EXPECT_EQ(Divide(true, "-0.011", "0.1"), Outcome::kDone);
   EXPECT_EQ(ReadFileBytes("output1.txt"),
             WindowsLines({"даны числа: -0.011 и 0.1", "", "получим прямые коды чисел:", "", "[A] = 1.0.011",
                           "[B] = 0.0.1", "", "получим знак результата:", "", "1 xor 0 = 1", "", "выровняем разряды:",
@@ -56,12 +52,12 @@ TEST_F(CodeDivisionTest, DirectWorkedExample) {
                           " 0.0.010", "", "  0.0.100", " +1.1.100", "  -------", "  0.0.000", "", "",
                           "окончательный результат равен: -0.11"}));
   EXPECT_NE(RowWith("Нажми Enter, чтобы поделить ещё два числа"), 0);
-  EXPECT_EQ(SelectionQueue, "7/");
+  EXPECT_EQ(queue.Path(), "7/");
 }
 
 TEST_F(CodeDivisionTest, PrecisionZeroGivesOneDigit) {
-  Settings.Precision = 0;
-  EXPECT_EQ(Divide(true, "0.1", "0.11"), -1);
+  settings.Precision = 0;
+  EXPECT_EQ(Divide(true, "0.1", "0.11"), Outcome::kDone);
   EXPECT_EQ(ReadFileBytes("output1.txt"),
             WindowsLines({"даны числа: 0.1 и 0.11", "", "получим прямые коды чисел:", "", "[A] = 0.0.1",
                           "[B] = 0.0.11", "", "получим знак результата:", "", "0 xor 0 = 0", "", "выровняем разряды:",
@@ -84,7 +80,7 @@ TEST_F(CodeDivisionTest, DigitsUntilTheLimitOrAZeroRemainder) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.a + " / " + c.b);
     ForgetReports();
-    EXPECT_EQ(Divide(true, c.a, c.b), -1);
+    EXPECT_EQ(Divide(true, c.a, c.b), Outcome::kDone);
     Lines lines = ReportLines("output1.txt");
     EXPECT_TRUE(Holds(lines, c.signs));
     EXPECT_EQ(Blocks(lines), c.blocks);
@@ -103,7 +99,7 @@ TEST_F(CodeDivisionTest, MagnitudesAreAlignedInTheFrameOfTheCodes) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.a + " / " + c.b);
     ForgetReports();
-    EXPECT_EQ(Divide(true, c.a, c.b), -1);
+    EXPECT_EQ(Divide(true, c.a, c.b), Outcome::kDone);
     Lines lines = ReportLines("output1.txt");
     ASSERT_GE(lines.size(), 15u);
     EXPECT_EQ(lines[13], c.aligned_a);
@@ -115,10 +111,10 @@ TEST_F(CodeDivisionTest, MagnitudesAreAlignedInTheFrameOfTheCodes) {
 TEST_F(CodeDivisionTest, DividendLargerThanTheDivisorIsAskedAgain) {
   console.TypeLine("1");
   console.TypeLine("-0.1");
-  EXPECT_EQ(Divide(true, "0.1", "1"), -1);
+  EXPECT_EQ(Divide(true, "0.1", "1"), Outcome::kDone);
   int row = RowWith("ОШИБКА, делимое не должно быть больше делителя по модулю");
   ASSERT_NE(row, 0);
-  EXPECT_EQ(ColorAt(1, row), Settings.ErrorColor);
+  EXPECT_EQ(ColorAt(1, row), settings.ErrorColor);
   EXPECT_EQ(ScreenRow(row + 1), "введите первое двоичное число: 0.1");
   Lines lines = ReportLines("output1.txt");
   EXPECT_EQ(lines.front(), "даны числа: 0.1 и 1");
@@ -127,10 +123,10 @@ TEST_F(CodeDivisionTest, DividendLargerThanTheDivisorIsAskedAgain) {
 
 TEST_F(CodeDivisionTest, NumberWithTwoPointsIsAskedAgain) {
   console.TypeLine("0.0.1");
-  EXPECT_EQ(Divide(true, "0.01", "0.1"), -1);
+  EXPECT_EQ(Divide(true, "0.01", "0.1"), Outcome::kDone);
   int row = RowWith("ОШИБКА, в числе может быть только одна точка или запятая");
   ASSERT_NE(row, 0);
-  EXPECT_EQ(ColorAt(1, row), Settings.ErrorColor);
+  EXPECT_EQ(ColorAt(1, row), settings.ErrorColor);
   EXPECT_EQ(ReportLines("output1.txt").front(), "даны числа: 0.01 и 0.1");
 }
 
@@ -138,7 +134,7 @@ TEST_F(CodeDivisionTest, DivisorOfValueZeroEndsTheProgram) {
   for (std::string zero : {"0", "00", "-0", "0.0", "-,0"}) {
     SCOPED_TRACE(zero);
     ForgetReports();
-    EXPECT_EQ(Divide(true, "1", zero, 'x'), 0);
+    EXPECT_EQ(Divide(true, "1", zero, 'x'), Outcome::kDivisionByZero);
     EXPECT_EQ(ReadFileBytes("output1.txt"), WindowsLines({"даны числа: 1 и " + zero}));
     EXPECT_NE(RowWith("ОШИБКА, произведена попытка деления на 0. Так вот, на 0 делить НЕЛЬЗЯ!!!"), 0);
   }
@@ -148,14 +144,14 @@ TEST_F(CodeDivisionTest, ZeroDivisorByWayOfDecimalEndsBeforeTheScaling) {
   for (std::string x : {"5", "0"}) {
     SCOPED_TRACE(x);
     ForgetReports();
-    EXPECT_EQ(Divide(false, x, "0", 'x'), 0);
+    EXPECT_EQ(Divide(false, x, "0", 'x'), Outcome::kDivisionByZero);
     EXPECT_EQ(ReadFileBytes("output1.txt"), WindowsLines({"даны числа: " + x + ".000 и 0.000"}));
     EXPECT_NE(RowWith("ОШИБКА, произведена попытка деления на 0."), 0);
   }
 }
 
 TEST_F(CodeDivisionTest, ScaledDivisorByWayOfDecimal) {
-  EXPECT_EQ(Divide(false, "5", "2", Key::Enter), -1);
+  EXPECT_EQ(Divide(false, "5", "2", Key::Enter), Outcome::kDone);
   Lines lines = ReportLines("output1.txt");
   ASSERT_GE(lines.size(), 6u);
   EXPECT_EQ(Lines(lines.begin(), lines.begin() + 6),
@@ -169,7 +165,7 @@ TEST_F(CodeDivisionTest, ScaledDivisorByWayOfDecimal) {
                    "5.000 / 20.000 = 0.250", "0.250 = 0.250",
                    "с учётом масштабирующего коэффициента 10: 5.000 / 2.000 = 2.500"}));
   EXPECT_NE(RowWith("Нажми Enter, чтобы поделить ещё два числа"), 0);
-  EXPECT_EQ(SelectionQueue, "2/7/");
+  EXPECT_EQ(queue.Path(), "2/7/");
 }
 
 TEST_F(CodeDivisionTest, EqualMagnitudesAndALargeCoefficient) {
@@ -188,7 +184,7 @@ TEST_F(CodeDivisionTest, EqualMagnitudesAndALargeCoefficient) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.x);
     ForgetReports();
-    EXPECT_EQ(Divide(false, c.x, c.y), -1);
+    EXPECT_EQ(Divide(false, c.x, c.y), Outcome::kDone);
     Lines lines = ReportLines("output1.txt");
     ASSERT_GE(lines.size(), c.scaling.size() + 2);
     EXPECT_EQ(Lines(lines.begin() + 1, lines.begin() + 1 + c.scaling.size()), c.scaling);
@@ -203,10 +199,10 @@ TEST_F(CodeDivisionTest, EqualMagnitudesAndALargeCoefficient) {
 TEST_F(CodeDivisionTest, PairWhoseScaledDivisorIsTooLargeToConvertIsAskedAgain) {
   console.TypeLine("9000000000000000000");
   console.TypeLine("1");
-  EXPECT_EQ(Divide(false, "1", "2"), -1);
+  EXPECT_EQ(Divide(false, "1", "2"), Outcome::kDone);
   int row = RowWith("ОШИБКА, делимое слишком велико: делитель после масштабирования больше 2^63");
   ASSERT_NE(row, 0);
-  EXPECT_EQ(ColorAt(1, row), Settings.ErrorColor);
+  EXPECT_EQ(ColorAt(1, row), settings.ErrorColor);
   EXPECT_EQ(ScreenRow(row + 1), "введите первое десятичное число: 1");
   EXPECT_EQ(ReportLines("output1.txt").front(), "даны числа: 1.000 и 2.000");
 }
@@ -214,13 +210,13 @@ TEST_F(CodeDivisionTest, PairWhoseScaledDivisorIsTooLargeToConvertIsAskedAgain) 
 // The quotient's 18 binary digits read back exactly: 0.36646 is 0.366, as
 // the quotient of the decimal numbers, and nothing failed.
 TEST_F(CodeDivisionTest, QuotientCutShortInBinaryIsNoFault) {
-  EXPECT_EQ(Divide(false, "9528", "26", Key::Enter), -1);
+  EXPECT_EQ(Divide(false, "9528", "26", Key::Enter), Outcome::kDone);
   Lines lines = ReportLines("output1.txt");
   EXPECT_EQ(Tail(lines, 3), (Lines{"9528.000 / 26000.000 = 0.366", "0.366 = 0.366",
                                    "с учётом масштабирующего коэффициента 1000: 9528.000 / 26.000 = 366.459"}));
   EXPECT_EQ(RowWith("ОШИБКА, полученный результат не совпал"), 0);
   EXPECT_NE(RowWith("Нажми Enter, чтобы поделить ещё два числа"), 0);
-  EXPECT_EQ(SelectionQueue, "2/7/");
+  EXPECT_EQ(queue.Path(), "2/7/");
 }
 
 TEST_F(CodeDivisionTest, KeyAfterTheClosingMessageChoosesWhatComesNext) {
@@ -231,8 +227,8 @@ TEST_F(CodeDivisionTest, KeyAfterTheClosingMessageChoosesWhatComesNext) {
   } cases[] = {{true, Key::Enter, "2/8/"}, {false, Key::Enter, "2/7/"}, {false, Key::Esc, "7/"}, {true, 'q', "2/"}};
   for (const Case& c : cases) {
     ForgetReports();
-    EXPECT_EQ(Divide(c.direct, "0.1", "1", c.key), -1);
-    EXPECT_EQ(SelectionQueue, c.queue);
+    EXPECT_EQ(Divide(c.direct, "0.1", "1", c.key), Outcome::kDone);
+    EXPECT_EQ(queue.Path(), c.queue);
     EXPECT_EQ(console.KeysLeft(), 0u);
   }
 }
@@ -244,11 +240,10 @@ TEST_F(CodeDivisionTest, DivisionByZeroFromTheMenuItems) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.item);
     ForgetReports();
-    SelectionQueue = c.item;
     console.TypeLine("1");
     console.TypeLine(c.divisor);
     console.AddKeys({Key::Enter});
-    EXPECT_EQ(Run(ArithmeticMenu), 0);
+    EXPECT_EQ(RunTyped(2, std::stoi(c.item)), Outcome::kDivisionByZero);
     EXPECT_EQ(ReadFileBytes("output1.txt"), WindowsLines({c.given}));
     EXPECT_NE(RowWith("ОШИБКА, произведена попытка деления на 0."), 0);
     EXPECT_EQ(console.KeysLeft(), 0u);

@@ -1,24 +1,20 @@
-#include "arith/addition.h"
+#include "exercises/addition.h"
 
 #include <string>
 #include <vector>
 
-#include "settings/settings.h"
-#include "shell/selection_queue.h"
-#include "shell/sub_menus.h"
-#include "testing/program_test.h"
+#include "testing/exercise_test.h"
 
 namespace {
 
-using AdditionTest = ProgramTest;
+using AdditionTest = ExerciseTest;
 
 TEST_F(AdditionTest, DirectSumFromItsMenuItem) {
-  SelectionQueue = "2/";
   console.TypeLine("2");
   console.TypeLine("1011");
   console.TypeLine("110");
   console.AddKeys({Key::Enter});
-  EXPECT_EQ(Run(ArithmeticMenu), -1);
+  EXPECT_EQ(RunTyped(2, 2), Outcome::kDone);
   EXPECT_EQ(ReadFileBytes("output1.txt"), WindowsLines({
                                               "даны числа: 1011 и 110",
                                               "",
@@ -33,7 +29,7 @@ TEST_F(AdditionTest, DirectSumFromItsMenuItem) {
   EXPECT_EQ(ScreenRow(3), "введите второе двоичное число: 110");
   EXPECT_EQ(ScreenRow(4), "Операция выполнена успешно, результат - файл output1.txt");
   EXPECT_EQ(ScreenRow(5), "Нажми Enter, чтобы сложить ещё два числа, Esc для выхода или другую");
-  EXPECT_EQ(SelectionQueue, "2/2/");
+  EXPECT_EQ(queue.Path(), "2/2/");
   EXPECT_EQ(console.KeysLeft(), 0u);
 }
 
@@ -56,12 +52,12 @@ TEST_F(AdditionTest, DirectColumnOfTypedNumbers) {
     console.TypeLine(c.a);
     console.TypeLine(c.b);
     console.AddKeys({'x'});
-    EXPECT_EQ(Run([] { AddNumbers(0, true); }), -1);
+    EXPECT_EQ(RunTyped(2, 2), Outcome::kDone);
     std::vector<std::string> lines = {"даны числа: " + c.a + " и " + c.b, "", "сложим числа:", ""};
     lines.insert(lines.end(), c.column.begin(), c.column.end());
     std::string name = "output" + std::to_string(++report) + ".txt";
     EXPECT_EQ(ReadFileBytes(name), WindowsLines(lines)) << c.a << " + " << c.b;
-    EXPECT_EQ(SelectionQueue, "2/");
+    EXPECT_EQ(queue.Path(), "2/");
   }
 }
 
@@ -70,17 +66,16 @@ TEST_F(AdditionTest, EscAfterTheSumEndsTheProgram) {
   console.TypeLine("777");
   console.TypeLine("1");
   console.AddKeys({Key::Esc});
-  EXPECT_EQ(Run([] { AddNumbers(0, true); }), -1);
-  EXPECT_EQ(SelectionQueue, "7/");
+  EXPECT_EQ(RunTyped(2, 2), Outcome::kDone);
+  EXPECT_EQ(queue.Path(), "7/");
 }
 
 TEST_F(AdditionTest, ByWayOfDecimalConvertsBothWaysAndChecks) {
-  SelectionQueue = "1/";
   console.TypeLine("2");
   console.TypeLine("3");
   console.TypeLine("2");
   console.AddKeys({Key::Enter});
-  EXPECT_EQ(Run(ArithmeticMenu), -1);
+  EXPECT_EQ(RunTyped(2, 1), Outcome::kDone);
   EXPECT_EQ(ReadFileBytes("output1.txt"), WindowsLines({
                                               "даны числа: 3.000 и 2.000",
                                               "",
@@ -137,7 +132,7 @@ TEST_F(AdditionTest, ByWayOfDecimalConvertsBothWaysAndChecks) {
                                           }));
   EXPECT_EQ(ScreenRow(2), "введите первое десятичное число: 3");
   EXPECT_EQ(ScreenRow(4), "Операция выполнена успешно, результат - файл output1.txt");
-  EXPECT_EQ(SelectionQueue, "2/1/");
+  EXPECT_EQ(queue.Path(), "2/1/");
 }
 
 // A zero operand is the numeral 0 without conversion steps.
@@ -146,7 +141,7 @@ TEST_F(AdditionTest, ByWayOfDecimalZeroOperandsAreNotConverted) {
   console.TypeLine("0");
   console.TypeLine("-0.0001");
   console.AddKeys({'x'});
-  EXPECT_EQ(Run([] { AddNumbers(0, false); }), -1);
+  EXPECT_EQ(RunTyped(2, 1), Outcome::kDone);
   EXPECT_EQ(ReadFileBytes("output1.txt"), WindowsLines({
                                               "даны числа: 0.000 и 0.000",
                                               "",
@@ -168,7 +163,7 @@ TEST_F(AdditionTest, ByWayOfDecimalZeroOperandsAreNotConverted) {
                                               "0.000 = 0.000",
                                           }));
   EXPECT_EQ(ScreenRow(4), "Операция выполнена успешно, результат - файл output1.txt");
-  EXPECT_EQ(SelectionQueue, "2/");
+  EXPECT_EQ(queue.Path(), "2/");
 }
 
 TEST_F(AdditionTest, ByWayOfDecimalRefusesANumberTooLargeToConvert) {
@@ -177,7 +172,7 @@ TEST_F(AdditionTest, ByWayOfDecimalRefusesANumberTooLargeToConvert) {
   console.TypeLine("1");
   console.TypeLine("1");
   console.AddKeys({'x'});
-  EXPECT_EQ(Run([] { AddNumbers(0, false); }), -1);
+  EXPECT_EQ(RunTyped(2, 1), Outcome::kDone);
   EXPECT_EQ(ScreenRow(3), "ОШИБКА, число слишком велико, по модулю оно должно быть меньше 2^63");
   EXPECT_EQ(ScreenRow(4), "введите первое десятичное число: 1");
   std::string report = ReadFileBytes("output1.txt");

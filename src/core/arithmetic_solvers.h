@@ -1,0 +1,70 @@
+// The whole report of each arithmetic exercise, from the numbers given to the
+// result and, by way of decimal, the check against the decimal operation. The
+// menus and the command line both write their reports through these.
+#pragma once
+
+#include <string>
+
+#include "core/real.h"
+#include "core/self_check.h"
+
+class TextSink;
+
+// Two numbers typed in a base: each as typed (without the blanks around it)
+// and as a numeral with "." for its point.
+struct TypedPair {
+  std::string a_text;
+  std::string a;
+  std::string b_text;
+  std::string b;
+};
+
+// "даны числа: <a> и <b>", the first line of every arithmetic report.
+void WriteGivenNumbers(const std::string& a, const std::string& b, TextSink& report);
+// The same line for two decimal numbers, precision digits after the point.
+void WriteGivenDecimals(const Real& x, const Real& y, int precision, TextSink& report);
+// The decimal value in the base with its worked conversion in the report; a
+// zero is "0" without steps. FitsLadder(value) must hold.
+std::string ConvertOperand(int base, const Real& value, int precision, TextSink& report);
+
+// What the prompts refuse, so that every way in refuses the same numbers.
+// The quotient of the decimal division is converted too, so it must fit the
+// ladder (y is not zero).
+bool QuotientFitsLadder(const Real& x, const Real& y);
+// The divisor scaled for the division in codes is converted too, so it must
+// fit the ladder (y is not zero).
+bool FitsCodeScaling(const Real& x, const Real& y);
+// The division in codes gives quotients below 1 only: the dividend must not be
+// larger in magnitude than the divisor.
+bool DividendFitsCodes(const std::string& dividend, const std::string& divisor);
+
+// Preconditions of all of them: the decimal values fit the ladder (FitsLadder).
+// By way of decimal the conversions' steps go into the report and the quiet
+// sub-steps (conversions done only for the check) into scratch; a result that
+// does not agree ends the report with the mismatch lines.
+void SolveAdditionDirect(int base, const TypedPair& given, int precision, TextSink& report);
+CheckResult SolveAdditionByDecimal(int base, const Real& x, const Real& y, int precision, TextSink& report,
+                                   TextSink& scratch);
+
+// In base 2 the direct codes of the factors come before the sign.
+void SolveMultiplicationDirect(int base, const TypedPair& given, int precision, TextSink& report);
+CheckResult SolveMultiplicationByDecimal(int base, const Real& x, const Real& y, int precision, TextSink& report,
+                                         TextSink& scratch);
+
+// The divisor is not zero (IsZeroNumeral, y != 0); by way of decimal
+// QuotientFitsLadder(x, y) holds. A zero divisor by way of decimal is told
+// after "даны числа" and the dividend's conversion: WriteGivenDecimals and
+// ConvertOperand(base, x, ...) write those lines.
+void SolveDivisionDirect(int base, const TypedPair& given, int precision, TextSink& report);
+CheckResult SolveDivisionByDecimal(int base, const Real& x, const Real& y, int precision, TextSink& report,
+                                   TextSink& scratch);
+
+// Binary division in codes. Direct: binary numerals, the divisor not zero and
+// DividendFitsCodes(a, b); the value of each new remainder is worked out into
+// scratch (the command line, which keeps no scratch file, calls the form
+// without it). By way of decimal: y != 0 and FitsCodeScaling(x, y); a zero
+// divisor is told after "даны числа" (WriteGivenDecimals).
+void SolveCodeDivisionDirect(const TypedPair& given, int precision, TextSink& report);
+void SolveCodeDivisionDirect(const TypedPair& given, int precision, TextSink& report, TextSink& scratch);
+CheckResult SolveCodeDivisionByDecimal(const Real& x, const Real& y, int precision, TextSink& report,
+                                       TextSink& scratch);

@@ -1,0 +1,76 @@
+#include "exercises/code_division.h"
+
+#include <optional>
+#include <string>
+
+#include "core/arithmetic_solvers.h"
+#include "core/code_pages.h"
+#include "core/long_division.h"
+#include "core/text_sink.h"
+#include "exercises/arithmetic_report.h"
+#include "platform/text_file.h"
+#include "ui/messages.h"
+#include "ui/prompts.h"
+#include "ui/reports.h"
+#include "ui/session.h"
+
+namespace {
+
+struct DecimalPair {
+  Real x;
+  Real y;
+};
+
+// The division gives only quotients below 1, so a dividend larger in
+// magnitude than a divisor other than zero is refused and both are asked again.
+TypedPair AskBinaryPair(Session& session) {
+  for (;;) {
+    TypedPair given = AskTypedPair(session, 2);
+    if (IsZeroNumeral(given.b) || DividendFitsCodes(given.a, given.b)) return given;
+    ShowError(session, ScreenText("ОШИБКА, делимое не должно быть больше делителя по модулю"));
+  }
+}
+
+// The scaled divisor is converted to binary, so a pair whose scaled divisor is
+// too large for the conversion is asked again.
+DecimalPair AskDecimalPair(Session& session) {
+  for (;;) {
+    const Real x = AskLadderDecimal(session, Ordinal::kFirst);
+    const Real y = AskLadderDecimal(session, Ordinal::kSecond);
+    if (y == 0 || FitsCodeScaling(x, y)) return {x, y};
+    ShowError(session, ScreenText("ОШИБКА, делимое слишком велико: делитель после масштабирования больше 2^63"));
+  }
+}
+
+}  // namespace
+
+Outcome DivideInCodesByWayOfDecimal(Session& session) {
+  const std::optional<std::string> name = StartReport(session);
+  if (!name) return Outcome::kTooManyReports;
+  TextFile report;
+  report.Create(*name);
+  const int precision = EffectivePrecision(session.settings);
+  const DecimalPair given = AskDecimalPair(session);
+  if (given.y == 0) {
+    WriteGivenDecimals(given.x, given.y, precision, report);
+    return EndWithDivisionByZero(session, report);
+  }
+  StringSink scratch;
+  const CheckResult check = SolveCodeDivisionByDecimal(given.x, given.y, precision, report, scratch);
+  return EndReport(session, report, scratch, check);
+}
+
+Outcome DivideInCodesDirectly(Session& session) {
+  const std::optional<std::string> name = StartReport(session);
+  if (!name) return Outcome::kTooManyReports;
+  TextFile report;
+  report.Create(*name);
+  const TypedPair given = AskBinaryPair(session);
+  if (IsZeroNumeral(given.b)) {
+    WriteGivenNumbers(given.a_text, given.b_text, report);
+    return EndWithDivisionByZero(session, report);
+  }
+  StringSink scratch;
+  SolveCodeDivisionDirect(given, EffectivePrecision(session.settings), report, scratch);
+  return EndReport(session, report, scratch, CheckResult::kAgrees);
+}

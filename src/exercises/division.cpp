@@ -1,0 +1,68 @@
+#include "exercises/division.h"
+
+#include <optional>
+#include <string>
+
+#include "core/arithmetic_solvers.h"
+#include "core/code_pages.h"
+#include "core/long_division.h"
+#include "core/text_sink.h"
+#include "exercises/arithmetic_report.h"
+#include "platform/text_file.h"
+#include "ui/messages.h"
+#include "ui/prompts.h"
+#include "ui/reports.h"
+#include "ui/session.h"
+
+namespace {
+
+struct DecimalPair {
+  Real x;
+  Real y;
+};
+
+// The quotient is converted into the base as well, so a pair whose quotient
+// is too large for the conversion is asked again.
+DecimalPair AskDecimalPair(Session& session) {
+  for (;;) {
+    const Real x = AskLadderDecimal(session, Ordinal::kFirst);
+    const Real y = AskLadderDecimal(session, Ordinal::kSecond);
+    if (y == 0 || QuotientFitsLadder(x, y)) return {x, y};
+    ShowError(session, ScreenText("ОШИБКА, частное слишком велико, по модулю оно должно быть меньше 2^63"));
+  }
+}
+
+}  // namespace
+
+Outcome DivideByWayOfDecimal(Session& session) {
+  const std::optional<std::string> name = StartReport(session);
+  if (!name) return Outcome::kTooManyReports;
+  TextFile report;
+  report.Create(*name);
+  const int base = AskBase(session);
+  const int precision = EffectivePrecision(session.settings);
+  const DecimalPair given = AskDecimalPair(session);
+  if (given.y == 0) {
+    WriteGivenDecimals(given.x, given.y, precision, report);
+    ConvertOperand(base, given.x, precision, report);
+    return EndWithDivisionByZero(session, report);
+  }
+  StringSink scratch;
+  const CheckResult check = SolveDivisionByDecimal(base, given.x, given.y, precision, report, scratch);
+  return EndReport(session, report, scratch, check);
+}
+
+Outcome DivideDirectly(Session& session) {
+  const std::optional<std::string> name = StartReport(session);
+  if (!name) return Outcome::kTooManyReports;
+  TextFile report;
+  report.Create(*name);
+  const int base = AskBase(session);
+  const TypedPair given = AskTypedPair(session, base);
+  if (IsZeroNumeral(given.b)) {
+    WriteGivenNumbers(given.a_text, given.b_text, report);
+    return EndWithDivisionByZero(session, report);
+  }
+  SolveDivisionDirect(base, given, EffectivePrecision(session.settings), report);
+  return EndReport(session, report, StringSink(), CheckResult::kAgrees);
+}

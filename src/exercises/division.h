@@ -1,0 +1,9 @@
+// Long division of two numbers in a base: typed in decimal and converted, or typed in the base.
+#pragma once
+
+#include "exercises/outcome.h"
+
+struct Session;
+
+Outcome DivideByWayOfDecimal(Session& session);
+Outcome DivideDirectly(Session& session);

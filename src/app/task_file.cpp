@@ -26,6 +26,8 @@ bool IsSkipped(std::string_view line) {
 }
 
 std::string ReadWholeFile(const std::string& path) {
+  std::error_code error;
+  if (std::filesystem::is_directory(path, error)) throw BadInput{"файл задач «" + path + "»: это каталог"};
   std::ifstream in(path, std::ios::binary);
   if (!in) throw BadInput{"файл задач «" + path + "» не удаётся прочитать"};
   std::ostringstream text;

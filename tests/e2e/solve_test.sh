@@ -222,6 +222,9 @@ expect_eq "tasks over existing files: a line each" 2 "$(wc -l < err.txt)"
 expect_eq "tasks over existing files with --force: exit code" 0 "$code"
 "$RADIX" solve --tasks missing.txt 2> err.txt; code=$?
 expect_eq "a missing task file: exit code" 2 "$code"
+"$RADIX" solve --tasks sheet 2> err.txt; code=$?
+expect_eq "a folder for a task file: exit code" 2 "$code"
+expect_eq "a folder for a task file: stderr" "radix solve: файл задач «sheet»: это каталог" "$(cat err.txt)"
 expect_eq "nothing else made by the tasks" $'crlf.txt\nerr.txt\nout.txt\nsheet\ntasks.txt' "$(ls)"
 cd ..
 

@@ -34,7 +34,7 @@ class HelpViewTest : public SessionTest {
     program_directory = directory + "/bin";
   }
 
-  // As the old program's exit codes: 1 when the keys ran out, 0 after the
+  // As the program's exit codes: 1 when the keys ran out, 0 after the
   // damaged-file screen, -1 when the user left the help.
   int RunHelp() {
     bool left = true;

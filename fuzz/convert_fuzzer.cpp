@@ -1,5 +1,4 @@
-// The two general conversions as sub-steps (their steps go to tempfile.tmp):
-// any numeral to decimal, and any value that fits the ladder to any base. The
+// The two general conversions with their steps written to a sink: any numeral to decimal, and any value that fits the ladder to any base. The
 // steps never hold "inf" or "nan"; on plain input the results have the exact
 // values a direct computation in whole numbers gives.
 //
@@ -11,18 +10,14 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <fstream>
-#include <sstream>
 #include <string>
 
+#include "core/convert_from_decimal.h"
+#include "core/convert_to_decimal.h"
 #include "core/digits.h"
 #include "core/real.h"
-#include "convert/convert_from_decimal.h"
-#include "convert/convert_to_decimal.h"
-#include "platform/program_exit.h"
-#include "platform/test_console.h"
-#include "scratch_directory.h"
-#include "settings/settings.h"
+#include "core/text_sink.h"
+#include "ui/settings.h"
 
 namespace {
 
@@ -33,14 +28,12 @@ void Check(bool condition, const char* what) {
   }
 }
 
-void CheckSteps() {
-  std::ifstream in("tempfile.tmp", std::ios::binary);
-  std::ostringstream bytes;
-  bytes << in.rdbuf();
-  std::string steps = bytes.str();
-  for (char& ch : steps) ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
-  Check(steps.find("inf") == std::string::npos && steps.find("nan") == std::string::npos,
-        "no inf or nan in the steps");
+void CheckSteps(const StringSink& steps) {
+  for (std::string line : steps.Lines()) {
+    for (char& ch : line) ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
+    Check(line.find("inf") == std::string::npos && line.find("nan") == std::string::npos,
+          "no inf or nan in the steps");
+  }
 }
 
 // A plain numeral from the bytes: "-" only in front, at most one ".", digits of the base.
@@ -83,26 +76,26 @@ Real ValueOf(const Fraction& fraction, uint8_t base) {
   return Real(fraction.digits, IntegerPower(base, fraction.places));
 }
 
-void CheckToDecimal(uint8_t base, const std::string& numeral, bool plain) {
-  Real value = 0;
-  ConvertToDecimal(base, numeral, value, false);
-  CheckSteps();
+void CheckToDecimal(uint8_t base, const std::string& numeral, int precision, bool plain) {
+  StringSink steps;
+  const Real value = ConvertToDecimal(base, numeral, precision, steps);
+  CheckSteps(steps);
   if (!plain) return;
   Check(value == ValueOf(PlainValue(numeral, base), base), "the exact value of the numeral");
 }
 
-void CheckFromDecimal(uint8_t base, const Real& value) {
+void CheckFromDecimal(uint8_t base, const Real& value, int precision) {
   if (value == 0 || !FitsLadder(value)) return;
-  std::string digits;
-  ConvertFromDecimal(base, value, digits, false);
-  CheckSteps();
+  StringSink steps;
+  const std::string digits = ConvertFromDecimal(base, value, precision, steps);
+  CheckSteps(steps);
   const bool negative = !digits.empty() && digits[0] == '-';
   Check(negative == (value < 0), "the sign of the value");
   size_t point = digits.find('.');
   std::string integer = digits.substr(negative ? 1 : 0, point == std::string::npos ? point : point - negative);
   std::string fraction = point == std::string::npos ? "" : digits.substr(point + 1);
   Check(!integer.empty() && (integer == "0" || integer[0] != '0'), "integer digits without leading zeros");
-  const int limit = EffectivePrecision() == 0 ? 0 : FractionDigitLimit(base);
+  const int limit = precision == 0 ? 0 : FractionDigitLimit(base, precision);
   Check(static_cast<int>(fraction.size()) <= limit, "at most the fraction digits of the base");
   for (char ch : integer + fraction) {
     Check(((ch >= '0' && ch <= '9') || (ch >= 'A' && ch <= 'F')) && DigitValue(ch) < base, "digits of the base");
@@ -123,29 +116,25 @@ void CheckFromDecimal(uint8_t base, const Real& value) {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (size < 3) return 0;
-  EnterScratchDirectory();
-  WriteScratchFile("tempfile.tmp", data, 0);
-  TestConsole console;  // a sub-step asks nothing: no keys
-  SetConsole(&console);
-  SetDefaultSettings();
   const uint8_t base = static_cast<uint8_t>(2 + data[0] % 15);
-  Settings.Precision = data[1];
+  SettingsRecord settings = kDefaultSettings;
+  settings.Precision = data[1];
+  const int precision = EffectivePrecision(settings);
   const std::string rest(reinterpret_cast<const char*>(data + 3), std::min<size_t>(size - 3, 255));
   switch (data[2] % 3) {
     case 0:
-      if (!rest.empty()) CheckToDecimal(base, rest, false);
+      if (!rest.empty()) CheckToDecimal(base, rest, precision, false);
       break;
     case 1:
-      if (!rest.empty()) CheckToDecimal(base, PlainNumeral(rest, base), true);
+      if (!rest.empty()) CheckToDecimal(base, PlainNumeral(rest, base), precision, true);
       break;
     case 2: {
       int64_t whole = 0;
       if (rest.size() < sizeof whole + 1) break;
       std::memcpy(&whole, rest.data(), sizeof whole);
-      CheckFromDecimal(base, Real(whole, IntegerPower(10, static_cast<uint8_t>(rest[sizeof whole]) % 19)));
+      CheckFromDecimal(base, Real(whole, IntegerPower(10, static_cast<uint8_t>(rest[sizeof whole]) % 19)), precision);
       break;
     }
   }
-  SetConsole(nullptr);
   return 0;
 }

@@ -7,6 +7,7 @@
 // characters), or shaped into plain numbers or codes, where the result must
 // have the value the reference gives.
 #include <algorithm>
+#include <compare>
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
@@ -153,7 +154,7 @@ void CheckCompare(const std::string& a, const std::string& b) {
   Parts y = Split(b, false);
   size_t places = std::max(x.fraction.size(), y.fraction.size());
   int order = CompareWhole(Scaled(x, 16, places), Scaled(y, 16, places));
-  Check(CompareMagnitudes(a, b) == (order >= 0 ? 1 : 2), "comparison follows the values");
+  Check((CompareMagnitudes(a, b) <=> 0) == (order <=> 0), "comparison follows the values");
 }
 
 // The signed value of a number times base^places.

@@ -1,21 +1,21 @@
 // The help viewer over any help.dat, driven by a few scripted keys.
 //
 // Input: a byte with the number of keys, that many key bytes, then the file.
-// The viewer must return, end for lack of keys, or end through its message
-// of a damaged file; nothing else.
+// The viewer must return (after its message of a damaged file, when it says
+// so) or end for lack of keys; nothing else.
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
 
-#include "help/help_location.h"
-#include "help/help_viewer.h"
+#include "app/help_location.h"
+#include "app/help_view.h"
 #include "core/code_pages.h"
 #include "platform/program_exit.h"
 #include "platform/test_console.h"
 #include "scratch_directory.h"
-#include "settings/settings.h"
+#include "ui/session.h"
 
 namespace {
 
@@ -43,22 +43,20 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (size < 1) return 0;
   const size_t keys = std::min<size_t>(data[0] % 24, size - 1);
   EnterScratchDirectory();
-  SetProgramDirectory(std::filesystem::current_path().string());
   WriteScratchFile(kHelpFileName, data + 1 + keys, size - 1 - keys);
 
   TestConsole console;
-  SetConsole(&console);
-  SetDefaultSettings();
+  SettingsRecord settings = kDefaultSettings;
+  ReportNumbering reports;
+  Session session{console, settings, reports};
   for (size_t i = 0; i < keys; ++i) AddKey(console, data[1 + i]);
   try {
-    ShowHelp();
-  } catch (const ProgramExit& exit) {
-    Check(exit.code == 0 || exit.code == 1, "the viewer ends only for lack of keys or a damaged file");
-    if (exit.code == 0) {
+    if (!ShowHelp(session, std::filesystem::current_path().string())) {
       const std::string damaged = ScreenText("ОШИБКА, файл help.dat пуст или повреждён. Справка недоступна.");
       Check(console.Screen().RowText(1) == damaged, "a damaged file is named on the screen");
     }
+  } catch (const ProgramExit& exit) {
+    Check(exit.code == 1, "the viewer ends only for lack of keys");
   }
-  SetConsole(nullptr);
   return 0;
 }

@@ -10,11 +10,11 @@
 #include <string>
 
 #include "core/digits.h"
-#include "common/number_input.h"
 #include "core/real.h"
 #include "platform/program_exit.h"
 #include "platform/test_console.h"
-#include "settings/settings.h"
+#include "ui/prompts.h"
+#include "ui/session.h"
 
 namespace {
 
@@ -51,19 +51,17 @@ void CheckNumeral(const TypedNumber& number, uint8_t base) {
   Check(digits > 0 && points <= 1, "a digit at least and one point at most");
 }
 
-void AskAll(uint8_t numberBase) {
-  uint8_t base = 0;
-  AskBase(base);
+void AskAll(Session& session, uint8_t number_base) {
+  const int base = AskBase(session);
   Check(base >= 2 && base <= 16, "a base from 2 to 16");
 
-  const TypedNumber number = AskNumber(1, numberBase);
+  const TypedNumber number = AskNumber(session, Ordinal::kFirst, number_base);
   Check(!number.text.empty() && number.text.size() <= 255, "from 1 to 255 characters");
   Check(number.text.front() != ' ' && number.text.back() != ' ', "no blank around the number");
-  CheckNumeral(number, numberBase);
+  CheckNumeral(number, number_base);
 
-  Real value = 0;
-  AskDecimal(2, value);
-  const int places = EffectivePrecision();
+  const Real value = AskDecimal(session, Ordinal::kSecond);
+  const int places = EffectivePrecision(session.settings);
   Check(denominator(Real(value * IntegerPower(10, places))) == 1, "cut to Precision places");
   const std::string text = RealToText(value, places);
   Check(text.find_first_not_of("-.0123456789") == std::string::npos, "a text form of digits");
@@ -74,15 +72,15 @@ void AskAll(uint8_t numberBase) {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (size < 2) return 0;
   TestConsole console;
-  SetConsole(&console);
-  SetDefaultSettings();
-  Settings.Precision = data[0];
+  SettingsRecord settings = kDefaultSettings;
+  settings.Precision = data[0];
+  ReportNumbering reports;
+  Session session{console, settings, reports};
   console.Type(std::string(reinterpret_cast<const char*>(data + 2), size - 2));
   try {
-    AskAll(static_cast<uint8_t>(2 + data[1] % 15));
+    AskAll(session, static_cast<uint8_t>(2 + data[1] % 15));
   } catch (const ProgramExit& exit) {
     Check(exit.code == 1 || exit.code == 130, "the prompts end only for lack of keys or at Ctrl+C");
   }
-  SetConsole(nullptr);
   return 0;
 }

@@ -8,7 +8,7 @@
 #include "platform/program_exit.h"
 #include "platform/test_console.h"
 #include "scratch_directory.h"
-#include "settings/settings.h"
+#include "ui/settings.h"
 
 namespace {
 
@@ -30,18 +30,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   EnterScratchDirectory();
   WriteScratchFile(kConfigFileName, data, size);
   TestConsole console;  // no keys: a present file is read without waiting for one
-  SetConsole(&console);
-  SetDefaultSettings();
   try {
-    LoadSettings();
-    const SettingsRecord loaded = Settings;
-    SaveSettings();
-    SetDefaultSettings();
-    LoadSettings();
-    Check(SameSettings(Settings, loaded), "settings saved and read back are the same");
+    const SettingsRecord loaded = LoadSettings(console);
+    SaveSettings(loaded);
+    Check(SameSettings(LoadSettings(console), loaded), "settings saved and read back are the same");
   } catch (const ProgramExit& exit) {
     Check(exit.code == 2 && !exit.message.empty(), "a file that cannot be read ends as a file failure");
   }
-  SetConsole(nullptr);
   return 0;
 }

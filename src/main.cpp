@@ -5,11 +5,12 @@
 #include <string>
 #include <vector>
 
+#include "app/help_location.h"
+#include "app/main_loop.h"
 #include "app/solve_command.h"
 #include "platform/console.h"
 #include "platform/pipe_console.h"
 #include "platform/program_exit.h"
-#include "shell/main_menu.h"
 // The consoles of each system: Windows has its own, Linux the curses terminal.
 #ifdef _WIN32
 #include "platform/windows_console.h"
@@ -51,11 +52,10 @@ void Print(std::FILE* stream, const std::string& text) {
 }
 
 int RunWithConsole(Console& console) {
-  SetConsole(&console);
   int code = 0;
   std::string message;
   try {
-    RunProgram();
+    code = RunApp(console, ExecutableDirectory());
   } catch (const ProgramExit& exit) {
     code = exit.code;
     message = exit.message;

@@ -4,7 +4,7 @@
 #include <sstream>
 #include <string>
 
-#include "help/help_source.h"
+#include "app/help_source.h"
 
 int main(int argc, char** argv) {
   if (argc != 3) {

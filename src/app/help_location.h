@@ -8,7 +8,7 @@
 
 inline constexpr const char* kHelpFileName = "help.dat";
 
-// The folder of the running executable, from /proc/self/exe ("" when unknown).
+// The folder of the running executable ("" when unknown).
 std::string ExecutableDirectory();
 // The help file to show, or "" when none of the places has one; program_directory
 // is the executable's folder ("" for none).

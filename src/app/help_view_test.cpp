@@ -34,7 +34,7 @@ class HelpViewTest : public SessionTest {
     program_directory = directory + "/bin";
   }
 
-  // As the old program's exit codes: 1 when the keys ran out, 0 after the
+  // As the program's exit codes: 1 when the keys ran out, 0 after the
   // damaged-file screen, -1 when the user left the help.
   int RunHelp() {
     bool left = true;
@@ -262,6 +262,7 @@ TEST_F(HelpViewTest, EmptyOrDamagedFileShowsItsScreenForTheProgramToEnd) {
   }
 }
 
+#ifndef _WIN32  // the open files are counted in /proc
 TEST_F(HelpViewTest, OpensAnyNumberOfTimesInOneRun) {
   WriteHelp(kSmallHelp);
   const auto open_files = [] {
@@ -275,6 +276,7 @@ TEST_F(HelpViewTest, OpensAnyNumberOfTimesInOneRun) {
   }
   EXPECT_EQ(open_files(), before);
 }
+#endif
 
 TEST_F(HelpViewTest, FileIsFoundInCurrentDirectoryThenBesideTheProgramThenInItsDataFolder) {
   namespace fs = std::filesystem;
@@ -292,12 +294,14 @@ TEST_F(HelpViewTest, FileIsFoundInCurrentDirectoryThenBesideTheProgramThenInItsD
   WriteRawFile("help.dat", "x");
   EXPECT_EQ(FindHelpFile(program_directory), "help.dat");
   // Only a regular file counts; anything else under the name is passed over.
+#ifndef _WIN32
   fs::remove("help.dat");
   fs::create_symlink(beside, "help.dat");
   EXPECT_EQ(FindHelpFile(program_directory), beside);
   fs::remove("help.dat");
   ASSERT_EQ(mkfifo("help.dat", 0644), 0);
   EXPECT_EQ(FindHelpFile(program_directory), beside);
+#endif
   fs::remove("help.dat");
   fs::create_directory("help.dat");
   EXPECT_EQ(FindHelpFile(program_directory), beside);

@@ -15,7 +15,7 @@ struct Exercise {
   int item;             // its item in the sub-menu, from 1
   const char* title;    // the menu item (UTF-8, with its indent)
   CompletionKind closing;
-  Outcome (*run)(Session&);  // none yet for an exercise still run by the old sub-menus
+  Outcome (*run)(Session&);  // asks, solves and writes the report
 };
 
 // The sub-menus of the main menu, in its order.

@@ -2,14 +2,6 @@
 
 #include <string>
 
-namespace {
-Console* active_console = nullptr;
-}
-
-Console& Con() { return *active_console; }
-
-void SetConsole(Console* console) { active_console = console; }
-
 void Console::Clear() {
   BeforeClear();
   screen_.Clear();

@@ -72,7 +72,3 @@ class Console {
 
   ScreenBuffer screen_;
 };
-
-// The console of this run.
-Console& Con();
-void SetConsole(Console* console);

@@ -8,6 +8,7 @@
 #include <clocale>
 #include <cstdio>
 #include <string>
+#include <string_view>
 
 #include "core/code_pages.h"
 #include "platform/program_exit.h"
@@ -63,24 +64,34 @@ void UseUtf8Locale() {
 // the middle of writing ends here, and is not read together with what follows.
 const std::string kCancelSequence = "\030";
 
-std::string collected_sequences;
-
-int CollectSequenceChar(int ch) {
-  collected_sequences += static_cast<char>(ch);
-  return ch;
+// A terminfo string as tputs sends it: without its padding marks "$<...>" (a
+// delay in milliseconds, with "*" and "/" flags), which only ask for a pause.
+std::string WithoutPadding(std::string_view value) {
+  std::string text;
+  for (size_t i = 0; i < value.size(); ++i) {
+    if (value.substr(i, 2) == "$<") {
+      const size_t end = value.find_first_not_of("0123456789.*/", i + 2);
+      if (end != std::string_view::npos && value[end] == '>') {
+        i = end;
+        continue;
+      }
+    }
+    text += value[i];
+  }
+  return text;
 }
 
 // The sequences with which curses leaves the terminal: ordinary attributes
 // and colours, the cursor shown, the keypad back in its normal mode, the
 // alternate screen left (where the terminal has them).
 std::string ResetSequences() {
-  collected_sequences.clear();
+  std::string sequences;
   for (const char* name : {"sgr0", "op", "cnorm", "rmkx", "rmcup"}) {
     const char* value = tigetstr(name);
     if (value == nullptr || value == reinterpret_cast<const char*>(-1)) continue;
-    tputs(value, 1, CollectSequenceChar);  // tputs also drops the padding marks
+    sequences += WithoutPadding(value);
   }
-  return collected_sequences;
+  return sequences;
 }
 
 // Reads one character of the terminal's, waiting up to timeout_ms; ERR when none came.

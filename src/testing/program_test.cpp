@@ -7,27 +7,19 @@
 #include <fstream>
 #include <sstream>
 
-#include "common/reports.h"
 #include "core/code_pages.h"
 #include "platform/program_exit.h"
-#include "settings/settings.h"
-#include "shell/main_menu.h"
-#include "shell/selection_queue.h"
+#include "ui/reports.h"
 
 void ProgramTest::SetUp() {
   previous_directory_ = std::filesystem::current_path().string();
   std::string pattern = (std::filesystem::temp_directory_path() / "radix-test-XXXXXX").string();
   directory = mkdtemp(pattern.data());
   std::filesystem::current_path(directory);
-  SetDefaultSettings();
-  SelectionQueue.clear();
-  ReportCounter = 0;
-  SetConsole(&console);
   WriteRawFile(kScratchFileName, "");  // as start-up leaves it
 }
 
 void ProgramTest::TearDown() {
-  SetConsole(nullptr);
   std::filesystem::current_path(previous_directory_);
   std::error_code ignored;
   std::filesystem::permissions(directory, std::filesystem::perms::owner_all, ignored);
@@ -44,8 +36,6 @@ int ProgramTest::Run(const std::function<void()>& body) {
   return -1;
 }
 
-int ProgramTest::RunProgramToEnd() { return Run([] { RunProgram(); }); }
-
 std::string ProgramTest::ScreenRow(int row) const { return DosToUtf8(console.Screen().RowText(row)); }
 
 int ProgramTest::ColorAt(int column, int row) const { return console.Screen().Cell(column, row).color; }
@@ -55,7 +45,6 @@ void ProgramTest::ForgetReports() {
     const std::string name = entry.path().filename().string();
     if (name.starts_with("output") && name.ends_with(".txt")) std::filesystem::remove(entry.path());
   }
-  ReportCounter = 0;
 }
 
 void ProgramTest::WriteRawFile(const std::string& name, const std::string& bytes) const {

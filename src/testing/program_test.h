@@ -18,14 +18,12 @@ class ProgramTest : public ::testing::Test {
   // Runs body until it returns or the program ends; gives the exit code, or -1
   // when body returned. The message of the end is kept in exit_message.
   int Run(const std::function<void()>& body);
-  // The whole program from its start, as main() runs it.
-  int RunProgramToEnd();
 
   // A screen row as UTF-8, without trailing blanks.
   std::string ScreenRow(int row) const;
   int ColorAt(int column, int row) const;
   // As if the program started anew in a folder without reports: removes every
-  // output<N>.txt and sets ReportCounter to 0.
+  // output<N>.txt.
   void ForgetReports();
   // Writes a file with the given raw bytes into the test's directory.
   void WriteRawFile(const std::string& name, const std::string& bytes) const;

@@ -27,6 +27,7 @@ TEST_F(ReportNumberingTest, StartReportClearsTheScreenAndTakesTheNameAtOnce) {
 // Reports are never overwritten: every name that anything stands under is
 // skipped, and a run never goes back below its previous report.
 TEST_F(ReportNumberingTest, ReportsTakeTheNextNameThatNothingStandsUnder) {
+  if (!LinksAreSeen()) GTEST_SKIP() << kLinksUnseen;
   WriteRawFile("output1.txt", "yesterday");
   ASSERT_EQ(symlink("nowhere.txt", "output2.txt"), 0);
   ASSERT_EQ(mkdir("output3.txt", 0755), 0);

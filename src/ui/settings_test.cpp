@@ -98,6 +98,7 @@ TEST_F(SettingsFileTest, ADamagedFileEndsTheProgramNamingTheLineAtFault) {
 // A link, a directory, a FIFO or a device as config.ini ends the program
 // without writing anything; a link to /dev/zero is no longer read for ever.
 TEST_F(SettingsFileTest, OnlyARegularFileIsReadOrReplaced) {
+  if (!LinksAreSeen()) GTEST_SKIP() << kLinksUnseen;
   WriteRawFile("elsewhere.ini", "a= 1\r\n");
   struct Case {
     std::function<int()> make;
@@ -107,7 +108,9 @@ TEST_F(SettingsFileTest, OnlyARegularFileIsReadOrReplaced) {
       {[] { return symlink("elsewhere.ini", "config.ini"); }, "Это символическая ссылка, а не обычный файл"},
       {[] { return symlink("missing.ini", "config.ini"); }, "Это символическая ссылка, а не обычный файл"},
       {[] { return mkdir("config.ini", 0755); }, "Это каталог"},
+#ifndef _WIN32
       {[] { return mkfifo("config.ini", 0644); }, "Это канал (FIFO), а не обычный файл"},
+#endif
   };
   for (const Case& c : cases) {
     ASSERT_EQ(c.make(), 0);
@@ -134,6 +137,7 @@ TEST_F(SettingsFileTest, SavingReplacesTheFileWhole) {
   EXPECT_FALSE(NameTaken("config.ini.new"));
 
   WriteRawFile("elsewhere.ini", "keep");
+  if (!LinksAreSeen()) GTEST_SKIP() << kLinksUnseen;
   ASSERT_EQ(symlink("elsewhere.ini", "config.ini.new"), 0);
   EXPECT_EQ(Run(save), 2);
   EXPECT_EQ(exit_message, "radix: не удалось создать config.ini.new: Это символическая ссылка, а не обычный файл");

@@ -1,4 +1,4 @@
-#include "help/help_source.h"
+#include "app/help_source.h"
 
 #include "core/code_pages.h"
 

@@ -1,12 +1,13 @@
-#include "help/help_source.h"
+#include "app/help_source.h"
 
 #include <fstream>
 #include <map>
 #include <sstream>
 
-#include "help/help_viewer.h"
+#include "app/help_view.h"
 #include "core/code_pages.h"
 #include "testing/program_test.h"
+#include "ui/session.h"
 
 namespace {
 
@@ -143,8 +144,12 @@ TEST_F(ShippedHelpTest, EveryItemLeadsToAWellFormedSectionAndEveryPageIsShownWho
   WriteRawFile("help.dat", dat);
   RecordingConsole recording;
   for (int key : keys) recording.AddKeys({key});
-  SetConsole(&recording);
-  EXPECT_EQ(Run(ShowHelp), -1);
+  SettingsRecord settings = kDefaultSettings;
+  ReportNumbering reports;
+  Session session{recording, settings, reports};
+  bool left = false;
+  EXPECT_EQ(Run([&] { left = ShowHelp(session, directory + "/bin"); }), -1);
+  EXPECT_TRUE(left);
   EXPECT_EQ(recording.KeysLeft(), 0u);
   ASSERT_EQ(recording.screens.size(), keys.size());
   for (const PageVisit& page : pages) {
@@ -156,7 +161,6 @@ TEST_F(ShippedHelpTest, EveryItemLeadsToAWellFormedSectionAndEveryPageIsShownWho
     }
     EXPECT_EQ(screen.RowText(static_cast<int>(page.lines.size()) + 1), "");
   }
-  SetConsole(&console);
 }
 
 }  // namespace

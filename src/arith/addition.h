@@ -1,6 +1,0 @@
-// Addition of two numbers in any base, directly or by way of decimal.
-#pragma once
-
-#include <cstdint>
-
-void AddNumbers(uint8_t Base, bool Direct);

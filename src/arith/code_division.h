@@ -1,4 +1,0 @@
-// Binary division without restoring the remainder, in direct and complement codes.
-#pragma once
-
-void DivideBinaryWithCodes(bool Direct);

@@ -1,10 +1,14 @@
 #include "exercises/arithmetic_report.h"
 
+#include <optional>
+#include <string>
+
 #include "core/text_sink.h"
 #include "platform/text_file.h"
 #include "ui/messages.h"
 #include "ui/prompts.h"
 #include "ui/reports.h"
+#include "ui/session.h"
 
 TypedPair AskTypedPair(Session& session, int base) {
   const TypedNumber a = AskNumber(session, Ordinal::kFirst, base);
@@ -24,4 +28,27 @@ Outcome EndWithDivisionByZero(Session& session, TextFile& report) {
   report.Close();
   ShowDivisionByZero(session);
   return Outcome::kDivisionByZero;
+}
+
+Outcome SolveTypedDecimals(Session& session, ByDecimalSolver solve) {
+  const std::optional<std::string> name = StartReport(session);
+  if (!name) return Outcome::kTooManyReports;
+  TextFile report;
+  report.Create(*name);
+  const int base = AskBase(session);
+  const Real x = AskLadderDecimal(session, Ordinal::kFirst);
+  const Real y = AskLadderDecimal(session, Ordinal::kSecond);
+  StringSink scratch;
+  const CheckResult check = solve(base, x, y, EffectivePrecision(session.settings), report, scratch);
+  return EndReport(session, report, scratch, check);
+}
+
+Outcome SolveTypedNumerals(Session& session, DirectSolver solve) {
+  const std::optional<std::string> name = StartReport(session);
+  if (!name) return Outcome::kTooManyReports;
+  TextFile report;
+  report.Create(*name);
+  const int base = AskBase(session);
+  solve(base, AskTypedPair(session, base), EffectivePrecision(session.settings), report);
+  return EndReport(session, report, StringSink(), CheckResult::kAgrees);
 }

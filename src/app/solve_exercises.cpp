@@ -140,26 +140,24 @@ void RefuseUnless(bool holds, const char* why) {
   if (!holds) throw BadInput{std::string("числа: ") + why};
 }
 
-bool Add(const ExerciseRequest& request, Arguments arguments, Sinks& sinks) {
+// An addition or a multiplication: two numerals of the base with --direct, else two decimals.
+bool SolveTwoNumbers(const ExerciseRequest& request, Arguments arguments, Sinks& sinks, DirectSolver direct,
+                     ByDecimalSolver by_decimal) {
   const int base = BaseArgument("основание", arguments[0]);
   if (request.direct) {
-    SolveAdditionDirect(base, NumeralPair(base, arguments.subspan(1)), request.precision, sinks.report);
+    direct(base, NumeralPair(base, arguments.subspan(1)), request.precision, sinks.report);
     return false;
   }
   const DecimalPair pair = LadderDecimalPair(arguments.subspan(1), request.precision);
-  return SolveAdditionByDecimal(base, pair.x, pair.y, request.precision, sinks.report, sinks.scratch) ==
-         CheckResult::kMismatch;
+  return by_decimal(base, pair.x, pair.y, request.precision, sinks.report, sinks.scratch) == CheckResult::kMismatch;
+}
+
+bool Add(const ExerciseRequest& request, Arguments arguments, Sinks& sinks) {
+  return SolveTwoNumbers(request, arguments, sinks, SolveAdditionDirect, SolveAdditionByDecimal);
 }
 
 bool Multiply(const ExerciseRequest& request, Arguments arguments, Sinks& sinks) {
-  const int base = BaseArgument("основание", arguments[0]);
-  if (request.direct) {
-    SolveMultiplicationDirect(base, NumeralPair(base, arguments.subspan(1)), request.precision, sinks.report);
-    return false;
-  }
-  const DecimalPair pair = LadderDecimalPair(arguments.subspan(1), request.precision);
-  return SolveMultiplicationByDecimal(base, pair.x, pair.y, request.precision, sinks.report, sinks.scratch) ==
-         CheckResult::kMismatch;
+  return SolveTwoNumbers(request, arguments, sinks, SolveMultiplicationDirect, SolveMultiplicationByDecimal);
 }
 
 bool Divide(const ExerciseRequest& request, Arguments arguments, Sinks& sinks) {

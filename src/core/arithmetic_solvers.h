@@ -68,3 +68,9 @@ void SolveCodeDivisionDirect(const TypedPair& given, int precision, TextSink& re
 void SolveCodeDivisionDirect(const TypedPair& given, int precision, TextSink& report, TextSink& scratch);
 CheckResult SolveCodeDivisionByDecimal(const Real& x, const Real& y, int precision, TextSink& report,
                                        TextSink& scratch);
+
+// The shapes of the addition's and the multiplication's solvers, for the faces
+// that treat the two alike.
+using ByDecimalSolver = CheckResult (*)(int base, const Real& x, const Real& y, int precision, TextSink& report,
+                                        TextSink& scratch);
+using DirectSolver = void (*)(int base, const TypedPair& given, int precision, TextSink& report);

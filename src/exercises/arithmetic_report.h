@@ -20,9 +20,6 @@ Outcome EndReport(Session& session, TextFile& report, const StringSink& scratch,
 // The whole exercise of an addition or a multiplication: the report begun, the
 // base and the two numbers asked for (decimals, or numerals of the base), the
 // solution written, the report ended.
-using ByDecimalSolver = CheckResult (*)(int base, const Real& x, const Real& y, int precision, TextSink& report,
-                                        TextSink& scratch);
-using DirectSolver = void (*)(int base, const TypedPair& given, int precision, TextSink& report);
 Outcome SolveTypedDecimals(Session& session, ByDecimalSolver solve);
 Outcome SolveTypedNumerals(Session& session, DirectSolver solve);
 // The report closed and the division-by-zero screen shown.

@@ -172,7 +172,14 @@ expect_eq "--force: exit code" 0 "$code"
 expect_eq "--force: replaced" "дано число: 2.000" "$(report_line a.txt 1)"
 expect_eq "--force: another name of the old file keeps it" "дано число: 1.000" "$(report_line hard.txt 1)"
 echo secret > target.txt && ln -s target.txt link.txt && mkdir dir && mkfifo fifo
-for name in link.txt dir fifo; do
+refused="link.txt dir fifo"
+if [ -n "${RADIX_UNDER_WINE:-}" ]; then
+  # Wine opens through a Unix link as through no link at all: a Windows link
+  # (a reparse point) is refused by the program, but Wine never shows one.
+  echo "skipped under Wine: --output onto a link"
+  refused="dir fifo"
+fi
+for name in $refused; do
   for force in "" --force; do
     # shellcheck disable=SC2086
     timeout 5 "$RADIX" solve to-base 2 2 --output $name $force 2> err.txt; code=$?

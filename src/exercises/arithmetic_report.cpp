@@ -1,7 +1,5 @@
 #include "exercises/arithmetic_report.h"
 
-#include <optional>
-#include <string>
 
 #include "core/text_sink.h"
 #include "platform/text_file.h"
@@ -31,10 +29,8 @@ Outcome EndWithDivisionByZero(Session& session, TextFile& report) {
 }
 
 Outcome SolveTypedDecimals(Session& session, ByDecimalSolver solve) {
-  const std::optional<std::string> name = StartReport(session);
-  if (!name) return Outcome::kTooManyReports;
   TextFile report;
-  report.Create(*name);
+  if (!StartReport(session, report)) return Outcome::kTooManyReports;
   const int base = AskBase(session);
   const Real x = AskLadderDecimal(session, Ordinal::kFirst);
   const Real y = AskLadderDecimal(session, Ordinal::kSecond);
@@ -44,10 +40,8 @@ Outcome SolveTypedDecimals(Session& session, ByDecimalSolver solve) {
 }
 
 Outcome SolveTypedNumerals(Session& session, DirectSolver solve) {
-  const std::optional<std::string> name = StartReport(session);
-  if (!name) return Outcome::kTooManyReports;
   TextFile report;
-  report.Create(*name);
+  if (!StartReport(session, report)) return Outcome::kTooManyReports;
   const int base = AskBase(session);
   solve(base, AskTypedPair(session, base), EffectivePrecision(session.settings), report);
   return EndReport(session, report, StringSink(), CheckResult::kAgrees);

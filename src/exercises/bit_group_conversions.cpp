@@ -1,6 +1,5 @@
 #include "exercises/bit_group_conversions.h"
 
-#include <optional>
 #include <string>
 
 #include "core/bit_groups.h"
@@ -14,11 +13,9 @@ namespace {
 // Asks a number of the base typed in and writes the report of the solver.
 Outcome Convert(Session& session, int typed_base,
                 void (*solve)(int, std::string_view, std::string_view, TextSink&), int group_base) {
-  const std::optional<std::string> name = StartReport(session);
-  if (!name) return Outcome::kTooManyReports;
-  const TypedNumber typed = AskNumber(session, Ordinal::kAny, typed_base);
   TextFile report;
-  report.Create(*name);
+  if (!StartReport(session, report)) return Outcome::kTooManyReports;
+  const TypedNumber typed = AskNumber(session, Ordinal::kAny, typed_base);
   solve(group_base, typed.text, typed.numeral, report);
   report.Close();
   return Outcome::kDone;

@@ -1,7 +1,5 @@
 #include "exercises/code_division.h"
 
-#include <optional>
-#include <string>
 
 #include "core/arithmetic_solvers.h"
 #include "core/code_pages.h"
@@ -45,10 +43,8 @@ DecimalPair AskDecimalPair(Session& session) {
 }  // namespace
 
 Outcome DivideInCodesByWayOfDecimal(Session& session) {
-  const std::optional<std::string> name = StartReport(session);
-  if (!name) return Outcome::kTooManyReports;
   TextFile report;
-  report.Create(*name);
+  if (!StartReport(session, report)) return Outcome::kTooManyReports;
   const int precision = EffectivePrecision(session.settings);
   const DecimalPair given = AskDecimalPair(session);
   if (given.y == 0) {
@@ -61,10 +57,8 @@ Outcome DivideInCodesByWayOfDecimal(Session& session) {
 }
 
 Outcome DivideInCodesDirectly(Session& session) {
-  const std::optional<std::string> name = StartReport(session);
-  if (!name) return Outcome::kTooManyReports;
   TextFile report;
-  report.Create(*name);
+  if (!StartReport(session, report)) return Outcome::kTooManyReports;
   const TypedPair given = AskBinaryPair(session);
   if (IsZeroNumeral(given.b)) {
     WriteGivenNumbers(given.a_text, given.b_text, report);

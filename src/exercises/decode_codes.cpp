@@ -15,10 +15,8 @@
 namespace {
 
 Outcome DecodeCodes(Session& session, CodeTable table) {
-  const std::optional<std::string> name = StartReport(session);
-  if (!name) return Outcome::kTooManyReports;
   TextFile report;
-  report.Create(*name);
+  if (!StartReport(session, report)) return Outcome::kTooManyReports;
   const int base = AskCodingBase(session);
   Console& con = session.console;
   con.Write(ScreenText("Вводите коды символов по одному ("));

@@ -1,7 +1,5 @@
 #include "exercises/division.h"
 
-#include <optional>
-#include <string>
 
 #include "core/arithmetic_solvers.h"
 #include "core/code_pages.h"
@@ -35,10 +33,8 @@ DecimalPair AskDecimalPair(Session& session) {
 }  // namespace
 
 Outcome DivideByWayOfDecimal(Session& session) {
-  const std::optional<std::string> name = StartReport(session);
-  if (!name) return Outcome::kTooManyReports;
   TextFile report;
-  report.Create(*name);
+  if (!StartReport(session, report)) return Outcome::kTooManyReports;
   const int base = AskBase(session);
   const int precision = EffectivePrecision(session.settings);
   const DecimalPair given = AskDecimalPair(session);
@@ -53,10 +49,8 @@ Outcome DivideByWayOfDecimal(Session& session) {
 }
 
 Outcome DivideDirectly(Session& session) {
-  const std::optional<std::string> name = StartReport(session);
-  if (!name) return Outcome::kTooManyReports;
   TextFile report;
-  report.Create(*name);
+  if (!StartReport(session, report)) return Outcome::kTooManyReports;
   const int base = AskBase(session);
   const TypedPair given = AskTypedPair(session, base);
   if (IsZeroNumeral(given.b)) {

@@ -1,7 +1,5 @@
 #include "exercises/encode_text.h"
 
-#include <optional>
-#include <string>
 
 #include "core/code_pages.h"
 #include "core/text_coding.h"
@@ -25,10 +23,8 @@ void EchoKey(Console& con, int key) {
 }
 
 Outcome EncodeText(Session& session, CodeTable table) {
-  const std::optional<std::string> name = StartReport(session);
-  if (!name) return Outcome::kTooManyReports;
   TextFile report;
-  report.Create(*name);
+  if (!StartReport(session, report)) return Outcome::kTooManyReports;
   const int base = AskCodingBase(session);
   Console& con = session.console;
   con.Write(ScreenText("Вводите символы (Enter для конца): "));

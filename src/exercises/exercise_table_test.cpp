@@ -13,7 +13,10 @@ namespace {
 using ExerciseTableTest = SessionTest;
 
 // An exercise that makes its report and ends well.
-Outcome MakeReport(Session& session) { return StartReport(session) ? Outcome::kDone : Outcome::kTooManyReports; }
+Outcome MakeReport(Session& session) {
+  TextFile report;
+  return StartReport(session, report) ? Outcome::kDone : Outcome::kTooManyReports;
+}
 
 TEST(ExerciseTable, EveryMenuHasItsItemsNumberedFromOneInOrder) {
   const int counts[] = {7, 8, 4};

@@ -1,7 +1,6 @@
 #include "exercises/machine_code.h"
 
 #include <optional>
-#include <string>
 
 #include "core/machine_codes.h"
 #include "platform/text_file.h"
@@ -28,11 +27,9 @@ std::optional<BinaryCodeKind> AskCodeKind(Session& session) {
 Outcome MakeMachineCode(Session& session) {
   const std::optional<BinaryCodeKind> kind = AskCodeKind(session);
   if (!kind) return Outcome::kLeft;
-  const std::optional<std::string> name = StartReport(session);
-  if (!name) return Outcome::kTooManyReports;
-  const Real value = AskLadderDecimal(session, Ordinal::kAny);
   TextFile report;
-  report.Create(*name);
+  if (!StartReport(session, report)) return Outcome::kTooManyReports;
+  const Real value = AskLadderDecimal(session, Ordinal::kAny);
   SolveMachineCode(*kind, value, EffectivePrecision(session.settings), report);
   report.Close();
   return Outcome::kDone;

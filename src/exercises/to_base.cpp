@@ -1,7 +1,5 @@
 #include "exercises/to_base.h"
 
-#include <optional>
-#include <string>
 
 #include "core/convert_from_decimal.h"
 #include "platform/text_file.h"
@@ -10,12 +8,10 @@
 #include "ui/session.h"
 
 Outcome ConvertDecimalToBase(Session& session) {
-  const std::optional<std::string> name = StartReport(session);
-  if (!name) return Outcome::kTooManyReports;
+  TextFile report;
+  if (!StartReport(session, report)) return Outcome::kTooManyReports;
   const int base = AskBase(session);
   const Real value = AskLadderDecimal(session, Ordinal::kAny);
-  TextFile report;
-  report.Create(*name);
   SolveToBase(base, value, EffectivePrecision(session.settings), report);
   report.Close();
   return Outcome::kDone;

@@ -33,12 +33,15 @@ ReportNumbering::Next ReportNumbering::TakeNext() {
 
 std::string ReportNumbering::CurrentName() const { return current_ == 0 ? "" : ReportName(current_); }
 
-std::optional<std::string> StartReport(Session& session) {
+bool StartReport(Session& session, TextFile& report) {
   session.console.Clear();
   ReportNumbering::Next next = session.reports.TakeNext();
-  if (next.made) return next.name;
-  ShowTooManyReports(session, next.name);
-  return std::nullopt;
+  if (!next.made) {
+    ShowTooManyReports(session, next.name);
+    return false;
+  }
+  report.OpenAppend(next.name);
+  return true;
 }
 
 void CreateScratchFile() {

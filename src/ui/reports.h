@@ -1,10 +1,10 @@
 // Report files output<N>.txt and the scratch file tempfile.tmp.
 #pragma once
 
-#include <optional>
 #include <string>
 
 class StringSink;
+class TextFile;
 struct Session;
 
 inline constexpr const char* kScratchFileName = "tempfile.tmp";
@@ -32,10 +32,10 @@ class ReportNumbering {
   int made_ = 0;
 };
 
-// The common start of an exercise: clears the screen and takes the next
-// report's name; for the 100th report of the run the too-many-reports screen
-// is shown instead and nothing is given.
-std::optional<std::string> StartReport(Session& session);
+// The common start of an exercise: clears the screen, takes the next report
+// and opens it, empty, in report. For the 100th report of the run the
+// too-many-reports screen is shown instead, nothing is opened and the result is false.
+bool StartReport(Session& session, TextFile& report);
 
 // Makes tempfile.tmp anew, empty (at start-up).
 void CreateScratchFile();

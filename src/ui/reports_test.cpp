@@ -16,12 +16,16 @@ using ReportNumberingTest = SessionTest;
 TEST_F(ReportNumberingTest, StartReportClearsTheScreenAndTakesTheNameAtOnce) {
   EXPECT_EQ(reports.CurrentName(), "");
   console.Write("old screen");
-  EXPECT_EQ(StartReport(session), "output1.txt");
+  TextFile report;
+  EXPECT_TRUE(StartReport(session, report));
   EXPECT_EQ(ScreenRow(1), "");
   EXPECT_EQ(reports.CurrentName(), "output1.txt");
-  EXPECT_TRUE(FileExists("output1.txt"));
+  EXPECT_TRUE(report.IsOpen());
+  EXPECT_EQ(report.Name(), "output1.txt");
   EXPECT_EQ(ReadFileBytes("output1.txt"), "");
-  EXPECT_EQ(StartReport(session), "output2.txt");
+  report.Close();
+  EXPECT_TRUE(StartReport(session, report));
+  EXPECT_EQ(report.Name(), "output2.txt");
 }
 
 // Reports are never overwritten: every name that anything stands under is
@@ -55,7 +59,9 @@ TEST_F(ReportNumberingTest, TheHundredthReportOfARunIsRefusedOnItsScreenNamingTh
   WriteRawFile("output101.txt", "earlier run");
   console.Write("old screen");
   console.AddKeys({Key::Extended, Key::F1, 'x'});
-  EXPECT_EQ(StartReport(session), std::nullopt);
+  TextFile report;
+  EXPECT_FALSE(StartReport(session, report));
+  EXPECT_FALSE(report.IsOpen());
   EXPECT_EQ(ScreenRow(1), "ОШИБКА, проведено более 99 рассчётов. Я не могу создать файл output102.txt.");
   EXPECT_EQ(ScreenRow(2), "Пожалуйста, выйдите из программы и перепишите данные из первых 99 файлов, а");
   EXPECT_EQ(ScreenRow(3), "потом запустите программу снова.");

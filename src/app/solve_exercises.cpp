@@ -181,7 +181,7 @@ bool DivideCodes(const ExerciseRequest& request, Arguments arguments, Sinks& sin
     const TypedPair given = NumeralPair(2, arguments);
     RefuseDivisionByZero(IsZeroNumeral(given.b));
     RefuseUnless(DividendFitsCodes(given.a, given.b), "ОШИБКА, делимое не должно быть больше делителя по модулю");
-    SolveCodeDivisionDirect(given, request.precision, sinks.report);
+    SolveCodeDivisionDirect(given, request.precision, sinks.report, sinks.scratch);
     return false;
   }
   const DecimalPair pair = LadderDecimalPair(arguments, request.precision);

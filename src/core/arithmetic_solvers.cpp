@@ -9,6 +9,7 @@
 #include "core/long_division.h"
 #include "core/long_multiplication.h"
 #include "core/machine_codes.h"
+#include "core/numeral.h"
 #include "core/result_sign.h"
 #include "core/text_sink.h"
 
@@ -59,8 +60,6 @@ std::string MultiplyInBase(int base, const std::string& a, const std::string& b,
   if (base == 2) WriteDirectCodes(MakeBinaryCode(a, DirectCode), MakeBinaryCode(b, DirectCode), report);
   return MultiplyLong(base, a, b, report);
 }
-
-std::string WithoutSign(const std::string& numeral) { return SignDigit(numeral) == 1 ? numeral.substr(1) : numeral; }
 
 // The codes of the numerals and of their aligned magnitudes.
 DivisionCodes MakeDivisionCodes(const std::string& dividend, const std::string& divisor) {
@@ -145,11 +144,6 @@ CheckResult SolveDivisionByDecimal(int base, const Real& x, const Real& y, int p
   const std::string head = ConvertOperand(base, x / y, precision, scratch);
   done.result = DivideLong(base, done.a, done.b, head, FractionDigitLimit(base, precision), report);
   return CheckAgainstDecimal(base, done, precision, report, scratch);
-}
-
-void SolveCodeDivisionDirect(const TypedPair& given, int precision, TextSink& report) {
-  StringSink unkept;
-  SolveCodeDivisionDirect(given, precision, report, unkept);
 }
 
 void SolveCodeDivisionDirect(const TypedPair& given, int precision, TextSink& report, TextSink& scratch) {

@@ -61,10 +61,8 @@ CheckResult SolveDivisionByDecimal(int base, const Real& x, const Real& y, int p
 
 // Binary division in codes. Direct: binary numerals, the divisor not zero and
 // DividendFitsCodes(a, b); the value of each new remainder is worked out into
-// scratch (the command line, which keeps no scratch file, calls the form
-// without it). By way of decimal: y != 0 and FitsCodeScaling(x, y); a zero
+// scratch. By way of decimal: y != 0 and FitsCodeScaling(x, y); a zero
 // divisor is told after "даны числа" (WriteGivenDecimals).
-void SolveCodeDivisionDirect(const TypedPair& given, int precision, TextSink& report);
 void SolveCodeDivisionDirect(const TypedPair& given, int precision, TextSink& report, TextSink& scratch);
 CheckResult SolveCodeDivisionByDecimal(const Real& x, const Real& y, int precision, TextSink& report,
                                        TextSink& scratch);

@@ -55,14 +55,11 @@ TEST(ArithmeticSolversTest, ByWayOfDecimalChecksAndKeepsTheQuietStepsApart) {
   EXPECT_EQ(Utf8Lines(quotient_report).back(), "3.500 = 3.500");
 }
 
-TEST(ArithmeticSolversTest, CodeDivisionReportIsTheSameWithOrWithoutScratch) {
+TEST(ArithmeticSolversTest, CodeDivisionKeepsTheRemaindersValuesInTheScratchLines) {
   const TypedPair given{"-0.011", "-0.011", "0.1", "0.1"};
-  StringSink kept_report;
-  StringSink scratch;
-  SolveCodeDivisionDirect(given, 3, kept_report, scratch);
   StringSink report;
-  SolveCodeDivisionDirect(given, 3, report);
-  EXPECT_EQ(report.Lines(), kept_report.Lines());
+  StringSink scratch;
+  SolveCodeDivisionDirect(given, 3, report, scratch);
   EXPECT_EQ(Utf8Lines(report).back(), "окончательный результат равен: -0.11");
   EXPECT_FALSE(scratch.Lines().empty());
 

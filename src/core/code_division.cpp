@@ -11,10 +11,6 @@ namespace {
 // The scaling lines always show three digits after the point.
 constexpr int kScalingDigits = 3;
 
-std::string WithoutSign(const std::string& numeral) {
-  return SignDigit(numeral) == 1 ? numeral.substr(1) : numeral;
-}
-
 // A magnitude in the form the codes need: the integer part is never empty and
 // a point with no digit after it is dropped (.1 gives 0.1, 1. gives 1), so that
 // both codes keep the frame of a sign digit and a point.

@@ -10,6 +10,11 @@ bool TakeSign(std::string& numeral) {
   return true;
 }
 
+std::string WithoutSign(std::string numeral) {
+  TakeSign(numeral);
+  return numeral;
+}
+
 std::size_t IntegerLength(std::string_view numeral) { return std::min(numeral.find('.'), numeral.size()); }
 
 std::size_t FractionLength(std::string_view numeral) {

@@ -11,6 +11,8 @@ class TextSink;
 
 // Removes a leading "-"; whether there was one.
 bool TakeSign(std::string& numeral);
+// The numeral without its leading "-".
+std::string WithoutSign(std::string numeral);
 // The characters before the first "." (all of them without one).
 std::size_t IntegerLength(std::string_view numeral);
 // The characters after the first "." (none without one).

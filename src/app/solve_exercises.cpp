@@ -12,6 +12,7 @@
 #include "core/machine_codes.h"
 #include "core/text_coding.h"
 #include "core/text_sink.h"
+#include "ui/prompt_messages.h"
 
 namespace {
 
@@ -170,8 +171,7 @@ bool Divide(const ExerciseRequest& request, Arguments arguments, Sinks& sinks) {
   }
   const DecimalPair pair = LadderDecimalPair(arguments.subspan(1), request.precision);
   RefuseDivisionByZero(pair.y == 0);
-  RefuseUnless(QuotientFitsLadder(pair.x, pair.y),
-               "ОШИБКА, частное слишком велико, по модулю оно должно быть меньше 2^63");
+  RefuseUnless(QuotientFitsLadder(pair.x, pair.y), kQuotientTooLarge);
   return SolveDivisionByDecimal(base, pair.x, pair.y, request.precision, sinks.report, sinks.scratch) ==
          CheckResult::kMismatch;
 }
@@ -180,14 +180,13 @@ bool DivideCodes(const ExerciseRequest& request, Arguments arguments, Sinks& sin
   if (request.direct) {
     const TypedPair given = NumeralPair(2, arguments);
     RefuseDivisionByZero(IsZeroNumeral(given.b));
-    RefuseUnless(DividendFitsCodes(given.a, given.b), "ОШИБКА, делимое не должно быть больше делителя по модулю");
+    RefuseUnless(DividendFitsCodes(given.a, given.b), kDividendLargerThanDivisor);
     SolveCodeDivisionDirect(given, request.precision, sinks.report, sinks.scratch);
     return false;
   }
   const DecimalPair pair = LadderDecimalPair(arguments, request.precision);
   RefuseDivisionByZero(pair.y == 0);
-  RefuseUnless(FitsCodeScaling(pair.x, pair.y),
-               "ОШИБКА, делимое слишком велико: делитель после масштабирования больше 2^63");
+  RefuseUnless(FitsCodeScaling(pair.x, pair.y), kScaledDivisorTooLarge);
   return SolveCodeDivisionByDecimal(pair.x, pair.y, request.precision, sinks.report, sinks.scratch) ==
          CheckResult::kMismatch;
 }

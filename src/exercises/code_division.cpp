@@ -8,6 +8,7 @@
 #include "exercises/arithmetic_report.h"
 #include "platform/text_file.h"
 #include "ui/messages.h"
+#include "ui/prompt_messages.h"
 #include "ui/prompts.h"
 #include "ui/reports.h"
 #include "ui/session.h"
@@ -25,7 +26,7 @@ TypedPair AskBinaryPair(Session& session) {
   for (;;) {
     TypedPair given = AskTypedPair(session, 2);
     if (IsZeroNumeral(given.b) || DividendFitsCodes(given.a, given.b)) return given;
-    ShowError(session, ScreenText("ОШИБКА, делимое не должно быть больше делителя по модулю"));
+    ShowError(session, ScreenText(kDividendLargerThanDivisor));
   }
 }
 
@@ -36,7 +37,7 @@ DecimalPair AskDecimalPair(Session& session) {
     const Real x = AskLadderDecimal(session, Ordinal::kFirst);
     const Real y = AskLadderDecimal(session, Ordinal::kSecond);
     if (y == 0 || FitsCodeScaling(x, y)) return {x, y};
-    ShowError(session, ScreenText("ОШИБКА, делимое слишком велико: делитель после масштабирования больше 2^63"));
+    ShowError(session, ScreenText(kScaledDivisorTooLarge));
   }
 }
 

@@ -8,6 +8,7 @@
 #include "exercises/arithmetic_report.h"
 #include "platform/text_file.h"
 #include "ui/messages.h"
+#include "ui/prompt_messages.h"
 #include "ui/prompts.h"
 #include "ui/reports.h"
 #include "ui/session.h"
@@ -26,7 +27,7 @@ DecimalPair AskDecimalPair(Session& session) {
     const Real x = AskLadderDecimal(session, Ordinal::kFirst);
     const Real y = AskLadderDecimal(session, Ordinal::kSecond);
     if (y == 0 || QuotientFitsLadder(x, y)) return {x, y};
-    ShowError(session, ScreenText("ОШИБКА, частное слишком велико, по модулю оно должно быть меньше 2^63"));
+    ShowError(session, ScreenText(kQuotientTooLarge));
   }
 }
 

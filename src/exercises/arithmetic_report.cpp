@@ -1,6 +1,7 @@
 #include "exercises/arithmetic_report.h"
 
 
+#include "core/code_pages.h"
 #include "core/text_sink.h"
 #include "platform/text_file.h"
 #include "ui/messages.h"
@@ -12,6 +13,15 @@ TypedPair AskTypedPair(Session& session, int base) {
   const TypedNumber a = AskNumber(session, Ordinal::kFirst, base);
   const TypedNumber b = AskNumber(session, Ordinal::kSecond, base);
   return {a.text, a.numeral, b.text, b.numeral};
+}
+
+DecimalPair AskDividingDecimals(Session& session, bool (*fits)(const Real& x, const Real& y), const char* refusal) {
+  for (;;) {
+    const Real x = AskLadderDecimal(session, Ordinal::kFirst);
+    const Real y = AskLadderDecimal(session, Ordinal::kSecond);
+    if (y == 0 || fits(x, y)) return {x, y};
+    ShowError(session, ScreenText(refusal));
+  }
 }
 
 Outcome EndReport(Session& session, TextFile& report, const StringSink& scratch, CheckResult check) {

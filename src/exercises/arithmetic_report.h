@@ -14,6 +14,13 @@ struct Session;
 
 // The two numbers in the base as typed.
 TypedPair AskTypedPair(Session& session, int base);
+// A dividend and a divisor in decimal; a pair with a divisor other than zero
+// that fits does not hold for is refused with the message (UTF-8) and asked again.
+struct DecimalPair {
+  Real x;
+  Real y;
+};
+DecimalPair AskDividingDecimals(Session& session, bool (*fits)(const Real& x, const Real& y), const char* refusal);
 // The report closed, the scratch lines (if any) appended to tempfile.tmp, and the outcome
 // of the check (a mismatch's message shown).
 Outcome EndReport(Session& session, TextFile& report, const StringSink& scratch, CheckResult check);

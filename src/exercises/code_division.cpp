@@ -15,11 +15,6 @@
 
 namespace {
 
-struct DecimalPair {
-  Real x;
-  Real y;
-};
-
 // The division gives only quotients below 1, so a dividend larger in
 // magnitude than a divisor other than zero is refused and both are asked again.
 TypedPair AskBinaryPair(Session& session) {
@@ -30,24 +25,14 @@ TypedPair AskBinaryPair(Session& session) {
   }
 }
 
-// The scaled divisor is converted to binary, so a pair whose scaled divisor is
-// too large for the conversion is asked again.
-DecimalPair AskDecimalPair(Session& session) {
-  for (;;) {
-    const Real x = AskLadderDecimal(session, Ordinal::kFirst);
-    const Real y = AskLadderDecimal(session, Ordinal::kSecond);
-    if (y == 0 || FitsCodeScaling(x, y)) return {x, y};
-    ShowError(session, ScreenText(kScaledDivisorTooLarge));
-  }
-}
-
 }  // namespace
 
 Outcome DivideInCodesByWayOfDecimal(Session& session) {
   TextFile report;
   if (!StartReport(session, report)) return Outcome::kTooManyReports;
   const int precision = EffectivePrecision(session.settings);
-  const DecimalPair given = AskDecimalPair(session);
+  // The scaled divisor is converted to binary as well.
+  const DecimalPair given = AskDividingDecimals(session, FitsCodeScaling, kScaledDivisorTooLarge);
   if (given.y == 0) {
     WriteGivenDecimals(given.x, given.y, precision, report);
     return EndWithDivisionByZero(session, report);

@@ -13,32 +13,13 @@
 #include "ui/reports.h"
 #include "ui/session.h"
 
-namespace {
-
-struct DecimalPair {
-  Real x;
-  Real y;
-};
-
-// The quotient is converted into the base as well, so a pair whose quotient
-// is too large for the conversion is asked again.
-DecimalPair AskDecimalPair(Session& session) {
-  for (;;) {
-    const Real x = AskLadderDecimal(session, Ordinal::kFirst);
-    const Real y = AskLadderDecimal(session, Ordinal::kSecond);
-    if (y == 0 || QuotientFitsLadder(x, y)) return {x, y};
-    ShowError(session, ScreenText(kQuotientTooLarge));
-  }
-}
-
-}  // namespace
-
 Outcome DivideByWayOfDecimal(Session& session) {
   TextFile report;
   if (!StartReport(session, report)) return Outcome::kTooManyReports;
   const int base = AskBase(session);
   const int precision = EffectivePrecision(session.settings);
-  const DecimalPair given = AskDecimalPair(session);
+  // The quotient is converted into the base as well.
+  const DecimalPair given = AskDividingDecimals(session, QuotientFitsLadder, kQuotientTooLarge);
   if (given.y == 0) {
     WriteGivenDecimals(given.x, given.y, precision, report);
     ConvertOperand(base, given.x, precision, report);

@@ -24,7 +24,10 @@ trap 'wineserver -k || true' EXIT
 # The first program under a new server starts Wine's own services, which keep
 # its output open; started here, they hold no test's output.
 "$build/wine-run" "$build/radix.exe" --version < /dev/null > /dev/null 2>&1
-ctest --test-dir "$build" --parallel "$(nproc)" --output-on-failure
+# Under a full load Wine now and then ends a piped input early (seen once in
+# the 1,000 piped cases of the bad-input table, never on Linux and never on
+# the rerun): a test that fails is run once more, and must pass then.
+ctest --test-dir "$build" --parallel "$(nproc)" --output-on-failure --repeat until-pass:2
 
 (cd "$build" && cpack)
 # The zip as a user gets it: unpacked into a folder of a Russian name, run from another.

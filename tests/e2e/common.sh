@@ -36,6 +36,19 @@ expect_text_reports() {  # what, report files
   faults=$("$E2E_DIR/check_reports.sh" "$@") || fail "$what: $faults"
 }
 
+# Waits until the process is blocked where the kernel names it (a glob on its
+# wchan): at a key wait "poll_schedule_timeout*", in a full pipe "*pipe_write".
+wait_blocked_in() {  # pid, where
+  local now
+  for _ in $(seq 100); do
+    now=$(cat "/proc/$1/wchan" 2> /dev/null)
+    # shellcheck disable=SC2053
+    [[ "$now" == $2 ]] && return 0
+    sleep 0.05
+  done
+  fail "the program is not blocked in $2 but in [$now]"
+}
+
 finish() {
   [ "$failures" -eq 0 ] && echo "all passed"
   exit $((failures > 0))

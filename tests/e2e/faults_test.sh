@@ -102,7 +102,7 @@ mkfifo keys
 "$RADIX" < keys > /dev/null 2> "$WORK/err.txt" &
 pid=$!
 exec 3> keys
-sleep 0.3
+wait_blocked_in "$pid" 'poll_schedule_timeout*'
 rm -f tempfile.tmp
 printf '\033[B\033[B\r\r16\rA\r' >&3  # encode "A" in base 16 by the DOS table
 wait "$pid"; code=$?

@@ -63,7 +63,7 @@ for signal in TERM:143 HUP:129 INT:130; do
   "$RADIX" < keys > /dev/null 2> err.txt &
   pid=$!
   exec 3> keys
-  sleep 0.3
+  wait_blocked_in "$pid" 'poll_schedule_timeout*'
   ends_in_time "$pid" "$name"
   exec 3>&-
   expect_eq "exit code after SIG$name at a key wait" "$expected" "$code"
@@ -72,8 +72,7 @@ for signal in TERM:143 HUP:129 INT:130; do
 
   for _ in $(seq 200); do printf '%s' "$menu_and_about"; done | "$RADIX" > screen 2> err.txt &
   pid=$!
-  sleep 0.3
-  [[ "$(cat "/proc/$pid/wchan")" == *pipe_write ]] || fail "not blocked in writing its screens before SIG$name"
+  wait_blocked_in "$pid" '*pipe_write'
   ends_in_time "$pid" "$name"
   expect_eq "exit code after SIG$name in a blocked write" "$expected" "$code"
   [ "$elapsed_ms" -le 100 ] || fail "SIG$name in a blocked write: $elapsed_ms ms to end"

@@ -19,7 +19,7 @@ signal_and_time() {
   elapsed_ms=$(( ($(date +%s%N) - start) / 1000000 ))
 }
 expect_quick_end() {  # what
-  [ "$elapsed_ms" -le 500 ] || fail "$1: the program took $elapsed_ms ms to end"
+  [ "$elapsed_ms" -le 100 ] || fail "$1: the program took $elapsed_ms ms to end"
 }
 # Clears the window, types the command line at the prompt on the first row and
 # waits until the program runs and shows its menu: nothing of an earlier

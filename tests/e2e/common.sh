@@ -37,7 +37,8 @@ expect_text_reports() {  # what, report files
 }
 
 # Waits until the process is blocked where the kernel names it (a glob on its
-# wchan): at a key wait "poll_schedule_timeout*", in a full pipe "*pipe_write".
+# wchan): at a key wait "poll_schedule_timeout*", in a full pipe "*pipe_write",
+# in a write to a terminal whose output is stopped "wait_woken".
 wait_blocked_in() {  # pid, where
   local now
   for _ in $(seq 100); do

@@ -175,15 +175,13 @@ stop_output() {
 fd = os.open(sys.argv[1], os.O_RDWR | os.O_NOCTTY)
 termios.tcflow(fd, termios.TCOOFF)' "$(tm display-message -p -t e2e '#{pane_tty}')"
 }
-blocked_in_write() { [ "$(cat "/proc/$(program_pid)/wchan" 2> /dev/null)" != "do_sys_poll" ]; }
 if command -v python3 > /dev/null; then
   for signal in TERM:143 HUP:129 INT:130; do
     start_alone
     shown=$(settled_screen)
     stop_output
     tm send-keys -t e2e Down
-    sleep 0.2
-    blocked_in_write || fail "the program is not blocked in its output before SIG${signal%%:*}"
+    wait_blocked_in "$(program_pid)" wait_woken  # the terminal's write waits for the output to start again
     signal_and_time "${signal%%:*}"
     expect_quick_end "SIG${signal%%:*} in a blocked write"
     expect_last_screen_kept "SIG${signal%%:*} in a blocked write" "$shown" "${signal##*:}"

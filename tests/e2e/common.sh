@@ -36,18 +36,44 @@ expect_text_reports() {  # what, report files
   faults=$("$E2E_DIR/check_reports.sh" "$@") || fail "$what: $faults"
 }
 
-# Waits until the process is blocked where the kernel names it (a glob on its
-# wchan): at a key wait "poll_schedule_timeout*", in a full pipe "*pipe_write",
-# in a write to a terminal whose output is stopped "wait_woken".
-wait_blocked_in() {  # pid, where
-  local now
+# What the tests ask of a pipe or a terminal (tests/e2e/queue_probe.cpp).
+PROBE=${2:+$(realpath "$2")}
+need_probe() {
+  [ -n "$PROBE" ] || { echo "skipped: no queue_probe given"; exit 77; }
+}
+
+# Waits until the program has shown its screen with TEXT in the file that
+# takes its output: it then waits for a key.
+wait_shown() {  # output file, text
+  local file=$1 text=$2
   for _ in $(seq 100); do
-    now=$(cat "/proc/$1/wchan" 2> /dev/null)
-    # shellcheck disable=SC2053
-    [[ "$now" == $2 ]] && return 0
+    grep -qF -- "$text" "$file" 2> /dev/null && return 0
     sleep 0.05
   done
-  fail "the program is not blocked in $2 but in [$now]"
+  fail "the program did not show [$text]"
+}
+
+# Waits until the pipe FIFO, which no one reads, is full: its writer cannot
+# go on and is blocked in its write (a write of up to PIPE_BUF bytes waits
+# for room for all of it, so a pipe is full within 4096 bytes of its size).
+wait_pipe_full() {  # fifo
+  local capacity queued
+  capacity=$("$PROBE" capacity "$1")
+  for _ in $(seq 100); do
+    queued=$("$PROBE" queued "$1")
+    [ "$queued" -gt $((capacity - 4096)) ] && return 0
+    sleep 0.05
+  done
+  fail "the pipe $1 holds $queued of $capacity bytes: its writer is not blocked"
+}
+
+# Waits until the program has taken every key sent to the terminal TTY.
+wait_keys_taken() {  # tty
+  for _ in $(seq 100); do
+    [ "$("$PROBE" queued "$1")" == 0 ] && return 0
+    sleep 0.05
+  done
+  fail "the program did not take the keys sent to $1"
 }
 
 finish() {

@@ -99,12 +99,13 @@ done
 # the program in order, and the report written so far stays on disk.
 fresh removed-scratch
 mkfifo keys
-"$RADIX" < keys > /dev/null 2> "$WORK/err.txt" &
+"$RADIX" < keys > "$WORK/shown.txt" 2> "$WORK/err.txt" &
 pid=$!
 exec 3> keys
-wait_blocked_in "$pid" 'poll_schedule_timeout*'
+printf '\033[B\033[B\n' >&3  # into the coding menu: the main menu's screen is printed as it goes
+wait_shown "$WORK/shown.txt" "ок - Enter; отмена - Esc"
 rm -f tempfile.tmp
-printf '\033[B\033[B\r\r16\rA\r' >&3  # encode "A" in base 16 by the DOS table
+printf '\r16\rA\r' >&3  # encode "A" in base 16 by the DOS table
 wait "$pid"; code=$?
 exec 3>&-
 expect_eq "scratch file removed: exit code" 2 "$code"

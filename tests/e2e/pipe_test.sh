@@ -41,8 +41,8 @@ expect_eq "exit code after a stray byte" 0 "$code"
 expect_contains "report after a stray byte" "двоичное число равно: 1010" "$(iconv -f cp1251 output1.txt 2>/dev/null)"
 cd ..
 
-if [ -n "${RADIX_UNDER_WINE:-}" ]; then
-  echo "skipped under Wine: the signals (Wine ends a Windows program outright on SIGTERM)"
+if [ -n "${RADIX_UNDER_WINE:-}" ] || [ -z "$PROBE" ]; then
+  echo "skipped under Wine or without queue_probe: the signals (Wine ends a Windows program outright on SIGTERM)"
 else
 # Each signal ends the program with 128 + its number within 100 ms: while it
 # waits for a key on an open pipe (in order, through its usual end), and while
@@ -60,10 +60,12 @@ exec 4<> screen   # holds the screen output open, never read
 menu_and_about=$(printf '\033[B%.0s' 1 2 3 4 5; printf '\rx')
 for signal in TERM:143 HUP:129 INT:130; do
   name=${signal%%:*} expected=${signal##*:}
-  "$RADIX" < keys > /dev/null 2> err.txt &
+  rm -f shown.txt
+  "$RADIX" < keys > shown.txt 2> err.txt &
   pid=$!
   exec 3> keys
-  wait_blocked_in "$pid" 'poll_schedule_timeout*'
+  printf '\n' >&3  # into the conversions: the menu's screen is printed as it goes
+  wait_shown shown.txt "ок - Enter; отмена - Esc"
   ends_in_time "$pid" "$name"
   exec 3>&-
   expect_eq "exit code after SIG$name at a key wait" "$expected" "$code"
@@ -72,7 +74,7 @@ for signal in TERM:143 HUP:129 INT:130; do
 
   for _ in $(seq 200); do printf '%s' "$menu_and_about"; done | "$RADIX" > screen 2> err.txt &
   pid=$!
-  wait_blocked_in "$pid" '*pipe_write'
+  wait_pipe_full screen
   ends_in_time "$pid" "$name"
   expect_eq "exit code after SIG$name in a blocked write" "$expected" "$code"
   [ "$elapsed_ms" -le 100 ] || fail "SIG$name in a blocked write: $elapsed_ms ms to end"

@@ -170,18 +170,15 @@ expect_last_screen_kept "SIGTERM at a prompt" "$shown" 143
 # output stopped, as by Ctrl+S): the handler ends the program at once, starts
 # the output again, and leaves the terminal as before with the last screen
 # that was shown.
-stop_output() {
-  python3 -c 'import os, sys, termios
-fd = os.open(sys.argv[1], os.O_RDWR | os.O_NOCTTY)
-termios.tcflow(fd, termios.TCOOFF)' "$(tm display-message -p -t e2e '#{pane_tty}')"
-}
-if command -v python3 > /dev/null; then
+if [ -n "$PROBE" ]; then
+  pane_tty=$(tm display-message -p -t e2e '#{pane_tty}')
   for signal in TERM:143 HUP:129 INT:130; do
     start_alone
     shown=$(settled_screen)
-    stop_output
+    "$PROBE" stop-output "$pane_tty"
     tm send-keys -t e2e Down
-    wait_blocked_in "$(program_pid)" wait_woken  # the terminal's write waits for the output to start again
+    tm display-message -p -t e2e '' > /dev/null  # answered once tmux has passed the key on
+    wait_keys_taken "$pane_tty"  # the key is read; the redrawn mark cannot be written
     signal_and_time "${signal%%:*}"
     expect_quick_end "SIG${signal%%:*} in a blocked write"
     expect_last_screen_kept "SIG${signal%%:*} in a blocked write" "$shown" "${signal##*:}"

@@ -8,7 +8,7 @@
 # there is no sudo, the script prints the apt-get command to run and stops.
 set -eu
 
-build_packages="cmake make g++ libncurses-dev libboost-dev"
+build_packages="cmake ninja-build g++ libncurses-dev libboost-dev"
 test_packages="libgtest-dev tmux procps"
 
 windows_packages="g++-mingw-w64-x86-64-posix wine wine64 googletest"

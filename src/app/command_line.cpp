@@ -1,6 +1,6 @@
 #include "app/command_line.h"
 
-#include "app/solve_arguments.h"
+#include "ui/word_arguments.h"
 
 namespace {
 

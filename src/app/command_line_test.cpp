@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "app/solve_arguments.h"
+#include "ui/word_arguments.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
 #include "app/help_text.h"
 
-namespace {
+#include "core/input_limits.h"
 
-constexpr size_t kMostLineLength = 255;
+namespace {
 
 bool IsComment(const std::string& line) { return line.empty() || line[0] == '\''; }
 
@@ -15,7 +15,7 @@ HelpText::HelpText(std::string_view bytes) {
   while (at < bytes.size()) {
     std::string line;
     while (at < bytes.size() && bytes[at] != '\r' && bytes[at] != '\n') {
-      if (line.size() < kMostLineLength) line += bytes[at];
+      if (line.size() < kLongestLine) line += bytes[at];
       ++at;
     }
     if (at < bytes.size() && bytes[at++] == '\r' && at < bytes.size() && bytes[at] == '\n') ++at;

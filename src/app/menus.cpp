@@ -13,8 +13,8 @@ Menu MakeMainMenu() {
 
 Menu MakeExerciseSubMenu(int menu) {
   Menu sub_menu{ExerciseMenus()[menu - 1].title, {}};
-  for (const Exercise& exercise : Exercises()) {
-    if (exercise.menu == menu) sub_menu.items.push_back(exercise.title);
+  for (int item = 1; const Exercise* exercise = FindExercise(menu, item); ++item) {
+    sub_menu.items.push_back(exercise->title);
   }
   sub_menu.items.push_back("   Назад");
   return sub_menu;

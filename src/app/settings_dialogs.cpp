@@ -4,6 +4,7 @@
 #include <string>
 
 #include "core/code_pages.h"
+#include "core/input_limits.h"
 #include "platform/line_input.h"
 #include "ui/menu.h"
 #include "ui/messages.h"
@@ -13,7 +14,6 @@ namespace {
 
 constexpr int kFirstColor = 1;
 constexpr int kLastColor = 15;
-constexpr long long kMaxPrecision = 8;
 
 enum SettingsItem { kMainColor = 1, kErrorColor, kInfoColor, kPrecision, kDefaults, kApply, kOk, kCancel };
 
@@ -25,7 +25,7 @@ const Menu kSettingsMenu = {"Настройки",
 std::optional<uint8_t> ReadPrecision(Console& con) {
   const std::string word = ReadFirstWord(con);
   long long value = 0;
-  if (!ParseWholeNumber(word, value) || value < 0 || value > kMaxPrecision) return std::nullopt;
+  if (!ParseWholeNumber(word, value) || value < 0 || value > kMostPrecision) return std::nullopt;
   return static_cast<uint8_t>(value);
 }
 

@@ -4,7 +4,7 @@
 #include <cstdio>
 #include <filesystem>
 
-#include "app/solve_arguments.h"
+#include "ui/word_arguments.h"
 #include "app/standard_streams.h"
 #include "core/code_pages.h"
 #include "platform/program_exit.h"

@@ -4,7 +4,7 @@
 
 #include "app/command_line.h"
 #include "app/solution_output.h"
-#include "app/solve_arguments.h"
+#include "ui/word_arguments.h"
 #include "app/solve_exercises.h"
 #include "app/standard_streams.h"
 #include "app/task_file.h"

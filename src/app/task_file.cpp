@@ -6,7 +6,7 @@
 
 #include "app/command_line.h"
 #include "app/solution_output.h"
-#include "app/solve_arguments.h"
+#include "ui/word_arguments.h"
 #include "app/solve_exercises.h"
 #include "app/standard_streams.h"
 #include "core/code_pages.h"
@@ -55,7 +55,7 @@ std::vector<std::string> FileLines(const std::string& text) {
 // Solves one line and writes its solution; gives whether its self-check found a mismatch.
 bool SolveTask(const std::string& line, int number, const TaskRun& run, std::FILE* out) {
   const SolveCommandLine command_line = ParseSolveWords(TaskWords(line), OptionSet::kTaskLine);
-  const ExerciseRequest request{command_line.words, command_line.options.precision.value_or(run.precision),
+  const WordsRequest request{command_line.words, command_line.options.precision.value_or(run.precision),
                                 run.direct || command_line.options.direct};
   const Solution solution = SolveExercise(request);
   if (run.output_dir.empty()) {
@@ -75,7 +75,7 @@ std::vector<std::string> TaskWords(std::string_view line) {
   size_t plain_words = 0;
   bool options_ended = false;
   bool value_next = false;
-  bool encode = false;
+  size_t text_argument = 0;
   for (size_t start = line.find_first_not_of(kBlanks); start != std::string_view::npos;
        start = line.find_first_not_of(kBlanks, start)) {
     const size_t end = line.find_first_of(kBlanks, start);
@@ -89,8 +89,8 @@ std::vector<std::string> TaskWords(std::string_view line) {
     } else if (!options_ended && word.starts_with("--")) {
       value_next = TakesValue(word);
     } else if (++plain_words == 1) {
-      encode = word == "encode";
-    } else if (encode && plain_words == 3) {
+      text_argument = TextArgument(word);
+    } else if (text_argument != 0 && plain_words == text_argument) {
       if (end != std::string_view::npos) words.emplace_back(line.substr(end + 1));
       break;
     }

@@ -7,8 +7,9 @@
 #include <string_view>
 #include <vector>
 
-// The words of a line of tasks, split at blanks; for "encode" everything
-// after the blank that ends its base (blanks and # included) is one word, the text.
+// The words of a line of tasks, split at blanks; for an exercise with a text
+// (encode) everything after the blank that ends the argument before the text
+// (blanks and # included) is one word, the text.
 std::vector<std::string> TaskWords(std::string_view line);
 
 // How the tasks are run: the options of the command line that hold for every line.

@@ -1,8 +1,11 @@
 #include "exercises/addition.h"
 
-#include "core/arithmetic_solvers.h"
-#include "exercises/arithmetic_report.h"
+AdditionRequest AskAddition(Session& session, const Choices& choices) { return {AskOperands(session, choices)}; }
 
-Outcome AddByWayOfDecimal(Session& session) { return SolveTypedDecimals(session, SolveAdditionByDecimal); }
+AdditionRequest ParseAddition(Arguments arguments, const Choices& choices) {
+  return {ParseOperands(arguments, choices)};
+}
 
-Outcome AddDirectly(Session& session) { return SolveTypedNumerals(session, SolveAdditionDirect); }
+Outcome Solve(const AdditionRequest& request, TextSink& report, TextSink& scratch) {
+  return SolveOperands(request.operands, SolveAdditionDirect, SolveAdditionByDecimal, report, scratch);
+}

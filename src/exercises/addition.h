@@ -1,9 +1,16 @@
-// Addition of two numbers in a base: typed in decimal and converted, or typed in the base.
+// Addition in any base, directly or by way of decimal with a self-check.
 #pragma once
 
+#include "exercises/arithmetic_operands.h"
 #include "exercises/outcome.h"
 
+class TextSink;
 struct Session;
 
-Outcome AddByWayOfDecimal(Session& session);
-Outcome AddDirectly(Session& session);
+struct AdditionRequest {
+  Operands operands;
+};
+
+AdditionRequest AskAddition(Session& session, const Choices& choices);
+AdditionRequest ParseAddition(Arguments arguments, const Choices& choices);  // BASE A B
+Outcome Solve(const AdditionRequest& request, TextSink& report, TextSink& scratch);

@@ -1,29 +1,32 @@
 #include "exercises/bit_group_conversions.h"
 
-#include <string>
-
 #include "core/bit_groups.h"
-#include "platform/text_file.h"
 #include "ui/prompts.h"
-#include "ui/reports.h"
-#include "ui/session.h"
+#include "ui/word_arguments.h"
 
 namespace {
 
-// Asks a number of the base typed in and writes the report of the solver.
-Outcome Convert(Session& session, int typed_base,
-                void (*solve)(int, std::string_view, std::string_view, TextSink&), int group_base) {
-  TextFile report;
-  if (!StartReport(session, report)) return Outcome::kTooManyReports;
-  const TypedNumber typed = AskNumber(session, Ordinal::kAny, typed_base);
-  solve(group_base, typed.text, typed.numeral, report);
-  report.Close();
-  return Outcome::kDone;
+BitGroupRequest Ask(Session& session, int group_base, bool from_binary) {
+  return {group_base, from_binary, AskNumber(session, Ordinal::kAny, from_binary ? 2 : group_base)};
+}
+
+BitGroupRequest Parse(Arguments arguments, int group_base, bool from_binary) {
+  return {group_base, from_binary, NumeralArgument("число", arguments[0], from_binary ? 2 : group_base)};
 }
 
 }  // namespace
 
-Outcome ConvertBinaryToHex(Session& session) { return Convert(session, 2, SolveBinaryToOctalHex, 16); }
-Outcome ConvertBinaryToOctal(Session& session) { return Convert(session, 2, SolveBinaryToOctalHex, 8); }
-Outcome ConvertHexToBinary(Session& session) { return Convert(session, 16, SolveOctalHexToBinary, 16); }
-Outcome ConvertOctalToBinary(Session& session) { return Convert(session, 8, SolveOctalHexToBinary, 8); }
+BitGroupRequest AskBinaryToOctal(Session& session, const Choices&) { return Ask(session, 8, true); }
+BitGroupRequest AskBinaryToHex(Session& session, const Choices&) { return Ask(session, 16, true); }
+BitGroupRequest AskOctalToBinary(Session& session, const Choices&) { return Ask(session, 8, false); }
+BitGroupRequest AskHexToBinary(Session& session, const Choices&) { return Ask(session, 16, false); }
+BitGroupRequest ParseBinaryToOctal(Arguments arguments, const Choices&) { return Parse(arguments, 8, true); }
+BitGroupRequest ParseBinaryToHex(Arguments arguments, const Choices&) { return Parse(arguments, 16, true); }
+BitGroupRequest ParseOctalToBinary(Arguments arguments, const Choices&) { return Parse(arguments, 8, false); }
+BitGroupRequest ParseHexToBinary(Arguments arguments, const Choices&) { return Parse(arguments, 16, false); }
+
+Outcome Solve(const BitGroupRequest& request, TextSink& report, TextSink&) {
+  const auto solve = request.from_binary ? SolveBinaryToOctalHex : SolveOctalHexToBinary;
+  solve(request.group_base, request.number.text, request.number.numeral, report);
+  return Outcome::kDone;
+}

@@ -1,11 +1,27 @@
-// Binary to octal or hexadecimal by groups of bits, and back.
+// Binary to octal or hexadecimal and back, by groups of three or four bits:
+// one number of the base that the exercise starts from.
 #pragma once
 
+#include "exercises/exercise_request.h"
 #include "exercises/outcome.h"
+#include "ui/input_rules.h"
 
+class TextSink;
 struct Session;
 
-Outcome ConvertBinaryToHex(Session& session);
-Outcome ConvertBinaryToOctal(Session& session);
-Outcome ConvertHexToBinary(Session& session);
-Outcome ConvertOctalToBinary(Session& session);
+struct BitGroupRequest {
+  int group_base = 16;  // 8 or 16: the base that is not binary
+  bool from_binary = true;
+  TypedNumber number;  // of base 2 when from_binary, else of group_base
+};
+
+// Each asks or parses (NUMERAL) the number of its own direction and group base.
+BitGroupRequest AskBinaryToOctal(Session& session, const Choices& choices);
+BitGroupRequest AskBinaryToHex(Session& session, const Choices& choices);
+BitGroupRequest AskOctalToBinary(Session& session, const Choices& choices);
+BitGroupRequest AskHexToBinary(Session& session, const Choices& choices);
+BitGroupRequest ParseBinaryToOctal(Arguments arguments, const Choices& choices);
+BitGroupRequest ParseBinaryToHex(Arguments arguments, const Choices& choices);
+BitGroupRequest ParseOctalToBinary(Arguments arguments, const Choices& choices);
+BitGroupRequest ParseHexToBinary(Arguments arguments, const Choices& choices);
+Outcome Solve(const BitGroupRequest& request, TextSink& report, TextSink& scratch);

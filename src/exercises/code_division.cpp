@@ -1,56 +1,40 @@
 #include "exercises/code_division.h"
 
-
-#include "core/arithmetic_solvers.h"
-#include "core/code_pages.h"
 #include "core/long_division.h"
-#include "core/text_sink.h"
-#include "exercises/arithmetic_report.h"
-#include "platform/text_file.h"
-#include "ui/messages.h"
 #include "ui/prompt_messages.h"
-#include "ui/prompts.h"
-#include "ui/reports.h"
-#include "ui/session.h"
 
-namespace {
-
-// The division gives only quotients below 1, so a dividend larger in
-// magnitude than a divisor other than zero is refused and both are asked again.
-TypedPair AskBinaryPair(Session& session) {
-  for (;;) {
-    TypedPair given = AskTypedPair(session, 2);
-    if (IsZeroNumeral(given.b) || DividendFitsCodes(given.a, given.b)) return given;
-    ShowError(session, ScreenText(kDividendLargerThanDivisor));
-  }
+const char* CodeDivisionRefusal(const TypedPair& pair) {
+  return IsZeroNumeral(pair.b) || DividendFitsCodes(pair.a, pair.b) ? nullptr : kDividendLargerThanDivisor;
 }
 
-}  // namespace
-
-Outcome DivideInCodesByWayOfDecimal(Session& session) {
-  TextFile report;
-  if (!StartReport(session, report)) return Outcome::kTooManyReports;
-  const int precision = EffectivePrecision(session.settings);
-  // The scaled divisor is converted to binary as well.
-  const DecimalPair given = AskDividingDecimals(session, FitsCodeScaling, kScaledDivisorTooLarge);
-  if (given.y == 0) {
-    WriteGivenDecimals(given.x, given.y, precision, report);
-    return EndWithDivisionByZero(session, report);
-  }
-  StringSink scratch;
-  const CheckResult check = SolveCodeDivisionByDecimal(given.x, given.y, precision, report, scratch);
-  return EndReport(session, report, scratch, check);
+const char* ScaledDivisorRefusal(const Real& x, const Real& y) {
+  return y == 0 || FitsCodeScaling(x, y) ? nullptr : kScaledDivisorTooLarge;
 }
 
-Outcome DivideInCodesDirectly(Session& session) {
-  TextFile report;
-  if (!StartReport(session, report)) return Outcome::kTooManyReports;
-  const TypedPair given = AskBinaryPair(session);
-  if (IsZeroNumeral(given.b)) {
-    WriteGivenNumbers(given.a_text, given.b_text, report);
-    return EndWithDivisionByZero(session, report);
+CodeDivisionRequest AskCodeDivision(Session& session, const Choices& choices) {
+  return {AskBinaryOperands(session, choices, ScaledDivisorRefusal, CodeDivisionRefusal)};
+}
+
+CodeDivisionRequest ParseCodeDivision(Arguments arguments, const Choices& choices) {
+  const Operands operands = ParseBinaryOperands(arguments, choices, ScaledDivisorRefusal, CodeDivisionRefusal);
+  RefuseZeroDivisor(operands);
+  return {operands};
+}
+
+Outcome Solve(const CodeDivisionRequest& request, TextSink& report, TextSink& scratch) {
+  const Operands& given = request.operands;
+  const DecimalPair& pair = given.decimals;
+  if (DivisorIsZero(given)) {
+    if (given.direct) {
+      WriteGivenNumbers(given.numerals.a_text, given.numerals.b_text, report);
+    } else {
+      WriteGivenDecimals(pair.x, pair.y, given.precision, report);
+    }
+    return Outcome::kDivisionByZero;
   }
-  StringSink scratch;
-  SolveCodeDivisionDirect(given, EffectivePrecision(session.settings), report, scratch);
-  return EndReport(session, report, scratch, CheckResult::kAgrees);
+  if (given.direct) {
+    SolveCodeDivisionDirect(given.numerals, given.precision, report, scratch);
+    return Outcome::kDone;
+  }
+  return ToOutcome(SolveCodeDivisionByDecimal(pair.x, pair.y, given.precision, report, scratch));
 }

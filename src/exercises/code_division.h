@@ -1,10 +1,23 @@
-// Binary division without restoring the remainder, in direct and complement
-// codes: typed in decimal and converted, or typed in binary.
+// Binary division in direct and complement codes, directly on binary numerals
+// or by way of decimal with a self-check. A zero divisor as in the division.
 #pragma once
 
+#include "exercises/arithmetic_operands.h"
 #include "exercises/outcome.h"
 
+class TextSink;
 struct Session;
 
-Outcome DivideInCodesByWayOfDecimal(Session& session);
-Outcome DivideInCodesDirectly(Session& session);
+struct CodeDivisionRequest {
+  Operands operands;  // in base 2
+};
+
+// The division gives only quotients below 1: directly, a dividend larger in
+// magnitude than the divisor is refused; by way of decimal the scaled divisor
+// is converted to binary as well, so it must fit the ladder.
+const char* CodeDivisionRefusal(const TypedPair& pair);
+const char* ScaledDivisorRefusal(const Real& x, const Real& y);
+
+CodeDivisionRequest AskCodeDivision(Session& session, const Choices& choices);
+CodeDivisionRequest ParseCodeDivision(Arguments arguments, const Choices& choices);  // A B
+Outcome Solve(const CodeDivisionRequest& request, TextSink& report, TextSink& scratch);

@@ -1,7 +1,10 @@
 #include "exercises/coding_base.h"
 
+#include <string>
+
 #include "core/code_pages.h"
 #include "ui/prompts.h"
+#include "ui/word_arguments.h"
 #include "ui/session.h"
 
 int AskCodingBase(Session& session) {
@@ -13,4 +16,10 @@ int AskCodingBase(Session& session) {
   con.WriteLine(ScreenText("применяется, возможно, основание введено ошибочно"));
   con.SetColor(session.settings.MainColor);
   return base;
+}
+
+CodeTable TableArgument(std::string_view text) {
+  if (text == "dos") return DosTable;
+  if (text == "windows") return WindowsTable;
+  throw BadInput{"таблица «" + std::string(text) + "»: нужна dos или windows"};
 }

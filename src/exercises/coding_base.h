@@ -1,7 +1,13 @@
-// The base of the codes in the text-coding exercises.
+// What the text-coding exercises share: the base of their codes and their table.
 #pragma once
+
+#include <string_view>
+
+#include "core/text_coding.h"
 
 struct Session;
 
 // AskBase, with two informing lines after a base other than 2, 8 and 16.
 int AskCodingBase(Session& session);
+// The table as a word: "dos" or "windows".
+CodeTable TableArgument(std::string_view text);

@@ -1,45 +1,58 @@
 #include "exercises/decode_codes.h"
 
-#include <optional>
-#include <string>
-
 #include "core/code_pages.h"
+#include "core/convert_to_decimal.h"
 #include "core/text_coding.h"
-#include "core/text_sink.h"
 #include "exercises/coding_base.h"
-#include "platform/text_file.h"
 #include "ui/prompts.h"
-#include "ui/reports.h"
 #include "ui/session.h"
+#include "ui/word_arguments.h"
 
 namespace {
 
-Outcome DecodeCodes(Session& session, CodeTable table) {
-  TextFile report;
-  if (!StartReport(session, report)) return Outcome::kTooManyReports;
-  const int base = AskCodingBase(session);
+// Whether the code ends the list: it rounds to zero.
+bool EndsList(int base, const std::string& code) { return Round(NumeralValue(base, code)) == 0; }
+
+// The codes up to the first one that ends the list; a code after that one is refused.
+std::vector<std::string> CodeArguments(int base, Arguments arguments) {
+  std::vector<std::string> codes;
+  for (size_t i = 0; i < arguments.size(); ++i) {
+    const std::string name = "код " + std::to_string(i + 1);
+    const std::string numeral = NumeralArgument(name, arguments[i], base).numeral;
+    if (i + 1 < arguments.size() && EndsList(base, numeral)) {
+      throw BadInput{"код " + std::to_string(i + 2) + " «" + arguments[i + 1] + "»: стоит после кода " +
+                     std::to_string(i + 1) + ", равного нулю, которым кончается список"};
+    }
+    codes.push_back(numeral);
+  }
+  return codes;
+}
+
+}  // namespace
+
+DecodingRequest AskDecoding(Session& session, const Choices& choices) {
+  DecodingRequest request{choices.table, AskCodingBase(session), {}, choices.precision};
   Console& con = session.console;
   con.Write(ScreenText("Вводите коды символов по одному ("));
   con.SetColor(session.settings.InfoColor);
   con.Write(ScreenText("0 для конца"));
   con.SetColor(session.settings.MainColor);
   con.WriteLine("): ");
-  for (;;) {
-    const std::string code = AskNumber(session, Ordinal::kAny, base).numeral;
-    StringSink scratch;
-    const std::optional<std::string> line =
-        DecodingLine(table, base, code, EffectivePrecision(session.settings), scratch);
-    if (!scratch.Lines().empty()) AppendToScratchFile(scratch);
-    if (!line) break;
-    report.WriteLine(*line);
-  }
+  do {
+    request.codes.push_back(AskNumber(session, Ordinal::kAny, request.base).numeral);
+  } while (!EndsList(request.base, request.codes.back()));
   con.SetColor(session.settings.MainColor);
   con.WriteLine();
-  report.Close();
-  return Outcome::kDone;
+  return request;
 }
 
-}  // namespace
+DecodingRequest ParseDecoding(Arguments arguments, const Choices& choices) {
+  const CodeTable table = TableArgument(arguments[0]);
+  const int base = BaseArgument("основание", arguments[1]);
+  return {table, base, CodeArguments(base, arguments.subspan(2)), choices.precision};
+}
 
-Outcome DecodeDosCodes(Session& session) { return DecodeCodes(session, DosTable); }
-Outcome DecodeWindowsCodes(Session& session) { return DecodeCodes(session, WindowsTable); }
+Outcome Solve(const DecodingRequest& request, TextSink& report, TextSink& scratch) {
+  SolveDecoding(request.table, request.base, request.codes, request.precision, report, scratch);
+  return Outcome::kDone;
+}

@@ -1,11 +1,23 @@
-// Character codes in any base back to text, by the DOS or the Windows table.
+// Codes to text by the DOS or the Windows table: the base of the codes, then
+// the codes, one a line, up to the first one that rounds to zero.
 #pragma once
 
+#include <string>
+#include <vector>
+
+#include "exercises/exercise_request.h"
 #include "exercises/outcome.h"
 
+class TextSink;
 struct Session;
 
-// Reads codes in the chosen base until one rounds to zero and writes one report
-// line for each: the code as typed and its character.
-Outcome DecodeDosCodes(Session& session);
-Outcome DecodeWindowsCodes(Session& session);
+struct DecodingRequest {
+  CodeTable table = DosTable;
+  int base = 16;
+  std::vector<std::string> codes;  // numerals of the base; the last one may be the zero that ends the list
+  int precision = 3;
+};
+
+DecodingRequest AskDecoding(Session& session, const Choices& choices);
+DecodingRequest ParseDecoding(Arguments arguments, const Choices& choices);  // dos|windows BASE CODE...
+Outcome Solve(const DecodingRequest& request, TextSink& report, TextSink& scratch);

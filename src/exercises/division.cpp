@@ -1,44 +1,37 @@
 #include "exercises/division.h"
 
-
-#include "core/arithmetic_solvers.h"
-#include "core/code_pages.h"
 #include "core/long_division.h"
-#include "core/text_sink.h"
-#include "exercises/arithmetic_report.h"
-#include "platform/text_file.h"
-#include "ui/messages.h"
 #include "ui/prompt_messages.h"
-#include "ui/prompts.h"
-#include "ui/reports.h"
-#include "ui/session.h"
 
-Outcome DivideByWayOfDecimal(Session& session) {
-  TextFile report;
-  if (!StartReport(session, report)) return Outcome::kTooManyReports;
-  const int base = AskBase(session);
-  const int precision = EffectivePrecision(session.settings);
-  // The quotient is converted into the base as well.
-  const DecimalPair given = AskDividingDecimals(session, QuotientFitsLadder, kQuotientTooLarge);
-  if (given.y == 0) {
-    WriteGivenDecimals(given.x, given.y, precision, report);
-    ConvertOperand(base, given.x, precision, report);
-    return EndWithDivisionByZero(session, report);
-  }
-  StringSink scratch;
-  const CheckResult check = SolveDivisionByDecimal(base, given.x, given.y, precision, report, scratch);
-  return EndReport(session, report, scratch, check);
+const char* DecimalDivisionRefusal(const Real& x, const Real& y) {
+  return y == 0 || QuotientFitsLadder(x, y) ? nullptr : kQuotientTooLarge;
 }
 
-Outcome DivideDirectly(Session& session) {
-  TextFile report;
-  if (!StartReport(session, report)) return Outcome::kTooManyReports;
-  const int base = AskBase(session);
-  const TypedPair given = AskTypedPair(session, base);
-  if (IsZeroNumeral(given.b)) {
-    WriteGivenNumbers(given.a_text, given.b_text, report);
-    return EndWithDivisionByZero(session, report);
+DivisionRequest AskDivision(Session& session, const Choices& choices) {
+  return {AskOperands(session, choices, DecimalDivisionRefusal)};
+}
+
+DivisionRequest ParseDivision(Arguments arguments, const Choices& choices) {
+  const Operands operands = ParseOperands(arguments, choices, DecimalDivisionRefusal);
+  RefuseZeroDivisor(operands);
+  return {operands};
+}
+
+Outcome Solve(const DivisionRequest& request, TextSink& report, TextSink& scratch) {
+  const Operands& given = request.operands;
+  const DecimalPair& pair = given.decimals;
+  if (DivisorIsZero(given)) {
+    if (given.direct) {
+      WriteGivenNumbers(given.numerals.a_text, given.numerals.b_text, report);
+    } else {
+      WriteGivenDecimals(pair.x, pair.y, given.precision, report);
+      ConvertOperand(given.base, pair.x, given.precision, report);
+    }
+    return Outcome::kDivisionByZero;
   }
-  SolveDivisionDirect(base, given, EffectivePrecision(session.settings), report);
-  return EndReport(session, report, StringSink(), CheckResult::kAgrees);
+  if (given.direct) {
+    SolveDivisionDirect(given.base, given.numerals, given.precision, report);
+    return Outcome::kDone;
+  }
+  return ToOutcome(SolveDivisionByDecimal(given.base, pair.x, pair.y, given.precision, report, scratch));
 }

@@ -1,9 +1,23 @@
-// Long division of two numbers in a base: typed in decimal and converted, or typed in the base.
+// Division in any base, directly (long division in the base) or by way of
+// decimal with a self-check. A zero divisor: in the menus the report tells the
+// numbers and the program ends on the division-by-zero screen; the command
+// line refuses it.
 #pragma once
 
+#include "exercises/arithmetic_operands.h"
 #include "exercises/outcome.h"
 
+class TextSink;
 struct Session;
 
-Outcome DivideByWayOfDecimal(Session& session);
-Outcome DivideDirectly(Session& session);
+struct DivisionRequest {
+  Operands operands;
+};
+
+// By way of decimal the quotient is converted into the base as well, so it
+// must fit the ladder.
+const char* DecimalDivisionRefusal(const Real& x, const Real& y);
+
+DivisionRequest AskDivision(Session& session, const Choices& choices);
+DivisionRequest ParseDivision(Arguments arguments, const Choices& choices);  // BASE A B
+Outcome Solve(const DivisionRequest& request, TextSink& report, TextSink& scratch);

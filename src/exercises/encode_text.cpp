@@ -1,13 +1,10 @@
 #include "exercises/encode_text.h"
 
-
 #include "core/code_pages.h"
 #include "core/text_coding.h"
-#include "core/text_sink.h"
 #include "exercises/coding_base.h"
-#include "platform/text_file.h"
-#include "ui/reports.h"
 #include "ui/session.h"
+#include "ui/word_arguments.h"
 
 namespace {
 
@@ -22,28 +19,30 @@ void EchoKey(Console& con, int key) {
   }
 }
 
-Outcome EncodeText(Session& session, CodeTable table) {
-  TextFile report;
-  if (!StartReport(session, report)) return Outcome::kTooManyReports;
-  const int base = AskCodingBase(session);
+}  // namespace
+
+EncodingRequest AskEncoding(Session& session, const Choices& choices) {
+  EncodingRequest request{choices.table, AskCodingBase(session), "", choices.precision};
   Console& con = session.console;
   con.Write(ScreenText("Вводите символы (Enter для конца): "));
   con.SetColor(session.settings.InfoColor);
   for (int key = con.ReadKey(); key != Key::Enter; key = con.ReadKey()) {
     EchoKey(con, key);
-    StringSink scratch;
-    report.WriteLine(
-        EncodingLine(table, base, static_cast<char>(key), EffectivePrecision(session.settings), scratch));
-    if (!scratch.Lines().empty()) AppendToScratchFile(scratch);
+    request.dos_text += static_cast<char>(key);
   }
   EchoKey(con, Key::Enter);
   con.SetColor(session.settings.MainColor);
   con.WriteLine();
-  report.Close();
-  return Outcome::kDone;
+  return request;
 }
 
-}  // namespace
+EncodingRequest ParseEncoding(Arguments arguments, const Choices& choices) {
+  const CodeTable table = TableArgument(arguments[0]);
+  const int base = BaseArgument("основание", arguments[1]);
+  return {table, base, DosTextArgument("текст", arguments[2]), choices.precision};
+}
 
-Outcome EncodeDosText(Session& session) { return EncodeText(session, DosTable); }
-Outcome EncodeWindowsText(Session& session) { return EncodeText(session, WindowsTable); }
+Outcome Solve(const EncodingRequest& request, TextSink& report, TextSink& scratch) {
+  SolveEncoding(request.table, request.base, request.dos_text, request.precision, report, scratch);
+  return Outcome::kDone;
+}

@@ -1,11 +1,22 @@
-// Text to character codes in any base, by the DOS or the Windows table.
+// Text to codes by the DOS or the Windows table: the base of the codes, then
+// the characters, one a key, until Enter. The report is written after the last key.
 #pragma once
 
+#include <string>
+
+#include "exercises/exercise_request.h"
 #include "exercises/outcome.h"
 
+class TextSink;
 struct Session;
 
-// Reads keys until Enter and writes one report line for each character: the
-// character, its code in decimal and the code in the chosen base.
-Outcome EncodeDosText(Session& session);
-Outcome EncodeWindowsText(Session& session);
+struct EncodingRequest {
+  CodeTable table = DosTable;
+  int base = 16;
+  std::string dos_text;  // the characters as DOS codes, as typed keys arrive
+  int precision = 3;
+};
+
+EncodingRequest AskEncoding(Session& session, const Choices& choices);
+EncodingRequest ParseEncoding(Arguments arguments, const Choices& choices);  // dos|windows BASE TEXT
+Outcome Solve(const EncodingRequest& request, TextSink& report, TextSink& scratch);

@@ -1,5 +1,8 @@
-// Running an exercise of the table and what comes after it: the closing
-// message and the next-step key, handled here for every exercise.
+// Running an exercise of the table in the menus, and what comes after it. The
+// runner owns the report: it takes the report's number, opens its file, has
+// the exercise asked and solved into it, closes it, appends the quiet
+// sub-steps to tempfile.tmp, shows the closing message and reads the
+// next-step key, the same for every exercise.
 #pragma once
 
 #include <string>
@@ -14,9 +17,9 @@ struct Session;
 // to the main menu's exit item, any other key to the exercise's sub-menu.
 std::string NextStepPath(int key, const Exercise& exercise);
 
-// Runs the exercise, which must have its function. After a report (kDone with its closing message, kMismatch
-// with its message already shown) one key is read, an extended key's scan code
-// with it, and the queue replaced by where it leads; kLeft replaces the queue
-// by the sub-menu. Gives the outcome: kTooManyReports and kDivisionByZero
-// (their screens shown) are for the caller to end the program.
+// Runs the exercise. After a report (kDone with its closing message, kMismatch
+// with its message) one key is read, an extended key's scan code with it, and
+// the queue replaced by where it leads; kLeft replaces the queue by the
+// sub-menu. Gives the outcome: kTooManyReports and kDivisionByZero (their
+// screens shown) are for the caller to end the program.
 Outcome RunExercise(Session& session, const Exercise& exercise, SelectionQueue& queue);

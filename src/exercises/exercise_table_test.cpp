@@ -1,5 +1,6 @@
 #include "exercises/exercise_table.h"
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -12,25 +13,41 @@ namespace {
 
 using ExerciseTableTest = SessionTest;
 
-// An exercise that makes its report and ends well.
-Outcome MakeReport(Session& session) {
-  TextFile report;
-  return StartReport(session, report) ? Outcome::kDone : Outcome::kTooManyReports;
-}
+// An exercise that asks nothing and ends well: its report is that of a zero to binary.
+ExerciseRequest AskNothing(Session&, const Choices&) { return ToBaseRequest{2, Real(0), 3}; }
 
-TEST(ExerciseTable, EveryMenuHasItsItemsNumberedFromOneInOrder) {
+TEST(ExerciseTable, EveryMenuHasItsItemsNumberedFromOne) {
   const int counts[] = {7, 8, 4};
-  int row = 0;
+  size_t rows = 0;
   for (const ExerciseMenu& menu : ExerciseMenus()) {
-    for (int item = 1; item <= counts[menu.menu - 1]; ++item, ++row) {
-      const Exercise& exercise = Exercises()[row];
-      EXPECT_EQ(exercise.menu, menu.menu);
-      EXPECT_EQ(exercise.item, item);
-      EXPECT_EQ(FindExercise(menu.menu, item), &exercise);
+    for (int item = 1; item <= counts[menu.menu - 1]; ++item, ++rows) {
+      const Exercise* exercise = FindExercise(menu.menu, item);
+      ASSERT_NE(exercise, nullptr) << menu.menu << "/" << item;
+      EXPECT_EQ(exercise->menu, menu.menu);
+      EXPECT_EQ(exercise->item, item);
     }
     EXPECT_EQ(FindExercise(menu.menu, counts[menu.menu - 1] + 1), nullptr);
   }
-  EXPECT_EQ(row, static_cast<int>(Exercises().size()));
+  EXPECT_EQ(rows, Exercises().size());
+}
+
+// Every command word names one row, which stands for its twins: the rows of the
+// same exercise that a menu item fixes otherwise.
+TEST(ExerciseTable, EveryCommandWordNamesOneRowAndItsTwins) {
+  std::vector<std::string> words;
+  for (const Exercise& row : Exercises()) {
+    if (row.command == nullptr) {
+      EXPECT_EQ((&row - 1)->ask, row.ask) << MenuPath(row);
+      continue;
+    }
+    EXPECT_EQ(FindExerciseWord(row.command->word), &row);
+    words.push_back(row.command->word);
+  }
+  const std::vector<std::string> expected = {"to-base",  "to-decimal", "bin-to-oct", "bin-to-hex",   "oct-to-bin",
+                                             "hex-to-bin", "code",     "add",        "multiply",     "divide",
+                                             "divide-codes", "encode", "decode"};
+  EXPECT_EQ(words, expected);
+  EXPECT_EQ(FindExerciseWord("subtract"), nullptr);
 }
 
 // Enter repeats the exercise, Esc goes to the main menu's exit item, any other
@@ -51,7 +68,10 @@ TEST_F(ExerciseTableTest, TheNextStepKeyOfEveryMenuItem) {
   for (const Exercise& row : Exercises()) {
     repeats.push_back(MenuPath(row));
     Exercise exercise = row;
-    exercise.run = [](Session&) { return Outcome::kDone; };
+    exercise.choose = nullptr;
+    exercise.ask = AskNothing;
+    ForgetReports();
+    reports = ReportNumbering();
     for (const NextKey& key : keys) {
       for (int code : key.codes) console.AddKeys({code});
       SelectionQueue queue;
@@ -61,6 +81,7 @@ TEST_F(ExerciseTableTest, TheNextStepKeyOfEveryMenuItem) {
       EXPECT_EQ(console.KeysLeft(), 0u);
     }
   }
+  std::sort(repeats.begin(), repeats.end());
   const std::vector<std::string> expected = {"1/1/", "1/2/", "1/3/", "1/4/", "1/5/", "1/6/", "1/7/",
                                              "2/1/", "2/2/", "2/3/", "2/4/", "2/5/", "2/6/", "2/7/",
                                              "2/8/", "3/1/", "3/2/", "3/3/", "3/4/"};
@@ -70,11 +91,12 @@ TEST_F(ExerciseTableTest, TheNextStepKeyOfEveryMenuItem) {
 TEST_F(ExerciseTableTest, ClosingWordsFollowTheMenu) {
   const char* words[] = {"перевести ещё число", "сложить ещё два числа", "перемножить ещё два числа",
                          "поделить ещё два числа", "закодировать ещё текст"};
-  const int kinds[] = {0, 0, 0, 0, 0, 0, 0, 1, 1, 2, 2, 3, 3, 3, 3, 4, 4, 4, 4};
+  const int kinds[] = {0, 0, 0, 0, 0, 0, 0, 1, 1, 2, 2, 3, 3, 3, 3, 4, 4, 4, 4};  // in the help's order
   ASSERT_EQ(Exercises().size(), std::size(kinds));
   for (size_t i = 0; i < std::size(kinds); ++i) {
     Exercise exercise = Exercises()[i];
-    exercise.run = MakeReport;
+    exercise.choose = nullptr;
+    exercise.ask = AskNothing;
     console.AddKeys({Key::Esc});
     SelectionQueue queue;
     RunExercise(session, exercise, queue);
@@ -85,28 +107,23 @@ TEST_F(ExerciseTableTest, ClosingWordsFollowTheMenu) {
 }
 
 TEST_F(ExerciseTableTest, OutcomesOtherThanDoneShowNoClosingMessage) {
-  Exercise exercise = *FindExercise(2, 1);
-  exercise.run = [](Session&) { return Outcome::kMismatch; };
   SelectionQueue queue;
-  console.AddKeys({Key::Enter});
-  EXPECT_EQ(RunExercise(session, exercise, queue), Outcome::kMismatch);
-  EXPECT_EQ(queue.Path(), "2/1/");
-  EXPECT_EQ(ScreenRow(1), "");
-
-  exercise = *FindExercise(1, 7);
-  exercise.run = [](Session&) { return Outcome::kLeft; };
+  Exercise exercise = *FindExercise(1, 7);
+  exercise.choose = [](Session&, Choices&) { return false; };
   EXPECT_EQ(RunExercise(session, exercise, queue), Outcome::kLeft);  // no key is read
   EXPECT_EQ(queue.Path(), "1/");
+  EXPECT_EQ(reports.CurrentName(), "");
 
-  for (Outcome fatal : {Outcome::kTooManyReports, Outcome::kDivisionByZero}) {
-    queue.Replace("");
-    exercise.run = fatal == Outcome::kTooManyReports ? [](Session&) { return Outcome::kTooManyReports; }
-                                                     : [](Session&) { return Outcome::kDivisionByZero; };
-    EXPECT_EQ(RunExercise(session, exercise, queue), fatal);
-    EXPECT_TRUE(queue.Empty());
-  }
+  queue.Replace("");
+  exercise = *FindExercise(2, 5);
+  exercise.ask = [](Session&, const Choices&) -> ExerciseRequest {
+    return DivisionRequest{Operands{10, false, {}, {Real(1), Real(0)}, 3}};
+  };
+  console.AddKeys({'x'});  // the division-by-zero screen waits for a key
+  EXPECT_EQ(RunExercise(session, exercise, queue), Outcome::kDivisionByZero);
+  EXPECT_TRUE(queue.Empty());
   EXPECT_EQ(console.KeysLeft(), 0u);
-  EXPECT_EQ(ScreenRow(1), "");
+  EXPECT_NE(ScreenRow(1), "Операция выполнена успешно, результат - файл output1.txt");
 }
 
 // The 100th report of a run: every exercise stops before it asks for a number,
@@ -114,7 +131,6 @@ TEST_F(ExerciseTableTest, OutcomesOtherThanDoneShowNoClosingMessage) {
 TEST_F(ExerciseTableTest, EveryExerciseStopsAtTheHundredthReport) {
   for (int i = 0; i < 99; ++i) reports.TakeNext();
   for (const Exercise& exercise : Exercises()) {
-    if (exercise.run == nullptr) continue;
     if (exercise.menu == 1 && exercise.item == 7) console.AddKeys({Key::Enter});  // the code is asked first
     console.AddKeys({'x'});
     SelectionQueue queue;

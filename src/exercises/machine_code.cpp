@@ -1,36 +1,45 @@
 #include "exercises/machine_code.h"
 
 #include <optional>
+#include <string>
 
-#include "core/machine_codes.h"
-#include "platform/text_file.h"
 #include "ui/menu.h"
 #include "ui/prompts.h"
-#include "ui/reports.h"
-#include "ui/session.h"
+#include "ui/word_arguments.h"
 
 namespace {
 
 constexpr BinaryCodeKind kCodeKinds[] = {DirectCode, ComplementCode, InverseCode};
 
-std::optional<BinaryCodeKind> AskCodeKind(Session& session) {
-  const Menu menu{"Какой код нужен?",
-                  {"   Прямой код числа", "   Дополнительный код числа", "   Обратный код числа"},
-                  30};
-  const std::optional<int> choice = ChooseFromMenu(session, menu);
-  if (!choice) return std::nullopt;
-  return kCodeKinds[*choice - 1];
+BinaryCodeKind CodeKindArgument(std::string_view text) {
+  if (text == "direct") return DirectCode;
+  if (text == "inverse") return InverseCode;
+  if (text == "complement") return ComplementCode;
+  throw BadInput{"вид кода «" + std::string(text) + "»: нужен direct, inverse или complement"};
 }
 
 }  // namespace
 
-Outcome MakeMachineCode(Session& session) {
-  const std::optional<BinaryCodeKind> kind = AskCodeKind(session);
-  if (!kind) return Outcome::kLeft;
-  TextFile report;
-  if (!StartReport(session, report)) return Outcome::kTooManyReports;
-  const Real value = AskLadderDecimal(session, Ordinal::kAny);
-  SolveMachineCode(*kind, value, EffectivePrecision(session.settings), report);
-  report.Close();
+bool ChooseCodeKind(Session& session, Choices& choices) {
+  const Menu menu{"Какой код нужен?",
+                  {"   Прямой код числа", "   Дополнительный код числа", "   Обратный код числа"},
+                  30};
+  const std::optional<int> choice = ChooseFromMenu(session, menu);
+  if (!choice) return false;
+  choices.code_kind = kCodeKinds[*choice - 1];
+  return true;
+}
+
+MachineCodeRequest AskMachineCode(Session& session, const Choices& choices) {
+  return {choices.code_kind, AskLadderDecimal(session, Ordinal::kAny, choices.precision), choices.precision};
+}
+
+MachineCodeRequest ParseMachineCode(Arguments arguments, const Choices& choices) {
+  const BinaryCodeKind kind = CodeKindArgument(arguments[0]);
+  return {kind, LadderDecimalArgument("число", arguments[1], choices.precision), choices.precision};
+}
+
+Outcome Solve(const MachineCodeRequest& request, TextSink& report, TextSink&) {
+  SolveMachineCode(request.kind, request.value, request.precision, report);
   return Outcome::kDone;
 }

@@ -1,10 +1,23 @@
-// The direct, complement or inverse code of a decimal number, the code chosen
-// in a little menu first.
+// The direct, inverse or complement code of a decimal number. In the menus the
+// kind is chosen from a menu of its own before the report is taken.
 #pragma once
 
+#include "core/machine_codes.h"
+#include "core/real.h"
+#include "exercises/exercise_request.h"
 #include "exercises/outcome.h"
 
+class TextSink;
 struct Session;
 
-// kLeft when the user leaves the menu of codes with Esc.
-Outcome MakeMachineCode(Session& session);
+struct MachineCodeRequest {
+  BinaryCodeKind kind = DirectCode;
+  Real value;
+  int precision = 3;
+};
+
+// The menu "Какой код нужен?"; false when the user left it.
+bool ChooseCodeKind(Session& session, Choices& choices);
+MachineCodeRequest AskMachineCode(Session& session, const Choices& choices);
+MachineCodeRequest ParseMachineCode(Arguments arguments, const Choices& choices);  // direct|inverse|complement DECIMAL
+Outcome Solve(const MachineCodeRequest& request, TextSink& report, TextSink& scratch);

@@ -1,8 +1,11 @@
 #include "exercises/multiplication.h"
 
-#include "core/arithmetic_solvers.h"
-#include "exercises/arithmetic_report.h"
+MultiplicationRequest AskMultiplication(Session& session, const Choices& choices) { return {AskOperands(session, choices)}; }
 
-Outcome MultiplyByWayOfDecimal(Session& session) { return SolveTypedDecimals(session, SolveMultiplicationByDecimal); }
+MultiplicationRequest ParseMultiplication(Arguments arguments, const Choices& choices) {
+  return {ParseOperands(arguments, choices)};
+}
 
-Outcome MultiplyDirectly(Session& session) { return SolveTypedNumerals(session, SolveMultiplicationDirect); }
+Outcome Solve(const MultiplicationRequest& request, TextSink& report, TextSink& scratch) {
+  return SolveOperands(request.operands, SolveMultiplicationDirect, SolveMultiplicationByDecimal, report, scratch);
+}

@@ -1,9 +1,16 @@
-// Multiplication of two numbers in a base: typed in decimal and converted, or typed in the base.
+// Multiplication in any base, directly or by way of decimal with a self-check.
 #pragma once
 
+#include "exercises/arithmetic_operands.h"
 #include "exercises/outcome.h"
 
+class TextSink;
 struct Session;
 
-Outcome MultiplyByWayOfDecimal(Session& session);
-Outcome MultiplyDirectly(Session& session);
+struct MultiplicationRequest {
+  Operands operands;
+};
+
+MultiplicationRequest AskMultiplication(Session& session, const Choices& choices);
+MultiplicationRequest ParseMultiplication(Arguments arguments, const Choices& choices);  // BASE A B
+Outcome Solve(const MultiplicationRequest& request, TextSink& report, TextSink& scratch);

@@ -1,18 +1,20 @@
 #include "exercises/to_base.h"
 
-
 #include "core/convert_from_decimal.h"
-#include "platform/text_file.h"
 #include "ui/prompts.h"
-#include "ui/reports.h"
-#include "ui/session.h"
+#include "ui/word_arguments.h"
 
-Outcome ConvertDecimalToBase(Session& session) {
-  TextFile report;
-  if (!StartReport(session, report)) return Outcome::kTooManyReports;
+ToBaseRequest AskToBase(Session& session, const Choices& choices) {
   const int base = AskBase(session);
-  const Real value = AskLadderDecimal(session, Ordinal::kAny);
-  SolveToBase(base, value, EffectivePrecision(session.settings), report);
-  report.Close();
+  return {base, AskLadderDecimal(session, Ordinal::kAny, choices.precision), choices.precision};
+}
+
+ToBaseRequest ParseToBase(Arguments arguments, const Choices& choices) {
+  const int base = BaseArgument("основание", arguments[0]);
+  return {base, LadderDecimalArgument("число", arguments[1], choices.precision), choices.precision};
+}
+
+Outcome Solve(const ToBaseRequest& request, TextSink& report, TextSink&) {
+  SolveToBase(request.base, request.value, request.precision, report);
   return Outcome::kDone;
 }

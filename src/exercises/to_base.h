@@ -1,8 +1,19 @@
-// Decimal to any base: asks the base and a decimal number that fits the ladder.
+// Decimal to any base: a base and a decimal number that fits the ladder.
 #pragma once
 
+#include "core/real.h"
+#include "exercises/exercise_request.h"
 #include "exercises/outcome.h"
 
+class TextSink;
 struct Session;
 
-Outcome ConvertDecimalToBase(Session& session);
+struct ToBaseRequest {
+  int base = 10;
+  Real value;
+  int precision = 3;
+};
+
+ToBaseRequest AskToBase(Session& session, const Choices& choices);
+ToBaseRequest ParseToBase(Arguments arguments, const Choices& choices);  // BASE DECIMAL
+Outcome Solve(const ToBaseRequest& request, TextSink& report, TextSink& scratch);

@@ -1,18 +1,20 @@
 #include "exercises/to_decimal.h"
 
-
 #include "core/convert_to_decimal.h"
-#include "platform/text_file.h"
 #include "ui/prompts.h"
-#include "ui/reports.h"
-#include "ui/session.h"
+#include "ui/word_arguments.h"
 
-Outcome ConvertBaseToDecimal(Session& session) {
-  TextFile report;
-  if (!StartReport(session, report)) return Outcome::kTooManyReports;
+ToDecimalRequest AskToDecimal(Session& session, const Choices& choices) {
   const int base = AskBase(session);
-  const TypedNumber typed = AskNumber(session, Ordinal::kAny, base);
-  SolveToDecimal(base, typed.text, typed.numeral, EffectivePrecision(session.settings), report);
-  report.Close();
+  return {base, AskNumber(session, Ordinal::kAny, base), choices.precision};
+}
+
+ToDecimalRequest ParseToDecimal(Arguments arguments, const Choices& choices) {
+  const int base = BaseArgument("основание", arguments[0]);
+  return {base, NumeralArgument("число", arguments[1], base), choices.precision};
+}
+
+Outcome Solve(const ToDecimalRequest& request, TextSink& report, TextSink&) {
+  SolveToDecimal(request.base, request.number.text, request.number.numeral, request.precision, report);
   return Outcome::kDone;
 }

@@ -1,8 +1,19 @@
-// Any base to decimal: asks the base and a number in it.
+// Any base to decimal: a base and a number of that base.
 #pragma once
 
+#include "exercises/exercise_request.h"
 #include "exercises/outcome.h"
+#include "ui/input_rules.h"
 
+class TextSink;
 struct Session;
 
-Outcome ConvertBaseToDecimal(Session& session);
+struct ToDecimalRequest {
+  int base = 10;
+  TypedNumber number;
+  int precision = 3;
+};
+
+ToDecimalRequest AskToDecimal(Session& session, const Choices& choices);
+ToDecimalRequest ParseToDecimal(Arguments arguments, const Choices& choices);  // BASE NUMERAL
+Outcome Solve(const ToDecimalRequest& request, TextSink& report, TextSink& scratch);

@@ -2,12 +2,11 @@
 
 #include <limits>
 
+#include "core/input_limits.h"
 #include "platform/console.h"
 #include "platform/program_exit.h"
 
 namespace {
-
-constexpr size_t kMaxLineLength = 255;
 
 bool IsBlank(char ch) { return ch == ' ' || ch == '\t'; }
 
@@ -38,7 +37,7 @@ std::string ReadLineWithEcho(Console& console) {
         console.Write(' ');
         console.Backspace();
       }
-    } else if (key >= 32 && line.size() < kMaxLineLength) {
+    } else if (key >= 32 && line.size() < kLongestLine) {
       line += static_cast<char>(key);
       console.Write(static_cast<char>(key));
     }

@@ -228,7 +228,7 @@ TEST_F(PromptsTest, AskNumberRefusesWithTheFirstWrongCharacterAndAsksAgain) {
   }
 }
 
-TEST_F(PromptsTest, AskDecimalCutsTowardsZeroToPrecision) {
+TEST_F(PromptsTest, AskLadderDecimalCutsTowardsZeroToPrecision) {
   struct Case {
     uint8_t precision;
     const char* line;
@@ -239,7 +239,7 @@ TEST_F(PromptsTest, AskDecimalCutsTowardsZeroToPrecision) {
       {8, "1.123456789", Decimal("1.12345678")},                            {3, "5.", 5},
       {3, "  7.5 rest", Decimal("7.5")},
       {12, "0.1234567891", Decimal("0.12345678")},  // above 8 works as 8
-      {8, "1e63", Decimal("1e63")},     {3, "25,75", Decimal("25.75")},     {3, "-0,0015", Decimal("-0.001")},
+      {8, "9.2e18", Decimal("9.2e18")}, {3, "25,75", Decimal("25.75")},     {3, "-0,0015", Decimal("-0.001")},
   };
   for (const Case& c : cases) {
     settings.Precision = c.precision;
@@ -247,30 +247,30 @@ TEST_F(PromptsTest, AskDecimalCutsTowardsZeroToPrecision) {
     keys.TypeLine(c.line);
     Session session{keys, settings, reports};
     Real value = -1;
-    EXPECT_EQ(Run([&] { value = AskDecimal(session, Ordinal::kAny); }), -1) << c.line;
+    EXPECT_EQ(Run([&] { value = AskLadderDecimal(session, Ordinal::kAny, EffectivePrecision(session.settings)); }), -1) << c.line;
     EXPECT_EQ(value, c.expected) << c.line;
     EXPECT_EQ(keys.KeysLeft(), 0u);
   }
 }
 
-TEST_F(PromptsTest, AskDecimalCutToZeroIsPlainZero) {
+TEST_F(PromptsTest, AskLadderDecimalCutToZeroIsPlainZero) {
   for (const char* line : {"-0.0004", "-0", "-0.0"}) {
     TestConsole keys;
     keys.TypeLine(line);
     Session session{keys, settings, reports};
     Real value = -1;
-    Run([&] { value = AskDecimal(session, Ordinal::kAny); });
+    Run([&] { value = AskLadderDecimal(session, Ordinal::kAny, EffectivePrecision(session.settings)); });
     EXPECT_EQ(value, 0) << line;
   }
 }
 
-TEST_F(PromptsTest, AskDecimalPromptsAndRefusesWhatIsNoNumber) {
+TEST_F(PromptsTest, AskLadderDecimalPromptsAndRefusesWhatIsNoNumber) {
   settings.Precision = 8;
   for (const std::string& line : {std::string("1,5,"), std::string("abc"), std::string("1e64"),
                                   std::string("-4.25")})
     console.TypeLine(line);
   Real value = 0;
-  EXPECT_EQ(Run([&] { value = AskDecimal(session, Ordinal::kSecond); }), -1);
+  EXPECT_EQ(Run([&] { value = AskLadderDecimal(session, Ordinal::kSecond, EffectivePrecision(session.settings)); }), -1);
   EXPECT_EQ(value, Decimal("-4.25"));
   EXPECT_EQ(ScreenRow(1), "введите второе десятичное число: 1,5,");
   EXPECT_EQ(ScreenRow(2), "ОШИБКА, введено не десятичное число");
@@ -287,13 +287,13 @@ TEST_F(PromptsTest, AskDecimalPromptsAndRefusesWhatIsNoNumber) {
 }
 
 // Every digit of a long typed number counts: nothing is read as a nearby float.
-TEST_F(PromptsTest, AskDecimalKeepsEveryDigit) {
+TEST_F(PromptsTest, AskLadderDecimalKeepsEveryDigit) {
   settings.Precision = 8;
-  const std::string huge = "1" + std::string(240, '0') + "e63";
+  const std::string huge = std::string(18, '9') + "." + std::string(200, '9');
   console.TypeLine(huge);
   Real value = 0;
-  EXPECT_EQ(Run([&] { value = AskDecimal(session, Ordinal::kAny); }), -1);
-  EXPECT_EQ(value, Real(IntegerPower(10, 303)));
+  EXPECT_EQ(Run([&] { value = AskLadderDecimal(session, Ordinal::kAny, EffectivePrecision(session.settings)); }), -1);
+  EXPECT_EQ(value, Real(IntegerPower(10, 26) - 1) / Real(IntegerPower(10, 8)));
 }
 
 }  // namespace
@@ -305,7 +305,7 @@ TEST_F(PromptsTest, AskLadderDecimalRefusesWholePartsFrom2To63Up) {
     console.TypeLine(line);
   }
   Real value = 0;
-  EXPECT_EQ(Run([&] { value = AskLadderDecimal(session, Ordinal::kAny); }), -1);
+  EXPECT_EQ(Run([&] { value = AskLadderDecimal(session, Ordinal::kAny, 3); }), -1);
   EXPECT_EQ(value, Decimal("-9223372036854775807.9"));
   const std::string refusal = "ОШИБКА, число слишком велико, по модулю оно должно быть меньше 2^63";
   EXPECT_EQ(ScreenRow(1), "введите десятичное число: 9223372036854775808");

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "core/code_pages.h"
+#include "core/input_limits.h"
 #include "platform/console.h"
 #include "platform/line_input.h"
 #include "platform/program_exit.h"
@@ -160,4 +161,4 @@ SettingsRecord ReadSettingsFile() {
   return settings;
 }
 
-int EffectivePrecision(const SettingsRecord& settings) { return settings.Precision > 8 ? 8 : settings.Precision; }
+int EffectivePrecision(const SettingsRecord& settings) { return settings.Precision > kMostPrecision ? kMostPrecision : settings.Precision; }

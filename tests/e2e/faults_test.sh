@@ -105,7 +105,7 @@ exec 3> keys
 printf '\033[B\033[B\n' >&3  # into the coding menu: the main menu's screen is printed as it goes
 wait_shown "$WORK/shown.txt" "ок - Enter; отмена - Esc"
 rm -f tempfile.tmp
-printf '\r16\rA\r' >&3  # encode "A" in base 16 by the DOS table
+printf '\r16\rA\n' >&3  # encode "A" in base 16 by the DOS table
 wait "$pid"; code=$?
 exec 3>&-
 expect_eq "scratch file removed: exit code" 2 "$code"

@@ -69,7 +69,7 @@ same_as_menus "divide-codes --direct, negative" 2 8 $'-101\r-111\r' divide-codes
 same_as_menus "encode dos" 3 1 $'16\rЯ1 #\r' encode dos 16 "Я1 #"
 same_as_menus "encode windows, base 2" 3 2 $'2\rПривет\r' encode windows 2 "Привет"
 same_as_menus "decode dos" 3 3 $'16\r8F\r41\r0\r' decode dos 16 8F 41 0
-same_as_menus "decode windows, base 8" 3 4 $'8\r317\r0.4\r' decode windows 8 317 0.4
+same_as_menus "decode windows, base 8" 3 4 $'8\r317\r0.4\r0\r' decode windows 8 317 0.4 0
 
 # The Precision of config.ini is the default one, a value above 8 taken as 8.
 printf 'Основной цвет = 10\r\nЦвет сообщений об ошибках = 4\r\nЦвет информационных сообщений = 13\r\nТочность подсчётов = 12\r\n' |

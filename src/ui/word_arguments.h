@@ -1,12 +1,12 @@
-// The arguments of an exercise on the command line, checked as the prompts
-// check what is typed, with the prompts' own refusals.
+// The arguments of an exercise given as words (the command line and the task
+// files), checked by the same input rules as the prompts, with their refusals.
 #pragma once
 
 #include <string>
 #include <string_view>
 
 #include "core/real.h"
-#include "ui/prompts.h"
+#include "ui/input_rules.h"
 
 // Why an argument or a line of tasks cannot be solved: one line for standard
 // error (UTF-8) that names what is wrong.
@@ -23,10 +23,11 @@ int BaseArgument(std::string_view name, std::string_view text);
 TypedNumber NumeralArgument(std::string_view name, std::string_view text, int base);
 // A decimal number, cut towards zero to precision places, below 2^63 in magnitude.
 Real LadderDecimalArgument(std::string_view name, std::string_view text, int precision);
-// UTF-8 text as DOS text (CP866), as typed keys arrive; every character must have a DOS code.
+// UTF-8 text as DOS text (CP866), as typed keys arrive; every character must
+// have a DOS code, and a line of the menus must hold it.
 std::string DosTextArgument(std::string_view name, std::string_view text);
 // The number of places after the point: 0 to 8.
 int PrecisionArgument(std::string_view text);
 
-// The value cut towards zero to precision places, as the decimal prompts cut it.
-Real CutToPrecision(const Real& value, int precision);
+// "<name> «<text>»: <why>" as a refusal.
+[[noreturn]] void RefuseArgument(std::string_view name, std::string_view text, std::string_view why);

@@ -1,0 +1,13 @@
+// The limits of what the program takes in, the same for the prompts, the
+// command line and the task files.
+#pragma once
+
+#include <cstddef>
+
+inline constexpr int kLowestBase = 2;
+inline constexpr int kHighestBase = 16;
+// The most digits after the point that the working precision asks for.
+inline constexpr int kMostPrecision = 8;
+// The most characters a typed line keeps: a longer number or text cannot be
+// typed in the menus, so the command line refuses it too.
+inline constexpr size_t kLongestLine = 255;

@@ -1,0 +1,106 @@
+#include "exercises/arithmetic_operands.h"
+
+#include <string>
+
+#include "core/code_pages.h"
+#include "core/long_division.h"
+#include "ui/messages.h"
+#include "ui/prompts.h"
+#include "ui/session.h"
+#include "ui/word_arguments.h"
+
+namespace {
+
+TypedPair AskNumeralPair(Session& session, int base, NumeralPairRefusal refusal) {
+  for (;;) {
+    const TypedNumber a = AskNumber(session, Ordinal::kFirst, base);
+    const TypedNumber b = AskNumber(session, Ordinal::kSecond, base);
+    const TypedPair pair{a.text, a.numeral, b.text, b.numeral};
+    const char* why = refusal == nullptr ? nullptr : refusal(pair);
+    if (why == nullptr) return pair;
+    ShowError(session, ScreenText(why));
+  }
+}
+
+DecimalPair AskDecimalPair(Session& session, int precision, DecimalPairRefusal refusal) {
+  for (;;) {
+    const Real x = AskLadderDecimal(session, Ordinal::kFirst, precision);
+    const Real y = AskLadderDecimal(session, Ordinal::kSecond, precision);
+    const char* why = refusal == nullptr ? nullptr : refusal(x, y);
+    if (why == nullptr) return {x, y};
+    ShowError(session, ScreenText(why));
+  }
+}
+
+Operands AskNumbers(Session& session, const Choices& choices, int base, DecimalPairRefusal decimal_refusal,
+                    NumeralPairRefusal numeral_refusal) {
+  Operands operands{base, choices.direct, {}, {}, choices.precision};
+  if (choices.direct) {
+    operands.numerals = AskNumeralPair(session, base, numeral_refusal);
+  } else {
+    operands.decimals = AskDecimalPair(session, choices.precision, decimal_refusal);
+  }
+  return operands;
+}
+
+void RefuseUnless(const char* why) {
+  if (why != nullptr) throw BadInput{std::string("числа: ") + why};
+}
+
+Operands ParseNumbers(Arguments arguments, const Choices& choices, int base, DecimalPairRefusal decimal_refusal,
+                      NumeralPairRefusal numeral_refusal) {
+  Operands operands{base, choices.direct, {}, {}, choices.precision};
+  if (choices.direct) {
+    const TypedNumber a = NumeralArgument("первое число", arguments[0], base);
+    const TypedNumber b = NumeralArgument("второе число", arguments[1], base);
+    operands.numerals = {a.text, a.numeral, b.text, b.numeral};
+    if (numeral_refusal != nullptr) RefuseUnless(numeral_refusal(operands.numerals));
+  } else {
+    operands.decimals = {LadderDecimalArgument("первое число", arguments[0], choices.precision),
+                         LadderDecimalArgument("второе число", arguments[1], choices.precision)};
+    if (decimal_refusal != nullptr) RefuseUnless(decimal_refusal(operands.decimals.x, operands.decimals.y));
+  }
+  return operands;
+}
+
+}  // namespace
+
+Operands AskOperands(Session& session, const Choices& choices, DecimalPairRefusal decimal_refusal,
+                     NumeralPairRefusal numeral_refusal) {
+  const int base = AskBase(session);
+  return AskNumbers(session, choices, base, decimal_refusal, numeral_refusal);
+}
+
+Operands AskBinaryOperands(Session& session, const Choices& choices, DecimalPairRefusal decimal_refusal,
+                           NumeralPairRefusal numeral_refusal) {
+  return AskNumbers(session, choices, 2, decimal_refusal, numeral_refusal);
+}
+
+Operands ParseOperands(Arguments arguments, const Choices& choices, DecimalPairRefusal decimal_refusal,
+                       NumeralPairRefusal numeral_refusal) {
+  const int base = BaseArgument("основание", arguments[0]);
+  return ParseNumbers(arguments.subspan(1), choices, base, decimal_refusal, numeral_refusal);
+}
+
+Operands ParseBinaryOperands(Arguments arguments, const Choices& choices, DecimalPairRefusal decimal_refusal,
+                             NumeralPairRefusal numeral_refusal) {
+  return ParseNumbers(arguments, choices, 2, decimal_refusal, numeral_refusal);
+}
+
+Outcome SolveOperands(const Operands& operands, DirectSolver direct, ByDecimalSolver by_decimal, TextSink& report,
+                      TextSink& scratch) {
+  if (operands.direct) {
+    direct(operands.base, operands.numerals, operands.precision, report);
+    return Outcome::kDone;
+  }
+  const DecimalPair& pair = operands.decimals;
+  return ToOutcome(by_decimal(operands.base, pair.x, pair.y, operands.precision, report, scratch));
+}
+
+bool DivisorIsZero(const Operands& operands) {
+  return operands.direct ? IsZeroNumeral(operands.numerals.b) : operands.decimals.y == 0;
+}
+
+void RefuseZeroDivisor(const Operands& operands) {
+  if (DivisorIsZero(operands)) throw BadInput{"второе число: деление на ноль"};
+}

@@ -1,0 +1,45 @@
+// What the program takes as a base, a number of a base and a decimal, and why
+// it refuses the rest: one set of rules for the prompts and for the words of
+// the command line and the task files, which differ only in how they ask again.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/input_limits.h"
+#include "core/real.h"
+
+// A number typed in a base. text is the number as typed without the blanks
+// around it, for the report's given-number line; numeral is the same number
+// with "." for its point, a typed "," included, which every later step works with.
+struct TypedNumber {
+  std::string text;
+  std::string numeral;
+};
+
+// A base: a whole number (decimal digits, or "$" and hexadecimal digits, with
+// an optional sign) from 2 to 16. refusal is empty for a good one, else its
+// message (UTF-8); a whole number too long for 64 bits is out of range too.
+struct BaseVerdict {
+  int base = 0;
+  const char* refusal = nullptr;
+};
+BaseVerdict CheckBase(std::string_view word);
+
+// A decimal that fits the ladder of a conversion: its value cut towards zero
+// to precision places; refused when it is no decimal or too large.
+struct DecimalVerdict {
+  Real value;
+  const char* refusal = nullptr;
+};
+DecimalVerdict CheckLadderDecimal(std::string_view word, int precision);
+
+// A number of the base as DOS text, its blanks around already dropped: the
+// screen lines (CP866) of its refusal (NumberRefusal), none when it is good.
+std::vector<std::string> CheckNumeral(std::string_view dos_text, int base);
+// A good number as typed and as the numeral the steps work with.
+TypedNumber TypedNumeral(std::string_view dos_text);
+
+// The value cut towards zero to precision places, as every decimal typed is cut.
+Real CutToPrecision(const Real& value, int precision);

@@ -1,0 +1,112 @@
+#include "ui/input_rules.h"
+
+#include <functional>
+#include <string>
+
+#include "core/code_pages.h"
+#include "testing/exact_values.h"
+#include "testing/session_test.h"
+#include "ui/prompts.h"
+#include "ui/word_arguments.h"
+
+namespace {
+
+// What a face made of a string: the value it took, or the refusal it told (UTF-8).
+struct Verdict {
+  std::string value;
+  std::string refusal;
+  bool operator==(const Verdict&) const = default;
+};
+
+std::ostream& operator<<(std::ostream& out, const Verdict& verdict) {
+  return out << "{" << verdict.value << " | " << verdict.refusal << "}";
+}
+
+class InputRulesTest : public SessionTest {
+ protected:
+  // The prompt answered with text and then with good, which ends it; a
+  // refusal is the error lines shown between the two answers.
+  Verdict AtThePrompt(const std::string& text, const std::string& good, const std::function<std::string()>& ask) {
+    TestConsole keys;
+    keys.TypeLine(text);
+    keys.TypeLine(good);
+    Session prompt_session{keys, settings, reports};
+    session_in_use = &prompt_session;
+    std::string value;
+    Run([&] { value = ask(); });
+    std::string refusal;
+    for (int row = 2; row <= 25 && !IsPrompt(DosToUtf8(keys.Screen().RowText(row))); ++row) {
+      if (!refusal.empty()) refusal += " ";
+      refusal += DosToUtf8(keys.Screen().RowText(row));
+    }
+    return refusal.empty() ? Verdict{value, ""} : Verdict{"", refusal};
+  }
+
+  // The words' refusal without its "<name> «<text>»: " head.
+  static Verdict AsWord(const std::function<std::string()>& parse) {
+    try {
+      return {parse(), ""};
+    } catch (const BadInput& bad) {
+      return {"", bad.message.substr(bad.message.find("»: ") + std::string("»: ").size())};
+    }
+  }
+
+  static bool IsPrompt(const std::string& row) {
+    return row.empty() || row.starts_with("Введите") || row.starts_with("введите");
+  }
+
+  Session* session_in_use = nullptr;
+};
+
+TEST_F(InputRulesTest, BasesAreTakenAndRefusedAlikeAtThePromptAndAsWords) {
+  for (const char* text : {"2", "16", "+3", "$F", "$10", "1", "17", "-2", "abc", "2.5", "99999999999999999999999",
+                           "$FFFFFFFFFFFFFFFFFF", "1e1"}) {
+    const Verdict prompt = AtThePrompt(text, "2", [&] { return std::to_string(AskBase(*session_in_use)); });
+    const Verdict word = AsWord([&] { return std::to_string(BaseArgument("основание", text)); });
+    EXPECT_EQ(prompt, word) << text;
+  }
+  EXPECT_EQ(AsWord([] { return std::to_string(BaseArgument("основание", "$10")); }), (Verdict{"16", ""}));
+  EXPECT_EQ(AsWord([] { return std::to_string(BaseArgument("основание", "$FFFFFFFFFFFFFFFFFF")); }),
+            (Verdict{"", "ОШИБКА, основание должно быть между 2 и 16"}));
+}
+
+TEST_F(InputRulesTest, DecimalsAreTakenAndRefusedAlike) {
+  for (const char* text : {"12.375", "-0,5", "1e3", "2.71828", "5.", "abc", "1,5,", "1e64", "9223372036854775807.9",
+                           "9223372036854775808", "-9223372036854775808"}) {
+    const Verdict prompt = AtThePrompt(text, "0", [&] {
+      return RealToText(AskLadderDecimal(*session_in_use, Ordinal::kAny, 3), 3);
+    });
+    const Verdict word = AsWord([&] { return RealToText(LadderDecimalArgument("число", text, 3), 3); });
+    EXPECT_EQ(prompt, word) << text;
+  }
+  EXPECT_EQ(AtThePrompt("2.71828", "0", [&] { return RealToText(AskLadderDecimal(*session_in_use, Ordinal::kAny, 3), 3); }),
+            (Verdict{"2.718", ""}));
+  EXPECT_EQ(AsWord([] { return RealToText(LadderDecimalArgument("число", "1,5,", 3), 3); }),
+            (Verdict{"", "ОШИБКА, введено не десятичное число"}));
+}
+
+TEST_F(InputRulesTest, NumeralsOfABaseAreTakenAndRefusedAlike) {
+  const struct {
+    int base;
+    const char* text;
+  } cases[] = {{2, "-101.1"}, {2, "1,01"},  {16, "1a.F"}, {2, "102"},   {10, "1.2.3"}, {10, "-"},
+               {10, "1-2"},   {16, "АВ"},   {10, "С1"},   {8, "1 2"},   {16, "G"},     {3, "."}};
+  for (const auto& c : cases) {
+    const Verdict prompt = AtThePrompt(c.text, "1", [&] {
+      return AskNumber(*session_in_use, Ordinal::kAny, c.base).numeral;
+    });
+    const Verdict word = AsWord([&] { return NumeralArgument("число", c.text, c.base).numeral; });
+    EXPECT_EQ(prompt, word) << c.base << " " << c.text;
+  }
+  EXPECT_EQ(AsWord([] { return NumeralArgument("число", "102", 2).numeral; }),
+            (Verdict{"", "ОШИБКА, двоичное число не должно содержать цифру 2, оно может содержать цифры только от 0 до 1"}));
+}
+
+TEST(InputRules, CutToPrecisionCutsTowardsZero) {
+  EXPECT_EQ(CutToPrecision(Decimal("2.71828"), 3), Decimal("2.718"));
+  EXPECT_EQ(CutToPrecision(Decimal("-2.71828"), 3), Decimal("-2.718"));
+  EXPECT_EQ(CutToPrecision(Decimal("-0.0004"), 3), 0);
+  EXPECT_EQ(CutToPrecision(Decimal("9.99"), 0), 9);
+}
+
+}  // namespace

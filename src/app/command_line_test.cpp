@@ -17,6 +17,8 @@ TEST(ParseSolveWordsTest, OptionsStandAnywhereAndDoubleDashEndsThem) {
   EXPECT_TRUE(line.options.direct);
   EXPECT_FALSE(line.options.force);
   EXPECT_EQ(line.options.output, "out.txt");
+  EXPECT_EQ(ParseSolveWords({"--precision=8", "to-base"}, OptionSet::kTaskLine).options.precision, 8);
+  EXPECT_EQ(ParseSolveWords({"--precision", "0"}, OptionSet::kTaskLine).options.precision, 0);
 }
 
 TEST(ParseSolveWordsTest, RefusesWhatCannotBeMeant) {
@@ -29,6 +31,9 @@ TEST(ParseSolveWordsTest, RefusesWhatCannotBeMeant) {
       {{"--output", "--force"}, OptionSet::kCommandLine, "у параметра --output нет значения"},
       {{"--tasks", "a", "--tasks=b"}, OptionSet::kCommandLine, "параметр --tasks указан дважды"},
       {{"--precision", "-1"}, OptionSet::kCommandLine, "точность «-1»: ОШИБКА, точность должна быть целым числом от 0 до 8"},
+      {{"--precision", "9"}, OptionSet::kCommandLine, "точность «9»: ОШИБКА, точность должна быть целым числом от 0 до 8"},
+      {{"--precision=08"}, OptionSet::kTaskLine, "точность «08»: ОШИБКА, точность должна быть целым числом от 0 до 8"},
+      {{"--precision", "2", "--precision", "3"}, OptionSet::kTaskLine, "параметр --precision указан дважды"},
       {{"--output", "x"}, OptionSet::kTaskLine, "параметр --output не может стоять в строке задач"},
       {{"--force"}, OptionSet::kTaskLine, "параметр --force не может стоять в строке задач"},
       {{"-x", "--x"}, OptionSet::kCommandLine, "неизвестный параметр --x (см. radix solve --help)"},

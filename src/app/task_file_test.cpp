@@ -1,6 +1,9 @@
 #include "app/task_file.h"
 
-#include <gtest/gtest.h>
+#include <cstdio>
+#include <string>
+
+#include "testing/program_test.h"
 
 namespace {
 
@@ -23,6 +26,41 @@ TEST(TaskWordsTest, SplitAtBlanksWithTheTextOfEncodeWhole) {
       {"", {}},
   };
   for (const auto& c : kCases) EXPECT_EQ(TaskWords(c.line), c.words) << c.line;
+}
+
+// The text a stream was given, from its start.
+std::string Written(std::FILE* stream) {
+  std::rewind(stream);
+  std::string text;
+  for (int ch = std::fgetc(stream); ch != EOF; ch = std::fgetc(stream)) text += static_cast<char>(ch);
+  return text;
+}
+
+using TaskFileTest = ProgramTest;
+
+// Blank lines and comments are skipped, a bad line is told with its number and
+// the rest are solved, each after its header; the exit code is that of the bad line.
+TEST_F(TaskFileTest, SkipsCommentsAndTellsBadLinesByNumber) {
+  WriteRawFile("tasks.txt",
+               "# the first test\n"
+               "  # indented\n"
+               "\t\n"
+               "to-base 2 5\r\n"
+               "to-base 17 5\n"
+               "add 10 1 #2\n"
+               "bin-to-hex 101 --precision 1\n");
+  std::FILE* out = std::tmpfile();
+  std::FILE* err = std::tmpfile();
+  EXPECT_EQ(RunTaskFile("tasks.txt", TaskRun{}, out, err), 2);
+  const std::string solved = Written(out);
+  EXPECT_EQ(solved.find("=== задача 1"), std::string::npos);
+  EXPECT_NE(solved.find("=== задача 4: to-base 2 5 ===\nдано число: 5.000\n"), std::string::npos);
+  EXPECT_NE(solved.find("=== задача 7: bin-to-hex 101 --precision 1 ===\n"), std::string::npos);
+  EXPECT_EQ(Written(err),
+            "radix solve: строка 5: основание «17»: ОШИБКА, основание должно быть между 2 и 16\n"
+            "radix solve: строка 6: второе число «#2»: ОШИБКА, введено не десятичное число\n");
+  std::fclose(out);
+  std::fclose(err);
 }
 
 }  // namespace

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "core/arithmetic_solvers.h"
+#include "core/text_sink.h"
 #include "testing/exercise_test.h"
 #include "testing/report_lines.h"
 
@@ -35,6 +37,25 @@ bool HoldsInOrder(const Lines& report, const Lines& expected, std::string& missi
 bool HoldsAFault(const Lines& report) {
   return std::any_of(report.begin(), report.end(),
                      [](const std::string& line) { return line.rfind("ОШИБКА", 0) == 0; });
+}
+
+// By way of decimal the conversions done only for the check go to tempfile.tmp,
+// the same lines as the solver's quiet sub-steps.
+TEST_F(ArithmeticExercisesTest, ByWayOfDecimalLeavesItsQuietStepsInTheScratchFile) {
+  StringSink report;
+  StringSink scratch;
+  SolveDivisionByDecimal(2, Real(3) / 2, Real(9) / 4, 3, report, scratch);
+  ASSERT_FALSE(scratch.Lines().empty());
+  std::string scratch_file;
+  for (const std::string& line : scratch.Lines()) scratch_file += line + "\r\n";
+  console.TypeLine("2");
+  console.TypeLine("1.5");
+  console.TypeLine("2.25");
+  const std::string report_file = RunItem(2, 5);
+  EXPECT_EQ(ReadFileBytes(kScratchFileName), scratch_file);
+  std::string solver_report;
+  for (const std::string& line : report.Lines()) solver_report += line + "\r\n";
+  EXPECT_EQ(report_file, solver_report);
 }
 
 TEST_F(ArithmeticExercisesTest, ExactAnswers) {

@@ -90,7 +90,10 @@ TEST_F(SettingsFileTest, ADamagedFileEndsTheProgramNamingTheLineAtFault) {
     EXPECT_EQ(exit_message, "radix: файл config.ini повреждён: в строке " + std::to_string(c.line) +
                                 " стоит не целое число" + kCure);
   }
-  WriteRawFile("config.ini", ConfigText(1, 2, 3, 4) + std::string(64 * 1024, ' '));
+  const std::string config = ConfigText(1, 2, 3, 4);
+  WriteRawFile("config.ini", config + std::string(64 * 1024 - config.size(), ' '));  // 64 KiB exactly
+  EXPECT_EQ(Run(load), -1) << exit_message;
+  WriteRawFile("config.ini", config + std::string(64 * 1024, ' '));
   EXPECT_EQ(Run(load), 2);
   EXPECT_EQ(exit_message, "radix: файл config.ini повреждён: он больше 64 КиБ" + kCure);
 }

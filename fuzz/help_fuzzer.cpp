@@ -13,7 +13,7 @@
 #include "app/help_view.h"
 #include "core/code_pages.h"
 #include "platform/program_exit.h"
-#include "platform/test_console.h"
+#include "testing/test_console.h"
 #include "scratch_directory.h"
 #include "ui/session.h"
 

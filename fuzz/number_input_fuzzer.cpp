@@ -12,7 +12,7 @@
 #include "core/digits.h"
 #include "core/real.h"
 #include "platform/program_exit.h"
-#include "platform/test_console.h"
+#include "testing/test_console.h"
 #include "ui/prompts.h"
 #include "ui/session.h"
 

@@ -6,7 +6,7 @@
 #include <cstdlib>
 
 #include "platform/program_exit.h"
-#include "platform/test_console.h"
+#include "testing/test_console.h"
 #include "scratch_directory.h"
 #include "ui/settings.h"
 

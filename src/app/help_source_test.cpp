@@ -7,6 +7,7 @@
 #include "app/help_view.h"
 #include "core/code_pages.h"
 #include "testing/program_test.h"
+#include "ui/reports.h"
 #include "ui/session.h"
 
 namespace {

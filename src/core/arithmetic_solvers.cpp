@@ -57,16 +57,16 @@ void WriteGivenPair(const TypedPair& given, TextSink& report) { WriteGivenNumber
 // In base 2 the sign is read from the direct codes of the factors, shown first.
 std::string MultiplyInBase(int base, const std::string& a, const std::string& b, TextSink& report) {
   report.WriteLine();
-  if (base == 2) WriteDirectCodes(MakeBinaryCode(a, DirectCode), MakeBinaryCode(b, DirectCode), report);
+  if (base == 2) WriteDirectCodes(MakeBinaryCode(a, BinaryCodeKind::kDirect), MakeBinaryCode(b, BinaryCodeKind::kDirect), report);
   return MultiplyLong(base, a, b, report);
 }
 
 // The codes of the numerals and of their aligned magnitudes.
 DivisionCodes MakeDivisionCodes(const std::string& dividend, const std::string& divisor) {
   const AlignedMagnitudes aligned = AlignForCodes(dividend, divisor);
-  return {MakeBinaryCode(dividend, DirectCode), MakeBinaryCode(divisor, DirectCode),
-          MakeBinaryCode(aligned.dividend, DirectCode), MakeBinaryCode(aligned.divisor, DirectCode),
-          MakeBinaryCode("-" + aligned.divisor, ComplementCode)};
+  return {MakeBinaryCode(dividend, BinaryCodeKind::kDirect), MakeBinaryCode(divisor, BinaryCodeKind::kDirect),
+          MakeBinaryCode(aligned.dividend, BinaryCodeKind::kDirect), MakeBinaryCode(aligned.divisor, BinaryCodeKind::kDirect),
+          MakeBinaryCode("-" + aligned.divisor, BinaryCodeKind::kComplement)};
 }
 
 // The division in codes, then the value of each new remainder into scratch.

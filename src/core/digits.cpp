@@ -32,4 +32,3 @@ std::string BaseNameForScreen(uint8_t base) { return ScreenText(BaseStem(base));
 
 std::string BaseNameForFile(uint8_t base) { return FileText(BaseStem(base)); }
 
-uint8_t MaxByte(uint8_t a, uint8_t b) { return a > b ? a : b; }

@@ -32,11 +32,5 @@ TEST(DigitsTest, BaseStemsInBothCodePages) {
   }
 }
 
-TEST(DigitsTest, MaxByte) {
-  EXPECT_EQ(MaxByte(3, 7), 7);
-  EXPECT_EQ(MaxByte(7, 3), 7);
-  EXPECT_EQ(MaxByte(5, 5), 5);
-  EXPECT_EQ(MaxByte(0, 255), 255);
-}
 
 }  // namespace

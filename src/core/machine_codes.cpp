@@ -32,9 +32,9 @@ std::string ComplementMagnitude(std::string_view numeral) {
 std::string MakeBinaryCode(std::string_view numeral, BinaryCodeKind kind) {
   if (numeral.empty() || numeral[0] != '-') return "0." + std::string(numeral);
   switch (kind) {
-    case InverseCode: return "1." + InvertedDigits(numeral);
-    case ComplementCode: return "1." + ComplementMagnitude(numeral);
-    case DirectCode: break;
+    case BinaryCodeKind::kInverse: return "1." + InvertedDigits(numeral);
+    case BinaryCodeKind::kComplement: return "1." + ComplementMagnitude(numeral);
+    case BinaryCodeKind::kDirect: break;
   }
   return "1." + std::string(numeral.substr(1));
 }

@@ -9,11 +9,7 @@
 
 class TextSink;
 
-enum BinaryCodeKind : uint8_t {
-  DirectCode = 0,
-  ComplementCode = 1,
-  InverseCode = 2,
-};
+enum class BinaryCodeKind { kDirect, kComplement, kInverse };
 
 // The code of a binary numeral (an optional "-", digits, at most one "."):
 // the sign digit and a point ("0." or "1."), then the digits of the magnitude

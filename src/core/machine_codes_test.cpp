@@ -26,15 +26,15 @@ TEST(MakeBinaryCode, GivesTheSignDigitAndTheCodedMagnitude) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.numeral);
-    EXPECT_EQ(MakeBinaryCode(c.numeral, DirectCode), c.direct);
-    EXPECT_EQ(MakeBinaryCode(c.numeral, ComplementCode), c.complement);
-    EXPECT_EQ(MakeBinaryCode(c.numeral, InverseCode), c.inverse);
+    EXPECT_EQ(MakeBinaryCode(c.numeral, BinaryCodeKind::kDirect), c.direct);
+    EXPECT_EQ(MakeBinaryCode(c.numeral, BinaryCodeKind::kComplement), c.complement);
+    EXPECT_EQ(MakeBinaryCode(c.numeral, BinaryCodeKind::kInverse), c.inverse);
   }
 }
 
 TEST(MachineCode, ConvertsToBinaryAndWritesTheCode) {
   StringSink steps;
-  EXPECT_EQ(MachineCode(InverseCode, Decimal("-5.25"), 3, steps), "1.010.10");
+  EXPECT_EQ(MachineCode(BinaryCodeKind::kInverse, Decimal("-5.25"), 3, steps), "1.010.10");
   const std::vector<std::string> lines = Utf8Lines(steps);
   EXPECT_EQ(lines[1], "переводим число -5.250 в двоичную систему счисления");
   EXPECT_EQ(std::vector<std::string>(lines.end() - 3, lines.end()),
@@ -43,7 +43,7 @@ TEST(MachineCode, ConvertsToBinaryAndWritesTheCode) {
 
 TEST(MachineCode, ZeroNeedsNoConversion) {
   StringSink report;
-  SolveMachineCode(ComplementCode, 0, 2, report);
+  SolveMachineCode(BinaryCodeKind::kComplement, 0, 2, report);
   EXPECT_EQ(Utf8Lines(report), (std::vector<std::string>{"дано число: 0.00", "", "получили код: 0.0"}));
 }
 

@@ -10,7 +10,7 @@ namespace {
 
 // The code of a character in the table.
 unsigned char CodeInTable(CodeTable table, char dos_char) {
-  return static_cast<unsigned char>(table == DosTable ? dos_char : DosToWindowsChar(dos_char));
+  return static_cast<unsigned char>(table == CodeTable::kDos ? dos_char : DosToWindowsChar(dos_char));
 }
 
 std::string RightAligned(int number, size_t width) {
@@ -30,7 +30,7 @@ std::string EncodingLine(CodeTable table, int base, char dos_char, int precision
 char DecodedCharacter(CodeTable table, const Real& value) {
   const int low = static_cast<int>(Round(value) % 256);
   const char ch = static_cast<char>(low < 0 ? low + 256 : low);
-  return table == DosTable ? DosToWindowsChar(ch) : ch;
+  return table == CodeTable::kDos ? DosToWindowsChar(ch) : ch;
 }
 
 std::optional<std::string> DecodingLine(CodeTable table, int base, std::string_view code, int precision,

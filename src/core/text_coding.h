@@ -14,7 +14,7 @@
 
 class TextSink;
 
-enum CodeTable : uint8_t { DosTable = 1, WindowsTable = 2 };
+enum class CodeTable { kDos, kWindows };
 
 // The report line of one typed character: the character, its code in the
 // table right-aligned in three places, and the code in the base (2 to 16), as

@@ -19,7 +19,7 @@ int AskCodingBase(Session& session) {
 }
 
 CodeTable TableArgument(std::string_view text) {
-  if (text == "dos") return DosTable;
-  if (text == "windows") return WindowsTable;
+  if (text == "dos") return CodeTable::kDos;
+  if (text == "windows") return CodeTable::kWindows;
   throw BadInput{"таблица «" + std::string(text) + "»: нужна dos или windows"};
 }

@@ -12,7 +12,7 @@ class TextSink;
 struct Session;
 
 struct DecodingRequest {
-  CodeTable table = DosTable;
+  CodeTable table = CodeTable::kDos;
   int base = 16;
   std::vector<std::string> codes;  // numerals of the base; the last one may be the zero that ends the list
   int precision = 3;

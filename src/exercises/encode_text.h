@@ -11,7 +11,7 @@ class TextSink;
 struct Session;
 
 struct EncodingRequest {
-  CodeTable table = DosTable;
+  CodeTable table = CodeTable::kDos;
   int base = 16;
   std::string dos_text;  // the characters as DOS codes, as typed keys arrive
   int precision = 3;

@@ -18,8 +18,8 @@
 struct Choices {
   int precision = 3;
   bool direct = false;  // the arithmetic on numerals of the base, not by way of decimal
-  CodeTable table = DosTable;
-  BinaryCodeKind code_kind = DirectCode;
+  CodeTable table = CodeTable::kDos;
+  BinaryCodeKind code_kind = BinaryCodeKind::kDirect;
 };
 
 // The words after the exercise's command word.

@@ -23,7 +23,7 @@ constexpr ExerciseMenu kMenus[] = {
 
 constexpr Choices kNone{};
 constexpr Choices kDirect{.direct = true};
-constexpr Choices kWindows{.table = WindowsTable};
+constexpr Choices kWindows{.table = CodeTable::kWindows};
 
 constexpr CommandWords kToBase{"to-base", "BASE DECIMAL", "to-base 2 12.375", 2, false, 0};
 constexpr CommandWords kToDecimal{"to-decimal", "BASE NUMERAL", "to-decimal 16 -1A.8", 2, false, 0};

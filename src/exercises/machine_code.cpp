@@ -9,12 +9,12 @@
 
 namespace {
 
-constexpr BinaryCodeKind kCodeKinds[] = {DirectCode, ComplementCode, InverseCode};
+constexpr BinaryCodeKind kCodeKinds[] = {BinaryCodeKind::kDirect, BinaryCodeKind::kComplement, BinaryCodeKind::kInverse};
 
 BinaryCodeKind CodeKindArgument(std::string_view text) {
-  if (text == "direct") return DirectCode;
-  if (text == "inverse") return InverseCode;
-  if (text == "complement") return ComplementCode;
+  if (text == "direct") return BinaryCodeKind::kDirect;
+  if (text == "inverse") return BinaryCodeKind::kInverse;
+  if (text == "complement") return BinaryCodeKind::kComplement;
   throw BadInput{"вид кода «" + std::string(text) + "»: нужен direct, inverse или complement"};
 }
 

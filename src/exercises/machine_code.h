@@ -11,7 +11,7 @@ class TextSink;
 struct Session;
 
 struct MachineCodeRequest {
-  BinaryCodeKind kind = DirectCode;
+  BinaryCodeKind kind = BinaryCodeKind::kDirect;
   Real value;
   int precision = 3;
 };

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/test_console.h"
+#include "testing/test_console.h"
 
 class ProgramTest : public ::testing::Test {
  protected:

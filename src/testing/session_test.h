@@ -3,6 +3,7 @@
 #pragma once
 
 #include "testing/program_test.h"
+#include "ui/reports.h"
 #include "ui/session.h"
 
 class SessionTest : public ProgramTest {

@@ -3,8 +3,9 @@
 #pragma once
 
 #include "platform/console.h"
-#include "ui/reports.h"
 #include "ui/settings.h"
+
+class ReportNumbering;
 
 // The session only refers: the main loop owns the settings and the numbering,
 // main() owns the console, and all of them outlive every session.

@@ -1,4 +1,4 @@
-#include "platform/test_console.h"
+#include "testing/test_console.h"
 
 #include "core/code_pages.h"
 #include "platform/program_exit.h"

@@ -8,7 +8,7 @@
 
 namespace {
 
-const Exercise& FindExercise(const std::vector<std::string>& words) {
+const Exercise& ExerciseOfWords(const std::vector<std::string>& words) {
   if (words.empty()) throw BadInput{"не названо упражнение (список: radix solve --help)"};
   const Exercise* exercise = FindExerciseWord(words[0]);
   if (exercise == nullptr) throw BadInput{"неизвестное упражнение «" + words[0] + "» (список: radix solve --help)"};
@@ -24,7 +24,7 @@ void CheckArgumentCount(const CommandWords& command, size_t count) {
 }  // namespace
 
 Solution SolveExercise(const WordsRequest& request) {
-  const Exercise& exercise = FindExercise(request.words);
+  const Exercise& exercise = ExerciseOfWords(request.words);
   const Arguments arguments = Arguments(request.words).subspan(1);
   CheckArgumentCount(*exercise.command, arguments.size());
   const Choices choices{.precision = request.precision, .direct = request.direct};

@@ -39,7 +39,7 @@ WriteOutcome WriteFileBeside(const std::string& name, std::string_view bytes, Pl
       return Failed(*fault);
     }
     if (placement == Placement::kReplace) {
-      const FileFault fault = ReplaceFile(beside, name, replace_action);
+      const FileFault fault = MoveFileOver(beside, name, replace_action);
       if (fault) RemoveFile(beside);
       return fault ? Failed(*fault) : WriteOutcome{};
     }

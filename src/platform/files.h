@@ -50,7 +50,7 @@ FileFault SyncFile(std::FILE* file, const std::string& name);
 
 // Puts the file from in the place of to in one step, replacing what was there
 // (the error names to, with action). from stays when it fails.
-FileFault ReplaceFile(const std::string& from, const std::string& to, const char* action);
+FileFault MoveFileOver(const std::string& from, const std::string& to, const char* action);
 // Puts the file from under the name to, unless anything stands under it
 // (made meanwhile, too): then name_taken, and from stays.
 struct Placing {

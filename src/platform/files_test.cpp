@@ -77,7 +77,7 @@ TEST_F(FilesTest, ANewFileIsPutUnderANameOnlyWhenTheNameIsFree) {
   EXPECT_FALSE(placed.fault);
   EXPECT_EQ(ReadFileBytes("free.txt"), "new");
   EXPECT_FALSE(NameTaken("new.txt"));
-  EXPECT_FALSE(ReplaceFile("free.txt", "taken.txt", "заменить"));
+  EXPECT_FALSE(MoveFileOver("free.txt", "taken.txt", "заменить"));
   EXPECT_EQ(ReadFileBytes("taken.txt"), "new");
   EXPECT_FALSE(NameTaken("free.txt"));
 }

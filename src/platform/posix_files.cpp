@@ -182,7 +182,7 @@ FileFault SyncFile(std::FILE* file, const std::string& name) {
   return {};
 }
 
-FileFault ReplaceFile(const std::string& from, const std::string& to, const char* action) {
+FileFault MoveFileOver(const std::string& from, const std::string& to, const char* action) {
   if (::rename(from.c_str(), to.c_str()) != 0) return ErrorOf(to, action, errno);
   return {};
 }

@@ -275,7 +275,7 @@ FileFault SyncFile(std::FILE* file, const std::string& name) {
   return {};
 }
 
-FileFault ReplaceFile(const std::string& from, const std::string& to, const char* action) {
+FileFault MoveFileOver(const std::string& from, const std::string& to, const char* action) {
   if (!MoveFileExW(WideFromUtf8(from).c_str(), WideFromUtf8(to).c_str(),
                    MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
     return ErrorOf(to, action, GetLastError());

@@ -59,13 +59,13 @@ TEST_F(WindowsFilesTest, DirectoriesAndDevicesAreRefusedByName) {
 TEST_F(WindowsFilesTest, AFileIsReplacedWholeInOneStep) {
   WriteRawFile("config.ini", "old");
   WriteRawFile("config.ini.new", "new");
-  EXPECT_FALSE(ReplaceFile("config.ini.new", "config.ini", "заменить"));
+  EXPECT_FALSE(MoveFileOver("config.ini.new", "config.ini", "заменить"));
   EXPECT_EQ(ReadFileBytes("config.ini"), "new");
   EXPECT_FALSE(NameTaken("config.ini.new"));
 
   ASSERT_TRUE(CreateDirectoryW(L"taken", nullptr));
   WriteRawFile("taken.new", "new");
-  const FileFault fault = ReplaceFile("taken.new", "taken", "заменить");
+  const FileFault fault = MoveFileOver("taken.new", "taken", "заменить");
   ASSERT_TRUE(fault);
   EXPECT_EQ(FileErrorText(*fault), "не удалось заменить taken: Отказано в доступе");
 }

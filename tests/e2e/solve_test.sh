@@ -232,10 +232,12 @@ expect_eq "a missing task file: exit code" 2 "$code"
 "$RADIX" solve --tasks sheet 2> err.txt; code=$?
 expect_eq "a folder for a task file: exit code" 2 "$code"
 expect_eq "a folder for a task file: stderr" "radix solve: файл задач «sheet»: это каталог" "$(cat err.txt)"
-"$RADIX" solve --tasks <(printf 'to-base 2 1\n') > piped.txt; code=$?
-expect_eq "a pipe for a task file: exit code" 0 "$code"
-expect_eq "a pipe for a task file: the solution" "=== задача 1: to-base 2 1 ===" "$(head -1 piped.txt)"
-rm piped.txt
+if [ -z "${RADIX_UNDER_WINE:-}" ]; then
+  "$RADIX" solve --tasks <(printf 'to-base 2 1\n') > piped.txt; code=$?
+  expect_eq "a pipe for a task file: exit code" 0 "$code"
+  expect_eq "a pipe for a task file: the solution" "=== задача 1: to-base 2 1 ===" "$(head -1 piped.txt)"
+  rm piped.txt
+fi
 expect_eq "nothing else made by the tasks" $'crlf.txt\nerr.txt\nout.txt\nsheet\ntasks.txt' "$(ls)"
 cd ..
 
@@ -275,10 +277,12 @@ printf 'to-base 2 1\n' > big.txt && truncate -s $((64 * 1024 * 1024 + 1)) big.tx
 "$RADIX" solve --tasks big.txt 2> err.txt; code=$?
 expect_eq "a task file over 64 MiB: exit code" 2 "$code"
 expect_eq "a task file over 64 MiB: stderr" "radix solve: файл задач «big.txt»: он больше 64 МиБ" "$(cat err.txt)"
-truncate -s $((64 * 1024 * 1024)) big.txt
-"$RADIX" solve --tasks big.txt > out.txt 2> err.txt; code=$?
-expect_eq "a task file of 64 MiB: exit code" 2 "$code"  # its zero bytes make a bad line
-expect_contains "a task file of 64 MiB: read" "=== задача 1: to-base 2 1 ===" "$(head -1 out.txt)"
+if [ -z "${RADIX_UNDER_WINE:-}" ]; then
+  { printf 'to-base 2 1\n'; yes '#' | head -c $((64 * 1024 * 1024 - 12)); } > big.txt  # the rest comments
+  "$RADIX" solve --tasks big.txt > out.txt 2> err.txt; code=$?
+  expect_eq "a task file of 64 MiB: exit code" 0 "$code"
+  expect_eq "a task file of 64 MiB: read" "=== задача 1: to-base 2 1 ===" "$(grep '^===' out.txt)"
+fi
 rm big.txt
 cd ..
 

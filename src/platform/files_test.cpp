@@ -107,6 +107,7 @@ TEST_F(FilesTest, ASharedFileIsWrittenOnlyWhileItIsTheOneOpenedAndHasOneName) {
   FileFault fault = shared.Append("x");
   ASSERT_TRUE(fault);
   EXPECT_EQ(FileErrorText(*fault), kNotOwn);
+#ifndef _WIN32  // Windows removes a name of a file that is open only once it is closed
   ASSERT_EQ(unlink("other-name.tmp"), 0);
   EXPECT_FALSE(shared.Append("mine\r\n"));
 
@@ -123,6 +124,7 @@ TEST_F(FilesTest, ASharedFileIsWrittenOnlyWhileItIsTheOneOpenedAndHasOneName) {
   EXPECT_EQ(FileErrorText(*fault), kNotOwn);
   EXPECT_EQ(ReadFileBytes("outside.txt"), "keep");
   EXPECT_EQ(ReadFileBytes("shared.tmp"), "another file");
+#endif
 }
 
 // A past run's file with another name is made anew, the other name keeping its bytes.

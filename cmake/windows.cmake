@@ -2,8 +2,8 @@
 # installation, cross-built on Linux with MinGW-w64 (cmake/mingw-w64.cmake) and
 # tested there under Wine. Included by CMakeLists.txt when WIN32 is set.
 
-# The files of src/platform/ that only Linux has: the curses terminal and the POSIX signals.
-set(RADIX_LINUX_ONLY_SOURCES "/src/platform/(terminal_console|signals)\\.cpp$")
+# The files of src/platform/ that only Linux has: the curses terminal, the POSIX signals and the POSIX file calls.
+set(RADIX_LINUX_ONLY_SOURCES "/src/platform/(terminal_console|signals|posix_[a-z_]+)\\.cpp$")
 
 # windows.h without the parts that a console program does not use (whose
 # macros, ChooseColor among them, would take the program's own names).

@@ -5,12 +5,13 @@
 #include <string>
 #include <vector>
 
-#include "app/help_location.h"
 #include "app/main_loop.h"
 #include "app/solve_command.h"
 #include "platform/console.h"
+#include "platform/files.h"
 #include "platform/pipe_console.h"
 #include "platform/program_exit.h"
+#include "platform/standard_streams.h"
 // The consoles of each system: Windows has its own, Linux the curses terminal.
 #ifdef _WIN32
 #include "platform/windows_console.h"
@@ -43,12 +44,15 @@ const char kUsage[] =
     "клавиши читаются из него, а экран выводится обычным текстом.\n";
 
 // UTF-8 text for the user: a Windows console takes it as characters.
-void Print(std::FILE* stream, const std::string& text) {
-#ifdef _WIN32
-  WriteUtf8(stream, text);
-#else
-  std::fputs(text.c_str(), stream);
-#endif
+void Print(std::FILE* stream, const std::string& text) { PrintUtf8(stream, text); }
+
+// The code of a run that wrote to standard output: 2 when what it wrote was lost.
+int EndWriting(int code) {
+  if (const FileFault fault = StandardOutputFault()) {
+    Print(stderr, "radix: " + FileErrorText(*fault) + "\n");
+    return 2;
+  }
+  return code;
 }
 
 int RunWithConsole(Console& console) {
@@ -67,16 +71,17 @@ int RunWithConsole(Console& console) {
 
 // The arguments are UTF-8 text.
 int Run(int argc, char** argv) {
+  WriteFailsPastFileSizeLimit();
   if (argc > 1) {
     if (std::strcmp(argv[1], "solve") == 0) return RunSolveCommand(std::vector<std::string>(argv + 2, argv + argc));
     if (argc == 2 && std::strcmp(argv[1], "--help") == 0) {
       Print(stdout, kUsage);
       Print(stdout, "\n" + SolveCommandHelp());
-      return 0;
+      return EndWriting(0);
     }
     if (argc == 2 && std::strcmp(argv[1], "--version") == 0) {
       Print(stdout, std::string("radix ") + RADIX_VERSION + "\n");
-      return 0;
+      return EndWriting(0);
     }
     Print(stderr, std::string("radix: неизвестный аргумент ") + argv[1] + " (см. radix --help)\n");
     return 2;

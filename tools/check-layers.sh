@@ -24,8 +24,17 @@ for ((level = 0; level < ${#layers[@]}; ++level)); do
              sed 's/^\([0-9]*\):[^"]*"\([^"]*\)".*/\1:\2/' || true)
   done < <(find "src/$layer" -name '*.cpp' ! -name '*_test.cpp' -o -name '*.h' | sort)
 done
+# Files and the system itself are reached through platform/ only: no code above
+# it (tests excepted, which set up their folders) includes the standard file
+# headers or a Windows header.
+system_headers='<(filesystem|fstream|windows\.h|io\.h|direct\.h|winbase\.h|shlobj\.h|fileapi\.h)>'
+while IFS= read -r found; do
+  echo "$found: only platform/ may include this header"
+  faults=$((faults + 1))
+done < <(find src/ui src/exercises src/app src/core src/main.cpp \( -name '*.cpp' ! -name '*_test.cpp' -o -name '*.h' \) \
+           -print0 | xargs -0 grep -nE "^[[:space:]]*#[[:space:]]*include[[:space:]]*$system_headers" || true)
 if ((faults > 0)); then
-  echo "$faults include(s) against the layer order core <- platform <- ui <- exercises <- app"
+  echo "$faults include(s) against the layer order core <- platform <- ui <- exercises <- app or outside platform/"
   exit 1
 fi
-echo "layers: every include follows core <- platform <- ui <- exercises <- app"
+echo "layers: every include follows core <- platform <- ui <- exercises <- app; files only through platform/"

@@ -8,8 +8,6 @@
 
 inline constexpr const char* kHelpFileName = "help.dat";
 
-// The folder of the running executable ("" when unknown).
-std::string ExecutableDirectory();
 // The help file to show, or "" when none of the places has one; program_directory
-// is the executable's folder ("" for none).
+// is the executable's folder ("" for none; platform/files.h finds it).
 std::string FindHelpFile(const std::string& program_directory);

@@ -6,7 +6,7 @@
 #include "app/help_location.h"
 #include "app/help_text.h"
 #include "core/code_pages.h"
-#include "platform/text_file.h"
+#include "platform/files.h"
 #include "ui/menu.h"
 #include "ui/messages.h"
 #include "ui/session.h"
@@ -15,15 +15,8 @@ namespace {
 
 constexpr int kPageCut = 37;  // lines a page shows before "Далее:"
 
-std::string ReadWholeFile(const std::string& name) {
-  TextFile file;
-  file.OpenRead(name);
-  std::string bytes;
-  char ch;
-  while (file.ReadChar(ch)) bytes += ch;
-  file.Close();
-  return bytes;
-}
+// help.dat is about 100 KiB; a file over this is taken for a damaged one.
+constexpr size_t kMostHelpBytes = 4 * 1024 * 1024;
 
 void ShowMissingHelpFile(Session& session) {
   Console& con = session.console;
@@ -83,7 +76,13 @@ bool ShowHelp(Session& session, const std::string& program_directory) {
     ShowMissingHelpFile(session);
     return true;
   }
-  const HelpText help(ReadWholeFile(name));
+  const WholeFile file = ReadOwnFile(name, kMostHelpBytes);
+  FailOn(file.fault);
+  if (file.too_large) {
+    ShowDamagedHelpFile(session);
+    return false;
+  }
+  const HelpText help(file.bytes);
   std::string path;
   for (;;) {
     const std::optional<HelpSection> menu = help.Section(path);

@@ -10,7 +10,8 @@
 void WriteUtf8Lines(std::FILE* out, const std::vector<std::string>& lines);
 
 // Writes the lines into a new file, each ended by CR LF; a link is never
-// followed. An existing name is refused, unless replace is set and it is a
-// regular file: then a new file is written beside it and renamed over it.
-// A refusal or a failure throws BadInput and leaves no file of its own.
+// followed. The file is written whole beside the name and then takes it
+// (platform/file_beside.h): an existing name, or one taken meanwhile, is
+// refused, unless replace is set and it is a regular file, which is then
+// replaced. A refusal or a failure throws BadInput and leaves no file of its own.
 void WriteSolutionFile(const std::string& path, const std::vector<std::string>& lines, bool replace);

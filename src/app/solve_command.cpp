@@ -6,10 +6,10 @@
 #include "app/solution_output.h"
 #include "ui/word_arguments.h"
 #include "app/solve_exercises.h"
-#include "app/standard_streams.h"
 #include "app/task_file.h"
+#include "platform/files.h"
 #include "platform/program_exit.h"
-#include "platform/text_file.h"
+#include "platform/standard_streams.h"
 #include "ui/settings.h"
 
 namespace {
@@ -49,10 +49,7 @@ int SolveOneExercise(const SolveCommandLine& command_line, int precision) {
   return solution.mismatch ? kMismatch : 0;
 }
 
-}  // namespace
-
-int RunSolveCommand(const std::vector<std::string>& words) {
-  UseByteExactStandardStreams();
+int SolveCommand(const std::vector<std::string>& words) {
   try {
     const SolveCommandLine command_line = ParseSolveWords(words, OptionSet::kCommandLine);
     const SolveOptions& options = command_line.options;
@@ -71,6 +68,19 @@ int RunSolveCommand(const std::vector<std::string>& words) {
     PrintUtf8(stderr, "radix solve: " + bad.message + "\n");
     return kBadInput;
   }
+}
+
+}  // namespace
+
+// A solution lost on its way to standard output is a failure too.
+int RunSolveCommand(const std::vector<std::string>& words) {
+  UseByteExactStandardStreams();
+  const int code = SolveCommand(words);
+  if (const FileFault fault = StandardOutputFault()) {
+    PrintUtf8(stderr, "radix solve: " + FileErrorText(*fault) + "\n");
+    return kBadInput;
+  }
+  return code;
 }
 
 std::string SolveCommandHelp() {

@@ -1,20 +1,21 @@
 #include "app/task_file.h"
 
-#include <filesystem>
-#include <fstream>
 #include <sstream>
 
 #include "app/command_line.h"
 #include "app/solution_output.h"
 #include "ui/word_arguments.h"
 #include "app/solve_exercises.h"
-#include "app/standard_streams.h"
 #include "core/code_pages.h"
+#include "platform/files.h"
+#include "platform/standard_streams.h"
 
 namespace {
 
 constexpr std::string_view kBlanks = " \t";
 constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+// The most bytes a task file may hold: more is no worksheet (/dev/zero, say).
+constexpr size_t kMostTaskFileBytes = 64 * 1024 * 1024;
 
 bool TakesValue(std::string_view option) {
   return option == "--precision" || option == "--output" || option == "--tasks" || option == "--output-dir";
@@ -26,19 +27,15 @@ bool IsSkipped(std::string_view line) {
 }
 
 std::string ReadWholeFile(const std::string& path) {
-  std::error_code error;
-  if (std::filesystem::is_directory(path, error)) throw BadInput{"файл задач «" + path + "»: это каталог"};
-  std::ifstream in(path, std::ios::binary);
-  if (!in) throw BadInput{"файл задач «" + path + "» не удаётся прочитать"};
-  std::ostringstream text;
-  text << in.rdbuf();
-  return text.str();
+  if (IsDirectory(path)) throw BadInput{"файл задач «" + path + "»: это каталог"};
+  WholeFile file = ReadInputFile(path, kMostTaskFileBytes);
+  if (file.fault) throw BadInput{"файл задач «" + path + "» не удаётся прочитать"};
+  if (file.too_large) throw BadInput{"файл задач «" + path + "»: он больше 64 МиБ"};
+  return std::move(file.bytes);
 }
 
 void MakeOutputDir(const std::string& dir) {
-  std::error_code error;
-  std::filesystem::create_directories(dir, error);
-  if (!std::filesystem::is_directory(dir)) throw BadInput{"каталог «" + dir + "» не удаётся создать"};
+  if (MakeDirectories(dir)) throw BadInput{"каталог «" + dir + "» не удаётся создать"};
 }
 
 std::vector<std::string> FileLines(const std::string& text) {
@@ -63,7 +60,7 @@ bool SolveTask(const std::string& line, int number, const TaskRun& run, std::FIL
     WriteUtf8Lines(out, solution.lines);
   } else {
     const std::string name = "task" + std::to_string(number) + ".txt";
-    WriteSolutionFile((std::filesystem::path(run.output_dir) / name).string(), solution.lines, run.replace);
+    WriteSolutionFile(PathInFolder(run.output_dir, name), solution.lines, run.replace);
   }
   return solution.mismatch;
 }

@@ -1,8 +1,6 @@
-// Text files in the current directory: CR LF line ends, single-byte text.
-// Only regular files are opened or created, and a symbolic link is never
-// followed: a link, a directory, a FIFO or a device under the name is refused
-// (a FIFO never blocks the opening). Any failure of a file operation ends the
-// program through one orderly path (EndProgram with exit code 2 and a line
+// Text files of the program in the current directory: CR LF line ends,
+// single-byte text, opened by the rules of platform/files.h. Any failure ends
+// the program through one orderly path: a FileFailure (exit code 2 and a line
 // that names the file and the reason, in Russian).
 #pragma once
 
@@ -11,23 +9,10 @@
 #include <string_view>
 
 #include "core/text_sink.h"
+#include "platform/files.h"
 
-// Whether a regular file of that name exists; a link, a directory and the
-// like of that name do not count.
-bool FileExists(const std::string& name);
-// Whether anything at all stands under the name: a file, a directory, a link
-// (even one that leads nowhere).
-bool NameTaken(const std::string& name);
-
-// Ends the program when something other than a regular file stands under the
-// name (action says what was to be done with it); a missing name is fine.
-void RefuseAllButRegular(const std::string& name, const char* action);
-// Removes a file quietly (one half written is no use to anyone).
-void RemoveFile(const std::string& name);
-// Puts the file from in the place of to in one step, replacing what was
-// there; when that fails, from is removed and the program ends (action says
-// what was to be done with to).
-void MoveFileOver(const std::string& from, const std::string& to, const char* action);
+// What becomes of a file opened for writing when it cannot be written whole.
+enum class IfUnfinished { kKeep, kRemove };
 
 class TextFile final : public TextSink {
  public:
@@ -36,21 +21,15 @@ class TextFile final : public TextSink {
   TextFile& operator=(const TextFile&) = delete;
   ~TextFile();  // closes quietly when still open (the program is ending)
 
-  // Creates the file anew, for writing: a regular file of that name is removed
-  // first (another name linked to the same file keeps its contents), anything
-  // else under the name is refused.
-  void Create(const std::string& name);
   // Creates a file that did not exist, for writing; false, and nothing opened,
   // when the name is taken by anything.
   bool CreateNew(const std::string& name);
-  void OpenAppend(const std::string& name);  // for writing after what the file holds; it must exist
-  void OpenRead(const std::string& name);    // for reading from the start (again, to rewind)
-  // Writes out what is buffered and waits until it is on the disk.
-  void Sync();
+  // For writing after what the file holds; it must exist, with one name.
+  void OpenAppend(const std::string& name, IfUnfinished if_unfinished = IfUnfinished::kKeep);
+  void OpenRead(const std::string& name);  // for reading from the start (again, to rewind)
   void Close();
   bool IsOpen() const { return file_ != nullptr; }
   const std::string& Name() const { return name_; }
-  long long Size();  // the size of the open file in bytes
 
   void Write(std::string_view text) override;
   void WriteLine(std::string_view text = {}) override;  // the text and CR LF
@@ -63,17 +42,12 @@ class TextFile final : public TextSink {
   std::string ReadLine();
 
  private:
-  // Opens with open(2) flags; false when exclusive creation finds the name taken.
-  bool Open(const std::string& name, int flags, const char* action);
-  [[noreturn]] void Fail(const char* action, int error) const;
+  // Opens by the mode; false when exclusive creation finds the name taken.
+  bool Open(const std::string& name, OpenMode mode);
+  [[noreturn]] void Fail(const char* action, int error);
   int Peek();
 
   std::FILE* file_ = nullptr;
   std::string name_;
+  IfUnfinished if_unfinished_ = IfUnfinished::kKeep;
 };
-
-// The orderly end after a failed file operation: action is a Russian verb
-// phrase ("создать", "открыть", "записать в"...), error an errno value.
-[[noreturn]] void FailFileOperation(const std::string& name, const char* action, int error);
-// The same with the reason in words.
-[[noreturn]] void FailFileOperation(const std::string& name, const char* action, const std::string& reason);

@@ -17,7 +17,7 @@ using TextFileTest = ProgramTest;
 
 TEST_F(TextFileTest, WritesLinesWithCrLfAndAppends) {
   TextFile file;
-  file.Create("a.txt");
+  ASSERT_TRUE(file.CreateNew("a.txt"));
   file.WriteLine("one");
   file.WriteLine();
   file.Write("");
@@ -58,7 +58,7 @@ TEST_F(TextFileTest, FailuresEndThroughTheFatalPathNamingFileAndReason) {
 }
 
 #ifndef _WIN32
-TEST_F(TextFileTest, AFailedWriteIsNoticedWhenTheFileIsClosed) {
+TEST_F(TextFileTest, AFailedWriteIsNoticedWhenTheFileIsClosedAndAnUnfinishedReportRemoved) {
   // Past the file-size limit a write fails (EFBIG) as on a full disk; the
   // buffered text reaches the file only when it is closed.
   struct rlimit old_limit {};
@@ -68,13 +68,22 @@ TEST_F(TextFileTest, AFailedWriteIsNoticedWhenTheFileIsClosed) {
   ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &limit), 0);
   auto old_handler = std::signal(SIGXFSZ, SIG_IGN);
   TextFile file;
-  file.Create("big.txt");
+  ASSERT_TRUE(file.CreateNew("big.txt"));
   file.Write(std::string(2000, 'x'));
-  const int code = Run([&] { file.Close(); });
+  const int kept_code = Run([&] { file.Close(); });
+  const std::string kept_message = exit_message;
+  WriteRawFile("report.txt", "");
+  file.OpenAppend("report.txt", IfUnfinished::kRemove);
+  const int removed_code = Run([&] { file.Write(std::string(10000, 'x')); });
   setrlimit(RLIMIT_FSIZE, &old_limit);
   std::signal(SIGXFSZ, old_handler);
-  EXPECT_EQ(code, 2);
-  EXPECT_EQ(exit_message, "radix: не удалось записать big.txt: Файл слишком велик");
+  EXPECT_EQ(kept_code, 2);
+  EXPECT_EQ(kept_message, "radix: не удалось записать big.txt: Файл слишком велик");
+  EXPECT_TRUE(FileExists("big.txt"));  // kept: not opened to be removed unfinished
+  EXPECT_EQ(removed_code, 2);
+  EXPECT_EQ(exit_message, "radix: не удалось записать в report.txt: Файл слишком велик");
+  EXPECT_FALSE(NameTaken("report.txt"));
+  EXPECT_FALSE(file.IsOpen());
 }
 #endif
 
@@ -110,7 +119,6 @@ TEST_F(TextFileTest, OnlyRegularFilesAreOpenedAndLinksAreNeverFollowed) {
     std::string action;
     std::function<void(TextFile&, const std::string&)> open;
   } ways[] = {
-      {"создать", [](TextFile& file, const std::string& name) { file.Create(name); }},
       {"открыть для дополнения", [](TextFile& file, const std::string& name) { file.OpenAppend(name); }},
       {"открыть", [](TextFile& file, const std::string& name) { file.OpenRead(name); }},
   };
@@ -145,19 +153,20 @@ TEST_F(TextFileTest, NamesCountAsTakenByAnythingAndAsFilesOnlyWhenRegular) {
   for (const char* name : {"link.txt", "dangling.txt", "dir.txt", "missing.txt"}) EXPECT_FALSE(FileExists(name)) << name;
 }
 
-TEST_F(TextFileTest, CreateMakesANewFileAndLeavesOtherNamesOfTheOldOneAlone) {
-  WriteRawFile("old.txt", "old contents");
-  ASSERT_EQ(link("old.txt", "other-name.txt"), 0);
+// A file with another name (a hard link put in its place, or made to it) is
+// not the program's own: it is never written through.
+TEST_F(TextFileTest, AFileWithOtherNamesIsNeverOpenedForWriting) {
+  WriteRawFile("elsewhere.txt", "keep");
+  ASSERT_EQ(link("elsewhere.txt", "report.txt"), 0);
   TextFile file;
-  file.Create("old.txt");
-  file.Write("new");
+  EXPECT_EQ(Run([&] { file.OpenAppend("report.txt", IfUnfinished::kRemove); }), 2);
+  EXPECT_EQ(exit_message, std::string("radix: не удалось открыть для дополнения report.txt: ") + kNotOwnFileReason);
+  EXPECT_FALSE(file.IsOpen());
+  EXPECT_EQ(ReadFileBytes("elsewhere.txt"), "keep");
+  EXPECT_TRUE(NameTaken("report.txt"));
+  file.OpenRead("report.txt");  // reading is harmless
+  EXPECT_EQ(file.ReadLine(), "keep");
   file.Close();
-  EXPECT_EQ(ReadFileBytes("old.txt"), "new");
-  EXPECT_EQ(ReadFileBytes("other-name.txt"), "old contents");
-  EXPECT_FALSE(file.CreateNew("old.txt"));
-  EXPECT_TRUE(file.CreateNew("fresh.txt"));
-  file.Close();
-  EXPECT_EQ(ReadFileBytes("fresh.txt"), "");
 }
 
 }  // namespace

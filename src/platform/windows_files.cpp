@@ -1,4 +1,4 @@
-// The file rules on Windows (platform/text_file.h): names are UTF-8 and are
+// The file calls on Windows (platform/files.h): names are UTF-8 and are
 // given to Windows as UTF-16; a link there is a reparse point, which is opened
 // as itself (FILE_FLAG_OPEN_REPARSE_POINT) and refused; devices (NUL, CON,
 // COM1...) and directories are refused as on Linux. The reasons are the
@@ -11,7 +11,7 @@
 #include <cerrno>
 #include <string>
 
-#include "platform/text_file.h"
+#include "platform/files.h"
 #include "platform/windows_text.h"
 
 namespace {
@@ -51,8 +51,8 @@ std::string ReasonText(DWORD error) {
   }
 }
 
-[[noreturn]] void FailWith(const std::string& name, const char* action, DWORD error) {
-  FailFileOperation(name, action, ReasonText(error));
+FileError ErrorOf(const std::string& name, const char* action, DWORD error) {
+  return {name, action, ReasonText(error)};
 }
 
 // Why something of these attributes is no regular file; "" when it is one.
@@ -100,13 +100,117 @@ NameLook LookAt(const std::string& name) {
 
 // Why opening failed: when something other than a regular file stands under
 // the name (a directory gives "access denied"), say what it is.
-[[noreturn]] void FailOpening(const std::string& name, const char* action, DWORD error) {
+FileError OpeningError(const std::string& name, const char* action, DWORD error) {
   const NameLook look = LookAt(name);
-  if (!look.reason.empty()) FailFileOperation(name, action, look.reason);
-  FailWith(name, action, error);
+  if (!look.reason.empty()) return {name, action, look.reason};
+  return ErrorOf(name, action, error);
 }
 
 HANDLE HandleOf(std::FILE* file) { return reinterpret_cast<HANDLE>(_get_osfhandle(_fileno(file))); }
+
+constexpr DWORD kShareAll = FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE;
+
+// A handle of one of the program's own files, checked to be a regular file,
+// and for writing one of one name; INVALID_HANDLE_VALUE with the fault
+// otherwise (or with name_taken, for a new file whose name is taken).
+HANDLE OpenOwn(const std::string& name, DWORD access, DWORD disposition, const char* action, FileFault& fault,
+               bool& name_taken) {
+  const bool exclusive = disposition == CREATE_NEW;
+  HANDLE handle = CreateFileW(WideFromUtf8(name).c_str(), access, kShareAll, nullptr, disposition,
+                              FILE_ATTRIBUTE_NORMAL | FILE_FLAG_OPEN_REPARSE_POINT, nullptr);
+  if (handle == INVALID_HANDLE_VALUE) {
+    const DWORD error = GetLastError();
+    if (exclusive && (error == ERROR_FILE_EXISTS || error == ERROR_ALREADY_EXISTS || LookAt(name).taken)) {
+      name_taken = true;
+    } else {
+      fault = OpeningError(name, action, error);
+    }
+    return INVALID_HANDLE_VALUE;
+  }
+  BY_HANDLE_FILE_INFORMATION info{};
+  if (const std::string reason = NotRegularReason(handle); !reason.empty()) {
+    if (exclusive) {
+      name_taken = true;  // a device's name is taken too
+    } else {
+      fault = FileError{name, action, reason};
+    }
+  } else if (access != GENERIC_READ && GetFileInformationByHandle(handle, &info) && info.nNumberOfLinks != 1) {
+    fault = FileError{name, action, kNotOwnFileReason};
+  }
+  if (fault || name_taken) {
+    CloseHandle(handle);
+    return INVALID_HANDLE_VALUE;
+  }
+  return handle;
+}
+
+// Reads at most most_bytes and one more from the handle, and closes it; a
+// pipe whose writer has gone has ended.
+WholeFile ReadAll(HANDLE handle, const std::string& name, size_t most_bytes) {
+  WholeFile whole;
+  char buffer[65536];
+  while (whole.bytes.size() <= most_bytes) {
+    const DWORD wanted = static_cast<DWORD>(std::min(sizeof buffer, most_bytes + 1 - whole.bytes.size()));
+    DWORD got = 0;
+    if (!ReadFile(handle, buffer, wanted, &got, nullptr)) {
+      const DWORD error = GetLastError();
+      if (error != ERROR_BROKEN_PIPE && error != ERROR_HANDLE_EOF) whole.fault = ErrorOf(name, "прочитать", error);
+      break;
+    }
+    if (got == 0) break;
+    whole.bytes.append(buffer, got);
+  }
+  CloseHandle(handle);
+  whole.too_large = whole.bytes.size() > most_bytes;
+  return whole;
+}
+
+// The locks on tempfile.tmp are byte ranges far past anything it holds (a
+// locked range cannot be written through another handle on Windows), one
+// byte each: an instance holds the first shared while it runs and takes the
+// second alone while it appends.
+constexpr DWORD kLockOffsetHigh = 0x100;  // 1 TiB
+constexpr DWORD kRunningByte = 0;
+constexpr DWORD kAppendingByte = 1;
+
+bool Lock(HANDLE handle, DWORD byte, DWORD flags) {
+  OVERLAPPED at{};
+  at.Offset = byte;
+  at.OffsetHigh = kLockOffsetHigh;
+  return LockFileEx(handle, flags, 0, 1, 0, &at);
+}
+
+void Unlock(HANDLE handle, DWORD byte) {
+  OVERLAPPED at{};
+  at.Offset = byte;
+  at.OffsetHigh = kLockOffsetHigh;
+  UnlockFileEx(handle, 0, 1, 0, &at);
+}
+
+struct Identity {
+  bool known = false;
+  std::uint64_t device = 0;
+  std::uint64_t file_id = 0;
+  DWORD links = 0;
+};
+
+Identity IdentityOf(HANDLE handle) {
+  BY_HANDLE_FILE_INFORMATION info{};
+  if (!GetFileInformationByHandle(handle, &info)) return {};
+  return {true, info.dwVolumeSerialNumber, (std::uint64_t{info.nFileIndexHigh} << 32) | info.nFileIndexLow,
+          info.nNumberOfLinks};
+}
+
+// Whether the name still leads to the file open as handle.
+bool NameLeadsTo(const std::string& name, HANDLE handle) {
+  HANDLE by_name = CreateFileW(WideFromUtf8(name).c_str(), 0, kShareAll, nullptr, OPEN_EXISTING,
+                               FILE_FLAG_OPEN_REPARSE_POINT, nullptr);
+  if (by_name == INVALID_HANDLE_VALUE) return false;
+  const Identity named = IdentityOf(by_name);
+  CloseHandle(by_name);
+  const Identity open = IdentityOf(handle);
+  return named.known && open.known && named.device == open.device && named.file_id == open.file_id;
+}
 
 }  // namespace
 
@@ -117,79 +221,201 @@ bool FileExists(const std::string& name) {
 
 bool NameTaken(const std::string& name) {
   const NameLook look = LookAt(name);
-  if (!look.taken && !IsMissing(look.error)) FailWith(name, "проверить", look.error);
+  if (!look.taken && !IsMissing(look.error)) FailFile(ErrorOf(name, "проверить", look.error));
   return look.taken;
 }
 
-void RefuseAllButRegular(const std::string& name, const char* action) {
+bool IsDirectory(const std::string& name) {
+  const DWORD attributes = GetFileAttributesW(WideFromUtf8(name).c_str());
+  return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY) != 0;
+}
+
+FileFault RefuseAllButRegular(const std::string& name, const char* action) {
   const NameLook look = LookAt(name);
-  if (!look.reason.empty()) FailFileOperation(name, action, look.reason);
+  if (!look.reason.empty()) return FileError{name, action, look.reason};
+  return {};
+}
+
+std::string PathInFolder(const std::string& folder, const std::string& name) {
+  return folder.ends_with('/') || folder.ends_with('\\') ? folder + name : folder + "\\" + name;
+}
+
+OpenedFile OpenOwnFile(const std::string& name, OpenMode mode) {
+  struct Way {
+    DWORD access;
+    DWORD disposition;
+    int flags;
+    const char* action;
+    const char* stdio_mode;
+  };
+  static const Way kWays[] = {{GENERIC_READ, OPEN_EXISTING, _O_RDONLY, "открыть", "rb"},
+                              {GENERIC_WRITE, OPEN_EXISTING, _O_WRONLY | _O_APPEND, "открыть для дополнения", "ab"},
+                              {GENERIC_WRITE, CREATE_NEW, _O_WRONLY, "создать", "wb"}};
+  const Way& way = kWays[static_cast<int>(mode)];
+  OpenedFile opened;
+  HANDLE handle = OpenOwn(name, way.access, way.disposition, way.action, opened.fault, opened.name_taken);
+  if (handle == INVALID_HANDLE_VALUE) return opened;
+  const int fd = _open_osfhandle(reinterpret_cast<intptr_t>(handle), way.flags);
+  if (fd < 0) {
+    CloseHandle(handle);
+    opened.fault = FileError{name, way.action, ErrnoReason(EMFILE)};
+    return opened;
+  }
+  opened.file = _fdopen(fd, way.stdio_mode);
+  if (opened.file == nullptr) {
+    opened.fault = FileError{name, way.action, ErrnoReason(errno)};
+    _close(fd);
+  }
+  return opened;
+}
+
+FileFault SyncFile(std::FILE* file, const std::string& name) {
+  if (std::fflush(file) != 0) return FileError{name, "записать", ErrnoReason(errno)};
+  if (!FlushFileBuffers(HandleOf(file))) return ErrorOf(name, "записать", GetLastError());
+  return {};
+}
+
+FileFault MoveFileOver(const std::string& from, const std::string& to, const char* action) {
+  if (!MoveFileExW(WideFromUtf8(from).c_str(), WideFromUtf8(to).c_str(),
+                   MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
+    return ErrorOf(to, action, GetLastError());
+  }
+  return {};
+}
+
+Placing PlaceNewFile(const std::string& from, const std::string& to) {
+  Placing placing;
+  if (MoveFileExW(WideFromUtf8(from).c_str(), WideFromUtf8(to).c_str(), MOVEFILE_WRITE_THROUGH)) return placing;
+  const DWORD error = GetLastError();
+  if (error == ERROR_ALREADY_EXISTS || error == ERROR_FILE_EXISTS || LookAt(to).taken) {
+    placing.name_taken = true;
+  } else {
+    placing.fault = ErrorOf(to, "создать", error);
+  }
+  return placing;
 }
 
 void RemoveFile(const std::string& name) { DeleteFileW(WideFromUtf8(name).c_str()); }
 
-void MoveFileOver(const std::string& from, const std::string& to, const char* action) {
-  if (!MoveFileExW(WideFromUtf8(from).c_str(), WideFromUtf8(to).c_str(),
-                   MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
-    const DWORD error = GetLastError();
-    RemoveFile(from);
-    FailWith(to, action, error);
-  }
-}
-
-// flags are those of open(2): O_RDONLY, O_WRONLY | O_APPEND, or O_WRONLY |
-// O_CREAT | O_EXCL (a new file only).
-bool TextFile::Open(const std::string& name, int flags, const char* action) {
-  if (file_ != nullptr) Close();
-  name_ = name;
-  const bool reading = (flags & O_ACCMODE) == O_RDONLY;
-  const bool exclusive = (flags & O_EXCL) != 0;
-  const bool appending = (flags & O_APPEND) != 0;
-  HANDLE handle = CreateFileW(WideFromUtf8(name).c_str(), reading ? GENERIC_READ : GENERIC_WRITE,
-                              FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
-                              exclusive ? CREATE_NEW : OPEN_EXISTING,
-                              FILE_ATTRIBUTE_NORMAL | FILE_FLAG_OPEN_REPARSE_POINT, nullptr);
-  if (handle == INVALID_HANDLE_VALUE) {
-    const DWORD error = GetLastError();
-    if (exclusive && (error == ERROR_FILE_EXISTS || error == ERROR_ALREADY_EXISTS || LookAt(name).taken)) {
-      return false;
+FileFault MakeDirectories(const std::string& path) {
+  const size_t first = path.find_first_not_of("/\\");
+  // A drive ("C:") is there already.
+  size_t end = path.size() > 1 && path[1] == ':' ? path.find_first_of("/\\", 2) : first;
+  while (end != std::string::npos && end < path.size()) {
+    end = path.find_first_of("/\\", end);
+    const std::string folder = path.substr(0, end);
+    if (!CreateDirectoryW(WideFromUtf8(folder).c_str(), nullptr)) {
+      const DWORD error = GetLastError();
+      if (error != ERROR_ALREADY_EXISTS) return ErrorOf(folder, "создать", error);
+      if (!IsDirectory(folder)) return ErrorOf(folder, "создать", ERROR_ALREADY_EXISTS);
     }
-    FailOpening(name, action, error);
+    if (end != std::string::npos) end = path.find_first_not_of("/\\", end);
   }
-  if (const std::string reason = NotRegularReason(handle); !reason.empty()) {
-    CloseHandle(handle);
-    if (exclusive) return false;  // a device's name is taken too
-    FailFileOperation(name, action, reason);
-  }
-  const int fd = _open_osfhandle(reinterpret_cast<intptr_t>(handle),
-                                 reading ? _O_RDONLY : _O_WRONLY | (appending ? _O_APPEND : 0));
-  if (fd < 0) {
-    CloseHandle(handle);
-    FailFileOperation(name, action, EMFILE);
-  }
-  file_ = _fdopen(fd, reading ? "rb" : appending ? "ab" : "wb");
-  if (file_ == nullptr) {
-    const int error = errno;
-    _close(fd);
-    Fail(action, error);
-  }
-  return true;
+  return {};
 }
 
-void TextFile::Create(const std::string& name) {
-  RefuseAllButRegular(name, "создать");
-  if (FileExists(name) && !DeleteFileW(WideFromUtf8(name).c_str())) FailWith(name, "создать", GetLastError());
-  // Taken again since: someone else is making files under this name.
-  if (!CreateNew(name)) FailFileOperation(name, "создать", EEXIST);
+WholeFile ReadOwnFile(const std::string& name, size_t most_bytes) {
+  WholeFile whole;
+  bool taken = false;
+  HANDLE handle = OpenOwn(name, GENERIC_READ, OPEN_EXISTING, "открыть", whole.fault, taken);
+  if (handle == INVALID_HANDLE_VALUE) return whole;
+  return ReadAll(handle, name, most_bytes);
 }
 
-void TextFile::Sync() {
-  if (std::fflush(file_) != 0) Fail("записать", errno);
-  if (!FlushFileBuffers(HandleOf(file_))) FailWith(name_, "записать", GetLastError());
+WholeFile ReadInputFile(const std::string& name, size_t most_bytes) {
+  HANDLE handle = CreateFileW(WideFromUtf8(name).c_str(), GENERIC_READ, kShareAll, nullptr, OPEN_EXISTING,
+                              FILE_ATTRIBUTE_NORMAL, nullptr);
+  if (handle == INVALID_HANDLE_VALUE) return {{}, false, ErrorOf(name, "открыть", GetLastError())};
+  return ReadAll(handle, name, most_bytes);
 }
 
-long long TextFile::Size() {
-  LARGE_INTEGER size{};
-  if (!GetFileSizeEx(HandleOf(file_), &size)) FailWith(name_, "прочитать", GetLastError());
-  return size.QuadPart;
+std::string ExecutableDirectory() {
+  // radix.exe runs from wherever it was unpacked (a USB stick): help.dat is beside it.
+  std::wstring executable(MAX_PATH, L'\0');
+  DWORD length;
+  while ((length = GetModuleFileNameW(nullptr, executable.data(), static_cast<DWORD>(executable.size()))) ==
+         executable.size()) {
+    executable.resize(executable.size() * 2);
+  }
+  executable.resize(length);
+  const size_t slash = executable.find_last_of(L"\\/");
+  return slash == std::wstring::npos ? "" : Utf8FromWide(executable.substr(0, slash));
+}
+
+void WriteFailsPastFileSizeLimit() {}
+
+SharedFile::~SharedFile() {
+  if (handle_ != -1) CloseHandle(reinterpret_cast<HANDLE>(handle_));
+}
+
+FileFault SharedFile::Open(const std::string& name) {
+  constexpr int kMostTries = 100;
+  name_ = name;
+  const std::wstring wide = WideFromUtf8(name);
+  for (int i = 0; i < kMostTries; ++i) {
+    HANDLE handle = CreateFileW(wide.c_str(), GENERIC_WRITE, kShareAll, nullptr, OPEN_ALWAYS,
+                                FILE_ATTRIBUTE_NORMAL | FILE_FLAG_OPEN_REPARSE_POINT, nullptr);
+    if (handle == INVALID_HANDLE_VALUE) return OpeningError(name, "создать", GetLastError());
+    if (const std::string reason = NotRegularReason(handle); !reason.empty()) {
+      CloseHandle(handle);
+      return FileError{name, "создать", reason};
+    }
+    if (Lock(handle, kRunningByte, LOCKFILE_EXCLUSIVE_LOCK | LOCKFILE_FAIL_IMMEDIATELY)) {
+      // No other instance runs here: what the file holds is a past run's.
+      if (IdentityOf(handle).links != 1) {
+        CloseHandle(handle);
+        DeleteFileW(wide.c_str());
+        continue;
+      }
+      LARGE_INTEGER start{};
+      if (!SetFilePointerEx(handle, start, nullptr, FILE_BEGIN) || !SetEndOfFile(handle)) {
+        const DWORD error = GetLastError();
+        CloseHandle(handle);
+        return ErrorOf(name, "создать", error);
+      }
+      Unlock(handle, kRunningByte);
+    }
+    Lock(handle, kRunningByte, 0);
+    // The name may have been given to a new file while the lock was awaited.
+    if (!NameLeadsTo(name, handle)) {
+      CloseHandle(handle);
+      continue;
+    }
+    const Identity identity = IdentityOf(handle);
+    if (identity.links != 1) {
+      CloseHandle(handle);
+      return FileError{name, "создать", kNotOwnFileReason};
+    }
+    if (handle_ != -1) CloseHandle(reinterpret_cast<HANDLE>(handle_));
+    handle_ = reinterpret_cast<std::intptr_t>(handle);
+    device_ = identity.device;
+    file_id_ = identity.file_id;
+    return {};
+  }
+  return ErrorOf(name_, "создать", ERROR_SHARING_VIOLATION);
+}
+
+FileFault SharedFile::Append(std::string_view bytes) {
+  const char* const kAction = "открыть для дополнения";
+  FileFault fault;
+  bool taken = false;
+  HANDLE handle = OpenOwn(name_, FILE_APPEND_DATA, OPEN_EXISTING, kAction, fault, taken);
+  if (handle == INVALID_HANDLE_VALUE) return fault;
+  const Identity identity = IdentityOf(handle);
+  if (!identity.known || identity.device != device_ || identity.file_id != file_id_) {
+    fault = FileError{name_, kAction, kNotOwnFileReason};
+  } else if (!Lock(handle, kAppendingByte, LOCKFILE_EXCLUSIVE_LOCK)) {
+    fault = ErrorOf(name_, kAction, GetLastError());
+  } else {
+    while (!bytes.empty() && !fault) {
+      DWORD put = 0;
+      if (!WriteFile(handle, bytes.data(), static_cast<DWORD>(bytes.size()), &put, nullptr)) {
+        fault = ErrorOf(name_, "записать в", GetLastError());
+      }
+      bytes.remove_prefix(put);
+    }
+    Unlock(handle, kAppendingByte);
+  }
+  CloseHandle(handle);
+  return fault;
 }

@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "platform/files.h"
 #include "platform/text_file.h"
 #include "platform/windows_text.h"
 #include "testing/program_test.h"
@@ -15,7 +16,7 @@ using WindowsFilesTest = ProgramTest;
 TEST_F(WindowsFilesTest, NamesAreUtf8AndReachWindowsAsTheirCharacters) {
   const std::string name = "отчёт.txt";
   TextFile file;
-  file.Create(name);
+  ASSERT_TRUE(file.CreateNew(name));
   file.WriteLine("строка");
   file.Close();
   WIN32_FIND_DATAW found{};
@@ -25,8 +26,8 @@ TEST_F(WindowsFilesTest, NamesAreUtf8AndReachWindowsAsTheirCharacters) {
   EXPECT_TRUE(FileExists(name));
   file.OpenRead(name);
   EXPECT_EQ(file.ReadLine(), "строка");
-  EXPECT_EQ(file.Size(), 14);  // UTF-8 and CR LF, as written
   file.Close();
+  EXPECT_EQ(ReadOwnFile(name, 100).bytes, "строка\r\n");  // UTF-8 and CR LF, as written
   EXPECT_EQ(Utf8FromWide(WideFromUtf8(name)), name);
 }
 
@@ -44,8 +45,6 @@ TEST_F(WindowsFilesTest, DirectoriesAndDevicesAreRefusedByName) {
     EXPECT_EQ(exit_message, "radix: не удалось открыть " + c.name + ": " + c.reason);
     EXPECT_EQ(Run([&] { file.OpenAppend(c.name); }), 2);
     EXPECT_EQ(exit_message, "radix: не удалось открыть для дополнения " + c.name + ": " + c.reason);
-    EXPECT_EQ(Run([&] { file.Create(c.name); }), 2);
-    EXPECT_EQ(exit_message, "radix: не удалось создать " + c.name + ": " + c.reason);
     EXPECT_FALSE(file.CreateNew(c.name)) << c.name;
     EXPECT_FALSE(file.IsOpen());
     EXPECT_FALSE(FileExists(c.name));
@@ -57,18 +56,18 @@ TEST_F(WindowsFilesTest, DirectoriesAndDevicesAreRefusedByName) {
   EXPECT_EQ(exit_message, "radix: не удалось открыть missing.txt: Нет такого файла или каталога");
 }
 
-TEST_F(WindowsFilesTest, AFileIsReplacedWholeAndAFailedReplacementLeavesNothingBehind) {
+TEST_F(WindowsFilesTest, AFileIsReplacedWholeInOneStep) {
   WriteRawFile("config.ini", "old");
   WriteRawFile("config.ini.new", "new");
-  MoveFileOver("config.ini.new", "config.ini", "заменить");
+  EXPECT_FALSE(MoveFileOver("config.ini.new", "config.ini", "заменить"));
   EXPECT_EQ(ReadFileBytes("config.ini"), "new");
   EXPECT_FALSE(NameTaken("config.ini.new"));
 
   ASSERT_TRUE(CreateDirectoryW(L"taken", nullptr));
   WriteRawFile("taken.new", "new");
-  EXPECT_EQ(Run([] { MoveFileOver("taken.new", "taken", "заменить"); }), 2);
-  EXPECT_EQ(exit_message, "radix: не удалось заменить taken: Отказано в доступе");
-  EXPECT_FALSE(NameTaken("taken.new"));
+  const FileFault fault = MoveFileOver("taken.new", "taken", "заменить");
+  ASSERT_TRUE(fault);
+  EXPECT_EQ(FileErrorText(*fault), "не удалось заменить taken: Отказано в доступе");
 }
 
 }  // namespace

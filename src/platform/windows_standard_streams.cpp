@@ -4,9 +4,11 @@
 #include <io.h>
 #include <windows.h>
 
+#include <cerrno>
 #include <cstdlib>
 #include <string>
 
+#include "platform/standard_streams.h"
 #include "platform/windows_text.h"
 
 namespace {
@@ -18,6 +20,9 @@ HANDLE ConsoleOf(std::FILE* stream) {
 }
 
 UINT console_output_code_page = 0;
+int standard_output_error = 0;  // the errno of the first failed write to stdout
+
+FileError StandardOutputError(int error) { return {"стандартный вывод", "записать на", ErrnoReason(error)}; }
 
 void RestoreConsoleOutputCodePage() { SetConsoleOutputCP(console_output_code_page); }
 
@@ -41,8 +46,10 @@ bool StandardInputIsConsole() { return ConsoleOf(stdin) != nullptr; }
 void WriteUtf8(std::FILE* stream, std::string_view text) {
   HANDLE console = ConsoleOf(stream);
   if (console == nullptr) {
-    std::fwrite(text.data(), 1, text.size(), stream);
-    std::fflush(stream);
+    if ((std::fwrite(text.data(), 1, text.size(), stream) != text.size() || std::fflush(stream) != 0) &&
+        stream == stdout && standard_output_error == 0) {
+      standard_output_error = errno;
+    }
     return;
   }
   std::fflush(stream);
@@ -50,4 +57,16 @@ void WriteUtf8(std::FILE* stream, std::string_view text) {
   const std::wstring wide = WideFromUtf8(text);
   DWORD written = 0;
   WriteConsoleW(console, wide.data(), static_cast<DWORD>(wide.size()), &written, nullptr);
+}
+
+void UseByteExactStandardStreams() { UseBinaryStandardStreams(); }
+
+void PrintUtf8(std::FILE* stream, std::string_view text) { WriteUtf8(stream, text); }
+
+FileFault StandardOutputFault() {
+  if (std::fflush(stdout) != 0) return StandardOutputError(standard_output_error != 0 ? standard_output_error : errno);
+  if (standard_output_error != 0 || std::ferror(stdout) != 0) {
+    return StandardOutputError(standard_output_error != 0 ? standard_output_error : EIO);
+  }
+  return {};
 }

@@ -16,7 +16,7 @@ void ProgramTest::SetUp() {
   std::string pattern = (std::filesystem::temp_directory_path() / "radix-test-XXXXXX").string();
   directory = mkdtemp(pattern.data());
   std::filesystem::current_path(directory);
-  WriteRawFile(kScratchFileName, "");  // as start-up leaves it
+  CreateScratchFile();  // as start-up leaves it
 }
 
 void ProgramTest::TearDown() {

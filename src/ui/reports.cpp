@@ -1,6 +1,9 @@
 #include "ui/reports.h"
 
+#include <memory>
+
 #include "core/text_sink.h"
+#include "platform/files.h"
 #include "platform/text_file.h"
 #include "ui/messages.h"
 #include "ui/session.h"
@@ -8,6 +11,9 @@
 namespace {
 
 constexpr int kMostReports = 99;  // reports in one run
+
+// tempfile.tmp as this run opened it at its start.
+std::unique_ptr<SharedFile> scratch_file;
 
 std::string ReportName(int number) { return "output" + std::to_string(number) + ".txt"; }
 
@@ -40,19 +46,17 @@ bool StartReport(Session& session, TextFile& report) {
     ShowTooManyReports(session, next.name);
     return false;
   }
-  report.OpenAppend(next.name);
+  report.OpenAppend(next.name, IfUnfinished::kRemove);
   return true;
 }
 
 void CreateScratchFile() {
-  TextFile scratch;
-  scratch.Create(kScratchFileName);
-  scratch.Close();
+  scratch_file = std::make_unique<SharedFile>();
+  FailOn(scratch_file->Open(kScratchFileName));
 }
 
 void AppendToScratchFile(const StringSink& lines) {
-  TextFile scratch;
-  scratch.OpenAppend(kScratchFileName);
-  for (const std::string& line : lines.Lines()) scratch.WriteLine(line);
-  scratch.Close();
+  std::string text;
+  for (const std::string& line : lines.Lines()) text += line + "\r\n";
+  FailOn(scratch_file->Append(text));
 }

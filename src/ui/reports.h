@@ -35,9 +35,12 @@ class ReportNumbering {
 // The common start of an exercise: clears the screen, takes the next report
 // and opens it, empty, in report. For the 100th report of the run the
 // too-many-reports screen is shown instead, nothing is opened and the result is false.
+// A report that cannot be written whole is removed before the program ends.
 bool StartReport(Session& session, TextFile& report);
 
-// Makes tempfile.tmp anew, empty (at start-up).
+// Opens tempfile.tmp for the run (at start-up): made anew, empty, unless
+// another instance of the program running in the folder holds it.
 void CreateScratchFile();
-// Appends the ended lines of the sink to tempfile.tmp.
+// Appends the ended lines of the sink to tempfile.tmp, whole: to the very
+// file opened at the start, and only while it has no other name.
 void AppendToScratchFile(const StringSink& lines);

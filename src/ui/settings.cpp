@@ -7,8 +7,9 @@
 #include "core/input_limits.h"
 #include "platform/console.h"
 #include "platform/line_input.h"
+#include "platform/file_beside.h"
+#include "platform/files.h"
 #include "platform/program_exit.h"
-#include "platform/text_file.h"
 
 namespace {
 
@@ -39,9 +40,7 @@ void TellDefaultsWritten(Console& console) {
   console.WaitForKeyPress();
 }
 
-constexpr long long kMostConfigBytes = 64 * 1024;
-// The new settings are written here first and then renamed over config.ini.
-constexpr const char* kNewConfigFileName = "config.ini.new";
+constexpr size_t kMostConfigBytes = 64 * 1024;
 
 [[noreturn]] void FailDamagedConfig(const std::string& fault) {
   EndProgram(2, std::string("radix: файл ") + kConfigFileName + " повреждён: " + fault + ". Удалите " +
@@ -56,16 +55,10 @@ struct ConfigCursor {
 };
 
 ConfigCursor ReadConfigText() {
-  TextFile file;
-  file.OpenRead(kConfigFileName);
-  if (file.Size() > kMostConfigBytes) FailDamagedConfig("он больше 64 КиБ");
-  ConfigCursor text;
-  char ch;
-  // A file that grows while it is read is cut off one byte past the limit.
-  while (text.bytes.size() <= kMostConfigBytes && file.ReadChar(ch)) text.bytes += ch;
-  file.Close();
-  if (text.bytes.size() > kMostConfigBytes) FailDamagedConfig("он больше 64 КиБ");
-  return text;
+  WholeFile file = ReadOwnFile(kConfigFileName, kMostConfigBytes);
+  FailOn(file.fault);
+  if (file.too_large) FailDamagedConfig("он больше 64 КиБ");
+  return {std::move(file.bytes)};
 }
 
 int Peek(const ConfigCursor& text) {
@@ -120,27 +113,19 @@ void SkipRestOfLine(ConfigCursor& text) {
   }
 }
 
-void WriteNewSettingsFile(const SettingsRecord& settings) {
-  TextFile file;
-  file.Create(kNewConfigFileName);
-  try {
-    for (int i = 0; i < kFieldCount; ++i) {
-      file.WriteLine(FileText(kKeyTexts[i]) + std::to_string(FieldValue(settings, i)));
-    }
-    file.Sync();
-    file.Close();
-  } catch (const ProgramExit&) {
-    RemoveFile(kNewConfigFileName);
-    throw;
-  }
-}
-
 }  // namespace
 
+// Written beside config.ini and renamed over it (platform/file_beside.h): every
+// instance of the program in the folder sees a whole file, the old or the new.
 void SaveSettings(const SettingsRecord& settings) {
-  RefuseAllButRegular(kConfigFileName, "заменить");
-  WriteNewSettingsFile(settings);
-  MoveFileOver(kNewConfigFileName, kConfigFileName, "заменить");
+  FailOn(RefuseAllButRegular(kConfigFileName, "заменить"));
+  std::string text;
+  for (int i = 0; i < kFieldCount; ++i) text += FileText(kKeyTexts[i]) + std::to_string(FieldValue(settings, i)) + "\r\n";
+  const WriteOutcome outcome = WriteFileBeside(kConfigFileName, text, Placement::kReplace, true, "заменить");
+  FailOn(outcome.fault);
+  if (outcome.written == Written::kNoNameBeside) {
+    FailFile({kConfigFileName, "заменить", "все имена для нового файла рядом с ним заняты"});
+  }
 }
 
 SettingsRecord LoadSettings(Console& console) {

@@ -129,23 +129,23 @@ TEST_F(SettingsFileTest, OnlyARegularFileIsReadOrReplaced) {
   EXPECT_EQ(console.KeysLeft(), 0u);
 }
 
-// The settings are written to a new file that is renamed over the old one.
-TEST_F(SettingsFileTest, SavingReplacesTheFileWhole) {
+// The settings are written to a new file of the writer's own beside
+// config.ini, which is renamed over it. Whatever stands under the names beside
+// it (another instance's file, a link) is left alone.
+TEST_F(SettingsFileTest, SavingReplacesTheFileWholeThroughANameOfItsOwn) {
   WriteRawFile("config.ini", ConfigText(1, 2, 3, 4));
   ASSERT_EQ(link("config.ini", "copy.ini"), 0);
-  WriteRawFile("config.ini.new", "left over");
+  WriteRawFile("config.ini.new", "another writer's");
+  WriteRawFile("elsewhere.ini", "keep");
+  const bool links = LinksAreSeen();
+  if (links) ASSERT_EQ(symlink("elsewhere.ini", "config.ini.new1"), 0);
   SaveSettings({5, 6, 7, 8});
   EXPECT_EQ(ReadFileBytes("config.ini"), ConfigText(5, 6, 7, 8));
   EXPECT_EQ(ReadFileBytes("copy.ini"), ConfigText(1, 2, 3, 4));  // the old file itself is untouched
-  EXPECT_FALSE(NameTaken("config.ini.new"));
-
-  WriteRawFile("elsewhere.ini", "keep");
-  if (!LinksAreSeen()) GTEST_SKIP() << kLinksUnseen;
-  ASSERT_EQ(symlink("elsewhere.ini", "config.ini.new"), 0);
-  EXPECT_EQ(Run(save), 2);
-  EXPECT_EQ(exit_message, "radix: не удалось создать config.ini.new: Это символическая ссылка, а не обычный файл");
+  EXPECT_EQ(ReadFileBytes("config.ini.new"), "another writer's");
   EXPECT_EQ(ReadFileBytes("elsewhere.ini"), "keep");
-  EXPECT_EQ(ReadFileBytes("config.ini"), ConfigText(5, 6, 7, 8));
+  EXPECT_EQ(NameTaken("config.ini.new1"), links);
+  EXPECT_FALSE(NameTaken("config.ini.new2"));
 }
 
 TEST(EffectivePrecision, AboveEightWorksAsEight) {

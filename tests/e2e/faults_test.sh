@@ -113,11 +113,73 @@ expect_eq "scratch file removed: message" \
   "radix: не удалось открыть для дополнения tempfile.tmp: Нет такого файла или каталога" "$(cat "$WORK/err.txt")"
 [ -f output1.txt ] || fail "scratch file removed: the report stays"
 
+# tempfile.tmp swapped during the run for a file that is not the program's
+# own: a hard link to another file, another name given to it, another file in
+# its place. The next append ends the program, and nothing is written through.
+not_own="Это не файл программы: его подменили или у него есть другие имена"
+for swap in "ln -f $WORK/outside.txt tempfile.tmp" "ln tempfile.tmp $WORK/other-name.tmp" \
+            "rm tempfile.tmp; printf new > tempfile.tmp"; do
+  fresh "swapped-scratch-$(echo "$swap" | cut -c1-12 | tr -c 'a-z' '-')"
+  printf 'keep' > "$WORK/outside.txt"; rm -f "$WORK/other-name.tmp"
+  rm -f keys; mkfifo keys
+  "$RADIX" < keys > "$WORK/shown.txt" 2> "$WORK/err.txt" &
+  pid=$!
+  exec 3> keys
+  printf '\033[B\033[B\n' >&3
+  wait_shown "$WORK/shown.txt" "ок - Enter; отмена - Esc"
+  eval "$swap"
+  printf '\r16\rA\n' >&3
+  wait "$pid"; code=$?
+  exec 3>&-
+  expect_eq "scratch file swapped ($swap): exit code" 2 "$code"
+  expect_eq "scratch file swapped ($swap): message" \
+    "radix: не удалось открыть для дополнения tempfile.tmp: $not_own" "$(cat "$WORK/err.txt")"
+  expect_eq "scratch file swapped ($swap): nothing written through" "keep" "$(cat "$WORK/outside.txt")"
+done
+
+# Several instances in one folder: every one starts, config.ini is whole and
+# alone, and a later instance leaves tempfile.tmp to the one that runs.
+for round in 1 2 3 4 5; do
+  fresh "instances-$round"; rm -f config.ini tempfile.tmp
+  pids=()
+  for i in 1 2 3; do
+    # x: the key that the screen of the settings written anew waits for
+    (printf 'x%s' "$convert_keys" | "$RADIX" > /dev/null 2> "err$i.txt"; echo $? > "code$i.txt") & pids+=($!)
+  done
+  wait "${pids[@]}"
+  for i in 1 2 3; do
+    expect_eq "instances, round $round, $i: exit code" 0 "$(cat "code$i.txt")"
+    expect_eq "instances, round $round, $i: stderr" "" "$(cat "err$i.txt")"
+  done
+  expect_eq "instances, round $round: config.ini whole" 4 "$(grep -c $'\r$' config.ini)"
+  expect_eq "instances, round $round: the files" "config.ini output1.txt output2.txt output3.txt tempfile.tmp" \
+    "$(ls | grep -v '^err\|^code' | tr '\n' ' ' | sed 's/ $//')"
+done
+fresh instances-scratch
+rm -f keys; mkfifo keys
+"$RADIX" < keys > "$WORK/shown.txt" 2> /dev/null &
+pid=$!
+exec 3> keys
+printf '\033[B\033[B\n' >&3
+wait_shown "$WORK/shown.txt" "ок - Enter; отмена - Esc"
+printf '\r16\rA\n' >&3  # its scratch lines
+for _ in $(seq 100); do [ -s tempfile.tmp ] && break; sleep 0.05; done
+scratch=$(cat tempfile.tmp)
+[ -n "$scratch" ] || fail "instances: the running one's scratch lines"
+run_keys $'\033'
+expect_eq "instances: a later one keeps the running one's scratch" "$scratch" "$(cat tempfile.tmp)"
+printf '\033\033\033\033' >&3
+exec 3>&-
+wait "$pid"
+run_keys $'\033'
+expect_eq "instances: the first after them clears it" "" "$(cat tempfile.tmp)"
+
 # A file-size limit: the write fails, the program ends in order.
 fresh size-limit
 ( ulimit -f 1; printf '\r\r2\r123456789012\r\033' | "$RADIX" > /dev/null 2> err.txt; echo $? > code.txt )
 expect_eq "file-size limit: exit code" 2 "$(cat code.txt)"
 expect_eq "file-size limit: message" "radix: не удалось записать в output1.txt: Файл слишком велик" "$(cat err.txt)"
+[ ! -e output1.txt ] || fail "file-size limit: the cut report left"
 expect_eq "config.ini untouched" "$(cat "$WORK/help-directory/config.ini" | od -c)" "$(od -c < config.ini)"
 
 # A read-only directory and a full disk, on small file systems of their own
@@ -137,10 +199,18 @@ if [ "$(id -u)" -eq 0 ] && mkdir -p "$WORK/ro" && mount -t tmpfs -o size=64k tmp
   head -c 100000 /dev/zero > filler 2> /dev/null
   run_keys "$convert_keys"
   cp config.ini "$WORK/config-after-full"
+  ls | tr '\n' ' ' | sed 's/ $//' > "$WORK/files-after-full"
+  "$RADIX" solve to-base 2 123456789 --output sol.txt 2> "$WORK/err.txt"; solve_code=$?
+  ls | tr '\n' ' ' | sed 's/ $//' > "$WORK/files-after-solve"
   cd "$WORK" && umount "$WORK/full"
+  expect_eq "full disk, solve: exit code" 2 "$solve_code"
+  expect_eq "full disk, solve: message" \
+    "radix solve: не удалось записать в sol.txt: На устройстве не осталось свободного места" "$(cat "$WORK/err.txt")"
+  expect_eq "full disk, solve: no file left" "config.ini filler tempfile.tmp" "$(cat "$WORK/files-after-solve")"
   expect_eq "full disk: exit code" 2 "$code"
   expect_contains "full disk: message" "На устройстве не осталось свободного места" "$err"
   expect_eq "full disk: config.ini complete" 4 "$(grep -c $'\r$' "$WORK/config-after-full")"
+  expect_eq "full disk: no cut report" "config.ini filler tempfile.tmp" "$(cat "$WORK/files-after-full")"
 elif [ "$(id -u)" -ne 0 ]; then
   fresh read-only; chmod a-w .
   run_keys $'\033'

@@ -232,8 +232,95 @@ expect_eq "a missing task file: exit code" 2 "$code"
 "$RADIX" solve --tasks sheet 2> err.txt; code=$?
 expect_eq "a folder for a task file: exit code" 2 "$code"
 expect_eq "a folder for a task file: stderr" "radix solve: файл задач «sheet»: это каталог" "$(cat err.txt)"
+if [ -z "${RADIX_UNDER_WINE:-}" ]; then
+  "$RADIX" solve --tasks <(printf 'to-base 2 1\n') > piped.txt; code=$?
+  expect_eq "a pipe for a task file: exit code" 0 "$code"
+  expect_eq "a pipe for a task file: the solution" "=== задача 1: to-base 2 1 ===" "$(head -1 piped.txt)"
+  rm piped.txt
+fi
 expect_eq "nothing else made by the tasks" $'crlf.txt\nerr.txt\nout.txt\nsheet\ntasks.txt' "$(ls)"
 cd ..
+
+# --- The README's worksheet with Russian names of files and folders (radix.exe
+# gives them to Windows as UTF-16).
+mkdir russian && cd russian
+printf '%s\n' "# контрольная, вариант 1" "to-base 2 12.375" "add 16 1A.8 -3 --direct" \
+  "encode windows 16 Привет, мир!" > вариант1.txt
+"$RADIX" solve --tasks вариант1.txt --output-dir ответы 2> err.txt; code=$?
+expect_eq "Russian names: exit code" 0 "$code"
+expect_eq "Russian names: stderr" "" "$(cat err.txt)"
+expect_eq "Russian names: the folder's files" $'task2.txt\ntask3.txt\ntask4.txt' "$(ls ответы)"
+expect_eq "Russian names: a solution" "дано число: 12.375" "$(report_line ответы/task2.txt 1)"
+"$RADIX" solve --tasks вариант1.txt --output-dir ответы/вариант1 > /dev/null; code=$?
+expect_eq "Russian names: a folder made with its parent: exit code" 0 "$code"
+expect_eq "Russian names: the folder within" $'task2.txt\ntask3.txt\ntask4.txt' "$(ls ответы/вариант1)"
+"$RADIX" solve to-base 2 1 --output решение.txt; code=$?
+expect_eq "Russian names: --output: exit code" 0 "$code"
+expect_eq "Russian names: --output" "дано число: 1.000" "$(report_line решение.txt 1)"
+"$RADIX" solve to-base 2 2 --output решение.txt --force; code=$?
+expect_eq "Russian names: --force: exit code" 0 "$code"
+expect_eq "Russian names: --force" "дано число: 2.000" "$(report_line решение.txt 1)"
+expect_eq "Russian names: nothing else made" $'err.txt\nвариант1.txt\nответы\nрешение.txt' "$(ls)"
+cd ..
+
+# --- Oversized and endless task files are refused; at most 64 MiB and a byte is read.
+mkdir bounded && cd bounded
+if [ -z "${RADIX_UNDER_WINE:-}" ]; then
+  timeout 20 "$RADIX" solve --tasks /dev/zero 2> err.txt; code=$?
+  expect_eq "/dev/zero for tasks: exit code" 2 "$code"
+  expect_eq "/dev/zero for tasks: stderr" "radix solve: файл задач «/dev/zero»: он больше 64 МиБ" "$(cat err.txt)"
+  timeout 20 "$RADIX" solve --tasks <(yes 'to-base 2 1') > /dev/null 2> err.txt; code=$?
+  expect_eq "an endless pipe for tasks: exit code" 2 "$code"
+  expect_contains "an endless pipe for tasks: stderr" "он больше 64 МиБ" "$(cat err.txt)"
+fi
+printf 'to-base 2 1\n' > big.txt && truncate -s $((64 * 1024 * 1024 + 1)) big.txt
+"$RADIX" solve --tasks big.txt 2> err.txt; code=$?
+expect_eq "a task file over 64 MiB: exit code" 2 "$code"
+expect_eq "a task file over 64 MiB: stderr" "radix solve: файл задач «big.txt»: он больше 64 МиБ" "$(cat err.txt)"
+if [ -z "${RADIX_UNDER_WINE:-}" ]; then
+  { printf 'to-base 2 1\n'; yes '#' | head -c $((64 * 1024 * 1024 - 12)); } > big.txt  # the rest comments
+  "$RADIX" solve --tasks big.txt > out.txt 2> err.txt; code=$?
+  expect_eq "a task file of 64 MiB: exit code" 0 "$code"
+  expect_eq "a task file of 64 MiB: read" "=== задача 1: to-base 2 1 ===" "$(grep '^===' out.txt)"
+fi
+rm big.txt
+cd ..
+
+# --- What cannot be written whole is not left: a file-size limit (SIGXFSZ is
+# ignored), a lost standard output.
+if [ -z "${RADIX_UNDER_WINE:-}" ]; then
+  mkdir limits && cd limits
+  long=$(printf 'F%.0s' {1..255}) other=$(printf '7%.0s' {1..255})
+  (ulimit -f 8; "$RADIX" solve multiply 16 "$long" "$other" --direct --output sol.txt 2> err.txt; echo $? > code.txt)
+  expect_eq "file-size limit: exit code" 2 "$(cat code.txt)"
+  expect_eq "file-size limit: message" "radix solve: не удалось записать в sol.txt: Файл слишком велик" "$(cat err.txt)"
+  [ ! -e sol.txt ] || fail "file-size limit: a cut sol.txt left"
+  "$RADIX" solve to-base 2 1 --output sol.txt
+  (ulimit -f 8; "$RADIX" solve multiply 16 "$long" "$other" --direct --output sol.txt --force 2> err.txt; echo $? > code.txt)
+  expect_eq "file-size limit with --force: exit code" 2 "$(cat code.txt)"
+  expect_eq "file-size limit with --force: the old file kept" "дано число: 1.000" "$(report_line sol.txt 1)"
+  printf 'to-base 2 1\nmultiply 16 %s %s --direct\nto-base 2 3\n' "$long" "$other" > tasks.txt
+  (ulimit -f 8; "$RADIX" solve --tasks tasks.txt --output-dir sheet 2> err.txt; echo $? > code.txt)
+  expect_eq "file-size limit in tasks: exit code" 2 "$(cat code.txt)"
+  expect_eq "file-size limit in tasks: message" \
+    "radix solve: строка 2: не удалось записать в sheet/task2.txt: Файл слишком велик" "$(cat err.txt)"
+  expect_eq "file-size limit in tasks: the other lines written" $'task1.txt\ntask3.txt' "$(ls sheet)"
+  expect_eq "file-size limit: nothing left beside" "code.txt err.txt sheet sol.txt tasks.txt" "$(ls | tr '\n' ' ' | sed 's/ $//')"
+
+  full="не удалось записать на стандартный вывод: На устройстве не осталось свободного места"
+  for words in "to-base 2 1" "--tasks tasks.txt" "--help"; do
+    # shellcheck disable=SC2086
+    "$RADIX" solve $words > /dev/full 2> err.txt; code=$?
+    expect_eq "solve $words > /dev/full: exit code" 2 "$code"
+    expect_eq "solve $words > /dev/full: message" "radix solve: $full" "$(cat err.txt)"
+  done
+  for option in --help --version; do
+    "$RADIX" $option > /dev/full 2> err.txt; code=$?
+    expect_eq "$option > /dev/full: exit code" 2 "$code"
+    expect_eq "$option > /dev/full: message" "radix: $full" "$(cat err.txt)"
+  done
+  cd ..
+fi
 
 # --- The help lists every exercise with an example.
 help=$("$RADIX" solve --help); code=$?

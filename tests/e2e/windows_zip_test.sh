@@ -11,6 +11,8 @@ mkdir "Флешка" && unzip -q "$ZIP" -d "Флешка" || { fail "unzip $ZIP"
 folder=$(echo "Флешка"/radix-*-windows)
 for file in radix.exe help.dat README.txt; do [ -f "$folder/$file" ] || fail "no $file in the zip"; done
 expect_contains "README in CP1251" "Распакуйте архив" "$(iconv -f cp1251 "$folder/README.txt")"
+expect_contains "README names the command line" "radix.exe solve --tasks вариант1.txt --output-dir ответы" \
+  "$(iconv -f cp1251 "$folder/README.txt")"
 radix() { "$WINE_RUN" "$WORK/$folder/radix.exe" "$@"; }
 mkdir work && cd work
 

@@ -1,0 +1,321 @@
+// The file calls on Linux (platform/files.h).
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <csignal>
+#include <cstdio>
+
+#include "platform/files.h"
+
+namespace {
+
+// What stands under a name that is no regular file.
+std::string NotRegularReason(mode_t mode) {
+  if (S_ISLNK(mode)) return "Это символическая ссылка, а не обычный файл";
+  if (S_ISDIR(mode)) return "Это каталог";
+  if (S_ISFIFO(mode)) return "Это канал (FIFO), а не обычный файл";
+  if (S_ISCHR(mode) || S_ISBLK(mode)) return "Это устройство, а не обычный файл";
+  return "Это не обычный файл";
+}
+
+FileError ErrorOf(const std::string& name, const char* action, int error) {
+  return {name, action, ErrnoReason(error)};
+}
+
+// Why opening failed: when something other than a regular file stands under
+// the name (a FIFO without a reader gives ENXIO, a link ELOOP), say what it is.
+FileError OpeningError(const std::string& name, const char* action, int error) {
+  struct stat info {};
+  if (::lstat(name.c_str(), &info) == 0 && !S_ISREG(info.st_mode)) return {name, action, NotRegularReason(info.st_mode)};
+  return ErrorOf(name, action, error);
+}
+
+int OpenRetrying(const std::string& name, int flags) {
+  int fd;
+  do {
+    fd = ::open(name.c_str(), flags | O_CLOEXEC, 0666);
+  } while (fd < 0 && errno == EINTR);
+  return fd;
+}
+
+// A descriptor of one of the program's own files, checked to be a regular
+// file, and for writing one of one name; -1 with the fault otherwise.
+// O_NONBLOCK only for the opening itself: a FIFO must not hold it up.
+int OpenOwn(const std::string& name, int flags, const char* action, FileFault& fault, bool& name_taken) {
+  const int fd = OpenRetrying(name, flags | O_NOFOLLOW | O_NONBLOCK);
+  if (fd < 0) {
+    if (errno == EEXIST && (flags & O_EXCL) != 0) {
+      name_taken = true;
+    } else {
+      fault = OpeningError(name, action, errno);
+    }
+    return -1;
+  }
+  struct stat info {};
+  if (::fstat(fd, &info) != 0) {
+    fault = ErrorOf(name, action, errno);
+  } else if (!S_ISREG(info.st_mode)) {
+    fault = FileError{name, action, NotRegularReason(info.st_mode)};
+  } else if ((flags & O_ACCMODE) != O_RDONLY && info.st_nlink != 1) {
+    fault = FileError{name, action, kNotOwnFileReason};
+  }
+  if (fault) {
+    ::close(fd);
+    return -1;
+  }
+  ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+  return fd;
+}
+
+// Reads at most most_bytes and one more from the descriptor, and closes it.
+WholeFile ReadAll(int fd, const std::string& name, size_t most_bytes) {
+  WholeFile whole;
+  char buffer[65536];
+  while (whole.bytes.size() <= most_bytes) {
+    const size_t wanted = std::min(sizeof buffer, most_bytes + 1 - whole.bytes.size());
+    const ssize_t got = ::read(fd, buffer, wanted);
+    if (got < 0 && errno == EINTR) continue;
+    if (got < 0) {
+      whole.fault = ErrorOf(name, "прочитать", errno);
+      break;
+    }
+    if (got == 0) break;
+    whole.bytes.append(buffer, static_cast<size_t>(got));
+  }
+  ::close(fd);
+  whole.too_large = whole.bytes.size() > most_bytes;
+  return whole;
+}
+
+FileFault WriteAll(int fd, const std::string& name, std::string_view bytes) {
+  while (!bytes.empty()) {
+    const ssize_t put = ::write(fd, bytes.data(), bytes.size());
+    if (put < 0 && errno == EINTR) continue;
+    if (put < 0) return ErrorOf(name, "записать в", errno);
+    bytes.remove_prefix(static_cast<size_t>(put));
+  }
+  return {};
+}
+
+// The locks on tempfile.tmp are byte ranges far past anything it holds, one
+// byte each, on the open file (not the process): an instance holds the first
+// as a reader while it runs and takes the second alone while it appends.
+constexpr off_t kRunningByte = off_t{1} << 40;
+constexpr off_t kAppendingByte = kRunningByte + 1;
+
+bool Lock(int fd, off_t byte, short type, bool wait) {
+  struct flock lock {};
+  lock.l_type = type;
+  lock.l_whence = SEEK_SET;
+  lock.l_start = byte;
+  lock.l_len = 1;
+  int result;
+  do {
+    result = ::fcntl(fd, wait ? F_OFD_SETLKW : F_OFD_SETLK, &lock);
+  } while (result != 0 && errno == EINTR);
+  return result == 0;
+}
+
+bool SameFile(const struct stat& a, const struct stat& b) { return a.st_dev == b.st_dev && a.st_ino == b.st_ino; }
+
+// Whether the name still leads to the file open as fd.
+bool NameLeadsTo(const std::string& name, int fd) {
+  struct stat by_name {};
+  struct stat open {};
+  return ::lstat(name.c_str(), &by_name) == 0 && ::fstat(fd, &open) == 0 && SameFile(by_name, open);
+}
+
+}  // namespace
+
+bool FileExists(const std::string& name) {
+  struct stat info {};
+  return ::lstat(name.c_str(), &info) == 0 && S_ISREG(info.st_mode);
+}
+
+bool NameTaken(const std::string& name) {
+  struct stat info {};
+  if (::lstat(name.c_str(), &info) == 0) return true;
+  if (errno != ENOENT) FailFile(ErrorOf(name, "проверить", errno));
+  return false;
+}
+
+bool IsDirectory(const std::string& name) {
+  struct stat info {};
+  return ::stat(name.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
+}
+
+FileFault RefuseAllButRegular(const std::string& name, const char* action) {
+  struct stat info {};
+  if (::lstat(name.c_str(), &info) == 0 && !S_ISREG(info.st_mode)) return FileError{name, action, NotRegularReason(info.st_mode)};
+  return {};
+}
+
+std::string PathInFolder(const std::string& folder, const std::string& name) {
+  return folder.ends_with('/') ? folder + name : folder + "/" + name;
+}
+
+OpenedFile OpenOwnFile(const std::string& name, OpenMode mode) {
+  struct Way {
+    int flags;
+    const char* action;
+    const char* stdio_mode;
+  };
+  static constexpr Way kWays[] = {{O_RDONLY, "открыть", "rb"},
+                                  {O_WRONLY | O_APPEND, "открыть для дополнения", "ab"},
+                                  {O_WRONLY | O_CREAT | O_EXCL, "создать", "wb"}};
+  const Way& way = kWays[static_cast<int>(mode)];
+  OpenedFile opened;
+  const int fd = OpenOwn(name, way.flags, way.action, opened.fault, opened.name_taken);
+  if (fd < 0) return opened;
+  opened.file = ::fdopen(fd, way.stdio_mode);
+  if (opened.file == nullptr) {
+    opened.fault = ErrorOf(name, way.action, errno);
+    ::close(fd);
+  }
+  return opened;
+}
+
+FileFault SyncFile(std::FILE* file, const std::string& name) {
+  if (std::fflush(file) != 0 || ::fsync(fileno(file)) != 0) return ErrorOf(name, "записать", errno);
+  return {};
+}
+
+FileFault MoveFileOver(const std::string& from, const std::string& to, const char* action) {
+  if (::rename(from.c_str(), to.c_str()) != 0) return ErrorOf(to, action, errno);
+  return {};
+}
+
+Placing PlaceNewFile(const std::string& from, const std::string& to) {
+  Placing placing;
+  if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) return placing;
+  int error = errno;
+  // A file system that cannot rename so: a new link, then the old name goes.
+  if (error == EINVAL || error == ENOSYS) {
+    if (::link(from.c_str(), to.c_str()) == 0) {
+      ::unlink(from.c_str());
+      return placing;
+    }
+    error = errno;
+  }
+  if (error == EEXIST) {
+    placing.name_taken = true;
+  } else {
+    placing.fault = ErrorOf(to, "создать", error);
+  }
+  return placing;
+}
+
+void RemoveFile(const std::string& name) { ::unlink(name.c_str()); }
+
+FileFault MakeDirectories(const std::string& path) {
+  for (size_t end = path.find_first_not_of('/'); end != std::string::npos && end <= path.size();) {
+    end = path.find('/', end);
+    const std::string folder = path.substr(0, end);
+    if (::mkdir(folder.c_str(), 0777) != 0 && (errno != EEXIST || !IsDirectory(folder))) {
+      return ErrorOf(folder, "создать", errno == EEXIST ? ENOTDIR : errno);
+    }
+    if (end != std::string::npos) end = path.find_first_not_of('/', end);
+  }
+  return {};
+}
+
+WholeFile ReadOwnFile(const std::string& name, size_t most_bytes) {
+  WholeFile whole;
+  bool taken = false;
+  const int fd = OpenOwn(name, O_RDONLY, "открыть", whole.fault, taken);
+  if (fd < 0) return whole;
+  return ReadAll(fd, name, most_bytes);
+}
+
+WholeFile ReadInputFile(const std::string& name, size_t most_bytes) {
+  const int fd = OpenRetrying(name, O_RDONLY);
+  if (fd < 0) return {{}, false, ErrorOf(name, "открыть", errno)};
+  return ReadAll(fd, name, most_bytes);
+}
+
+std::string ExecutableDirectory() {
+  std::string path(4096, '\0');
+  const ssize_t length = ::readlink("/proc/self/exe", path.data(), path.size());
+  if (length <= 0 || static_cast<size_t>(length) == path.size()) return "";
+  path.resize(static_cast<size_t>(length));
+  const size_t slash = path.find_last_of('/');
+  return slash == 0 ? "/" : path.substr(0, slash);
+}
+
+void WriteFailsPastFileSizeLimit() { std::signal(SIGXFSZ, SIG_IGN); }
+
+SharedFile::~SharedFile() {
+  if (handle_ >= 0) ::close(static_cast<int>(handle_));
+}
+
+FileFault SharedFile::Open(const std::string& name) {
+  constexpr int kMostTries = 100;
+  name_ = name;
+  for (int i = 0; i < kMostTries; ++i) {
+    // Opened as on O_CREAT alone, but checked by hand for one name: a file
+    // with others is made anew below, once no instance holds it.
+    const int fd = OpenRetrying(name, O_WRONLY | O_CREAT | O_NOFOLLOW | O_NONBLOCK);
+    if (fd < 0) return OpeningError(name, "создать", errno);
+    struct stat info {};
+    FileFault fault;
+    if (::fstat(fd, &info) != 0) {
+      fault = ErrorOf(name, "создать", errno);
+    } else if (!S_ISREG(info.st_mode)) {
+      fault = FileError{name, "создать", NotRegularReason(info.st_mode)};
+    }
+    if (fault) {
+      ::close(fd);
+      return fault;
+    }
+    ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+    if (Lock(fd, kRunningByte, F_WRLCK, false)) {
+      // No other instance runs here: what the file holds is a past run's.
+      if (info.st_nlink != 1) {
+        ::unlink(name.c_str());
+        ::close(fd);
+        continue;
+      }
+      if (::ftruncate(fd, 0) != 0) {
+        fault = ErrorOf(name, "создать", errno);
+        ::close(fd);
+        return fault;
+      }
+    }
+    Lock(fd, kRunningByte, F_RDLCK, true);
+    // The name may have been given to a new file while the lock was awaited.
+    if (!NameLeadsTo(name, fd)) {
+      ::close(fd);
+      continue;
+    }
+    ::fstat(fd, &info);
+    if (info.st_nlink != 1) {
+      ::close(fd);
+      return FileError{name, "создать", kNotOwnFileReason};
+    }
+    if (handle_ >= 0) ::close(static_cast<int>(handle_));
+    handle_ = fd;
+    device_ = info.st_dev;
+    file_id_ = info.st_ino;
+    return {};
+  }
+  return ErrorOf(name, "создать", EBUSY);
+}
+
+FileFault SharedFile::Append(std::string_view bytes) {
+  FileFault fault;
+  bool taken = false;
+  const int fd = OpenOwn(name_, O_WRONLY | O_APPEND, "открыть для дополнения", fault, taken);
+  if (fd < 0) return fault;
+  struct stat info {};
+  if (::fstat(fd, &info) != 0 || info.st_dev != device_ || info.st_ino != file_id_) {
+    fault = FileError{name_, "открыть для дополнения", kNotOwnFileReason};
+  } else if (!Lock(fd, kAppendingByte, F_WRLCK, true)) {
+    fault = ErrorOf(name_, "открыть для дополнения", errno);
+  } else {
+    fault = WriteAll(fd, name_, bytes);
+  }
+  if (::close(fd) != 0 && !fault) fault = ErrorOf(name_, "записать в", errno);
+  return fault;
+}

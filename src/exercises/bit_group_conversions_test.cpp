@@ -61,10 +61,10 @@ TEST_F(BitGroupConversionsTest, ParseTakesANumberOfItsOwnBase) {
       {ParseBinaryToHex, "-1101.01", 16, true, ""},
       {ParseOctalToBinary, "17.4", 8, false, ""},
       {ParseHexToBinary, "-A.8", 16, false, ""},
-      {ParseBinaryToOctal, "12", 8, true, "число «12»: ОШИБКА, двоичное число не должно содержать цифру 2, оно может содержать цифры "
-       "только от 0 до 1"},
-      {ParseOctalToBinary, "8", 8, false, "число «8»: ОШИБКА, восьмеричное число не должно содержать цифру 8, оно может содержать "
-       "цифры только от 0 до 7"},
+      {ParseBinaryToOctal, "12", 8, true,
+       "число «12»: ОШИБКА, двоичное число не должно содержать цифру 2, оно может содержать цифры только от 0 до 1"},
+      {ParseOctalToBinary, "8", 8, false,
+       "число «8»: ОШИБКА, восьмеричное число не должно содержать цифру 8, оно может содержать цифры только от 0 до 7"},
       {ParseHexToBinary, "G", 16, false, "число «G»: ОШИБКА, в числе не может быть символа G"},
   };
   for (const auto& c : cases) {

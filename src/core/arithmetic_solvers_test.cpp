@@ -238,6 +238,140 @@ TEST(ArithmeticSolversTest, ByWayOfDecimalChecksAndKeepsTheQuietStepsApart) {
   EXPECT_EQ(Utf8Lines(quotient_report).back(), "3.500 = 3.500");
 }
 
+bool Holds(const Lines& lines, const std::string& line) {
+  return std::find(lines.begin(), lines.end(), line) != lines.end();
+}
+
+Lines Tail(const Lines& lines, size_t count) { return Lines(lines.end() - std::min(count, lines.size()), lines.end()); }
+
+TEST(ArithmeticSolversTest, CodeDivisionDirectReports) {
+  const struct {
+    TypedPair given;
+    int precision;
+    Lines report;
+  } cases[] = {
+      {{"-0.011", "-0.011", "0.1", "0.1"}, 3,
+       {"даны числа: -0.011 и 0.1", "", "получим прямые коды чисел:", "", "[A] = 1.0.011", "[B] = 0.0.1", "",
+        "получим знак результата:", "", "1 xor 0 = 1", "", "выровняем разряды:", "", "[A] = 0.0.011",
+        "[B] = 0.0.100", "", "получим прямой и дополнительный коды делителя", "", "[B]пк = 0.0.100",
+        "[B]дк = 1.1.100", "", " 0.0.110", "+1.1.100", " -------", " 0.0.010", "", "  0.0.100", " +1.1.100",
+        "  -------", "  0.0.000", "", "", "окончательный результат равен: -0.11"}},
+      // with no places the quotient has one digit
+      {{"0.1", "0.1", "0.11", "0.11"}, 0,
+       {"даны числа: 0.1 и 0.11", "", "получим прямые коды чисел:", "", "[A] = 0.0.1", "[B] = 0.0.11", "",
+        "получим знак результата:", "", "0 xor 0 = 0", "", "выровняем разряды:", "", "[A] = 0.0.10", "[B] = 0.0.11",
+        "", "получим прямой и дополнительный коды делителя", "", "[B]пк = 0.0.11", "[B]дк = 1.1.01", "", " 0.1.00",
+        "+1.1.01", " ------", " 0.0.01", "", "", "окончательный результат равен: 0.1"}},
+  };
+  for (const auto& c : cases) {
+    StringSink report;
+    StringSink scratch;
+    SolveCodeDivisionDirect(c.given, c.precision, report, scratch);
+    EXPECT_EQ(Utf8Lines(report), c.report) << c.given.a;
+  }
+}
+
+// A digit for each row block, until the limit of the precision or a zero remainder.
+TEST(ArithmeticSolversTest, CodeDivisionDirectDigits) {
+  const struct {
+    std::string a, b, signs;
+    long blocks;
+    std::string result;
+  } cases[] = {
+      {"0.1", "-0.11", "0 xor 1 = 1", 18, "-0.101010101010101010"},
+      // equal magnitudes are allowed: the quotient is all ones
+      {"0.1", "-0.1", "0 xor 1 = 1", 18, "-0.111111111111111111"},
+      {"-0.1", "-1", "1 xor 1 = 0", 1, "0.1"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.a + " / " + c.b);
+    StringSink report;
+    StringSink scratch;
+    SolveCodeDivisionDirect({c.a, c.a, c.b, c.b}, 3, report, scratch);
+    const Lines lines = Utf8Lines(report);
+    EXPECT_TRUE(Holds(lines, c.signs));
+    EXPECT_EQ(std::count_if(lines.begin(), lines.end(),
+                            [](const std::string& line) { return line.find('+') != std::string::npos; }),
+              c.blocks);
+    EXPECT_EQ(lines.back(), "окончательный результат равен: " + c.result);
+  }
+}
+
+TEST(ArithmeticSolversTest, CodeDivisionAlignsTheMagnitudesInTheFrameOfTheCodes) {
+  const struct {
+    std::string a, b, aligned_a, aligned_b, result;
+  } cases[] = {
+      {".0", ".11", "[A] = 0.0.00", "[B] = 0.0.11", "0.000000000000000000"},
+      {".1", "1.", "[A] = 0.0.1", "[B] = 0.1.0", "0.1"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.a + " / " + c.b);
+    StringSink report;
+    StringSink scratch;
+    SolveCodeDivisionDirect({c.a, c.a, c.b, c.b}, 3, report, scratch);
+    const Lines lines = Utf8Lines(report);
+    ASSERT_GE(lines.size(), 15u);
+    EXPECT_EQ(lines[13], c.aligned_a);
+    EXPECT_EQ(lines[14], c.aligned_b);
+    EXPECT_EQ(lines.back(), "окончательный результат равен: " + c.result);
+  }
+}
+
+// A divisor smaller than the dividend is scaled by tens; the check is that of
+// the scaled pair, and the result is given back with the coefficient.
+TEST(ArithmeticSolversTest, CodeDivisionByWayOfDecimalScalesTheDivisor) {
+  StringSink report;
+  StringSink scratch;
+  EXPECT_NE(SolveCodeDivisionByDecimal(5, 2, 3, report, scratch), CheckResult::kMismatch);
+  const Lines lines = Utf8Lines(report);
+  ASSERT_GE(lines.size(), 6u);
+  EXPECT_EQ(Lines(lines.begin(), lines.begin() + 6),
+            (Lines{"даны числа: 5.000 и 2.000", "так как число 5.000 по модулю больше числа 2.000, то применим",
+                   "масштабирующий коэффициент 10", "", "получим числа: 5.000 и 20.000", ""}));
+  EXPECT_TRUE(Holds(lines, "[A] = 0.00101"));
+  EXPECT_TRUE(Holds(lines, "[B] = 0.10100"));
+  EXPECT_EQ(Tail(lines, 11),
+            (Lines{"окончательный результат равен: 0.01", "", "переводим число в десятичную систему счисления", "",
+                   "X = 2 ^ -2 = 0.250", "", "сравним полученный результат с ожидаемым:", "",
+                   "5.000 / 20.000 = 0.250", "0.250 = 0.250",
+                   "с учётом масштабирующего коэффициента 10: 5.000 / 2.000 = 2.500"}));
+}
+
+TEST(ArithmeticSolversTest, CodeDivisionByWayOfDecimalEqualMagnitudesAndCutQuotients) {
+  const struct {
+    Real x, y;
+    Lines scaling;  // the lines after the given numbers, up to the first conversion
+    std::string result;
+    Lines tail;
+  } cases[] = {
+      {3, 3, {}, "0.111111111111111111", {"3.000 / 3.000 = 1.000", "1.000 = 1.000"}},
+      {-100000, 1,
+       {"так как число -100000.000 по модулю больше числа 1.000, то применим", "масштабирующий коэффициент 100000", "",
+        "получим числа: -100000.000 и 100000.000", ""},
+       "-0.111111111111111111",
+       {"-100000.000 / 100000.000 = -1.000", "-1.000 = -1.000",
+        "с учётом масштабирующего коэффициента 100000: -100000.000 / 1.000 = -99999.619"}},
+      // the quotient's 18 binary digits read back exactly: 0.36646 is 0.366, as the decimal quotient
+      {9528, 26,
+       {"так как число 9528.000 по модулю больше числа 26.000, то применим", "масштабирующий коэффициент 1000", "",
+        "получим числа: 9528.000 и 26000.000", ""},
+       "", {"9528.000 / 26000.000 = 0.366", "0.366 = 0.366",
+            "с учётом масштабирующего коэффициента 1000: 9528.000 / 26.000 = 366.459"}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.x);
+    StringSink report;
+    StringSink scratch;
+    EXPECT_NE(SolveCodeDivisionByDecimal(c.x, c.y, 3, report, scratch), CheckResult::kMismatch);
+    const Lines lines = Utf8Lines(report);
+    ASSERT_GE(lines.size(), c.scaling.size() + 2);
+    EXPECT_EQ(Lines(lines.begin() + 1, lines.begin() + 1 + c.scaling.size()), c.scaling);
+    EXPECT_EQ(lines[c.scaling.size() + 1], "");  // the first conversion begins
+    if (!c.result.empty()) EXPECT_TRUE(Holds(lines, "окончательный результат равен: " + c.result));
+    EXPECT_EQ(Tail(lines, c.tail.size()), c.tail);
+  }
+}
+
 TEST(ArithmeticSolversTest, CodeDivisionKeepsTheRemaindersValuesInTheScratchLines) {
   const TypedPair given{"-0.011", "-0.011", "0.1", "0.1"};
   StringSink report;

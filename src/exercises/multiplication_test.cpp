@@ -59,7 +59,8 @@ TEST_F(MultiplicationTest, ParseTakesTheWordsOfItsWayOrRefusesThem) {
   EXPECT_TRUE(direct.direct);
   EXPECT_EQ(direct.numerals.a, "-1a.8");
   EXPECT_EQ(direct.numerals.b_text, "C");
-  const Operands by_decimal = ParseMultiplication(std::vector<std::string>{"10", "2.5", "0"}, {.precision = 0}).operands;
+  const Operands by_decimal =
+      ParseMultiplication(std::vector<std::string>{"10", "2.5", "0"}, {.precision = 0}).operands;
   EXPECT_FALSE(by_decimal.direct);
   EXPECT_EQ(by_decimal.decimals.x, 2);
   EXPECT_EQ(by_decimal.decimals.y, 0);

@@ -9,13 +9,13 @@ using ToDecimalTest = ExerciseTest;
 
 TEST_F(ToDecimalTest, ReportOfTheTypedNumberOnItsOwnScreen) {
   console.TypeLine("2");
-  console.TypeLine("101.1");
+  console.TypeLine("101,1");
   RunItem(1, 2, Key::Enter);
   EXPECT_EQ(outcome, Outcome::kDone);
   EXPECT_EQ(WrittenFiles(),
-            Solved([](TextSink& report, TextSink&) { SolveToDecimal(2, "101.1", "101.1", 3, report); }));
+            Solved([](TextSink& report, TextSink&) { SolveToDecimal(2, "101,1", "101.1", 3, report); }));
   EXPECT_EQ(ScreenRow(1), "Введите основание системы счисления (2-16): 2");
-  EXPECT_EQ(ScreenRow(2), "введите двоичное число: 101.1");
+  EXPECT_EQ(ScreenRow(2), "введите двоичное число: 101,1");
   EXPECT_EQ(ScreenRow(3), "Операция выполнена успешно, результат - файл output1.txt");
   EXPECT_EQ(ScreenRow(4), "Нажми Enter, чтобы перевести ещё число, Esc для выхода или другую");
   EXPECT_EQ(queue.Path(), "1/2/");

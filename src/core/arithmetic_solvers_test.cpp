@@ -36,6 +36,189 @@ TEST(ArithmeticSolversTest, DirectReportsStartWithTheNumbersAsTyped) {
             (Lines{"даны числа: -10.1 и 11", "", "получим прямые коды чисел:", "", "[A] = 1.10.1", "[B] = 0.11", ""}));
 }
 
+Lines Joined(Lines head, const Lines& tail) {
+  head.insert(head.end(), tail.begin(), tail.end());
+  return head;
+}
+
+// The conversion of a whole decimal number n that the ladder takes in one row: to base 10, or to base 2 for n < 2.
+Lines OneRowConversion(const std::string& n, const char* base_name) {
+  return {"", "переводим число " + n + ".000 в " + base_name + "ую систему счисления", "", "1) перевод целой части", "",
+          n, "", std::string("целая часть ") + base_name + "ого числа равна: " + n, "", "2) перевод дробной части", "",
+          " 0.000", "-------", "", std::string(base_name) + "ое число равно: " + n};
+}
+
+// Whole reports of the numerals as typed: in base 2 the product's codes come
+// first, and a division's digits follow the precision.
+TEST(ArithmeticSolversTest, DirectReports) {
+  const Lines sign_and_count = {"получим знак результата:", "", "1 xor 0 = 1", "",
+                                "подсчитаем количество знаков дробной части результата:", ""};
+  const struct {
+    const char* what;
+    DirectSolver solve;
+    int base;
+    TypedPair given;
+    int precision;
+    Lines report;
+  } cases[] = {
+      {"1011 + 110", SolveAdditionDirect, 2, {"1011", "1011", "110", "110"}, 3,
+       {"даны числа: 1011 и 110", "", "сложим числа:", "", "  1011", "   110", "------", " 10001"}},
+      {"-1a.8 + f.c", SolveAdditionDirect, 16, {"-1a.8", "-1a.8", "f.c", "f.c"}, 3,
+       {"даны числа: -1a.8 и f.c", "", "сложим числа:", "", "  -1a.8", "    f.c", "-------", "   -A.C"}},
+      {"-10.1 * 11", SolveMultiplicationDirect, 2, {"-10.1", "-10.1", "11", "11"}, 3,
+       Joined(Joined({"даны числа: -10.1 и 11", "", "получим прямые коды чисел:", "", "[A] = 1.10.1", "[B] = 0.11", ""},
+                     sign_and_count),
+              {"1 + 0 = 1", "", "перемножим модули чисел:", "", "  101", "   11", "-----", "  101", " 101", "-----",
+               " 1111", "", "окончательный результат равен: -111.1"})},
+      {"-11 * 10", SolveMultiplicationDirect, 2, {"-11", "-11", "10", "10"}, 3,
+       Joined(Joined({"даны числа: -11 и 10", "", "получим прямые коды чисел:", "", "[A] = 1.11", "[B] = 0.10", ""},
+                     sign_and_count),
+              {"0 + 0 = 0", "", "перемножим модули чисел:", "", "  11", "  10", "----", "   0", " 11", "----", " 110",
+               "", "окончательный результат равен: -110"})},
+      {"-1a.8 * C", SolveMultiplicationDirect, 16, {"-1a.8", "-1a.8", "C", "C"}, 3,
+       Joined(Joined({"даны числа: -1a.8 и C", ""}, sign_and_count),
+              {"1 + 0 = 1", "", "перемножим модули чисел:", "", " 1a8", "   C", "----", "13E0", "",
+               "окончательный результат равен: -13E.0"})},
+      {"7 / 2", SolveDivisionDirect, 10, {"7", "7", "2", "2"}, 3,
+       {"даны числа: 7 и 2", "", "получим знак результата:", "", "0 xor 0 = 0", "", "поделим модули чисел:", "", "7|2",
+        "6|-", "-|", "10", "10", "--", " 0", "", "окончательный результат равен: 3.5"}},
+      {"0 / 5", SolveDivisionDirect, 10, {"0", "0", "5", "5"}, 3,
+       {"даны числа: 0 и 5", "", "получим знак результата:", "", "0 xor 0 = 0", "", "поделим модули чисел:", "", "0|5",
+        "", "окончательный результат равен: 0"}},
+  };
+  for (const auto& c : cases) {
+    StringSink report;
+    c.solve(c.base, c.given, c.precision, report);
+    EXPECT_EQ(Utf8Lines(report), c.report) << c.what;
+  }
+}
+
+// A division has precision + 1 digits after the point, or fewer when it comes out even.
+TEST(ArithmeticSolversTest, DirectDivisionsDigitsFollowThePrecision) {
+  const struct {
+    int precision;
+    int base;
+    std::string a, b, signs, result;
+  } cases[] = {
+      {3, 10, "100", "7", "0 xor 0 = 0", "14.2857"},
+      {3, 16, "1A.8", "-0.4", "0 xor 1 = 1", "-6A"},
+      {3, 8, "-1", "3", "1 xor 0 = 1", "-0.25252"},
+      {0, 10, "100", "7", "0 xor 0 = 0", "14.2"},
+      {8, 10, "1", "3", "0 xor 0 = 0", "0.3333333333"},
+  };
+  for (const auto& c : cases) {
+    StringSink report;
+    SolveDivisionDirect(c.base, {c.a, c.a, c.b, c.b}, c.precision, report);
+    const Lines lines = Utf8Lines(report);
+    ASSERT_GE(lines.size(), 9u);
+    EXPECT_EQ(lines[4], c.signs) << c.a << " / " << c.b;
+    EXPECT_EQ(lines.back(), "окончательный результат равен: " + c.result);
+  }
+}
+
+// Whole reports: the conversions of the numbers that are not zero, the
+// operation in the base, and the result read back against the decimal one.
+TEST(ArithmeticSolversTest, ByWayOfDecimalReports) {
+  const struct {
+    const char* what;
+    ByDecimalSolver solve;
+    int base;
+    Real x, y;
+    int precision;
+    Lines report;
+  } cases[] = {
+      {"3 + 2", SolveAdditionByDecimal, 2, 3, 2, 3,
+       Joined(Joined(Joined({"даны числа: 3.000 и 2.000", "", "переводим число 3.000 в двоичную систему счисления", "",
+                             "1) перевод целой части", "", "3|2", " ---", "1|1", "",
+                             "целая часть двоичного числа равна: 11", "", "2) перевод дробной части", "", " 0.000",
+                             "-------", "", "двоичное число равно: 11", "",
+                             "переводим число 2.000 в двоичную систему счисления", "", "1) перевод целой части", "",
+                             "2|2", " ---", "0|1", "", "целая часть двоичного числа равна: 10", "",
+                             "2) перевод дробной части", "", " 0.000", "-------", "", "двоичное число равно: 10"},
+                            {""}),
+                     {"сложим числа:", "", "  11", "  10", "----", " 101", "", "",
+                      "переводим число в десятичную систему счисления", "", "X = 2 ^ 0 + 2 ^ 2 = 5.000", ""}),
+              {"сравним полученный результат с ожидаемым:", "", "3.000 + 2.000 = 5.000", "5.000 = 5.000"})},
+      // a zero is the numeral 0 without conversion steps
+      {"0 + 0", SolveAdditionByDecimal, 8, 0, 0, 3,
+       {"даны числа: 0.000 и 0.000", "", "сложим числа:", "", "  0", "  0", "---", "  0", "", "",
+        "переводим число в десятичную систему счисления", "", "X =  = 0.000", "",
+        "сравним полученный результат с ожидаемым:", "", "0.000 + 0.000 = 0.000", "0.000 = 0.000"}},
+      {"2.5 * 0", SolveMultiplicationByDecimal, 10, Decimal("2.5"), 0, 3,
+       {"даны числа: 2.500 и 0.000", "", "переводим число 2.500 в десятичную систему счисления", "",
+        "1) перевод целой части", "", "2", "", "целая часть десятичного числа равна: 2", "",
+        "2) перевод дробной части", "", " 0.500", "-------", "0.000|5", "", "десятичное число равно: 2.5", "",
+        "получим знак результата:", "", "0 xor 0 = 0", "", "подсчитаем количество знаков дробной части результата:",
+        "", "1 + 0 = 1", "", "перемножим модули чисел:", "", " 25", "  0", "---", "  0", "",
+        "окончательный результат равен: .0", "", "переводим число в десятичную систему счисления", "",
+        "X =  = 0.000", "", "сравним полученный результат с ожидаемым:", "", "2.500 * 0.000 = 0.000",
+        "0.000 = 0.000"}},
+      // 0.1 cut short in base 2 makes the product 0.9375, not 1: the
+      // comparison lines show it, but the multiplication in the base is right
+      {"0.1 * 10", SolveMultiplicationByDecimal, 2, Decimal("0.1"), 10, 1,
+       {"даны числа: 0.1 и 10.0", "", "переводим число 0.1 в двоичную систему счисления", "",
+        "1) перевод целой части", "", "0", "", "целая часть двоичного числа равна: 0", "",
+        "2) перевод дробной части", "", " 0.1", "-----", "0.2|0", "0.4|0", "0.8|0", "0.6|1", "0.2|1", "0.4|0", "",
+        "двоичное число равно: 0.000110", "", "переводим число 10.0 в двоичную систему счисления", "",
+        "1) перевод целой части", "", "10| 2", " -----", " 0 |5| 2", "   -----", "   1 | 2| 2", "     -----",
+        "     0 | 1", "", "целая часть двоичного числа равна: 1010", "", "2) перевод дробной части", "", " 0.0",
+        "-----", "", "двоичное число равно: 1010", "", "получим прямые коды чисел:", "", "[A] = 0.0.000110",
+        "[B] = 0.1010", "", "получим знак результата:", "", "0 xor 0 = 0", "",
+        "подсчитаем количество знаков дробной части результата:", "", "6 + 0 = 6", "", "перемножим модули чисел:", "",
+        "    0000110", "       1010", "-----------", "          0", "   0000110", "-----------", "       1100",
+        " 0000110", "-----------", "     111100", "", "окончательный результат равен: .111100", "",
+        "переводим число в десятичную систему счисления", "", "X = 2 ^ -4 + 2 ^ -3 + 2 ^ -2 + 2 ^ -1 = 0.9", "",
+        "сравним полученный результат с ожидаемым:", "", "0.1 * 10.0 = 0.9", "1.0 = 0.9"}},
+      {"7 / 2", SolveDivisionByDecimal, 10, 7, 2, 3,
+       Joined(Joined(Joined({"даны числа: 7.000 и 2.000"}, OneRowConversion("7", "десятичн")),
+                     OneRowConversion("2", "десятичн")),
+              {"", "получим знак результата:", "", "0 xor 0 = 0", "", "поделим модули чисел:", "", "7|2", "6|---",
+               "-|3.5", "10", "10", "--", " 0", "", "окончательный результат равен: 3.5", "",
+               "переводим число в десятичную систему счисления", "", "X = 5 * 10 ^ -1 + 3 * 10 ^ 0 = 3.500", "",
+               "сравним полученный результат с ожидаемым:", "", "7.000 / 2.000 = 3.500", "3.500 = 3.500"})},
+  };
+  for (const auto& c : cases) {
+    StringSink report;
+    StringSink scratch;
+    EXPECT_NE(c.solve(c.base, c.x, c.y, c.precision, report, scratch), CheckResult::kMismatch) << c.what;
+    EXPECT_EQ(Utf8Lines(report), c.report) << c.what;
+  }
+}
+
+// Results cut short in the base and read back: the comparison lines show the
+// difference, and nothing failed.
+TEST(ArithmeticSolversTest, ByWayOfDecimalEndings) {
+  const struct {
+    const char* what;
+    ByDecimalSolver solve;
+    int base;
+    Real x, y;
+    int precision;
+    std::string result;  // "" for the addition
+    Lines ending;
+  } cases[] = {
+      {"0.7 + 0.7 in base 11", SolveAdditionByDecimal, 11, Decimal("0.7"), Decimal("0.7"), 3, "",
+       {"0.700 + 0.700 = 1.399", "1.400 = 1.399"}},
+      {"0 / -5", SolveDivisionByDecimal, 2, 0, -5, 3, "0",
+       {"X =  = 0.000", "", "сравним полученный результат с ожидаемым:", "", "0.000 / -5.000 = 0.000",
+        "0.000 = 0.000"}},
+      // with no digits after the point the quotient's two digits 0.44 are written 0, as is 12 / 27 itself
+      {"12 / 27 at precision 0", SolveDivisionByDecimal, 10, 12, 27, 0, "0.44", {"12 / 27 = 0", "0 = 0"}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    StringSink report;
+    StringSink scratch;
+    EXPECT_NE(c.solve(c.base, c.x, c.y, c.precision, report, scratch), CheckResult::kMismatch);
+    const Lines lines = Utf8Lines(report);
+    ASSERT_GE(lines.size(), c.ending.size());
+    EXPECT_EQ(Lines(lines.end() - c.ending.size(), lines.end()), c.ending);
+    if (!c.result.empty()) {
+      EXPECT_NE(std::find(lines.begin(), lines.end(), "окончательный результат равен: " + c.result), lines.end());
+    }
+  }
+}
+
 TEST(ArithmeticSolversTest, ByWayOfDecimalChecksAndKeepsTheQuietStepsApart) {
   StringSink report;
   StringSink scratch;
@@ -53,6 +236,140 @@ TEST(ArithmeticSolversTest, ByWayOfDecimalChecksAndKeepsTheQuietStepsApart) {
   const Lines quiet = Utf8Lines(quotient_scratch);
   EXPECT_EQ(std::count(quiet.begin(), quiet.end(), "десятичное число равно: 3.5"), 2);
   EXPECT_EQ(Utf8Lines(quotient_report).back(), "3.500 = 3.500");
+}
+
+bool Holds(const Lines& lines, const std::string& line) {
+  return std::find(lines.begin(), lines.end(), line) != lines.end();
+}
+
+Lines Tail(const Lines& lines, size_t count) { return Lines(lines.end() - std::min(count, lines.size()), lines.end()); }
+
+TEST(ArithmeticSolversTest, CodeDivisionDirectReports) {
+  const struct {
+    TypedPair given;
+    int precision;
+    Lines report;
+  } cases[] = {
+      {{"-0.011", "-0.011", "0.1", "0.1"}, 3,
+       {"даны числа: -0.011 и 0.1", "", "получим прямые коды чисел:", "", "[A] = 1.0.011", "[B] = 0.0.1", "",
+        "получим знак результата:", "", "1 xor 0 = 1", "", "выровняем разряды:", "", "[A] = 0.0.011",
+        "[B] = 0.0.100", "", "получим прямой и дополнительный коды делителя", "", "[B]пк = 0.0.100",
+        "[B]дк = 1.1.100", "", " 0.0.110", "+1.1.100", " -------", " 0.0.010", "", "  0.0.100", " +1.1.100",
+        "  -------", "  0.0.000", "", "", "окончательный результат равен: -0.11"}},
+      // with no places the quotient has one digit
+      {{"0.1", "0.1", "0.11", "0.11"}, 0,
+       {"даны числа: 0.1 и 0.11", "", "получим прямые коды чисел:", "", "[A] = 0.0.1", "[B] = 0.0.11", "",
+        "получим знак результата:", "", "0 xor 0 = 0", "", "выровняем разряды:", "", "[A] = 0.0.10", "[B] = 0.0.11",
+        "", "получим прямой и дополнительный коды делителя", "", "[B]пк = 0.0.11", "[B]дк = 1.1.01", "", " 0.1.00",
+        "+1.1.01", " ------", " 0.0.01", "", "", "окончательный результат равен: 0.1"}},
+  };
+  for (const auto& c : cases) {
+    StringSink report;
+    StringSink scratch;
+    SolveCodeDivisionDirect(c.given, c.precision, report, scratch);
+    EXPECT_EQ(Utf8Lines(report), c.report) << c.given.a;
+  }
+}
+
+// A digit for each row block, until the limit of the precision or a zero remainder.
+TEST(ArithmeticSolversTest, CodeDivisionDirectDigits) {
+  const struct {
+    std::string a, b, signs;
+    long blocks;
+    std::string result;
+  } cases[] = {
+      {"0.1", "-0.11", "0 xor 1 = 1", 18, "-0.101010101010101010"},
+      // equal magnitudes are allowed: the quotient is all ones
+      {"0.1", "-0.1", "0 xor 1 = 1", 18, "-0.111111111111111111"},
+      {"-0.1", "-1", "1 xor 1 = 0", 1, "0.1"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.a + " / " + c.b);
+    StringSink report;
+    StringSink scratch;
+    SolveCodeDivisionDirect({c.a, c.a, c.b, c.b}, 3, report, scratch);
+    const Lines lines = Utf8Lines(report);
+    EXPECT_TRUE(Holds(lines, c.signs));
+    EXPECT_EQ(std::count_if(lines.begin(), lines.end(),
+                            [](const std::string& line) { return line.find('+') != std::string::npos; }),
+              c.blocks);
+    EXPECT_EQ(lines.back(), "окончательный результат равен: " + c.result);
+  }
+}
+
+TEST(ArithmeticSolversTest, CodeDivisionAlignsTheMagnitudesInTheFrameOfTheCodes) {
+  const struct {
+    std::string a, b, aligned_a, aligned_b, result;
+  } cases[] = {
+      {".0", ".11", "[A] = 0.0.00", "[B] = 0.0.11", "0.000000000000000000"},
+      {".1", "1.", "[A] = 0.0.1", "[B] = 0.1.0", "0.1"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.a + " / " + c.b);
+    StringSink report;
+    StringSink scratch;
+    SolveCodeDivisionDirect({c.a, c.a, c.b, c.b}, 3, report, scratch);
+    const Lines lines = Utf8Lines(report);
+    ASSERT_GE(lines.size(), 15u);
+    EXPECT_EQ(lines[13], c.aligned_a);
+    EXPECT_EQ(lines[14], c.aligned_b);
+    EXPECT_EQ(lines.back(), "окончательный результат равен: " + c.result);
+  }
+}
+
+// A divisor smaller than the dividend is scaled by tens; the check is that of
+// the scaled pair, and the result is given back with the coefficient.
+TEST(ArithmeticSolversTest, CodeDivisionByWayOfDecimalScalesTheDivisor) {
+  StringSink report;
+  StringSink scratch;
+  EXPECT_NE(SolveCodeDivisionByDecimal(5, 2, 3, report, scratch), CheckResult::kMismatch);
+  const Lines lines = Utf8Lines(report);
+  ASSERT_GE(lines.size(), 6u);
+  EXPECT_EQ(Lines(lines.begin(), lines.begin() + 6),
+            (Lines{"даны числа: 5.000 и 2.000", "так как число 5.000 по модулю больше числа 2.000, то применим",
+                   "масштабирующий коэффициент 10", "", "получим числа: 5.000 и 20.000", ""}));
+  EXPECT_TRUE(Holds(lines, "[A] = 0.00101"));
+  EXPECT_TRUE(Holds(lines, "[B] = 0.10100"));
+  EXPECT_EQ(Tail(lines, 11),
+            (Lines{"окончательный результат равен: 0.01", "", "переводим число в десятичную систему счисления", "",
+                   "X = 2 ^ -2 = 0.250", "", "сравним полученный результат с ожидаемым:", "",
+                   "5.000 / 20.000 = 0.250", "0.250 = 0.250",
+                   "с учётом масштабирующего коэффициента 10: 5.000 / 2.000 = 2.500"}));
+}
+
+TEST(ArithmeticSolversTest, CodeDivisionByWayOfDecimalEqualMagnitudesAndCutQuotients) {
+  const struct {
+    Real x, y;
+    Lines scaling;  // the lines after the given numbers, up to the first conversion
+    std::string result;
+    Lines tail;
+  } cases[] = {
+      {3, 3, {}, "0.111111111111111111", {"3.000 / 3.000 = 1.000", "1.000 = 1.000"}},
+      {-100000, 1,
+       {"так как число -100000.000 по модулю больше числа 1.000, то применим", "масштабирующий коэффициент 100000", "",
+        "получим числа: -100000.000 и 100000.000", ""},
+       "-0.111111111111111111",
+       {"-100000.000 / 100000.000 = -1.000", "-1.000 = -1.000",
+        "с учётом масштабирующего коэффициента 100000: -100000.000 / 1.000 = -99999.619"}},
+      // the quotient's 18 binary digits read back exactly: 0.36646 is 0.366, as the decimal quotient
+      {9528, 26,
+       {"так как число 9528.000 по модулю больше числа 26.000, то применим", "масштабирующий коэффициент 1000", "",
+        "получим числа: 9528.000 и 26000.000", ""},
+       "", {"9528.000 / 26000.000 = 0.366", "0.366 = 0.366",
+            "с учётом масштабирующего коэффициента 1000: 9528.000 / 26.000 = 366.459"}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.x);
+    StringSink report;
+    StringSink scratch;
+    EXPECT_NE(SolveCodeDivisionByDecimal(c.x, c.y, 3, report, scratch), CheckResult::kMismatch);
+    const Lines lines = Utf8Lines(report);
+    ASSERT_GE(lines.size(), c.scaling.size() + 2);
+    EXPECT_EQ(Lines(lines.begin() + 1, lines.begin() + 1 + c.scaling.size()), c.scaling);
+    EXPECT_EQ(lines[c.scaling.size() + 1], "");  // the first conversion begins
+    if (!c.result.empty()) EXPECT_TRUE(Holds(lines, "окончательный результат равен: " + c.result));
+    EXPECT_EQ(Tail(lines, c.tail.size()), c.tail);
+  }
 }
 
 TEST(ArithmeticSolversTest, CodeDivisionKeepsTheRemaindersValuesInTheScratchLines) {

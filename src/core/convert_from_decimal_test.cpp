@@ -50,6 +50,34 @@ TEST(ConvertFromDecimal, SolverGivesTheNumberFirst) {
   EXPECT_EQ(Utf8Lines(report).back(), "шестнадцатеричное число равно: FF");
 }
 
+// A zero, a negative value without an integer part, and no places at all.
+TEST(ConvertFromDecimal, SolverReportsAtTheirPrecision) {
+  const struct {
+    int precision;
+    int base;
+    Real value;
+    std::vector<std::string> report;
+  } cases[] = {
+      {3, 5, 0,
+       {"дано число: 0.000", "", "переводим число 0.000 в пятеричную систему счисления", "",
+        "1) перевод целой части", "", "0", "", "целая часть пятеричного числа равна: 0", "",
+        "2) перевод дробной части", "", " 0.000", "-------", "", "пятеричное число равно: 0"}},
+      {3, 2, Decimal("-0.5"),
+       {"дано число: -0.500", "", "переводим число -0.500 в двоичную систему счисления", "",
+        "1) перевод целой части", "", "0", "", "целая часть двоичного числа равна: -0", "",
+        "2) перевод дробной части", "", " 0.500", "-------", "0.000|1", "", "двоичное число равно: -0.1"}},
+      {0, 2, 5,
+       {"дано число: 5", "", "переводим число 5 в двоичную систему счисления", "", "1) перевод целой части", "",
+        "5|2", " ---", "1|2|2", "  ---", " 0|1", "", "целая часть двоичного числа равна: 101", "",
+        "2) перевод дробной части", "", " 0", "----", "", "двоичное число равно: 101"}},
+  };
+  for (const auto& c : cases) {
+    StringSink report;
+    SolveToBase(c.base, c.value, c.precision, report);
+    EXPECT_EQ(Utf8Lines(report), c.report) << c.value;
+  }
+}
+
 TEST(ConvertFromDecimal, Numerals) {
   const struct {
     int precision;
@@ -75,6 +103,7 @@ TEST(ConvertFromDecimal, Numerals) {
       {3, 16, Decimal("43981"), "ABCD"},
       {3, 16, Decimal("65535.75"), "FFFF.C"},
       {3, 16, Decimal("1e12"), "E8D4A51000"},
+      {3, 8, Decimal("123456789012"), "1627646215024"},
       {8, 16, Decimal("-2147483648.5"), "-80000000.8"},
       {3, 2, Decimal("4611686018427387904"), "1" + std::string(62, '0')},
       {0, 2, Decimal("5.7"), "101"},                           // no fraction digits ever

@@ -18,6 +18,9 @@ TEST(ConvertToDecimal, ExpansionLinesAndValues) {
   } cases[] = {
       {3, 16, "-1A.8", "X = - (8 * 16 ^ -1 + 10 * 16 ^ 0 + 1 * 16 ^ 1) = -26.500", Decimal("-26.5")},
       {3, 10, "12.50", "X = 5 * 10 ^ -1 + 2 * 10 ^ 0 + 1 * 10 ^ 1 = 12.500", Decimal("12.5")},
+      {3, 2, "101.1", "X = 2 ^ -1 + 2 ^ 0 + 2 ^ 2 = 5.500", Decimal("5.5")},
+      {3, 16, "1", "X = 1 * 16 ^ 0 = 1.000", 1},
+      {3, 10, "0.1234", "X = 4 * 10 ^ -4 + 3 * 10 ^ -3 + 2 * 10 ^ -2 + 1 * 10 ^ -1 = 0.123", Decimal("0.1234")},
       {3, 2, "1000", "X = 2 ^ 3 = 8.000", Decimal("8")},
       {3, 2, "1010", "X = 2 ^ 1 + 2 ^ 3 = 10.000", Decimal("10")},
       {3, 8, "0", "X =  = 0.000", 0},
@@ -36,6 +39,22 @@ TEST(ConvertToDecimal, ExpansionLinesAndValues) {
               (std::vector<std::string>{"", "переводим число в десятичную систему счисления", "", c.line}))
         << c.numeral;
     EXPECT_EQ(NumeralValue(c.base, c.numeral), c.value) << c.numeral;
+  }
+}
+
+TEST(ConvertToDecimal, LongNumeralsAreExact) {
+  const struct {
+    int base;
+    std::string numeral;
+    const char* ending;
+  } cases[] = {
+      {2, std::string(40, '1'), "2 ^ 38 + 2 ^ 39 = 1099511627775.000"},
+      {16, "123456789ABCDEF", "1 * 16 ^ 14 = 81985529216486895.000"},
+  };
+  for (const auto& c : cases) {
+    StringSink steps;
+    ConvertToDecimal(c.base, c.numeral, 3, steps);
+    EXPECT_TRUE(steps.Lines().back().ends_with(c.ending)) << steps.Lines().back();
   }
 }
 

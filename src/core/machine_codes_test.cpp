@@ -41,10 +41,30 @@ TEST(MachineCode, ConvertsToBinaryAndWritesTheCode) {
             (std::vector<std::string>{"двоичное число равно: -101.01", "", "получили код: 1.010.10"}));
 }
 
-TEST(MachineCode, ZeroNeedsNoConversion) {
+TEST(MachineCode, SolverWritesTheNumberItsConversionAndTheCode) {
   StringSink report;
-  SolveMachineCode(BinaryCodeKind::kComplement, 0, 2, report);
-  EXPECT_EQ(Utf8Lines(report), (std::vector<std::string>{"дано число: 0.00", "", "получили код: 0.0"}));
+  SolveMachineCode(BinaryCodeKind::kComplement, Decimal("-5.25"), 3, report);
+  EXPECT_EQ(Utf8Lines(report),
+            (std::vector<std::string>{"дано число: -5.250", "", "переводим число -5.250 в двоичную систему счисления",
+                                      "", "1) перевод целой части", "", "5|2", " ---", "1|2|2", "  ---", " 0|1", "",
+                                      "целая часть двоичного числа равна: -101", "", "2) перевод дробной части", "",
+                                      " 0.250", "-------", "0.500|0", "0.000|1", "", "двоичное число равно: -101.01",
+                                      "", "получили код: 1.010.11"}));
+}
+
+TEST(MachineCode, ZeroNeedsNoConversion) {
+  const struct {
+    int precision;
+    BinaryCodeKind kind;
+    const char* given;
+  } cases[] = {{2, BinaryCodeKind::kComplement, "дано число: 0.00"},
+               {3, BinaryCodeKind::kDirect, "дано число: 0.000"},
+               {0, BinaryCodeKind::kInverse, "дано число: 0"}};
+  for (const auto& c : cases) {
+    StringSink report;
+    SolveMachineCode(c.kind, 0, c.precision, report);
+    EXPECT_EQ(Utf8Lines(report), (std::vector<std::string>{c.given, "", "получили код: 0.0"}));
+  }
 }
 
 }  // namespace

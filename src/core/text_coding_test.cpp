@@ -29,6 +29,7 @@ TEST(EncodingLine, CharacterCodeInTheTableAndInTheBase) {
       {CodeTable::kDos, 16, "\x1B", "ESC =  27 = 1B"},
       {CodeTable::kDos, 16, "\x7F", "DEL = 127 = 7F"},
       {CodeTable::kWindows, 16, "\0"s, "NUL =   0 = 0"},
+      {CodeTable::kWindows, 16, "H", "H =  72 = 48"},
       {CodeTable::kWindows, 2, "z", "z = 122 = 1111010"},
       {CodeTable::kWindows, 2, ScreenText("п"), FileText("п = 239 = 11101111")},
   };
@@ -56,6 +57,8 @@ TEST(DecodingLine, CodeAsTypedAndItsCharacter) {
   } cases[] = {
       {CodeTable::kDos, 16, "8F", FileText("8F = П")},
       {CodeTable::kWindows, 16, "CF", FileText("CF = П")},
+      {CodeTable::kWindows, 16, "C0", FileText("C0 = А")},
+      {CodeTable::kDos, 2, "1000001", "1000001 = A"},
       {CodeTable::kDos, 16, "f1", FileText("f1 = ё")},
       {CodeTable::kWindows, 16, "A8", FileText("A8 = Ё")},
       {CodeTable::kDos, 16, "CD", "CD = \xCD"},

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "testing/exact_values.h"
 #include "testing/exercise_test.h"
 
 namespace {
@@ -15,16 +16,10 @@ TEST_F(AdditionTest, DirectSumFromItsMenuItem) {
   console.TypeLine("110");
   console.AddKeys({Key::Enter});
   EXPECT_EQ(RunTyped(2, 2), Outcome::kDone);
-  EXPECT_EQ(ReadFileBytes("output1.txt"), WindowsLines({
-                                              "даны числа: 1011 и 110",
-                                              "",
-                                              "сложим числа:",
-                                              "",
-                                              "  1011",
-                                              "   110",
-                                              "------",
-                                              " 10001",
-                                          }));
+  EXPECT_EQ(WrittenFiles(), Solved([](TextSink& report, TextSink&) {
+              SolveAdditionDirect(2, {"1011", "1011", "110", "110"}, 3, report);
+            }));
+  EXPECT_EQ(ScreenRow(1), "Введите основание системы счисления (2-16): 2");
   EXPECT_EQ(ScreenRow(2), "введите первое двоичное число: 1011");
   EXPECT_EQ(ScreenRow(3), "введите второе двоичное число: 110");
   EXPECT_EQ(ScreenRow(4), "Операция выполнена успешно, результат - файл output1.txt");
@@ -33,32 +28,19 @@ TEST_F(AdditionTest, DirectSumFromItsMenuItem) {
   EXPECT_EQ(console.KeysLeft(), 0u);
 }
 
-// The column itself is laid out by the core; here the numbers come as typed.
-TEST_F(AdditionTest, DirectColumnOfTypedNumbers) {
-  struct Case {
-    std::string base;
-    std::string a;
-    std::string b;
-    std::vector<std::string> column;
-  };
-  const Case cases[] = {
-      {"16", "-1a.8", "f.c", {"  -1a.8", "    f.c", "-------", "   -A.C"}},
-      // A "," typed as the point is given as typed and added as ".".
-      {"10", "1,5", "-7", {"  1.5", "   -7", "-----", " -5.5"}},
-  };
-  int report = 0;
-  for (const Case& c : cases) {
-    console.TypeLine(c.base);
-    console.TypeLine(c.a);
-    console.TypeLine(c.b);
-    console.AddKeys({'x'});
-    EXPECT_EQ(RunTyped(2, 2), Outcome::kDone);
-    std::vector<std::string> lines = {"даны числа: " + c.a + " и " + c.b, "", "сложим числа:", ""};
-    lines.insert(lines.end(), c.column.begin(), c.column.end());
-    std::string name = "output" + std::to_string(++report) + ".txt";
-    EXPECT_EQ(ReadFileBytes(name), WindowsLines(lines)) << c.a << " + " << c.b;
-    EXPECT_EQ(queue.Path(), "2/");
-  }
+TEST_F(AdditionTest, ByWayOfDecimalFromItsMenuItem) {
+  console.TypeLine("2");
+  console.TypeLine("3");
+  console.TypeLine("2");
+  console.AddKeys({Key::Enter});
+  EXPECT_EQ(RunTyped(2, 1), Outcome::kDone);
+  EXPECT_EQ(WrittenFiles(), Solved([](TextSink& report, TextSink& scratch) {
+              SolveAdditionByDecimal(2, 3, 2, 3, report, scratch);
+            }));
+  EXPECT_EQ(ScreenRow(2), "введите первое десятичное число: 3");
+  EXPECT_EQ(ScreenRow(3), "введите второе десятичное число: 2");
+  EXPECT_EQ(ScreenRow(4), "Операция выполнена успешно, результат - файл output1.txt");
+  EXPECT_EQ(queue.Path(), "2/1/");
 }
 
 TEST_F(AdditionTest, EscAfterTheSumEndsTheProgram) {
@@ -70,100 +52,37 @@ TEST_F(AdditionTest, EscAfterTheSumEndsTheProgram) {
   EXPECT_EQ(queue.Path(), "7/");
 }
 
-TEST_F(AdditionTest, ByWayOfDecimalConvertsBothWaysAndChecks) {
-  console.TypeLine("2");
-  console.TypeLine("3");
-  console.TypeLine("2");
-  console.AddKeys({Key::Enter});
-  EXPECT_EQ(RunTyped(2, 1), Outcome::kDone);
-  EXPECT_EQ(ReadFileBytes("output1.txt"), WindowsLines({
-                                              "даны числа: 3.000 и 2.000",
-                                              "",
-                                              "переводим число 3.000 в двоичную систему счисления",
-                                              "",
-                                              "1) перевод целой части",
-                                              "",
-                                              "3|2",
-                                              " ---",
-                                              "1|1",
-                                              "",
-                                              "целая часть двоичного числа равна: 11",
-                                              "",
-                                              "2) перевод дробной части",
-                                              "",
-                                              " 0.000",
-                                              "-------",
-                                              "",
-                                              "двоичное число равно: 11",
-                                              "",
-                                              "переводим число 2.000 в двоичную систему счисления",
-                                              "",
-                                              "1) перевод целой части",
-                                              "",
-                                              "2|2",
-                                              " ---",
-                                              "0|1",
-                                              "",
-                                              "целая часть двоичного числа равна: 10",
-                                              "",
-                                              "2) перевод дробной части",
-                                              "",
-                                              " 0.000",
-                                              "-------",
-                                              "",
-                                              "двоичное число равно: 10",
-                                              "",
-                                              "сложим числа:",
-                                              "",
-                                              "  11",
-                                              "  10",
-                                              "----",
-                                              " 101",
-                                              "",
-                                              "",
-                                              "переводим число в десятичную систему счисления",
-                                              "",
-                                              "X = 2 ^ 0 + 2 ^ 2 = 5.000",
-                                              "",
-                                              "сравним полученный результат с ожидаемым:",
-                                              "",
-                                              "3.000 + 2.000 = 5.000",
-                                              "5.000 = 5.000",
-                                          }));
-  EXPECT_EQ(ScreenRow(2), "введите первое десятичное число: 3");
-  EXPECT_EQ(ScreenRow(4), "Операция выполнена успешно, результат - файл output1.txt");
-  EXPECT_EQ(queue.Path(), "2/1/");
-}
-
-// A zero operand is the numeral 0 without conversion steps.
-TEST_F(AdditionTest, ByWayOfDecimalZeroOperandsAreNotConverted) {
-  console.TypeLine("8");
-  console.TypeLine("0");
-  console.TypeLine("-0.0001");
-  console.AddKeys({'x'});
-  EXPECT_EQ(RunTyped(2, 1), Outcome::kDone);
-  EXPECT_EQ(ReadFileBytes("output1.txt"), WindowsLines({
-                                              "даны числа: 0.000 и 0.000",
-                                              "",
-                                              "сложим числа:",
-                                              "",
-                                              "  0",
-                                              "  0",
-                                              "---",
-                                              "  0",
-                                              "",
-                                              "",
-                                              "переводим число в десятичную систему счисления",
-                                              "",
-                                              "X =  = 0.000",
-                                              "",
-                                              "сравним полученный результат с ожидаемым:",
-                                              "",
-                                              "0.000 + 0.000 = 0.000",
-                                              "0.000 = 0.000",
-                                          }));
-  EXPECT_EQ(ScreenRow(4), "Операция выполнена успешно, результат - файл output1.txt");
-  EXPECT_EQ(queue.Path(), "2/");
+// Directly the numbers come as typed, a "," kept for the given line and read
+// as the point; by way of decimal each is cut to the precision.
+TEST_F(AdditionTest, AskTakesTheNumbersOfItsWay) {
+  const struct {
+    bool direct;
+    std::vector<std::string> typed;
+    int base;
+    TypedPair numerals;
+    Real x, y;
+  } cases[] = {
+      {true, {"16", "-1a.8", "f.c"}, 16, {"-1a.8", "-1a.8", "f.c", "f.c"}, 0, 0},
+      {true, {"10", " 1,5", "-7 "}, 10, {"1,5", "1.5", "-7", "-7"}, 0, 0},
+      {false, {"8", "0", "-0.0001"}, 8, {}, 0, 0},
+      {false, {"11", "0.7", "-2.0009"}, 11, {}, Decimal("0.7"), Decimal("-2")},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.typed[1]);
+    for (const std::string& line : c.typed) console.TypeLine(line);
+    AdditionRequest request;
+    EXPECT_EQ(Run([&] { request = AskAddition(session, {.precision = 3, .direct = c.direct}); }), -1);
+    const Operands& got = request.operands;
+    EXPECT_EQ(got.base, c.base);
+    EXPECT_EQ(got.direct, c.direct);
+    EXPECT_EQ(got.precision, 3);
+    EXPECT_EQ(got.numerals.a_text, c.numerals.a_text);
+    EXPECT_EQ(got.numerals.a, c.numerals.a);
+    EXPECT_EQ(got.numerals.b_text, c.numerals.b_text);
+    EXPECT_EQ(got.numerals.b, c.numerals.b);
+    EXPECT_EQ(got.decimals.x, c.x);
+    EXPECT_EQ(got.decimals.y, c.y);
+  }
 }
 
 TEST_F(AdditionTest, ByWayOfDecimalRefusesANumberTooLargeToConvert) {
@@ -171,13 +90,43 @@ TEST_F(AdditionTest, ByWayOfDecimalRefusesANumberTooLargeToConvert) {
   console.TypeLine("1e19");
   console.TypeLine("1");
   console.TypeLine("1");
-  console.AddKeys({'x'});
-  EXPECT_EQ(RunTyped(2, 1), Outcome::kDone);
+  AdditionRequest request;
+  EXPECT_EQ(Run([&] { request = AskAddition(session, {}); }), -1);
+  EXPECT_EQ(ScreenRow(2), "введите первое десятичное число: 1e19");
   EXPECT_EQ(ScreenRow(3), "ОШИБКА, число слишком велико, по модулю оно должно быть меньше 2^63");
+  EXPECT_EQ(ColorAt(1, 3), settings.ErrorColor);
   EXPECT_EQ(ScreenRow(4), "введите первое десятичное число: 1");
-  std::string report = ReadFileBytes("output1.txt");
-  EXPECT_EQ(report.rfind(WindowsLines({"даны числа: 1.000 и 1.000"}), 0), 0u);
-  EXPECT_NE(report.find(WindowsLines({"сложим числа:", "", "  1", "  1", "---", "  2"})), std::string::npos);
+  EXPECT_EQ(request.operands.decimals.x, 1);
+  EXPECT_EQ(request.operands.decimals.y, 1);
+}
+
+TEST_F(AdditionTest, ParseTakesTheWordsOfItsWayOrRefusesThem) {
+  const Operands direct = ParseAddition(std::vector<std::string>{"10", "1,5", "-7"}, {.direct = true}).operands;
+  EXPECT_EQ(direct.base, 10);
+  EXPECT_TRUE(direct.direct);
+  EXPECT_EQ(direct.numerals.a_text, "1,5");
+  EXPECT_EQ(direct.numerals.a, "1.5");
+  EXPECT_EQ(direct.numerals.b, "-7");
+  const Operands by_decimal = ParseAddition(std::vector<std::string>{"2", "1.2345", "-0.0001"}, {}).operands;
+  EXPECT_EQ(by_decimal.base, 2);
+  EXPECT_FALSE(by_decimal.direct);
+  EXPECT_EQ(by_decimal.decimals.x, Decimal("1.234"));
+  EXPECT_EQ(by_decimal.decimals.y, 0);
+
+  const struct {
+    bool direct;
+    std::vector<std::string> words;
+    const char* refusal;
+  } cases[] = {
+      {false, {"0", "1", "1"}, "основание «0»: ОШИБКА, основание должно быть между 2 и 16"},
+      {false, {"2", "1", "1e19"},
+       "второе число «1e19»: ОШИБКА, число слишком велико, по модулю оно должно быть меньше 2^63"},
+      {true, {"2", "2", "1"}, "первое число «2»: ОШИБКА, двоичное число не должно содержать цифру 2, оно может "
+                              "содержать цифры только от 0 до 1"},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(RefusalOf([&] { ParseAddition(c.words, {.direct = c.direct}); }), c.refusal) << c.words[0];
+  }
 }
 
 }  // namespace

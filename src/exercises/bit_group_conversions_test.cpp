@@ -1,5 +1,6 @@
 #include "exercises/bit_group_conversions.h"
 
+#include "core/bit_groups.h"
 #include "platform/text_file.h"
 #include "testing/exercise_test.h"
 
@@ -7,40 +8,34 @@ namespace {
 
 using BitGroupConversionsTest = ExerciseTest;
 
-std::string Report(const std::string& given, const char* base_name, const std::string& answer) {
-  return WindowsLines({"дано число: " + given, "", std::string("переводим число в ") + base_name +
-                       "ичную систему счисления", "", "X = " + answer});
-}
-
-TEST_F(BitGroupConversionsTest, EachItemAsksItsBaseAndWritesItsReport) {
+// Each item asks a number of the base it starts from; a comma is given as
+// typed and read as the point.
+TEST_F(BitGroupConversionsTest, EachItemAsksItsBaseAndWritesTheReportOfItsDirection) {
   const struct {
     int item;
     std::string typed;
     const char* prompt;
-    const char* base_name;
-    std::string answer;
+    int group_base;
+    bool from_binary;
+    std::string numeral;
   } cases[] = {
-      {3, "-1101.01", "введите двоичное число: -1101.01", "шестнадцатер", "-D.4"},
-      {4, "-1101.01", "введите двоичное число: -1101.01", "восьмер", "-15.2"},
-      {5, "-A.8", "введите шестнадцатеричное число: -A.8", "дво", "-1010.1"},
-      {6, "17.4", "введите восьмеричное число: 17.4", "дво", "1111.1"},
-      // a comma is given as typed and read as the point
-      {4, "1,1", "введите двоичное число: 1,1", "восьмер", "1.4"},
-      {3, "-,1", "введите двоичное число: -,1", "шестнадцатер", "-.8"},
-      {6, "1,1", "введите восьмеричное число: 1,1", "дво", "1.001"},
-      {5, "-,8", "введите шестнадцатеричное число: -,8", "дво", "-.1"},
-      // the longest numbers keep all their digits
-      {3, std::string(255, '1'), nullptr, "шестнадцатер", "7" + std::string(63, 'F')},
-      {5, std::string(64, 'F'), nullptr, "дво", std::string(256, '1')},
+      {3, "-1101.01", "введите двоичное число: -1101.01", 16, true, "-1101.01"},
+      {4, "1,1", "введите двоичное число: 1,1", 8, true, "1.1"},
+      {5, "-,8", "введите шестнадцатеричное число: -,8", 16, false, "-.8"},
+      {6, "17.4", "введите восьмеричное число: 17.4", 8, false, "17.4"},
   };
   for (const auto& c : cases) {
+    SCOPED_TRACE(c.typed);
     console.TypeLine(c.typed);
-    EXPECT_EQ(RunItem(1, c.item, Key::Enter), Report(c.typed, c.base_name, c.answer)) << c.typed;
-    EXPECT_EQ(queue.Path(), "1/" + std::to_string(c.item) + "/");
-    if (c.prompt == nullptr) continue;
+    RunItem(1, c.item, Key::Enter);
+    EXPECT_EQ(outcome, Outcome::kDone);
+    const auto solve = c.from_binary ? SolveBinaryToOctalHex : SolveOctalHexToBinary;
+    EXPECT_EQ(WrittenFiles(),
+              Solved([&](TextSink& report, TextSink&) { solve(c.group_base, c.typed, c.numeral, report); }));
     EXPECT_EQ(ScreenRow(1), c.prompt);
     EXPECT_EQ(ScreenRow(2), "Операция выполнена успешно, результат - файл " + reports.CurrentName());
     EXPECT_EQ(ScreenRow(3), "Нажми Enter, чтобы перевести ещё число, Esc для выхода или другую");
+    EXPECT_EQ(queue.Path(), "1/" + std::to_string(c.item) + "/");
   }
 }
 
@@ -51,6 +46,36 @@ TEST_F(BitGroupConversionsTest, NothingIsReportedBeforeTheNumberIsAccepted) {
     EXPECT_EQ(Run([&] { RunExercise(session, *FindExercise(1, item), queue); }), 1);
     EXPECT_TRUE(FileExists(reports.CurrentName()));  // the report's name is taken at once
     EXPECT_EQ(ReadFileBytes(reports.CurrentName()), "");
+  }
+}
+
+TEST_F(BitGroupConversionsTest, ParseTakesANumberOfItsOwnBase) {
+  const struct {
+    BitGroupRequest (*parse)(Arguments, const Choices&);
+    std::string word;
+    int group_base;
+    bool from_binary;
+    const char* refusal;
+  } cases[] = {
+      {ParseBinaryToOctal, "1,1", 8, true, ""},
+      {ParseBinaryToHex, "-1101.01", 16, true, ""},
+      {ParseOctalToBinary, "17.4", 8, false, ""},
+      {ParseHexToBinary, "-A.8", 16, false, ""},
+      {ParseBinaryToOctal, "12", 8, true,
+       "число «12»: ОШИБКА, двоичное число не должно содержать цифру 2, оно может содержать цифры только от 0 до 1"},
+      {ParseOctalToBinary, "8", 8, false,
+       "число «8»: ОШИБКА, восьмеричное число не должно содержать цифру 8, оно может содержать цифры только от 0 до 7"},
+      {ParseHexToBinary, "G", 16, false, "число «G»: ОШИБКА, в числе не может быть символа G"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.word);
+    const std::vector<std::string> words = {c.word};
+    EXPECT_EQ(RefusalOf([&] { c.parse(words, {}); }), c.refusal);
+    if (*c.refusal != '\0') continue;
+    const BitGroupRequest request = c.parse(words, {});
+    EXPECT_EQ(request.group_base, c.group_base);
+    EXPECT_EQ(request.from_binary, c.from_binary);
+    EXPECT_EQ(request.number.text, c.word);
   }
 }
 

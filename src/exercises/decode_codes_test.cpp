@@ -6,35 +6,46 @@ namespace {
 
 using DecodeCodesTest = ExerciseTest;
 
-TEST_F(DecodeCodesTest, WritesOneLinePerCode) {
+// The codes are asked until one rounds to zero; each is kept as its numeral,
+// "." for a typed ",".
+TEST_F(DecodeCodesTest, EachItemDecodesTheCodesUpToTheZeroByItsTable) {
   const struct {
     const char* what;
     int item;
     const char* base;
-    std::vector<std::string> codes;  // the lines typed, the last one ending the loop
-    std::string report;
+    std::vector<std::string> typed;  // the lines typed, the last one ending the loop
+    CodeTable table;
+    std::vector<std::string> codes;
   } cases[] = {
-      {"DOS letter", 3, "16", {"8F", "0"}, WindowsLines({"8F = П"})},
-      {"rounded codes and zero by rounding", 3, "10", {"65.5", "0,5", "0.4"},
-       WindowsLines({"65.5 = B", "0.5 = SOH"})},
-      {"an empty line is asked again", 3, "2", {"", "1000001", "", "0"}, WindowsLines({"1000001 = A"})},
-      {"Windows letter", 4, "16", {"C0", "0"}, WindowsLines({"C0 = А"})},
-      {"zero first", 4, "8", {"0"}, ""},
+      {"DOS letter", 3, "16", {"8F", "0"}, CodeTable::kDos, {"8F", "0"}},
+      {"rounded codes and zero by rounding", 3, "10", {"65.5", "0,5", "0.4"}, CodeTable::kDos,
+       {"65.5", "0.5", "0.4"}},
+      {"an empty line is asked again", 3, "2", {"", "1000001", "", "0"}, CodeTable::kDos, {"1000001", "0"}},
+      {"Windows letter", 4, "16", {"C0", "0"}, CodeTable::kWindows, {"C0", "0"}},
+      {"zero first", 4, "8", {"-0"}, CodeTable::kWindows, {"-0"}},
   };
   for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
     console.TypeLine(c.base);
-    for (const std::string& code : c.codes) console.TypeLine(code);
-    EXPECT_EQ(RunItem(3, c.item, Key::Enter), c.report) << c.what;
-    EXPECT_EQ(queue.Path(), "3/" + std::to_string(c.item) + "/");
+    for (const std::string& code : c.typed) console.TypeLine(code);
+    DecodingRequest request;
+    EXPECT_EQ(Run([&] { request = AskDecoding(session, {.precision = 3, .table = c.table}); }), -1);
+    EXPECT_EQ(request.table, c.table);
+    EXPECT_EQ(request.base, std::stoi(c.base));
+    EXPECT_EQ(request.codes, c.codes);
     EXPECT_EQ(console.KeysLeft(), 0u);
   }
 }
 
-TEST_F(DecodeCodesTest, ShowsItsPromptInTwoColours) {
+TEST_F(DecodeCodesTest, ReportOfTheCodesOnItsOwnScreen) {
   console.TypeLine("16");
   console.TypeLine("41");
   console.TypeLine("0");
-  RunItem(3, 3);
+  RunItem(3, 3, Key::Enter);
+  EXPECT_EQ(outcome, Outcome::kDone);
+  EXPECT_EQ(WrittenFiles(), Solved([](TextSink& report, TextSink& scratch) {
+              SolveDecoding(CodeTable::kDos, 16, {"41", "0"}, 3, report, scratch);
+            }));
   EXPECT_EQ(ScreenRow(2), "Вводите коды символов по одному (0 для конца):");
   EXPECT_EQ(ColorAt(1, 2), 10);
   EXPECT_EQ(ColorAt(34, 2), 13);
@@ -42,6 +53,29 @@ TEST_F(DecodeCodesTest, ShowsItsPromptInTwoColours) {
   EXPECT_EQ(ScreenRow(3), "введите шестнадцатеричное число: 41");
   EXPECT_EQ(ScreenRow(4), "введите шестнадцатеричное число: 0");
   EXPECT_EQ(ScreenRow(6), "Операция выполнена успешно, результат - файл output1.txt");
+  EXPECT_EQ(ScreenRow(7), "Нажми Enter, чтобы закодировать ещё текст, Esc для выхода или другую");
+  EXPECT_EQ(queue.Path(), "3/3/");
+}
+
+// A list may end without its zero; a code after the zero is refused.
+TEST_F(DecodeCodesTest, ParseTakesTheCodesUpToTheZeroOrRefusesThem) {
+  const DecodingRequest request = ParseDecoding(std::vector<std::string>{"windows", "10", "65,5", "66"}, {});
+  EXPECT_EQ(request.table, CodeTable::kWindows);
+  EXPECT_EQ(request.base, 10);
+  EXPECT_EQ(request.codes, (std::vector<std::string>{"65.5", "66"}));
+
+  const struct {
+    std::vector<std::string> words;
+    const char* refusal;
+  } cases[] = {
+      {{"dos", "10", "65", "0.4", "66"}, "код 3 «66»: стоит после кода 2, равного нулю, которым кончается список"},
+      {{"dos", "2", "1", "12"}, "код 2 «12»: ОШИБКА, двоичное число не должно содержать цифру 2, оно может "
+                                "содержать цифры только от 0 до 1"},
+      {{"cp866", "16", "41"}, "таблица «cp866»: нужна dos или windows"},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(RefusalOf([&] { ParseDecoding(c.words, {}); }), c.refusal) << c.words[2];
+  }
 }
 
 }  // namespace

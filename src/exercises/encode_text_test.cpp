@@ -8,24 +8,31 @@ namespace {
 using namespace std::string_literals;
 using EncodeTextTest = ExerciseTest;
 
-TEST_F(EncodeTextTest, WritesOneLinePerCharacter) {
+// Each item encodes by its table; the conversion of each code goes into tempfile.tmp.
+TEST_F(EncodeTextTest, EachItemEncodesTheTypedKeysByItsTable) {
   const struct {
     const char* what;
     int item;
     const char* base;
-    std::string keys;    // CP866 codes as ReadKey gives them, Enter not included
-    std::string report;
+    std::string keys;  // CP866 codes as ReadKey gives them, Enter not included
+    CodeTable table;
   } cases[] = {
-      {"DOS letter and digit", 1, "16", ScreenText("Я1"), WindowsLines({"Я = 159 = 9F", "1 =  49 = 31"})},
+      {"DOS letter and digit", 1, "16", ScreenText("Я1"), CodeTable::kDos},
       // An arrow arrives as the code 0 and its scan code (72 for the up arrow, "H").
-      {"extended key is two characters", 2, "16", "\0H"s, WindowsLines({"NUL =   0 = 0", "H =  72 = 48"})},
-      {"Enter first", 1, "16", "", ""},
+      {"extended key is two characters", 2, "16", "\0H"s, CodeTable::kWindows},
+      {"zero code and a letter in binary", 1, "2", "\0A"s, CodeTable::kDos},
+      {"Enter first", 1, "16", "", CodeTable::kDos},
   };
   for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
     console.TypeLine(c.base);
     console.Type(c.keys);
     console.AddKeys({Key::Enter});
-    EXPECT_EQ(RunItem(3, c.item, Key::Enter), c.report) << c.what;
+    RunItem(3, c.item, Key::Enter);
+    EXPECT_EQ(outcome, Outcome::kDone);
+    EXPECT_EQ(WrittenFiles(), Solved([&](TextSink& report, TextSink& scratch) {
+                SolveEncoding(c.table, std::stoi(c.base), c.keys, 3, report, scratch);
+              }));
     EXPECT_EQ(queue.Path(), "3/" + std::to_string(c.item) + "/");
     EXPECT_EQ(console.KeysLeft(), 0u);
   }
@@ -60,15 +67,26 @@ TEST_F(EncodeTextTest, UsualBasesGiveNoWarning) {
   }
 }
 
-TEST_F(EncodeTextTest, EachCodeIsConvertedIntoTheScratchFile) {
-  console.TypeLine("2");
-  console.AddKeys({0, 'A', Key::Enter});
-  EXPECT_EQ(RunItem(3, 1), WindowsLines({"NUL =   0 = 0", "A =  65 = 1000001"}));
-  // the zero code needs no conversion; 65 gets the steps of a conversion to base 2
-  const std::string scratch = ReadFileBytes(kScratchFileName);
-  EXPECT_TRUE(scratch.starts_with(WindowsLines({"", "переводим число 65.000 в двоичную систему счисления"})))
-      << scratch;
-  EXPECT_TRUE(scratch.ends_with(WindowsLines({"двоичное число равно: 1000001"})));
+// The text is one word, blanks and all, as DOS codes.
+TEST_F(EncodeTextTest, ParseTakesTheTableTheBaseAndTheText) {
+  const EncodingRequest request =
+      ParseEncoding(std::vector<std::string>{"windows", "2", " Я ё"}, {.precision = 4});
+  EXPECT_EQ(request.table, CodeTable::kWindows);
+  EXPECT_EQ(request.base, 2);
+  EXPECT_EQ(request.dos_text, ScreenText(" Я ё"));
+  EXPECT_EQ(request.precision, 4);
+
+  const struct {
+    std::vector<std::string> words;
+    const char* refusal;
+  } cases[] = {
+      {{"koi8", "16", "A"}, "таблица «koi8»: нужна dos или windows"},
+      {{"dos", "1", "A"}, "основание «1»: ОШИБКА, основание должно быть между 2 и 16"},
+      {{"dos", "16", "A€"}, "текст «A€»: ОШИБКА, у символа € нет кода в таблице DOS"},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(RefusalOf([&] { ParseEncoding(c.words, {}); }), c.refusal) << c.words[0];
+  }
 }
 
 }  // namespace

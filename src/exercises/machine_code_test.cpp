@@ -1,6 +1,8 @@
 #include "exercises/machine_code.h"
 
+#include "core/machine_codes.h"
 #include "platform/text_file.h"
+#include "testing/exact_values.h"
 #include "testing/exercise_test.h"
 
 namespace {
@@ -8,11 +10,11 @@ namespace {
 class MachineCodeTest : public ExerciseTest {
  protected:
   // Chooses the item of the code question, types the number and answers the closing message with key.
-  std::string Convert(int item, const std::string& line, int key = 'x') {
+  void Convert(int item, const std::string& line, int key = 'x') {
     for (int i = 1; i < item; ++i) console.AddKeys({Key::Extended, Key::Down});
     console.AddKeys({Key::Enter});
     console.TypeLine(line);
-    return RunItem(1, 7, key);
+    RunItem(1, 7, key);
   }
 };
 
@@ -33,29 +35,66 @@ TEST_F(MachineCodeTest, AsksWhichCodeOnItsOwnScreenAndEscLeaves) {
   EXPECT_FALSE(FileExists("output1.txt"));
 }
 
-TEST_F(MachineCodeTest, WorkedExampleWithTheConversionSteps) {
-  EXPECT_EQ(Convert(2, "-5.25", Key::Enter),
-            WindowsLines({"дано число: -5.250", "", "переводим число -5.250 в двоичную систему счисления", "",
-                          "1) перевод целой части", "", "5|2", " ---", "1|2|2", "  ---", " 0|1", "",
-                          "целая часть двоичного числа равна: -101", "", "2) перевод дробной части", "",
-                          " 0.250", "-------", "0.500|0", "0.000|1", "", "двоичное число равно: -101.01", "",
-                          "получили код: 1.010.11"}));
-  EXPECT_EQ(queue.Path(), "1/7/");
+TEST_F(MachineCodeTest, ReportOfTheChosenCodeOnItsOwnScreen) {
+  Convert(2, "-5.25", Key::Enter);
+  EXPECT_EQ(outcome, Outcome::kDone);
+  EXPECT_EQ(WrittenFiles(), Solved([](TextSink& report, TextSink&) {
+              SolveMachineCode(BinaryCodeKind::kComplement, Decimal("-5.25"), 3, report);
+            }));
   EXPECT_EQ(ScreenRow(1), "введите десятичное число: -5.25");
   EXPECT_EQ(ScreenRow(2), "Операция выполнена успешно, результат - файл output1.txt");
+  EXPECT_EQ(ScreenRow(3), "Нажми Enter, чтобы перевести ещё число, Esc для выхода или другую");
+  EXPECT_EQ(queue.Path(), "1/7/");
 }
 
+// The menu's items in their order, and the decimal cut to the precision set.
 TEST_F(MachineCodeTest, EachItemGivesItsCode) {
-  const char* ending[] = {"получили код: 1.101.01", "получили код: 1.010.11", "получили код: 1.010.10"};
-  for (int item = 1; item <= 3; ++item) {
-    EXPECT_TRUE(Convert(item, "-5.25").ends_with(WindowsLines({ending[item - 1]}))) << "item " << item;
+  const struct {
+    int item;
+    int precision;
+    const char* typed;
+    BinaryCodeKind kind;
+    Real value;
+  } cases[] = {
+      {1, 3, "-5.25", BinaryCodeKind::kDirect, Decimal("-5.25")},
+      {2, 3, "0.0004", BinaryCodeKind::kComplement, 0},
+      {3, 0, "-5.25", BinaryCodeKind::kInverse, -5},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.item);
+    settings.Precision = static_cast<uint8_t>(c.precision);
+    Convert(c.item, c.typed);
+    EXPECT_EQ(WrittenFiles(), Solved([&](TextSink& report, TextSink&) {
+                SolveMachineCode(c.kind, c.value, c.precision, report);
+              }));
+    EXPECT_EQ(queue.Path(), "1/");
   }
 }
 
-TEST_F(MachineCodeTest, ZeroNeedsNoConversionSteps) {
-  EXPECT_EQ(Convert(2, "0.0004"), WindowsLines({"дано число: 0.000", "", "получили код: 0.0"}));
-  settings.Precision = 0;
-  EXPECT_EQ(Convert(3, "0"), WindowsLines({"дано число: 0", "", "получили код: 0.0"}));
+TEST_F(MachineCodeTest, ParseTakesTheKindAndTheDecimal) {
+  const struct {
+    const char* kind;
+    BinaryCodeKind expected;
+  } kinds[] = {{"direct", BinaryCodeKind::kDirect},
+               {"inverse", BinaryCodeKind::kInverse},
+               {"complement", BinaryCodeKind::kComplement}};
+  for (const auto& k : kinds) {
+    const MachineCodeRequest request = ParseMachineCode(std::vector<std::string>{k.kind, "-5.257"}, {.precision = 2});
+    EXPECT_EQ(request.kind, k.expected) << k.kind;
+    EXPECT_EQ(request.value, Decimal("-5.25"));
+    EXPECT_EQ(request.precision, 2);
+  }
+  const struct {
+    std::vector<std::string> words;
+    const char* refusal;
+  } cases[] = {
+      {{"Direct", "1"}, "вид кода «Direct»: нужен direct, inverse или complement"},
+      {{"direct", "x"}, "число «x»: ОШИБКА, введено не десятичное число"},
+      {{"inverse", "-1e19"}, "число «-1e19»: ОШИБКА, число слишком велико, по модулю оно должно быть меньше 2^63"},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(RefusalOf([&] { ParseMachineCode(c.words, {}); }), c.refusal) << c.words[1];
+  }
 }
 
 }  // namespace

@@ -1,107 +1,62 @@
 #include "exercises/to_base.h"
 
+#include "core/convert_from_decimal.h"
+#include "testing/exact_values.h"
 #include "testing/exercise_test.h"
 
 namespace {
 
 using ToBaseTest = ExerciseTest;
 
-const std::vector<std::string> kWorkedExample = {
-    "дано число: 12.375",
-    "",
-    "переводим число 12.375 в двоичную систему счисления",
-    "",
-    "1) перевод целой части",
-    "",
-    "12| 2",
-    " -----",
-    " 0 |6| 2",
-    "   -----",
-    "   0 | 3| 2",
-    "     -----",
-    "     1 | 1",
-    "",
-    "целая часть двоичного числа равна: 1100",
-    "",
-    "2) перевод дробной части",
-    "",
-    " 0.375",
-    "-------",
-    "0.750|0",
-    "0.500|1",
-    "0.000|1",
-    "",
-    "двоичное число равно: 1100.011",
-};
-
-TEST_F(ToBaseTest, WorkedExampleOnItsOwnScreen) {
+TEST_F(ToBaseTest, ReportOfTheTypedNumberOnItsOwnScreen) {
   console.TypeLine("2");
   console.TypeLine("12.375");
-  EXPECT_EQ(RunItem(1, 1, Key::Enter), WindowsLines(kWorkedExample));
+  RunItem(1, 1, Key::Enter);
   EXPECT_EQ(outcome, Outcome::kDone);
   EXPECT_EQ(reports.CurrentName(), "output1.txt");
+  EXPECT_EQ(WrittenFiles(), Solved([](TextSink& report, TextSink&) { SolveToBase(2, Decimal("12.375"), 3, report); }));
   EXPECT_EQ(ScreenRow(1), "Введите основание системы счисления (2-16): 2");
   EXPECT_EQ(ScreenRow(2), "введите десятичное число: 12.375");
   EXPECT_EQ(ScreenRow(3), "Операция выполнена успешно, результат - файл output1.txt");
+  EXPECT_EQ(ScreenRow(4), "Нажми Enter, чтобы перевести ещё число, Esc для выхода или другую");
   EXPECT_EQ(queue.Path(), "1/1/");
   EXPECT_EQ(console.KeysLeft(), 0u);
-  EXPECT_EQ(ReadFileBytes(kScratchFileName), "");
 }
 
-TEST_F(ToBaseTest, ReportsAtTheirPrecision) {
+// The typed decimal is cut towards zero to the precision set.
+TEST_F(ToBaseTest, AskTakesTheBaseAndTheDecimalCutToThePrecision) {
   const struct {
-    uint8_t precision;
+    int precision;
     const char* base;
     const char* typed;
-    std::vector<std::string> report;
+    int expected_base;
+    Real value;
   } cases[] = {
-      {3, "5", "0",
-       {"дано число: 0.000", "", "переводим число 0.000 в пятеричную систему счисления", "",
-        "1) перевод целой части", "", "0", "", "целая часть пятеричного числа равна: 0", "",
-        "2) перевод дробной части", "", " 0.000", "-------", "", "пятеричное число равно: 0"}},
-      {3, "2", "-0.5",
-       {"дано число: -0.500", "", "переводим число -0.500 в двоичную систему счисления", "",
-        "1) перевод целой части", "", "0", "", "целая часть двоичного числа равна: -0", "",
-        "2) перевод дробной части", "", " 0.500", "-------", "0.000|1", "", "двоичное число равно: -0.1"}},
-      {0, "2", "5.7",
-       {"дано число: 5", "", "переводим число 5 в двоичную систему счисления", "", "1) перевод целой части", "",
-        "5|2", " ---", "1|2|2", "  ---", " 0|1", "", "целая часть двоичного числа равна: 101", "",
-        "2) перевод дробной части", "", " 0", "----", "", "двоичное число равно: 101"}},
-  };
-  for (const auto& c : cases) {
-    settings.Precision = c.precision;
-    console.TypeLine(c.base);
-    console.TypeLine(c.typed);
-    EXPECT_EQ(RunItem(1, 1), WindowsLines(c.report)) << c.typed;
-  }
-}
-
-// Answers that were once wrong: long fractions, the widest ladders.
-TEST_F(ToBaseTest, ExactAnswers) {
-  const struct {
-    const char* base;
-    const char* typed;
-    const char* last_line;
-  } cases[] = {
-      {"2", "0.2", "двоичное число равно: 0.001100110011001100"},
-      {"16", "2147483647", "шестнадцатеричное число равно: 7FFFFFFF"},
-      {"16", "1e10", "шестнадцатеричное число равно: 2540BE400"},
-      {"8", "123456789012", "восьмеричное число равно: 1627646215024"},
+      {3, "2", "12.375", 2, Decimal("12.375")},
+      {3, "$10", "-0.5", 16, Decimal("-0.5")},
+      {3, "5", "0.0004", 5, 0},
+      {0, "2", "5.7", 2, 5},
+      {8, "3", "1e-8", 3, Decimal("0.00000001")},
   };
   for (const auto& c : cases) {
     console.TypeLine(c.base);
     console.TypeLine(c.typed);
-    const std::string report = RunItem(1, 1);
-    EXPECT_TRUE(report.ends_with(WindowsLines({c.last_line}))) << c.typed;
+    ToBaseRequest request;
+    EXPECT_EQ(Run([&] { request = AskToBase(session, {.precision = c.precision}); }), -1);
+    EXPECT_EQ(request.base, c.expected_base) << c.typed;
+    EXPECT_EQ(request.value, c.value) << c.typed;
+    EXPECT_EQ(request.precision, c.precision) << c.typed;
   }
 }
 
-TEST_F(ToBaseTest, TypedValueBeyondTheLadderIsRefused) {
+TEST_F(ToBaseTest, TypedValueBeyondTheLadderIsAskedAgain) {
   console.TypeLine("2");
   console.TypeLine("1e19");
   console.TypeLine("-9223372036854775808");
   console.TypeLine("12.375");
-  EXPECT_EQ(RunItem(1, 1), WindowsLines(kWorkedExample));
+  ToBaseRequest request;
+  EXPECT_EQ(Run([&] { request = AskToBase(session, {}); }), -1);
+  EXPECT_EQ(request.value, Decimal("12.375"));
   const char* refusal = "ОШИБКА, число слишком велико, по модулю оно должно быть меньше 2^63";
   EXPECT_EQ(ScreenRow(2), "введите десятичное число: 1e19");
   EXPECT_EQ(ScreenRow(3), refusal);
@@ -110,6 +65,26 @@ TEST_F(ToBaseTest, TypedValueBeyondTheLadderIsRefused) {
   EXPECT_EQ(ScreenRow(5), refusal);
   EXPECT_EQ(ScreenRow(6), "введите десятичное число: 12.375");
   EXPECT_EQ(ColorAt(1, 6), settings.MainColor);
+}
+
+TEST_F(ToBaseTest, ParseTakesTheWordsOrRefusesThem) {
+  const ToBaseRequest request = ParseToBase(std::vector<std::string>{" 16 ", "255.0004"}, {.precision = 2});
+  EXPECT_EQ(request.base, 16);
+  EXPECT_EQ(request.value, 255);
+  EXPECT_EQ(request.precision, 2);
+
+  const struct {
+    std::vector<std::string> words;
+    const char* refusal;
+  } cases[] = {
+      {{"1", "5"}, "основание «1»: ОШИБКА, основание должно быть между 2 и 16"},
+      {{"два", "5"}, "основание «два»: ОШИБКА, введено не число"},
+      {{"2", "1e19"}, "число «1e19»: ОШИБКА, число слишком велико, по модулю оно должно быть меньше 2^63"},
+      {{"2", "1/2"}, "число «1/2»: ОШИБКА, введено не десятичное число"},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(RefusalOf([&] { ParseToBase(c.words, {}); }), c.refusal) << c.words[1];
+  }
 }
 
 }  // namespace

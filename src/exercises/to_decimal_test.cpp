@@ -1,60 +1,71 @@
 #include "exercises/to_decimal.h"
 
+#include "core/convert_to_decimal.h"
 #include "testing/exercise_test.h"
 
 namespace {
 
 using ToDecimalTest = ExerciseTest;
 
-std::string Report(const std::string& given, const std::string& expansion) {
-  return WindowsLines({"дано число: " + given, "", "переводим число в десятичную систему счисления", "", expansion});
-}
-
-TEST_F(ToDecimalTest, WorkedExampleOnItsOwnScreen) {
+TEST_F(ToDecimalTest, ReportOfTheTypedNumberOnItsOwnScreen) {
   console.TypeLine("2");
-  console.TypeLine("101.1");
-  EXPECT_EQ(RunItem(1, 2, Key::Enter), Report("101.1", "X = 2 ^ -1 + 2 ^ 0 + 2 ^ 2 = 5.500"));
+  console.TypeLine("101,1");
+  RunItem(1, 2, Key::Enter);
+  EXPECT_EQ(outcome, Outcome::kDone);
+  EXPECT_EQ(WrittenFiles(),
+            Solved([](TextSink& report, TextSink&) { SolveToDecimal(2, "101,1", "101.1", 3, report); }));
   EXPECT_EQ(ScreenRow(1), "Введите основание системы счисления (2-16): 2");
-  EXPECT_EQ(ScreenRow(2), "введите двоичное число: 101.1");
+  EXPECT_EQ(ScreenRow(2), "введите двоичное число: 101,1");
   EXPECT_EQ(ScreenRow(3), "Операция выполнена успешно, результат - файл output1.txt");
+  EXPECT_EQ(ScreenRow(4), "Нажми Enter, чтобы перевести ещё число, Esc для выхода или другую");
   EXPECT_EQ(queue.Path(), "1/2/");
   EXPECT_EQ(console.KeysLeft(), 0u);
-  EXPECT_EQ(ReadFileBytes(kScratchFileName), "");
 }
 
-TEST_F(ToDecimalTest, Reports) {
+// The report gives the number as typed without the blanks around it; the
+// steps work with "." for its point.
+TEST_F(ToDecimalTest, AskKeepsTheNumberAsTypedAndAsItsNumeral) {
   const struct {
     const char* base;
     std::string typed;
-    std::string given;
-    const char* expansion;
+    std::string text;
+    std::string numeral;
   } cases[] = {
-      // given as typed without the blanks around it
-      {"10", "  12,5 ", "12,5", "X = 5 * 10 ^ -1 + 2 * 10 ^ 0 + 1 * 10 ^ 1 = 12.500"},
-      {"16", "1", "1", "X = 1 * 16 ^ 0 = 1.000"},
-      {"10", "0.1234", "0.1234", "X = 4 * 10 ^ -4 + 3 * 10 ^ -3 + 2 * 10 ^ -2 + 1 * 10 ^ -1 = 0.123"},
-      {"2", "-0", "-0", "X = - () = 0.000"},
+      {"10", "  12,5 ", "12,5", "12.5"},
+      {"16", "-1a.8", "-1a.8", "-1a.8"},
+      {"2", "-0", "-0", "-0"},
+      {"2", std::string(40, '1'), std::string(40, '1'), std::string(40, '1')},
   };
   for (const auto& c : cases) {
     console.TypeLine(c.base);
     console.TypeLine(c.typed);
-    EXPECT_EQ(RunItem(1, 2), Report(c.given, c.expansion)) << c.typed;
+    ToDecimalRequest request;
+    EXPECT_EQ(Run([&] { request = AskToDecimal(session, {.precision = 5}); }), -1);
+    EXPECT_EQ(request.base, std::stoi(c.base)) << c.typed;
+    EXPECT_EQ(request.number.text, c.text) << c.typed;
+    EXPECT_EQ(request.number.numeral, c.numeral) << c.typed;
+    EXPECT_EQ(request.precision, 5);
   }
 }
 
-TEST_F(ToDecimalTest, LongNumbersAreExact) {
+TEST_F(ToDecimalTest, ParseTakesTheWordsOrRefusesThem) {
+  const ToDecimalRequest request = ParseToDecimal(std::vector<std::string>{"8", " 17,4"}, {});
+  EXPECT_EQ(request.base, 8);
+  EXPECT_EQ(request.number.text, "17,4");
+  EXPECT_EQ(request.number.numeral, "17.4");
+  EXPECT_EQ(request.precision, 3);
+
   const struct {
-    const char* base;
-    std::string typed;
-    const char* ending;
+    std::vector<std::string> words;
+    const char* refusal;
   } cases[] = {
-      {"2", std::string(40, '1'), "2 ^ 38 + 2 ^ 39 = 1099511627775.000"},
-      {"16", "123456789ABCDEF", "1 * 16 ^ 14 = 81985529216486895.000"},
+      {{"17", "1"}, "основание «17»: ОШИБКА, основание должно быть между 2 и 16"},
+      {{"2", "102"}, "число «102»: ОШИБКА, двоичное число не должно содержать цифру 2, оно может содержать цифры "
+                     "только от 0 до 1"},
+      {{"2", "1.0.1"}, "число «1.0.1»: ОШИБКА, в числе может быть только одна точка или запятая"},
   };
   for (const auto& c : cases) {
-    console.TypeLine(c.base);
-    console.TypeLine(c.typed);
-    EXPECT_TRUE(RunItem(1, 2).ends_with(WindowsLines({c.ending}))) << c.typed;
+    EXPECT_EQ(RefusalOf([&] { ParseToDecimal(c.words, {}); }), c.refusal) << c.words[1];
   }
 }
 

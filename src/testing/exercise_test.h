@@ -2,11 +2,15 @@
 // table as the sub-menus do, closing message and next-step key included.
 #pragma once
 
+#include <algorithm>
+#include <functional>
 #include <string>
 
 #include "exercises/exercise_runner.h"
 #include "testing/session_test.h"
+#include "testing/solver_files.h"
 #include "ui/menu.h"
+#include "ui/word_arguments.h"
 
 class ExerciseTest : public SessionTest {
  protected:
@@ -31,6 +35,36 @@ class ExerciseTest : public SessionTest {
     reports = ReportNumbering();
   }
 
+  // The report made last and the lines that tempfile.tmp got since the last
+  // call, as the files hold them.
+  SolverFiles WrittenFiles() {
+    const std::string scratch = ReadFileBytes(kScratchFileName);
+    SolverFiles files{ReadFileBytes(reports.CurrentName()), scratch.substr(std::min(scratch_seen_, scratch.size()))};
+    scratch_seen_ = scratch.size();
+    return files;
+  }
+
+  // The first screen row that holds the text, 0 when none does.
+  int RowWith(const std::string& text) const {
+    for (int row = 1; row <= 25; ++row) {
+      if (ScreenRow(row).find(text) != std::string::npos) return row;
+    }
+    return 0;
+  }
+
   SelectionQueue queue;
   Outcome outcome = Outcome::kDone;
+
+ private:
+  size_t scratch_seen_ = 0;
 };
+
+// The message of the BadInput that parse throws; "" when it throws none.
+inline std::string RefusalOf(const std::function<void()>& parse) {
+  try {
+    parse();
+  } catch (const BadInput& bad) {
+    return bad.message;
+  }
+  return "";
+}

@@ -8,6 +8,7 @@
 #include "app/help_location.h"
 #include "app/main_loop.h"
 #include "app/solve_command.h"
+#include "core/escaped_text.h"
 #include "platform/console.h"
 #include "platform/pipe_console.h"
 #include "platform/program_exit.h"
@@ -78,7 +79,7 @@ int Run(int argc, char** argv) {
       Print(stdout, std::string("radix ") + RADIX_VERSION + "\n");
       return 0;
     }
-    Print(stderr, std::string("radix: неизвестный аргумент ") + argv[1] + " (см. radix --help)\n");
+    Print(stderr, EscapedText(std::string("radix: неизвестный аргумент ") + argv[1] + " (см. radix --help)") + "\n");
     return 2;
   }
 #ifdef _WIN32

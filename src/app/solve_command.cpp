@@ -8,6 +8,7 @@
 #include "app/solve_exercises.h"
 #include "app/standard_streams.h"
 #include "app/task_file.h"
+#include "core/escaped_text.h"
 #include "platform/program_exit.h"
 #include "platform/text_file.h"
 #include "ui/settings.h"
@@ -68,7 +69,7 @@ int RunSolveCommand(const std::vector<std::string>& words) {
     }
     return SolveOneExercise(command_line, precision);
   } catch (const BadInput& bad) {
-    PrintUtf8(stderr, "radix solve: " + bad.message + "\n");
+    PrintUtf8(stderr, EscapedText("radix solve: " + bad.message) + "\n");
     return kBadInput;
   }
 }

@@ -10,6 +10,7 @@
 #include "app/solve_exercises.h"
 #include "app/standard_streams.h"
 #include "core/code_pages.h"
+#include "core/escaped_text.h"
 
 namespace {
 
@@ -59,7 +60,7 @@ bool SolveTask(const std::string& line, int number, const TaskRun& run, std::FIL
                                 run.direct || command_line.options.direct};
   const Solution solution = SolveExercise(request);
   if (run.output_dir.empty()) {
-    PrintUtf8(out, "=== задача " + std::to_string(number) + ": " + line + " ===\n");
+    PrintUtf8(out, EscapedText("=== задача " + std::to_string(number) + ": " + line + " ===") + "\n");
     WriteUtf8Lines(out, solution.lines);
   } else {
     const std::string name = "task" + std::to_string(number) + ".txt";
@@ -109,7 +110,7 @@ int RunTaskFile(const std::string& path, const TaskRun& run, std::FILE* out, std
     try {
       any_mismatch = SolveTask(lines[i], number, run, out) || any_mismatch;
     } catch (const BadInput& bad) {
-      PrintUtf8(err, "radix solve: строка " + std::to_string(number) + ": " + bad.message + "\n");
+      PrintUtf8(err, EscapedText("radix solve: строка " + std::to_string(number) + ": " + bad.message) + "\n");
       any_bad = true;
     }
   }

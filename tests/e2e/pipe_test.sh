@@ -92,8 +92,9 @@ out=$("$RADIX" --help); code=$?
 expect_eq "--help exit code" 0 "$code"
 expect_contains "--help text" "Использование: radix" "$out"
 expect_contains "--version" "radix 1.3" "$("$RADIX" --version)"
-"$RADIX" --bogus > /dev/null 2>err.txt; code=$?
+"$RADIX" $'--bo\egus\n' > /dev/null 2>err.txt; code=$?
 expect_eq "unknown argument exit code" 2 "$code"
+expect_eq "unknown argument, escaped" 'radix: неизвестный аргумент --bo\x1Bgus\n (см. radix --help)' "$(cat err.txt)"
 expect_eq "unknown argument stderr lines" 1 "$(wc -l < err.txt)"
 
 # A directory named config.ini: the orderly fatal path.

@@ -125,6 +125,10 @@ to-base 2 1 --precision=2 --precision 3|параметр --precision указа�
 to-base 2 1 --fast|неизвестный параметр --fast (см. radix solve --help)
 to-base 2 1 --direct=yes|у параметра --direct не бывает значения
 --output-dir d to-base 2 1|--output-dir указывают вместе с --tasks
+to-decimal 8 $'1\e[2J'|число «1\x1B[2J»: ОШИБКА, в числе не может быть символа \x1B
+hex-to-bin $'1\t2\r'|число «1\t2\r»: ОШИБКА, в числе не может быть символа \t
+$'to-base\x9b2J\n' 2 1|неизвестное упражнение «to-base\x9B2J\n» (список: radix solve --help)
+encode dos 16 $'a\xc2\x85'|текст «a\xC2\x85»: ОШИБКА, у символа \xC2\x85 нет кода в таблице DOS
 ROWS
 cd ..
 
@@ -232,6 +236,14 @@ expect_eq "a missing task file: exit code" 2 "$code"
 "$RADIX" solve --tasks sheet 2> err.txt; code=$?
 expect_eq "a folder for a task file: exit code" 2 "$code"
 expect_eq "a folder for a task file: stderr" "radix solve: файл задач «sheet»: это каталог" "$(cat err.txt)"
+# A line's control characters and bytes of no UTF-8 reach the terminal as escapes.
+printf 'encode dos 16 a\033[2J\nto-base 2 1\033]0;x\a\n' > raw.txt
+"$RADIX" solve --tasks raw.txt > out.txt 2> err.txt
+expect_eq "raw bytes: the header" '=== задача 1: encode dos 16 a\x1B[2J ===' "$(grep '^===' out.txt)"
+expect_eq "raw bytes: the bad line" 'radix solve: строка 2: число «1\x1B]0;x\x07»: ОШИБКА, введено не десятичное число' \
+  "$(cat err.txt)"
+[ "$(tr -d -c '\000-\037\177' < out.txt | tr -d '\n')" == "" ] || fail "raw bytes: a control character in the solutions"
+rm raw.txt
 expect_eq "nothing else made by the tasks" $'crlf.txt\nerr.txt\nout.txt\nsheet\ntasks.txt' "$(ls)"
 cd ..
 

@@ -19,13 +19,14 @@ constexpr int kBadInput = 2;
 constexpr int kMismatch = 3;
 
 // The Precision of config.ini in the current folder when it is a regular
-// file that reads without fault; the default one otherwise.
+// file; the default one when there is none. A file that is damaged or cannot
+// be read is refused in the words the menus end with.
 int ConfiguredPrecision() {
   if (!FileExists(kConfigFileName)) return kDefaultSettings.Precision;
   try {
     return EffectivePrecision(ReadSettingsFile());
-  } catch (const ProgramExit&) {
-    return kDefaultSettings.Precision;
+  } catch (const ProgramExit& failure) {
+    throw BadInput{failure.message.substr(failure.message.find(' ') + 1)};
   }
 }
 

@@ -153,8 +153,14 @@ expect_eq "bare folder: exit code" 0 "$code"
 expect_eq "bare folder: stderr" "" "$(cat err.txt)"
 expect_contains "bare folder: precision 3" "дано число: 0.100" "$out"
 expect_eq "bare folder: files" "err.txt" "$(ls)"
+# A damaged config.ini is refused as the menus refuse it, unless --precision makes it needless.
 printf 'Основной цвет = x\r\n' > config.ini
-expect_contains "damaged config.ini: precision 3" "дано число: 0.100" "$("$RADIX" solve to-base 2 0.1 2>&1)"
+out=$("$RADIX" solve to-base 2 0.1 2> err.txt); code=$?
+expect_eq "damaged config.ini: exit code" 2 "$code"
+expect_eq "damaged config.ini: stderr" "radix solve: файл config.ini повреждён: в строке 1 стоит не целое число. \
+Удалите config.ini, и программа вернёт настройки по умолчанию" "$(cat err.txt)"
+expect_eq "damaged config.ini: stdout" "" "$out"
+expect_contains "damaged config.ini, --precision" "дано число: 0.10" "$("$RADIX" solve to-base 2 0.1 --precision 2 2>&1)"
 expect_eq "damaged config.ini untouched" "Основной цвет = x" "$(tr -d '\r' < config.ini)"
 rm config.ini && mkdir config.ini
 expect_contains "config.ini a folder: precision 3" "дано число: 0.100" "$("$RADIX" solve to-base 2 0.1 2>&1)"

@@ -242,6 +242,21 @@ expect_eq "a missing task file: exit code" 2 "$code"
 "$RADIX" solve --tasks sheet 2> err.txt; code=$?
 expect_eq "a folder for a task file: exit code" 2 "$code"
 expect_eq "a folder for a task file: stderr" "radix solve: файл задач «sheet»: это каталог" "$(cat err.txt)"
+# Every kind of line end, a lone CR too; a line of more than 4096 bytes is a bad line.
+printf '\xef\xbb\xbfto-base 2 1\rto-base 2 2\r\nto-base 2 3\n\rto-base 2 4' > ends.txt
+"$RADIX" solve --tasks ends.txt > out.txt; code=$?
+expect_eq "line ends: exit code" 0 "$code"
+expect_eq "line ends: headers" "=== задача 1: to-base 2 1 ===
+=== задача 2: to-base 2 2 ===
+=== задача 3: to-base 2 3 ===
+=== задача 5: to-base 2 4 ===" "$(grep '^===' out.txt)"
+{ printf 'to-base 2 1%4085s\n' ''; printf 'to-base 2 2%4086s\n' ''; } > long.txt
+"$RADIX" solve --tasks long.txt > out.txt 2> err.txt; code=$?
+expect_eq "a long line: exit code" 2 "$code"
+expect_eq "a long line: stderr" "radix solve: строка 2: в ней 4097 байт, а строка задач может быть не длиннее 4096 байт" \
+  "$(cat err.txt)"
+expect_eq "a line of 4096 bytes is solved" "=== задача 1: to-base 2 1" "$(grep -o '^=== задача 1: to-base 2 1' out.txt)"
+rm ends.txt long.txt
 # A line's control characters and bytes of no UTF-8 reach the terminal as escapes.
 printf 'encode dos 16 a\033[2J\nto-base 2 1\033]0;x\a\n' > raw.txt
 "$RADIX" solve --tasks raw.txt > out.txt 2> err.txt

@@ -2,6 +2,7 @@
 #include <cstdio>
 #include <cstring>
 #include <memory>
+#include <new>
 #include <string>
 #include <vector>
 
@@ -43,6 +44,9 @@ const char kUsage[] =
     "Нужен терминал не меньше 80 x 25. Если стандартный ввод не терминал,\n"
     "клавиши читаются из него, а экран выводится обычным текстом.\n";
 
+// Running out of memory ends the program as its other fatal errors do.
+const char kOutOfMemory[] = "radix: программе не хватило памяти";
+
 // UTF-8 text for the user: a Windows console takes it as characters.
 void Print(std::FILE* stream, const std::string& text) {
 #ifdef _WIN32
@@ -60,6 +64,9 @@ int RunWithConsole(Console& console) {
   } catch (const ProgramExit& exit) {
     code = exit.code;
     message = exit.message;
+  } catch (const std::bad_alloc&) {
+    code = 2;
+    message = kOutOfMemory;
   }
   console.Restore();
   if (!message.empty()) Print(stderr, message + "\n");
@@ -100,6 +107,15 @@ int Run(int argc, char** argv) {
   return RunWithConsole(console);
 }
 
+int RunToEnd(int argc, char** argv) {
+  try {
+    return Run(argc, argv);
+  } catch (const std::bad_alloc&) {
+    Print(stderr, std::string(kOutOfMemory) + "\n");
+    return 2;
+  }
+}
+
 }  // namespace
 
 #ifdef _WIN32
@@ -110,8 +126,8 @@ int wmain(int argc, wchar_t** wide_argv) {
   std::vector<char*> argv;
   for (std::string& argument : arguments) argv.push_back(argument.data());
   argv.push_back(nullptr);
-  return Run(argc, argv.data());
+  return RunToEnd(argc, argv.data());
 }
 #else
-int main(int argc, char** argv) { return Run(argc, argv); }
+int main(int argc, char** argv) { return RunToEnd(argc, argv); }
 #endif

@@ -268,6 +268,19 @@ rm raw.txt
 expect_eq "nothing else made by the tasks" $'crlf.txt\nerr.txt\nout.txt\nsheet\ntasks.txt' "$(ls)"
 cd ..
 
+# Out of memory (a limit on the address space, far below what 20 million lines
+# take) is one line and exit code 2, not an abort. A build with AddressSanitizer
+# cannot start under such a limit at all.
+head -c 20000000 /dev/zero | tr '\0' '\n' > empty-lines.txt
+if (ulimit -v 400000 && "$RADIX" --version > /dev/null 2>&1); then
+  (ulimit -v 400000 && "$RADIX" solve --tasks empty-lines.txt > out.txt 2> err.txt); code=$?
+  expect_eq "out of memory: exit code" 2 "$code"
+  expect_eq "out of memory: stderr" "radix: программе не хватило памяти" "$(cat err.txt)"
+else
+  echo "skipped: the program does not start with its address space limited (a sanitizer build)"
+fi
+rm empty-lines.txt
+
 # --- The help lists every exercise with an example.
 help=$("$RADIX" solve --help); code=$?
 expect_eq "solve --help: exit code" 0 "$code"

@@ -99,6 +99,10 @@ int Run(int argc, char** argv) {
   PipeConsole console(0, stdout);
 #else
   if (isatty(STDIN_FILENO)) {
+    if (const std::string shortcoming = TerminalShortcoming(); !shortcoming.empty()) {
+      Print(stderr, shortcoming + "\n");
+      return 2;
+    }
     auto console = std::make_unique<TerminalConsole>();
     return RunWithConsole(*console);
   }

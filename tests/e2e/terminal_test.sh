@@ -189,6 +189,21 @@ if [ -n "$PROBE" ]; then
   done
 fi
 
+# A terminal that cannot show the screens: one line that says which terminal
+# is needed and that piped keys need none, exit code 2, the terminal as before.
+needed="нужен терминал, который ставит курсор в любое место экрана (например, TERM=xterm или TERM=linux); \
+без терминала программа читает клавиши со стандартного ввода: radix < клавиши.txt"
+for case in "-u TERM|переменная TERM не задана" "TERM=dumb|терминал TERM=dumb не умеет ставить курсор" \
+            "TERM=no-such-terminal|терминал TERM=no-such-terminal неизвестен"; do
+  rm -f after
+  tm send-keys -t e2e clear Enter
+  wait_until "a cleared window" '[ "$(screen)" == "\$" ]'
+  tm send-keys -t e2e "env ${case%%|*} '$RADIX' 2> message; code=\$?; stty -g > after; echo \"code=\$code\"" Enter
+  wait_for "code=2"
+  expect_eq "env ${case%%|*}: the message" "radix: ${case##*|}: $needed" "$(cat message)"
+  expect_eq "env ${case%%|*}: terminal settings" "$(cat before)" "$(cat after)"
+done
+
 # A window below 80 x 25 gets the notice; the program goes on when it grows.
 start_with_code
 tm resize-window -t e2e -x 70 -y 20

@@ -2,11 +2,13 @@
 #include <cstdio>
 #include <cstring>
 #include <memory>
+#include <new>
 #include <string>
 #include <vector>
 
 #include "app/main_loop.h"
 #include "app/solve_command.h"
+#include "core/escaped_text.h"
 #include "platform/console.h"
 #include "platform/files.h"
 #include "platform/pipe_console.h"
@@ -43,6 +45,9 @@ const char kUsage[] =
     "Нужен терминал не меньше 80 x 25. Если стандартный ввод не терминал,\n"
     "клавиши читаются из него, а экран выводится обычным текстом.\n";
 
+// Running out of memory ends the program as its other fatal errors do.
+const char kOutOfMemory[] = "radix: программе не хватило памяти";
+
 // UTF-8 text for the user: a Windows console takes it as characters.
 void Print(std::FILE* stream, const std::string& text) { PrintUtf8(stream, text); }
 
@@ -63,6 +68,9 @@ int RunWithConsole(Console& console) {
   } catch (const ProgramExit& exit) {
     code = exit.code;
     message = exit.message;
+  } catch (const std::bad_alloc&) {
+    code = 2;
+    message = kOutOfMemory;
   }
   console.Restore();
   if (!message.empty()) Print(stderr, message + "\n");
@@ -83,7 +91,7 @@ int Run(int argc, char** argv) {
       Print(stdout, std::string("radix ") + RADIX_VERSION + "\n");
       return EndWriting(0);
     }
-    Print(stderr, std::string("radix: неизвестный аргумент ") + argv[1] + " (см. radix --help)\n");
+    Print(stderr, EscapedText(std::string("radix: неизвестный аргумент ") + argv[1] + " (см. radix --help)") + "\n");
     return 2;
   }
 #ifdef _WIN32
@@ -96,12 +104,25 @@ int Run(int argc, char** argv) {
   PipeConsole console(0, stdout);
 #else
   if (isatty(STDIN_FILENO)) {
+    if (const std::string shortcoming = TerminalShortcoming(); !shortcoming.empty()) {
+      Print(stderr, shortcoming + "\n");
+      return 2;
+    }
     auto console = std::make_unique<TerminalConsole>();
     return RunWithConsole(*console);
   }
   PipeConsole console(STDIN_FILENO, stdout);
 #endif
   return RunWithConsole(console);
+}
+
+int RunToEnd(int argc, char** argv) {
+  try {
+    return Run(argc, argv);
+  } catch (const std::bad_alloc&) {
+    Print(stderr, std::string(kOutOfMemory) + "\n");
+    return 2;
+  }
 }
 
 }  // namespace
@@ -114,8 +135,8 @@ int wmain(int argc, wchar_t** wide_argv) {
   std::vector<char*> argv;
   for (std::string& argument : arguments) argv.push_back(argument.data());
   argv.push_back(nullptr);
-  return Run(argc, argv.data());
+  return RunToEnd(argc, argv.data());
 }
 #else
-int main(int argc, char** argv) { return Run(argc, argv); }
+int main(int argc, char** argv) { return RunToEnd(argc, argv); }
 #endif

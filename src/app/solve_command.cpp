@@ -7,6 +7,7 @@
 #include "ui/word_arguments.h"
 #include "app/solve_exercises.h"
 #include "app/task_file.h"
+#include "core/escaped_text.h"
 #include "platform/files.h"
 #include "platform/program_exit.h"
 #include "platform/standard_streams.h"
@@ -18,13 +19,14 @@ constexpr int kBadInput = 2;
 constexpr int kMismatch = 3;
 
 // The Precision of config.ini in the current folder when it is a regular
-// file that reads without fault; the default one otherwise.
+// file; the default one when there is none. A file that is damaged or cannot
+// be read is refused in the words the menus end with.
 int ConfiguredPrecision() {
   if (!FileExists(kConfigFileName)) return kDefaultSettings.Precision;
   try {
     return EffectivePrecision(ReadSettingsFile());
-  } catch (const ProgramExit&) {
-    return kDefaultSettings.Precision;
+  } catch (const ProgramExit& failure) {
+    throw BadInput{failure.message.substr(failure.message.find(' ') + 1)};
   }
 }
 
@@ -65,7 +67,7 @@ int SolveCommand(const std::vector<std::string>& words) {
     }
     return SolveOneExercise(command_line, precision);
   } catch (const BadInput& bad) {
-    PrintUtf8(stderr, "radix solve: " + bad.message + "\n");
+    PrintUtf8(stderr, EscapedText("radix solve: " + bad.message) + "\n");
     return kBadInput;
   }
 }

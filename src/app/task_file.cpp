@@ -1,14 +1,16 @@
 #include "app/task_file.h"
 
+#include <algorithm>
 #include <sstream>
 
 #include "app/command_line.h"
 #include "app/solution_output.h"
-#include "ui/word_arguments.h"
 #include "app/solve_exercises.h"
 #include "core/code_pages.h"
+#include "core/escaped_text.h"
 #include "platform/files.h"
 #include "platform/standard_streams.h"
+#include "ui/word_arguments.h"
 
 namespace {
 
@@ -16,6 +18,7 @@ constexpr std::string_view kBlanks = " \t";
 constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 // The most bytes a task file may hold: more is no worksheet (/dev/zero, say).
 constexpr size_t kMostTaskFileBytes = 64 * 1024 * 1024;
+constexpr size_t kMostLineBytes = 4096;
 
 bool TakesValue(std::string_view option) {
   return option == "--precision" || option == "--output" || option == "--tasks" || option == "--output-dir";
@@ -38,15 +41,25 @@ void MakeOutputDir(const std::string& dir) {
   if (MakeDirectories(dir)) throw BadInput{"каталог «" + dir + "» не удаётся создать"};
 }
 
-std::vector<std::string> FileLines(const std::string& text) {
+// The lines of the text, each without its end: CR LF, LF or a lone CR. The
+// last line needs no end.
+std::vector<std::string> FileLines(std::string_view text) {
+  if (text.starts_with(kByteOrderMark)) text.remove_prefix(kByteOrderMark.size());
   std::vector<std::string> lines;
-  std::istringstream in(text);
-  for (std::string line; std::getline(in, line);) {
-    if (line.ends_with('\r')) line.pop_back();
-    lines.push_back(line);
+  while (!text.empty()) {
+    const size_t end = std::min(text.find_first_of("\r\n"), text.size());
+    lines.emplace_back(text.substr(0, end));
+    const bool crlf = text.substr(end).starts_with("\r\n");
+    text.remove_prefix(std::min(text.size(), end + (crlf ? 2 : 1)));
   }
-  if (!lines.empty() && lines[0].starts_with(kByteOrderMark)) lines[0].erase(0, kByteOrderMark.size());
   return lines;
+}
+
+// A line longer than any exercise needs is bad as a whole, and is not read.
+void CheckLineLength(std::string_view line) {
+  if (line.size() <= kMostLineBytes) return;
+  throw BadInput{"в ней " + std::to_string(line.size()) + " байт, а строка задач может быть не длиннее " +
+                 std::to_string(kMostLineBytes) + " байт"};
 }
 
 // Solves one line and writes its solution; gives whether its self-check found a mismatch.
@@ -56,7 +69,7 @@ bool SolveTask(const std::string& line, int number, const TaskRun& run, std::FIL
                                 run.direct || command_line.options.direct};
   const Solution solution = SolveExercise(request);
   if (run.output_dir.empty()) {
-    PrintUtf8(out, "=== задача " + std::to_string(number) + ": " + line + " ===\n");
+    PrintUtf8(out, EscapedText("=== задача " + std::to_string(number) + ": " + line + " ===") + "\n");
     WriteUtf8Lines(out, solution.lines);
   } else {
     const std::string name = "task" + std::to_string(number) + ".txt";
@@ -104,9 +117,10 @@ int RunTaskFile(const std::string& path, const TaskRun& run, std::FILE* out, std
     if (IsSkipped(lines[i])) continue;
     const int number = static_cast<int>(i + 1);
     try {
+      CheckLineLength(lines[i]);
       any_mismatch = SolveTask(lines[i], number, run, out) || any_mismatch;
     } catch (const BadInput& bad) {
-      PrintUtf8(err, "radix solve: строка " + std::to_string(number) + ": " + bad.message + "\n");
+      PrintUtf8(err, EscapedText("radix solve: строка " + std::to_string(number) + ": " + bad.message) + "\n");
       any_bad = true;
     }
   }

@@ -12,10 +12,21 @@
 
 namespace {
 
-constexpr int kEndingSignals[] = {SIGTERM, SIGHUP, SIGINT};
+constexpr int kEndingSignals[] = {SIGTERM, SIGHUP, SIGINT, SIGQUIT};
+// How long the end after a signal may take before it is cut short: a
+// terminal or a pipe that no one reads must not hold the program.
+constexpr long kEndingMs = 50;
+// How long the farewell waits for an output that takes nothing (a terminal
+// whose output has just been started again takes it soon).
+constexpr int kFarewellWaitMs = 25;
 
 volatile std::sig_atomic_t at_key_wait = 0;
 volatile std::sig_atomic_t pending_signal = 0;
+volatile std::sig_atomic_t ending_code = 0;
+
+// Fires SIGALRM when an end after a signal has taken kEndingMs.
+timer_t ending_deadline{};
+bool deadline_made = false;
 
 int terminal_descriptor = -1;
 termios saved_modes{};
@@ -34,18 +45,57 @@ void WriteAll(int descriptor, const char* data, size_t size) {
   }
 }
 
+void PutTerminalModesBack() {
+  if (terminal_descriptor >= 0) tcsetattr(terminal_descriptor, TCSANOW, &saved_modes);
+}
+
+// From here on the program ends with this code within kEndingMs, whatever its
+// output does: the deadline's signal interrupts a write or a wait for the
+// terminal that blocks.
+void StartEnding(int code) {
+  ending_code = code;
+  if (!deadline_made) return;
+  itimerspec deadline{};
+  deadline.it_value.tv_nsec = kEndingMs * 1000000L;
+  timer_settime(ending_deadline, 0, &deadline, nullptr);
+}
+
+void OnEndingDeadline(int) {
+  PutTerminalModesBack();
+  _exit(ending_code);
+}
+
+// The farewell is skipped when the output takes nothing (a terminal whose
+// reader has stopped, a full pipe); a write that blocks midway is cut short by
+// the deadline.
+void WriteFarewell() {
+  const std::string& farewell = farewells[current_farewell.load()];
+  if (farewell.empty()) return;
+  pollfd output{STDOUT_FILENO, POLLOUT, 0};
+  if (poll(&output, 1, kFarewellWaitMs) != 1 || (output.revents & POLLOUT) == 0) return;
+  WriteAll(STDOUT_FILENO, farewell.data(), farewell.size());
+}
+
 void OnEndingSignal(int signal_number) {
   if (at_key_wait) {
     pending_signal = signal_number;
     return;
   }
-  if (terminal_descriptor >= 0) {
-    tcsetattr(terminal_descriptor, TCSANOW, &saved_modes);
-    tcflow(terminal_descriptor, TCOON);  // output stopped (Ctrl+S) would block the farewell
-  }
-  const std::string& farewell = farewells[current_farewell.load()];
-  WriteAll(STDOUT_FILENO, farewell.data(), farewell.size());
+  StartEnding(128 + signal_number);
+  PutTerminalModesBack();
+  if (terminal_descriptor >= 0) tcflow(terminal_descriptor, TCOON);  // output stopped (Ctrl+S) takes nothing
+  WriteFarewell();
   _exit(128 + signal_number);
+}
+
+void MakeEndingDeadline() {
+  struct sigaction action {};
+  action.sa_handler = OnEndingDeadline;
+  sigaction(SIGALRM, &action, nullptr);
+  sigevent event{};
+  event.sigev_notify = SIGEV_SIGNAL;
+  event.sigev_signo = SIGALRM;
+  deadline_made = timer_create(CLOCK_MONOTONIC, &event, &ending_deadline) == 0;
 }
 
 sigset_t EndingSignalSet() {
@@ -63,6 +113,7 @@ void CatchEndingSignals() {
   action.sa_mask = EndingSignalSet();  // one handler at a time
   action.sa_flags = 0;  // no SA_RESTART: the wait for a key returns, so the signal is seen at once
   for (int signal_number : kEndingSignals) sigaction(signal_number, &action, nullptr);
+  if (!deadline_made) MakeEndingDeadline();
   std::signal(SIGXFSZ, SIG_IGN);
   // A reader of the screen output that goes away (radix | head) must not kill
   // the program in the middle of writing a report.
@@ -100,6 +151,9 @@ bool WaitForInput(int descriptor, int timeout_ms) {
   int ready = ppoll(&input, 1, timeout_ms < 0 ? nullptr : &timeout, &others);
   sigprocmask(SIG_SETMASK, &others, nullptr);
   at_key_wait = 0;
-  if (pending_signal != 0) EndProgram(128 + pending_signal);
+  if (pending_signal != 0) {
+    StartEnding(128 + pending_signal);
+    EndProgram(128 + pending_signal);
+  }
   return ready != 0;
 }

@@ -1,11 +1,15 @@
-// SIGTERM, SIGHUP and SIGINT end the program with 128 + the signal's number,
-// wherever it is. At a key wait (WaitForInput) the signal is only noted and
-// the program ends through its orderly path: the console ends it (EndProgram)
-// and main() gives the terminal back. Anywhere else (a computation, a blocked
-// open, read or write) the handler ends the program itself, with
-// async-signal-safe calls only: it puts back the terminal modes saved at
-// start, writes the farewell text that the console has prepared (the
-// terminal's reset sequences and the last screen) and calls _exit.
+// SIGTERM, SIGHUP, SIGINT and SIGQUIT end the program with 128 + the signal's
+// number, wherever it is. At a key wait (WaitForInput) the signal is only
+// noted and the program ends through its orderly path: the console ends it
+// (EndProgram) and main() gives the terminal back. Anywhere else (a
+// computation, a blocked open, read or write) the handler ends the program
+// itself, with async-signal-safe calls only: it puts back the terminal modes
+// saved at start, writes the farewell text that the console has prepared (the
+// terminal's reset sequences and the last screen) and calls _exit. Either way
+// the end takes at most 50 ms: an output that takes nothing (a terminal whose
+// reader has stopped, a pipe that no one reads) gets no farewell, and a write
+// or a wait for the terminal that blocks past that is cut short, the terminal
+// modes put back all the same.
 // SIGXFSZ is ignored, so that passing the file-size limit is a failed write,
 // and SIGPIPE, so that a closed screen output never cuts a report short.
 #pragma once

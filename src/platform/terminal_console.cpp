@@ -6,11 +6,13 @@
 #include <unistd.h>
 
 #include <clocale>
+#include <cstdlib>
 #include <cstdio>
 #include <string>
 #include <string_view>
 
 #include "core/code_pages.h"
+#include "core/escaped_text.h"
 #include "platform/program_exit.h"
 #include "platform/signals.h"
 
@@ -81,15 +83,19 @@ std::string WithoutPadding(std::string_view value) {
   return text;
 }
 
+// Whether the terminal's description has a capability that is a string.
+bool HasString(const char* name) {
+  const char* value = tigetstr(name);
+  return value != nullptr && value != reinterpret_cast<const char*>(-1);
+}
+
 // The sequences with which curses leaves the terminal: ordinary attributes
 // and colours, the cursor shown, the keypad back in its normal mode, the
 // alternate screen left (where the terminal has them).
 std::string ResetSequences() {
   std::string sequences;
   for (const char* name : {"sgr0", "op", "cnorm", "rmkx", "rmcup"}) {
-    const char* value = tigetstr(name);
-    if (value == nullptr || value == reinterpret_cast<const char*>(-1)) continue;
-    sequences += WithoutPadding(value);
+    if (HasString(name)) sequences += WithoutPadding(tigetstr(name));
   }
   return sequences;
 }
@@ -105,6 +111,20 @@ int ReadTerminalChar(wint_t& ch, int timeout_ms) {
 bool WindowLargeEnough() { return COLS >= ScreenBuffer::kColumns && LINES >= ScreenBuffer::kRows; }
 
 }  // namespace
+
+std::string TerminalShortcoming() {
+  const std::string kNeeded =
+      ": нужен терминал, который ставит курсор в любое место экрана (например, TERM=xterm или TERM=linux); "
+      "без терминала программа читает клавиши со стандартного ввода: radix < клавиши.txt";
+  const char* name = std::getenv("TERM");
+  if (name == nullptr || *name == '\0') return "radix: переменная TERM не задана" + kNeeded;
+  const std::string shown = "radix: терминал TERM=" + EscapedText(name);
+  int error = 0;
+  if (setupterm(name, STDOUT_FILENO, &error) != OK) return shown + " неизвестен" + kNeeded;
+  const bool moves_cursor = HasString("cup");
+  del_curterm(cur_term);
+  return moves_cursor ? "" : shown + " не умеет ставить курсор" + kNeeded;
+}
 
 TerminalConsole::TerminalConsole() {
   UseUtf8Locale();

@@ -8,6 +8,11 @@
 
 #include "platform/console.h"
 
+// Why the terminal that TERM names cannot show the program's screens (TERM
+// unset, unknown, or a terminal that cannot move its cursor, such as "dumb"),
+// as one line for the user; empty when it can.
+std::string TerminalShortcoming();
+
 class TerminalConsole : public Console {
  public:
   TerminalConsole();

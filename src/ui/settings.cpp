@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <string>
+#include <string_view>
 
 #include "core/code_pages.h"
 #include "core/input_limits.h"
@@ -84,6 +85,16 @@ bool SkipPastEqualsSign(ConfigCursor& text) {
   return true;
 }
 
+// A sign, then decimal digits or "$" and hexadecimal digits: a whole number
+// that ParseWholeNumber refuses only for being too large.
+bool HasWholeNumberForm(std::string_view word) {
+  if (word.starts_with('+') || word.starts_with('-')) word.remove_prefix(1);
+  const bool hexadecimal = word.starts_with('$');
+  if (hexadecimal) word.remove_prefix(1);
+  const std::string_view digits = hexadecimal ? "0123456789ABCDEFabcdef" : "0123456789";
+  return !word.empty() && word.find_first_not_of(digits) == std::string_view::npos;
+}
+
 bool IsSeparator(int ch) { return ch == ' ' || ch == '\t' || ch == '\r' || ch == '\n'; }
 
 // A whole number as on the console: blanks and line ends before it are
@@ -101,7 +112,8 @@ long long ReadValue(ConfigCursor& text) {
   }
   long long value = 0;
   if (!ParseWholeNumber(word, value)) {
-    FailDamagedConfig("в строке " + std::to_string(text.line) + " стоит не целое число");
+    const char* fault = HasWholeNumberForm(word) ? " стоит слишком большое число" : " стоит не целое число";
+    FailDamagedConfig("в строке " + std::to_string(text.line) + fault);
   }
   return value;
 }

@@ -59,6 +59,7 @@ TEST_F(SettingsFileTest, ReadsValuesByEqualsSignsAlone) {
       {"a= 7\r\nb= 5\r\n", {7, 5, 13, 3}},                     // ends early: defaults for the rest
       {"", {10, 4, 13, 3}},
       {"a= $F\r\nb= -1\r\nc= +3\r\nd= 2\r\n", {15, 255, 3, 2}},
+      {"a= 9223372036854775807\r\nb= -$8000000000000000\r\n", {255, 0, 13, 3}},  // the largest whole numbers
   };
   for (const Case& c : cases) {
     WriteRawFile("config.ini", c.file);
@@ -89,6 +90,18 @@ TEST_F(SettingsFileTest, ADamagedFileEndsTheProgramNamingTheLineAtFault) {
     EXPECT_EQ(Run(load), 2) << c.file;
     EXPECT_EQ(exit_message, "radix: файл config.ini повреждён: в строке " + std::to_string(c.line) +
                                 " стоит не целое число" + kCure);
+  }
+  // Whole numbers past 64 bits are told apart from what is no number.
+  const Case kTooLarge[] = {
+      {"a= 9223372036854775808\r\n", 1},
+      {"a= 1\r\nb= -$8000000000000001\r\n", 2},
+      {"a= 1\r\nb= 2\r\nc= +$FFFFFFFFFFFFFFFFF\r\n", 3},
+  };
+  for (const Case& c : kTooLarge) {
+    WriteRawFile("config.ini", c.file);
+    EXPECT_EQ(Run(load), 2) << c.file;
+    EXPECT_EQ(exit_message, "radix: файл config.ini повреждён: в строке " + std::to_string(c.line) +
+                                " стоит слишком большое число" + kCure);
   }
   const std::string config = ConfigText(1, 2, 3, 4);
   WriteRawFile("config.ini", config + std::string(64 * 1024 - config.size(), ' '));  // 64 KiB exactly

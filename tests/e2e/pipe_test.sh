@@ -58,7 +58,7 @@ ends_in_time() {
 mkfifo keys screen
 exec 4<> screen   # holds the screen output open, never read
 menu_and_about=$(printf '\033[B%.0s' 1 2 3 4 5; printf '\rx')
-for signal in TERM:143 HUP:129 INT:130; do
+for signal in TERM:143 HUP:129 INT:130 QUIT:131; do
   name=${signal%%:*} expected=${signal##*:}
   rm -f shown.txt
   "$RADIX" < keys > shown.txt 2> err.txt &
@@ -80,6 +80,20 @@ for signal in TERM:143 HUP:129 INT:130; do
   [ "$elapsed_ms" -le 100 ] || fail "SIG$name in a blocked write: $elapsed_ms ms to end"
   expect_eq "nothing on stderr after SIG$name in a blocked write" "" "$(cat err.txt)"
   exec 4>&- && rm screen && mkfifo screen && exec 4<> screen   # an empty pipe again
+
+  # At a key wait with its screen output full: the orderly end cannot print
+  # the last screen, and is cut short in time.
+  "$RADIX" < keys > screen 2> err.txt &
+  pid=$!
+  exec 3> keys
+  printf '\n' >&3  # the main menu's screen is printed, then the program waits in the next menu
+  for _ in $(seq 100); do [ "$("$PROBE" queued screen)" -gt 0 ] && break; sleep 0.05; done
+  "$PROBE" fill screen > /dev/null
+  ends_in_time "$pid" "$name"
+  exec 3>&-
+  expect_eq "exit code after SIG$name at a key wait, the output full" "$expected" "$code"
+  [ "$elapsed_ms" -le 100 ] || fail "SIG$name at a key wait, the output full: $elapsed_ms ms to end"
+  exec 4>&- && rm screen && mkfifo screen && exec 4<> screen
 done
 exec 4>&-
 fi
@@ -92,8 +106,9 @@ out=$("$RADIX" --help); code=$?
 expect_eq "--help exit code" 0 "$code"
 expect_contains "--help text" "Использование: radix" "$out"
 expect_contains "--version" "radix 1.3" "$("$RADIX" --version)"
-"$RADIX" --bogus > /dev/null 2>err.txt; code=$?
+"$RADIX" $'--bo\egus\n' > /dev/null 2>err.txt; code=$?
 expect_eq "unknown argument exit code" 2 "$code"
+expect_eq "unknown argument, escaped" 'radix: неизвестный аргумент --bo\x1Bgus\n (см. radix --help)' "$(cat err.txt)"
 expect_eq "unknown argument stderr lines" 1 "$(wc -l < err.txt)"
 
 # A directory named config.ini: the orderly fatal path.

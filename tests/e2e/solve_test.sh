@@ -125,6 +125,10 @@ to-base 2 1 --precision=2 --precision 3|параметр --precision указа�
 to-base 2 1 --fast|неизвестный параметр --fast (см. radix solve --help)
 to-base 2 1 --direct=yes|у параметра --direct не бывает значения
 --output-dir d to-base 2 1|--output-dir указывают вместе с --tasks
+to-decimal 8 $'1\e[2J'|число «1\x1B[2J»: ОШИБКА, в числе не может быть символа \x1B
+hex-to-bin $'1\t2\r'|число «1\t2\r»: ОШИБКА, в числе не может быть символа \t
+$'to-base\x9b2J\n' 2 1|неизвестное упражнение «to-base\x9B2J\n» (список: radix solve --help)
+encode dos 16 $'a\xc2\x85'|текст «a\xC2\x85»: ОШИБКА, у символа \xC2\x85 нет кода в таблице DOS
 ROWS
 cd ..
 
@@ -149,8 +153,14 @@ expect_eq "bare folder: exit code" 0 "$code"
 expect_eq "bare folder: stderr" "" "$(cat err.txt)"
 expect_contains "bare folder: precision 3" "дано число: 0.100" "$out"
 expect_eq "bare folder: files" "err.txt" "$(ls)"
+# A damaged config.ini is refused as the menus refuse it, unless --precision makes it needless.
 printf 'Основной цвет = x\r\n' > config.ini
-expect_contains "damaged config.ini: precision 3" "дано число: 0.100" "$("$RADIX" solve to-base 2 0.1 2>&1)"
+out=$("$RADIX" solve to-base 2 0.1 2> err.txt); code=$?
+expect_eq "damaged config.ini: exit code" 2 "$code"
+expect_eq "damaged config.ini: stderr" "radix solve: файл config.ini повреждён: в строке 1 стоит не целое число. \
+Удалите config.ini, и программа вернёт настройки по умолчанию" "$(cat err.txt)"
+expect_eq "damaged config.ini: stdout" "" "$out"
+expect_contains "damaged config.ini, --precision" "дано число: 0.10" "$("$RADIX" solve to-base 2 0.1 --precision 2 2>&1)"
 expect_eq "damaged config.ini untouched" "Основной цвет = x" "$(tr -d '\r' < config.ini)"
 rm config.ini && mkdir config.ini
 expect_contains "config.ini a folder: precision 3" "дано число: 0.100" "$("$RADIX" solve to-base 2 0.1 2>&1)"
@@ -238,8 +248,44 @@ if [ -z "${RADIX_UNDER_WINE:-}" ]; then
   expect_eq "a pipe for a task file: the solution" "=== задача 1: to-base 2 1 ===" "$(head -1 piped.txt)"
   rm piped.txt
 fi
+# Every kind of line end, a lone CR too; a line of more than 4096 bytes is a bad line.
+printf '\xef\xbb\xbfto-base 2 1\rto-base 2 2\r\nto-base 2 3\n\rto-base 2 4' > ends.txt
+"$RADIX" solve --tasks ends.txt > out.txt; code=$?
+expect_eq "line ends: exit code" 0 "$code"
+expect_eq "line ends: headers" "=== задача 1: to-base 2 1 ===
+=== задача 2: to-base 2 2 ===
+=== задача 3: to-base 2 3 ===
+=== задача 5: to-base 2 4 ===" "$(grep '^===' out.txt)"
+{ printf 'to-base 2 1%4085s\n' ''; printf 'to-base 2 2%4086s\n' ''; } > long.txt
+"$RADIX" solve --tasks long.txt > out.txt 2> err.txt; code=$?
+expect_eq "a long line: exit code" 2 "$code"
+expect_eq "a long line: stderr" "radix solve: строка 2: в ней 4097 байт, а строка задач может быть не длиннее 4096 байт" \
+  "$(cat err.txt)"
+expect_eq "a line of 4096 bytes is solved" "=== задача 1: to-base 2 1" "$(grep -o '^=== задача 1: to-base 2 1' out.txt)"
+rm ends.txt long.txt
+# A line's control characters and bytes of no UTF-8 reach the terminal as escapes.
+printf 'encode dos 16 a\033[2J\nto-base 2 1\033]0;x\a\n' > raw.txt
+"$RADIX" solve --tasks raw.txt > out.txt 2> err.txt
+expect_eq "raw bytes: the header" '=== задача 1: encode dos 16 a\x1B[2J ===' "$(grep '^===' out.txt)"
+expect_eq "raw bytes: the bad line" 'radix solve: строка 2: число «1\x1B]0;x\x07»: ОШИБКА, введено не десятичное число' \
+  "$(cat err.txt)"
+[ "$(tr -d -c '\000-\037\177' < out.txt | tr -d '\n')" == "" ] || fail "raw bytes: a control character in the solutions"
+rm raw.txt
 expect_eq "nothing else made by the tasks" $'crlf.txt\nerr.txt\nout.txt\nsheet\ntasks.txt' "$(ls)"
 cd ..
+
+# Out of memory (a limit on the address space, far below what 20 million lines
+# take) is one line and exit code 2, not an abort. A build with AddressSanitizer
+# cannot start under such a limit at all.
+head -c 20000000 /dev/zero | tr '\0' '\n' > empty-lines.txt
+if (ulimit -v 400000 && "$RADIX" --version > /dev/null 2>&1); then
+  (ulimit -v 400000 && "$RADIX" solve --tasks empty-lines.txt > out.txt 2> err.txt); code=$?
+  expect_eq "out of memory: exit code" 2 "$code"
+  expect_eq "out of memory: stderr" "radix: программе не хватило памяти" "$(cat err.txt)"
+else
+  echo "skipped: the program does not start with its address space limited (a sanitizer build)"
+fi
+rm empty-lines.txt
 
 # --- The README's worksheet with Russian names of files and folders (radix.exe
 # gives them to Windows as UTF-16).

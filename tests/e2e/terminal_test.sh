@@ -63,7 +63,7 @@ wait_for "code=0"
 expect_eq "terminal settings restored" "$(cat before)" "$(cat after)"
 expect_contains "last screen kept" "ок - Enter; отмена - Esc" "$(screen)"
 
-# SIGTERM, SIGHUP and SIGINT while a menu, a prompt and a help page are shown:
+# SIGTERM, SIGHUP, SIGINT and SIGQUIT while a menu, a prompt and a help page are shown:
 # the program ends in order with 128 + the signal's number, the terminal as before.
 show_menu() { :; }
 show_prompt() {
@@ -79,7 +79,7 @@ show_help_page() {
 places="menu prompt"
 [ -f "$(dirname "$RADIX")/help.dat" ] && places="$places help_page"
 for place in $places; do
-  for signal in TERM:143 HUP:129 INT:130; do
+  for signal in TERM:143 HUP:129 INT:130 QUIT:131; do
     start_with_code
     "show_$place"
     signal_and_time "${signal%%:*}"
@@ -172,7 +172,7 @@ expect_last_screen_kept "SIGTERM at a prompt" "$shown" 143
 # that was shown.
 if [ -n "$PROBE" ]; then
   pane_tty=$(tm display-message -p -t e2e '#{pane_tty}')
-  for signal in TERM:143 HUP:129 INT:130; do
+  for signal in TERM:143 HUP:129 INT:130 QUIT:131; do
     start_alone
     shown=$(settled_screen)
     "$PROBE" stop-output "$pane_tty"
@@ -188,6 +188,48 @@ if [ -n "$PROBE" ]; then
     expect_eq "terminal settings restored after SIG${signal%%:*} in a blocked write" "$(cat before)" "$(cat after)"
   done
 fi
+
+# Each signal while the terminal's reader has stopped (a terminal of the
+# test's own that it no longer reads; the program is blocked in writing to it):
+# the program ends within 100 ms, its farewell skipped, the modes put back.
+stalled=$(dirname "${PROBE:-.}")/stalled_terminal
+if [ -x "$stalled" ]; then
+  keys=$(printf '\033OB%.0s' 1 2 3 4 5; printf '\rx'; printf '\033OA%.0s' 1 2 3 4 5)  # the about screen and back
+  for signal in 15:143 1:129 2:130 3:131; do
+    ended=$("$stalled" "${signal%%:*}" "Меню" "$keys" "$RADIX")
+    ms=$(sed -n 's/.* ms=\([0-9]*\) .*/\1/p' <<< "$ended")
+    expect_eq "signal ${signal%%:*} with the terminal's reader stopped" "code=${signal##*:} ms=$ms modes=same" "$ended"
+    [ -n "$ms" ] && [ "$ms" -le 100 ] || fail "signal ${signal%%:*} with the terminal's reader stopped: [$ended]"
+  done
+fi
+
+# A signal in the first moments of the program, at any point of its start:
+# the terminal is left as it was, its modes and the normal screen.
+for delay in 0 0.001 0.002 0.005 0.01 0.02 0.05; do
+  rm -f after
+  tm send-keys -t e2e clear Enter
+  wait_until "a cleared window" '[ "$(screen)" == "\$" ]'
+  tm send-keys -t e2e "( '$RADIX' < /dev/tty & sleep $delay; kill -TERM \$!; wait \$!; echo \"code=\$?\" ); stty -g > after" Enter
+  wait_until "the program's end" '[ -s after ]'
+  expect_eq "SIGTERM after ${delay} s: terminal settings" "$(cat before)" "$(cat after)"
+  expect_eq "SIGTERM after ${delay} s: the normal screen" 0 "$(tm display-message -p -t e2e '#{alternate_on}')"
+  expect_contains "SIGTERM after ${delay} s: exit code" "code=143" "$(screen)"
+done
+
+# A terminal that cannot show the screens: one line that says which terminal
+# is needed and that piped keys need none, exit code 2, the terminal as before.
+needed="нужен терминал, который ставит курсор в любое место экрана (например, TERM=xterm или TERM=linux); \
+без терминала программа читает клавиши со стандартного ввода: radix < клавиши.txt"
+for case in "-u TERM|переменная TERM не задана" "TERM=dumb|терминал TERM=dumb не умеет ставить курсор" \
+            "TERM=no-such-terminal|терминал TERM=no-such-terminal неизвестен"; do
+  rm -f after
+  tm send-keys -t e2e clear Enter
+  wait_until "a cleared window" '[ "$(screen)" == "\$" ]'
+  tm send-keys -t e2e "env ${case%%|*} '$RADIX' 2> message; code=\$?; stty -g > after; echo \"code=\$code\"" Enter
+  wait_for "code=2"
+  expect_eq "env ${case%%|*}: the message" "radix: ${case##*|}: $needed" "$(cat message)"
+  expect_eq "env ${case%%|*}: terminal settings" "$(cat before)" "$(cat after)"
+done
 
 # A window below 80 x 25 gets the notice; the program goes on when it grows.
 start_with_code

@@ -15,6 +15,7 @@
 #include "platform/program_exit.h"
 #include "testing/test_console.h"
 #include "scratch_directory.h"
+#include "ui/reports.h"
 #include "ui/session.h"
 
 namespace {

@@ -10,10 +10,12 @@
 #include <string>
 
 #include "core/digits.h"
+#include "core/convert_from_decimal.h"
 #include "core/real.h"
 #include "platform/program_exit.h"
 #include "testing/test_console.h"
 #include "ui/prompts.h"
+#include "ui/reports.h"
 #include "ui/session.h"
 
 namespace {
@@ -60,8 +62,9 @@ void AskAll(Session& session, uint8_t number_base) {
   Check(number.text.front() != ' ' && number.text.back() != ' ', "no blank around the number");
   CheckNumeral(number, number_base);
 
-  const Real value = AskDecimal(session, Ordinal::kSecond);
   const int places = EffectivePrecision(session.settings);
+  const Real value = AskLadderDecimal(session, Ordinal::kSecond, places);
+  Check(FitsLadder(value), "a decimal that fits the ladder");
   Check(denominator(Real(value * IntegerPower(10, places))) == 1, "cut to Precision places");
   const std::string text = RealToText(value, places);
   Check(text.find_first_not_of("-.0123456789") == std::string::npos, "a text form of digits");

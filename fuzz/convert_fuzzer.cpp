@@ -118,7 +118,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (size < 3) return 0;
   const uint8_t base = static_cast<uint8_t>(2 + data[0] % 15);
   SettingsRecord settings = kDefaultSettings;
-  settings.Precision = data[1];
+  settings.precision = data[1];
   const int precision = EffectivePrecision(settings);
   const std::string rest(reinterpret_cast<const char*>(data + 3), std::min<size_t>(size - 3, 255));
   switch (data[2] % 3) {

@@ -76,7 +76,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (size < 2) return 0;
   TestConsole console;
   SettingsRecord settings = kDefaultSettings;
-  settings.Precision = data[0];
+  settings.precision = data[0];
   ReportNumbering reports;
   Session session{console, settings, reports};
   console.Type(std::string(reinterpret_cast<const char*>(data + 2), size - 2));

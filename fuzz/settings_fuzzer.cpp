@@ -20,8 +20,8 @@ void Check(bool condition, const char* what) {
 }
 
 bool SameSettings(const SettingsRecord& a, const SettingsRecord& b) {
-  return a.MainColor == b.MainColor && a.ErrorColor == b.ErrorColor && a.InfoColor == b.InfoColor &&
-         a.Precision == b.Precision;
+  return a.main_color == b.main_color && a.error_color == b.error_color && a.info_color == b.info_color &&
+         a.precision == b.precision;
 }
 
 }  // namespace

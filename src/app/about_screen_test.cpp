@@ -14,11 +14,11 @@ TEST_F(AboutScreenTest, WaitsForAnyKeyAnArrowToo) {
   EXPECT_EQ(ScreenRow(2), "в виде файла OUTPUTxx.TXT в папке, откуда программа запущена.");
   EXPECT_EQ(ScreenRow(3), "автор - Гремп. Пожелания, замечания и сообщения об глюках отправляйте");
   EXPECT_EQ(ScreenRow(4), "на адрес: grempp@example.org. Версия 1.3. Дата 23.05.05, 18:17");
-  EXPECT_EQ(ColorAt(1, 4), settings.MainColor);
-  EXPECT_EQ(ColorAt(11, 4), settings.InfoColor);
+  EXPECT_EQ(ColorAt(1, 4), settings.main_color);
+  EXPECT_EQ(ColorAt(11, 4), settings.info_color);
   const int dot_column = static_cast<int>(console.Screen().RowText(4).find(". ")) + 1;
-  EXPECT_EQ(ColorAt(dot_column - 1, 4), settings.InfoColor);
-  EXPECT_EQ(ColorAt(dot_column, 4), settings.MainColor);
+  EXPECT_EQ(ColorAt(dot_column - 1, 4), settings.info_color);
+  EXPECT_EQ(ColorAt(dot_column, 4), settings.main_color);
 }
 
 }  // namespace

@@ -21,24 +21,24 @@ constexpr size_t kMostHelpBytes = 4 * 1024 * 1024;
 void ShowMissingHelpFile(Session& session) {
   Console& con = session.console;
   con.Clear();
-  con.SetColor(session.settings.MainColor);
+  con.SetColor(session.settings.main_color);
   con.WriteLine(ScreenText("Загрузка справки..."));
   ShowError(session, ScreenText("ОШИБКА, не найден файл help.dat. Справка недоступна."));
   con.WaitForKeyPress();
 }
 
-// Page items in InfoColor, menu items in MainColor.
+// Page items in info_color, menu items in main_color.
 void DrawHelpMenu(Session& session, const std::vector<HelpItem>& items) {
   Console& con = session.console;
   con.Clear();
-  con.SetColor(session.settings.InfoColor);
+  con.SetColor(session.settings.info_color);
   con.WriteLine(ScreenText("Справка"));
   for (const HelpItem& item : items) {
     const bool page = item.kind == HelpItemKind::kPage;
-    con.SetColor(page ? session.settings.InfoColor : session.settings.MainColor);
+    con.SetColor(page ? session.settings.info_color : session.settings.main_color);
     con.WriteLine("   " + item.text);
   }
-  con.SetColor(session.settings.MainColor);
+  con.SetColor(session.settings.main_color);
   con.WriteLine(ScreenText("   Назад"));
 }
 
@@ -47,7 +47,7 @@ void DrawHelpMenu(Session& session, const std::vector<HelpItem>& items) {
 void ShowHelpPage(Session& session, const HelpSection& page) {
   Console& con = session.console;
   con.Clear();
-  con.SetColor(session.settings.InfoColor);
+  con.SetColor(session.settings.info_color);
   int lines = 0;
   for (const std::string& line : page.lines) {
     con.WriteLine(line);
@@ -61,7 +61,7 @@ void ShowHelpPage(Session& session, const HelpSection& page) {
   if (!page.ended) return;
   con.GoTo(1, con.CursorRow() - 1);
   con.DeleteLine();
-  con.SetColor(session.settings.MainColor);
+  con.SetColor(session.settings.main_color);
   con.WaitForKeyPress();
 }
 

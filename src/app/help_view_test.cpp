@@ -88,15 +88,15 @@ TEST_F(HelpViewTest, TopMenuShowsTitleItemsAndBack) {
   EXPECT_EQ(ScreenRow(4), "   Назад");
   EXPECT_EQ(ScreenRow(5), "");
   EXPECT_EQ(ScreenRow(25), "ок - Enter; отмена - Esc");
-  EXPECT_EQ(ColorAt(1, 1), settings.InfoColor);
-  EXPECT_EQ(ColorAt(4, 2), settings.MainColor);  // a menu item
-  EXPECT_EQ(ColorAt(4, 3), settings.InfoColor);  // a page item
-  EXPECT_EQ(ColorAt(4, 4), settings.MainColor);
+  EXPECT_EQ(ColorAt(1, 1), settings.info_color);
+  EXPECT_EQ(ColorAt(4, 2), settings.main_color);  // a menu item
+  EXPECT_EQ(ColorAt(4, 3), settings.info_color);  // a page item
+  EXPECT_EQ(ColorAt(4, 4), settings.main_color);
 }
 
 TEST_F(HelpViewTest, PageThenAnyKeyShowsTheSameMenuAgain) {
   WriteHelp(kSmallHelp);
-  settings.InfoColor = 11;
+  settings.info_color = 11;
   Choose(2);
   EXPECT_TRUE(RunsOutOfKeys());
   EXPECT_EQ(ScreenRow(1), "Первая строка");
@@ -159,7 +159,7 @@ TEST_F(HelpViewTest, LongPageIsCutAfterEvery37Lines) {
   EXPECT_TRUE(RunsOutOfKeys());
   EXPECT_EQ(ScreenRow(23), "Строка 37");
   EXPECT_EQ(ScreenRow(24), "Далее:");
-  EXPECT_EQ(ColorAt(1, 24), settings.InfoColor);
+  EXPECT_EQ(ColorAt(1, 24), settings.info_color);
 
   Choose(1);
   console.AddKeys({'x'});
@@ -258,7 +258,7 @@ TEST_F(HelpViewTest, EmptyOrDamagedFileShowsItsScreenForTheProgramToEnd) {
     EXPECT_EQ(RunHelp(), 0) << c.bytes;
     EXPECT_EQ(console.KeysLeft(), 0u);
     EXPECT_EQ(ScreenRow(1), "ОШИБКА, файл help.dat пуст или повреждён. Справка недоступна.");
-    EXPECT_EQ(ColorAt(1, 1), settings.ErrorColor);
+    EXPECT_EQ(ColorAt(1, 1), settings.error_color);
   }
 }
 

@@ -114,7 +114,7 @@ TEST_F(MainLoopTest, SubMenusShowTheirItemsAndReturnOnBackOrEsc) {
     console.AddKeys({Key::Enter});
     EXPECT_TRUE(RunExerciseSubMenu(session, c.menu, queue)) << c.title;
     EXPECT_EQ(ScreenRow(1), c.title);
-    EXPECT_EQ(ColorAt(1, 1), settings.InfoColor);
+    EXPECT_EQ(ColorAt(1, 1), settings.info_color);
     EXPECT_EQ(ScreenRow(c.back_item), c.last_exercise);
     EXPECT_EQ(ScreenRow(c.back_item + 1), "   Назад");
     console.AddKeys({Key::Esc});

@@ -35,9 +35,9 @@ void RunSettingsMenu(Session& session, SelectionQueue& queue) {
   SettingsRecord& settings = session.settings;
   for (;;) {
     switch (ChooseFromMenu(session, kSettingsMenu, queue).value_or(kCancel)) {
-      case kMainColor: ChooseColor(session, settings.MainColor, queue); break;
-      case kErrorColor: ChooseColor(session, settings.ErrorColor, queue); break;
-      case kInfoColor: ChooseColor(session, settings.InfoColor, queue); break;
+      case kMainColor: ChooseColor(session, settings.main_color, queue); break;
+      case kErrorColor: ChooseColor(session, settings.error_color, queue); break;
+      case kInfoColor: ChooseColor(session, settings.info_color, queue); break;
       case kPrecision: AskPrecision(session); break;
       case kDefaults: settings = kDefaultSettings; break;
       case kApply: SaveSettings(settings); break;
@@ -68,23 +68,23 @@ void AskPrecision(Session& session) {
   Console& con = session.console;
   SettingsRecord& settings = session.settings;
   con.Clear();
-  con.SetColor(settings.MainColor);
+  con.SetColor(settings.main_color);
   con.Write(ScreenText("Текущая точность: "));
-  con.SetColor(settings.InfoColor);
-  con.WriteNumber(settings.Precision);
+  con.SetColor(settings.info_color);
+  con.WriteNumber(settings.precision);
   con.WriteLine();
-  con.SetColor(settings.MainColor);
+  con.SetColor(settings.main_color);
   con.Write(ScreenText("Введите новую точность(количество знаков после запятой): "));
-  con.SetColor(settings.InfoColor);
+  con.SetColor(settings.info_color);
   std::optional<uint8_t> precision = ReadPrecision(con);
   while (!precision) {
     ShowError(session, ScreenText("ОШИБКА, точность должна быть между 0 и 8"));
     con.Write(ScreenText("Введите новую точность: "));
-    con.SetColor(settings.InfoColor);
+    con.SetColor(settings.info_color);
     precision = ReadPrecision(con);
   }
-  settings.Precision = *precision;
-  con.SetColor(settings.MainColor);
+  settings.precision = *precision;
+  con.SetColor(settings.main_color);
   con.WriteLine(ScreenText("Точность изменена. Нажмите любую клавишу, чтобы продолжить"));
   con.WaitForKeyPress();
 }

@@ -36,9 +36,9 @@ TEST_F(AppSettingsDialogsTest, MenuIsDrawnInTheColoursInForce) {
 }
 
 TEST_F(AppSettingsDialogsTest, ColourListIsDrawnInItsOwnColours) {
-  settings.ErrorColor = 6;
+  settings.error_color = 6;
   console.AddKeys({Key::Esc});
-  EXPECT_EQ(Run([&] { ChooseColor(session, settings.ErrorColor, queue); }), -1);
+  EXPECT_EQ(Run([&] { ChooseColor(session, settings.error_color, queue); }), -1);
   EXPECT_EQ(ScreenRow(1), "Текущий цвет");
   EXPECT_EQ(ColorAt(1, 1), 6);  // the title shows the colour being changed
   for (int color = 1; color <= 15; ++color) {
@@ -47,7 +47,7 @@ TEST_F(AppSettingsDialogsTest, ColourListIsDrawnInItsOwnColours) {
   }
   EXPECT_EQ(ScreenRow(17), "   Отмена");
   EXPECT_EQ(ColorAt(4, 17), 15);
-  EXPECT_EQ(settings.ErrorColor, 6);  // Esc leaves it
+  EXPECT_EQ(settings.error_color, 6);  // Esc leaves it
 }
 
 TEST_F(AppSettingsDialogsTest, ColourChoice) {
@@ -56,14 +56,14 @@ TEST_F(AppSettingsDialogsTest, ColourChoice) {
     int expected;
   } cases[] = {{1, 1}, {14, 14}, {15, 15}, {16, 9}, {17, 9}};
   for (const Case& c : cases) {
-    settings.InfoColor = 9;
+    settings.info_color = 9;
     if (c.item == 17) {
       console.AddKeys({Key::Esc});
     } else {
       Choose(console, c.item);
     }
-    EXPECT_EQ(Run([&] { ChooseColor(session, settings.InfoColor, queue); }), -1);
-    EXPECT_EQ(settings.InfoColor, c.expected) << c.item;
+    EXPECT_EQ(Run([&] { ChooseColor(session, settings.info_color, queue); }), -1);
+    EXPECT_EQ(settings.info_color, c.expected) << c.item;
     EXPECT_EQ(console.KeysLeft(), 0u);
   }
 }
@@ -100,7 +100,7 @@ TEST_F(AppSettingsDialogsTest, OnlyApplyAndOkWriteTheFile) {
     }
     EXPECT_EQ(Run(settings_menu), -1);
     EXPECT_EQ(ReadFileBytes("config.ini"), c.file);
-    EXPECT_EQ(settings.MainColor, c.in_memory.MainColor);
+    EXPECT_EQ(settings.main_color, c.in_memory.main_color);
     EXPECT_EQ(console.KeysLeft(), 0u);
   }
 }
@@ -112,7 +112,7 @@ TEST_F(AppSettingsDialogsTest, DefaultsLiveInMemoryUntilSaved) {
   Choose(console, 8);
   EXPECT_EQ(Run(settings_menu), -1);
   EXPECT_EQ(ReadFileBytes("config.ini"), ConfigText(1, 2, 3, 8));
-  EXPECT_EQ(settings.Precision, 8);
+  EXPECT_EQ(settings.precision, 8);
 
   Choose(console, 5);
   EXPECT_EQ(Run(settings_menu), 1);  // the keys ran out in the menu, drawn anew
@@ -133,7 +133,7 @@ TEST_F(AppSettingsDialogsTest, CancelWithoutConfigFileWritesDefaults) {
   EXPECT_EQ(Run(settings_menu), -1);
   EXPECT_EQ(ScreenRow(2), "ОШИБКА, не найден файл config.ini. Настройки сброшены на");
   EXPECT_EQ(ReadFileBytes("config.ini"), ConfigText(10, 4, 13, 3));
-  EXPECT_EQ(settings.MainColor, 10);
+  EXPECT_EQ(settings.main_color, 10);
 }
 
 TEST_F(AppSettingsDialogsTest, PrecisionIsAskedUntilItIsAWholeNumberFromZeroToEight) {
@@ -147,12 +147,12 @@ TEST_F(AppSettingsDialogsTest, PrecisionIsAskedUntilItIsAWholeNumberFromZeroToEi
   console.TypeLine("  8  и ещё");
   console.AddKeys({Key::Extended, Key::F1});
   EXPECT_EQ(Run(ask_precision), -1);
-  EXPECT_EQ(settings.Precision, 8);
+  EXPECT_EQ(settings.precision, 8);
   EXPECT_EQ(console.KeysLeft(), 0u);
   EXPECT_EQ(ScreenRow(1), "Текущая точность: 3");
   EXPECT_EQ(ColorAt(19, 1), 13);
   EXPECT_EQ(ScreenRow(2), "Введите новую точность(количество знаков после запятой): 9");
-  EXPECT_EQ(ColorAt(58, 2), 13);  // the typing shows in InfoColor
+  EXPECT_EQ(ColorAt(58, 2), 13);  // the typing shows in info_color
   EXPECT_EQ(ScreenRow(3), "ОШИБКА, точность должна быть между 0 и 8");
   EXPECT_EQ(ColorAt(1, 3), 4);
   EXPECT_EQ(ScreenRow(4), "Введите новую точность: три");
@@ -169,7 +169,7 @@ TEST_F(AppSettingsDialogsTest, PrecisionZeroIsAccepted) {
   console.TypeLine("0");
   console.AddKeys({' '});
   EXPECT_EQ(Run(ask_precision), -1);
-  EXPECT_EQ(settings.Precision, 0);
+  EXPECT_EQ(settings.precision, 0);
   EXPECT_EQ(ScreenRow(3), "Точность изменена. Нажмите любую клавишу, чтобы продолжить");
 }
 

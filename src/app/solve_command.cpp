@@ -22,7 +22,7 @@ constexpr int kMismatch = 3;
 // file; the default one when there is none. A file that is damaged or cannot
 // be read is refused in the words the menus end with.
 int ConfiguredPrecision() {
-  if (!FileExists(kConfigFileName)) return kDefaultSettings.Precision;
+  if (!FileExists(kConfigFileName)) return kDefaultSettings.precision;
   try {
     return EffectivePrecision(ReadSettingsFile());
   } catch (const ProgramExit& failure) {

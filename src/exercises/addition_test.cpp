@@ -94,7 +94,7 @@ TEST_F(AdditionTest, ByWayOfDecimalRefusesANumberTooLargeToConvert) {
   EXPECT_EQ(Run([&] { request = AskAddition(session, {}); }), -1);
   EXPECT_EQ(ScreenRow(2), "введите первое десятичное число: 1e19");
   EXPECT_EQ(ScreenRow(3), "ОШИБКА, число слишком велико, по модулю оно должно быть меньше 2^63");
-  EXPECT_EQ(ColorAt(1, 3), settings.ErrorColor);
+  EXPECT_EQ(ColorAt(1, 3), settings.error_color);
   EXPECT_EQ(ScreenRow(4), "введите первое десятичное число: 1");
   EXPECT_EQ(request.operands.decimals.x, 1);
   EXPECT_EQ(request.operands.decimals.y, 1);

@@ -30,7 +30,7 @@ TEST_F(ArithmeticExercisesTest, RandomPairsByWayOfDecimalReportNoFault) {
   for (int i = 0; i < 400; ++i) {
     const int places = i % 9;
     const int item = 1 + 2 * (i % 4);
-    settings.Precision = static_cast<uint8_t>(places);
+    settings.precision = static_cast<uint8_t>(places);
     ForgetReports();
     if (item != 7) console.TypeLine(std::to_string(2 + random() % 15));
     const std::string x = decimal(places);

@@ -67,7 +67,7 @@ TEST_F(CodeDivisionTest, RefusedPairsAreAskedAgain) {
     EXPECT_EQ(Run([&] { request = AskCodeDivision(session, {.direct = c.direct}); }), -1);
     const int row = RowWith(c.refusal);
     ASSERT_NE(row, 0);
-    EXPECT_EQ(ColorAt(1, row), settings.ErrorColor);
+    EXPECT_EQ(ColorAt(1, row), settings.error_color);
     EXPECT_EQ(ScreenRow(row + 1), c.asked_again);
     const Operands& got = request.operands;
     EXPECT_EQ(got.base, 2);

@@ -11,10 +11,10 @@ int AskCodingBase(Session& session) {
   const int base = AskBase(session);
   if (base == 2 || base == 8 || base == 16) return base;
   Console& con = session.console;
-  con.SetColor(session.settings.InfoColor);
+  con.SetColor(session.settings.info_color);
   con.WriteLine(ScreenText("Внимание, обычно при кодировании эта система счисления не"));
   con.WriteLine(ScreenText("применяется, возможно, основание введено ошибочно"));
-  con.SetColor(session.settings.MainColor);
+  con.SetColor(session.settings.main_color);
   return base;
 }
 

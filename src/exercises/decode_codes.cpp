@@ -34,14 +34,14 @@ DecodingRequest AskDecoding(Session& session, const Choices& choices) {
   DecodingRequest request{choices.table, AskCodingBase(session), {}, choices.precision};
   Console& con = session.console;
   con.Write(ScreenText("Вводите коды символов по одному ("));
-  con.SetColor(session.settings.InfoColor);
+  con.SetColor(session.settings.info_color);
   con.Write(ScreenText("0 для конца"));
-  con.SetColor(session.settings.MainColor);
+  con.SetColor(session.settings.main_color);
   con.WriteLine("): ");
   do {
     request.codes.push_back(AskNumber(session, Ordinal::kAny, request.base).numeral);
   } while (!EndsList(request.base, request.codes.back()));
-  con.SetColor(session.settings.MainColor);
+  con.SetColor(session.settings.main_color);
   con.WriteLine();
   return request;
 }

@@ -55,7 +55,7 @@ TEST_F(DivisionTest, NumberWithTwoPointsIsAskedAgainAndACommaIsThePoint) {
   EXPECT_EQ(Run([&] { request = AskDivision(session, {.direct = true}); }), -1);
   const int row = RowWith("ОШИБКА, в числе может быть только одна точка или запятая");
   ASSERT_NE(row, 0);
-  EXPECT_EQ(ColorAt(1, row), settings.ErrorColor);
+  EXPECT_EQ(ColorAt(1, row), settings.error_color);
   EXPECT_EQ(ScreenRow(row + 1), "введите первое четверичное число: 12,3");
   const Operands& got = request.operands;
   EXPECT_EQ(got.base, 4);
@@ -70,7 +70,7 @@ TEST_F(DivisionTest, PairWhoseQuotientIsTooLargeToConvertIsAskedAgain) {
   EXPECT_EQ(Run([&] { request = AskDivision(session, {}); }), -1);
   const int row = RowWith("ОШИБКА, частное слишком велико, по модулю оно должно быть меньше 2^63");
   ASSERT_NE(row, 0);
-  EXPECT_EQ(ColorAt(1, row), settings.ErrorColor);
+  EXPECT_EQ(ColorAt(1, row), settings.error_color);
   EXPECT_EQ(ScreenRow(row + 1), "введите первое десятичное число: 1");
   EXPECT_EQ(request.operands.base, 16);
   EXPECT_EQ(request.operands.decimals.x, 1);

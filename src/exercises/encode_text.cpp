@@ -25,13 +25,13 @@ EncodingRequest AskEncoding(Session& session, const Choices& choices) {
   EncodingRequest request{choices.table, AskCodingBase(session), "", choices.precision};
   Console& con = session.console;
   con.Write(ScreenText("Вводите символы (Enter для конца): "));
-  con.SetColor(session.settings.InfoColor);
+  con.SetColor(session.settings.info_color);
   for (int key = con.ReadKey(); key != Key::Enter; key = con.ReadKey()) {
     EchoKey(con, key);
     request.dos_text += static_cast<char>(key);
   }
   EchoKey(con, Key::Enter);
-  con.SetColor(session.settings.MainColor);
+  con.SetColor(session.settings.main_color);
   con.WriteLine();
   return request;
 }

@@ -19,8 +19,8 @@ class MachineCodeTest : public ExerciseTest {
 };
 
 TEST_F(MachineCodeTest, AsksWhichCodeOnItsOwnScreenAndEscLeaves) {
-  settings.InfoColor = 11;
-  settings.MainColor = 2;
+  settings.info_color = 11;
+  settings.main_color = 2;
   queue.Replace("9/");
   console.AddKeys({Key::Esc});
   EXPECT_EQ(RunExercise(session, *FindExercise(1, 7), queue), Outcome::kLeft);
@@ -62,7 +62,7 @@ TEST_F(MachineCodeTest, EachItemGivesItsCode) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.item);
-    settings.Precision = static_cast<uint8_t>(c.precision);
+    settings.precision = static_cast<uint8_t>(c.precision);
     Convert(c.item, c.typed);
     EXPECT_EQ(WrittenFiles(), Solved([&](TextSink& report, TextSink&) {
                 SolveMachineCode(c.kind, c.value, c.precision, report);

@@ -38,7 +38,7 @@ TEST_F(MultiplicationTest, ByWayOfDecimalFactorCutShortIsNoFaultAndItsKeyChooses
     std::string queue;
   };
   for (const Ending& ending : {Ending{Key::Esc, "7/"}, Ending{Key::Enter, "2/3/"}}) {
-    settings.Precision = 1;
+    settings.precision = 1;
     console.TypeLine("2");
     console.TypeLine("0.19");
     console.TypeLine("10");

@@ -60,11 +60,11 @@ TEST_F(ToBaseTest, TypedValueBeyondTheLadderIsAskedAgain) {
   const char* refusal = "ОШИБКА, число слишком велико, по модулю оно должно быть меньше 2^63";
   EXPECT_EQ(ScreenRow(2), "введите десятичное число: 1e19");
   EXPECT_EQ(ScreenRow(3), refusal);
-  EXPECT_EQ(ColorAt(1, 3), settings.ErrorColor);
+  EXPECT_EQ(ColorAt(1, 3), settings.error_color);
   EXPECT_EQ(ScreenRow(4), "введите десятичное число: -9223372036854775808");
   EXPECT_EQ(ScreenRow(5), refusal);
   EXPECT_EQ(ScreenRow(6), "введите десятичное число: 12.375");
-  EXPECT_EQ(ColorAt(1, 6), settings.MainColor);
+  EXPECT_EQ(ColorAt(1, 6), settings.main_color);
 }
 
 TEST_F(ToBaseTest, ParseTakesTheWordsOrRefusesThem) {

@@ -18,18 +18,18 @@ void DrawMenu(Session& session, const Menu& menu) {
   Console& con = session.console;
   con.Clear();
   con.GoTo(menu.title_column, 1);
-  con.SetColor(session.settings.InfoColor);
+  con.SetColor(session.settings.info_color);
   con.WriteLine(ScreenText(menu.title));
-  con.SetColor(session.settings.MainColor);
+  con.SetColor(session.settings.main_color);
   for (const std::string& item : menu.items) con.WriteLine(ScreenText(item));
 }
 
 std::optional<int> SelectItem(Session& session, int count) {
   Console& con = session.console;
   con.GoTo(1, 25);
-  con.SetColor(session.settings.InfoColor);
+  con.SetColor(session.settings.info_color);
   con.Write(ScreenText("ок - Enter; отмена - Esc"));
-  con.SetColor(session.settings.MainColor);
+  con.SetColor(session.settings.main_color);
   int current = 1;
   for (;;) {
     con.GoTo(1, current + 1);

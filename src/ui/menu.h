@@ -33,10 +33,10 @@ class SelectionQueue {
   std::string path_;
 };
 
-// Clears the screen and draws the title in InfoColor, the items in MainColor.
+// Clears the screen and draws the title in info_color, the items in main_color.
 void DrawMenu(Session& session, const Menu& menu);
 // The selector over count items already drawn on rows 2 to count + 1: the
-// item's number on Enter, nothing on Esc. Leaves MainColor set and no mark.
+// item's number on Enter, nothing on Esc. Leaves main_color set and no mark.
 std::optional<int> SelectItem(Session& session, int count);
 // The rule of the queue-driven menus over items already drawn: the next queued
 // choice when the queue holds one (the number after the last item counts as

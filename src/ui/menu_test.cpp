@@ -35,8 +35,8 @@ TEST_F(MenuTest, SelectorMovesWithoutWrappingAndChoosesWithEnterOrEsc) {
 }
 
 TEST_F(MenuTest, SelectorDrawsHintAndMarkAndLeavesNoMark) {
-  settings.InfoColor = 11;
-  settings.MainColor = 2;
+  settings.info_color = 11;
+  settings.main_color = 2;
   console.AddKeys({Key::Extended, Key::Down, Key::Enter});
   EXPECT_EQ(SelectItem(session, 2), 2);
   EXPECT_EQ(ScreenRow(25), "ок - Enter; отмена - Esc");
@@ -51,12 +51,12 @@ TEST_F(MenuTest, MarkStandsOnTheCurrentItemWhileWaiting) {
   console.AddKeys({Key::Extended, Key::Down});
   EXPECT_EQ(Run([&] { SelectItem(session, 3); }), 1);  // the keys ran out while waiting
   EXPECT_EQ(ScreenRow(3), "->");
-  EXPECT_EQ(ColorAt(1, 3), settings.MainColor);
+  EXPECT_EQ(ColorAt(1, 3), settings.main_color);
 }
 
 TEST_F(MenuTest, DrawsTitleAtItsColumnAndItemsBelow) {
-  settings.InfoColor = 11;
-  settings.MainColor = 2;
+  settings.info_color = 11;
+  settings.main_color = 2;
   DrawMenu(session, {"Меню", {"   Первый", "   Второй"}, 30});
   EXPECT_EQ(ScreenRow(1), "                             Меню");
   EXPECT_EQ(ColorAt(30, 1), 11);

@@ -25,18 +25,18 @@ const char* CompletionWords(CompletionKind kind) {
 
 void ShowError(Session& session, std::string_view screen_text) {
   Console& con = session.console;
-  con.SetColor(session.settings.ErrorColor);
+  con.SetColor(session.settings.error_color);
   con.WriteLine(screen_text);
-  con.SetColor(session.settings.MainColor);
+  con.SetColor(session.settings.main_color);
 }
 
 void ShowCompletion(Session& session, const std::string& report_name, CompletionKind kind) {
   Console& con = session.console;
-  con.SetColor(session.settings.MainColor);
+  con.SetColor(session.settings.main_color);
   con.Write(ScreenText("Операция выполнена успешно, результат - файл "));
-  con.SetColor(session.settings.InfoColor);
+  con.SetColor(session.settings.info_color);
   con.WriteLine(report_name);
-  con.SetColor(session.settings.MainColor);
+  con.SetColor(session.settings.main_color);
   con.WriteLine(ScreenText("Нажми Enter, чтобы ") + ScreenText(CompletionWords(kind)) +
                 ScreenText(", Esc для выхода или другую"));
   con.WriteLine(ScreenText("клавишу, чтобы продолжить"));
@@ -44,15 +44,15 @@ void ShowCompletion(Session& session, const std::string& report_name, Completion
 
 void ShowMismatch(Session& session) {
   Console& con = session.console;
-  con.SetColor(session.settings.ErrorColor);
+  con.SetColor(session.settings.error_color);
   for (const char* line : kMismatchLines) con.WriteLine(ScreenText(line));
-  con.SetColor(session.settings.MainColor);
+  con.SetColor(session.settings.main_color);
   while (!con.KeyPressed()) std::this_thread::sleep_for(std::chrono::milliseconds(10));
 }
 
 void ShowTooManyReports(Session& session, const std::string& next_name) {
   Console& con = session.console;
-  con.SetColor(session.settings.ErrorColor);
+  con.SetColor(session.settings.error_color);
   con.WriteLine(ScreenText("ОШИБКА, проведено более 99 рассчётов. Я не могу создать файл ") + next_name + ".");
   con.WriteLine(ScreenText("Пожалуйста, выйдите из программы и перепишите данные из первых 99 файлов, а"));
   con.WriteLine(ScreenText("потом запустите программу снова."));
@@ -61,7 +61,7 @@ void ShowTooManyReports(Session& session, const std::string& next_name) {
 
 void ShowDivisionByZero(Session& session) {
   Console& con = session.console;
-  con.SetColor(session.settings.ErrorColor);
+  con.SetColor(session.settings.error_color);
   con.WriteLine(ScreenText("ОШИБКА, произведена попытка деления на 0. Так вот, на 0 делить НЕЛЬЗЯ!!!"));
   con.WaitForKeyPress();
 }
@@ -69,7 +69,7 @@ void ShowDivisionByZero(Session& session) {
 void ShowDamagedHelpFile(Session& session) {
   Console& con = session.console;
   con.Clear();
-  con.SetColor(session.settings.ErrorColor);
+  con.SetColor(session.settings.error_color);
   con.WriteLine(ScreenText("ОШИБКА, файл help.dat пуст или повреждён. Справка недоступна."));
   con.WaitForKeyPress();
 }

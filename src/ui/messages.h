@@ -12,7 +12,7 @@ struct Session;
 // The words after "Нажми Enter, чтобы " in the closing message.
 enum class CompletionKind { kConversion, kAddition, kMultiplication, kDivision, kTextCoding };
 
-// One line (CP866) in ErrorColor; MainColor is set after it.
+// One line (CP866) in error_color; main_color is set after it.
 void ShowError(Session& session, std::string_view screen_text);
 void ShowCompletion(Session& session, const std::string& report_name, CompletionKind kind);
 // The three lines of a self-check that found the result wrong (core's

@@ -29,10 +29,10 @@ std::string ReadNumberLine(Console& con) {
 
 void ShowCalculatorRemark(Session& session) {
   Console& con = session.console;
-  con.SetColor(session.settings.InfoColor);
+  con.SetColor(session.settings.info_color);
   con.WriteLine(ScreenText("вообще-то в десятичной системе может считать и обычный"));
   con.WriteLine(ScreenText("калькулятор, но в принципе и эта программа тоже посчитает :)"));
-  con.SetColor(session.settings.MainColor);
+  con.SetColor(session.settings.main_color);
 }
 
 }  // namespace
@@ -40,14 +40,14 @@ void ShowCalculatorRemark(Session& session) {
 int AskBase(Session& session) {
   Console& con = session.console;
   con.Write(ScreenText("Введите основание системы счисления (2-16): "));
-  con.SetColor(session.settings.InfoColor);
+  con.SetColor(session.settings.info_color);
   BaseVerdict answer = CheckBase(ReadFirstWord(con));
   while (answer.refusal != nullptr) {
     ShowError(session, ScreenText(answer.refusal));
     con.Write(ScreenText("Введите основание системы счисления: "));
     answer = CheckBase(ReadFirstWord(con));
   }
-  con.SetColor(session.settings.MainColor);
+  con.SetColor(session.settings.main_color);
   if (answer.base == 10) ShowCalculatorRemark(session);
   return answer.base;
 }
@@ -58,9 +58,9 @@ TypedNumber AskNumber(Session& session, Ordinal ordinal, int base) {
     con.Write(ScreenText("введите "));
     WriteOrdinal(con, ordinal);
     con.Write(BaseNameForScreen(static_cast<uint8_t>(base)) + ScreenText("ичное число: "));
-    con.SetColor(session.settings.InfoColor);
+    con.SetColor(session.settings.info_color);
     const std::string text = ReadNumberLine(con);
-    con.SetColor(session.settings.MainColor);
+    con.SetColor(session.settings.main_color);
     const std::vector<std::string> refusal = CheckNumeral(text, base);
     if (refusal.empty()) return TypedNumeral(text);
     for (const std::string& line : refusal) ShowError(session, line);
@@ -73,9 +73,9 @@ Real AskLadderDecimal(Session& session, Ordinal ordinal, int precision) {
     con.Write(ScreenText("введите "));
     WriteOrdinal(con, ordinal);
     con.Write(ScreenText("десятичное число: "));
-    con.SetColor(session.settings.InfoColor);
+    con.SetColor(session.settings.info_color);
     const DecimalVerdict answer = CheckLadderDecimal(ReadFirstWord(con), precision);
-    con.SetColor(session.settings.MainColor);
+    con.SetColor(session.settings.main_color);
     if (answer.refusal == nullptr) return answer.value;
     ShowError(session, ScreenText(answer.refusal));
   }

@@ -12,7 +12,7 @@ class PromptsTest : public SessionTest {
  protected:
   void SetUp() override {
     SessionTest::SetUp();
-    console.SetColor(settings.MainColor);
+    console.SetColor(settings.main_color);
   }
 };
 
@@ -59,7 +59,7 @@ TEST_F(PromptsTest, AskBaseRefusesUntilTheAnswerIsABase) {
       "",
   };
   for (int row = 1; row <= 16; ++row) EXPECT_EQ(ScreenRow(row), expected[row - 1]) << row;
-  // The first answer is echoed in InfoColor, the later ones in MainColor.
+  // The first answer is echoed in info_color, the later ones in main_color.
   EXPECT_EQ(ColorAt(1, 1), kMain);
   EXPECT_EQ(ColorAt(45, 1), kInfo);
   EXPECT_EQ(ColorAt(1, 2), kError);
@@ -152,7 +152,7 @@ TEST_F(PromptsTest, AskNumberWaitsOnTheNextLineAfterABlankLine) {
 }
 
 // Each line is refused with the message about its first wrong character from
-// the left, in ErrorColor, and the whole prompt is written again.
+// the left, in error_color, and the whole prompt is written again.
 TEST_F(PromptsTest, AskNumberRefusesWithTheFirstWrongCharacterAndAsksAgain) {
   const std::string blank = "ОШИБКА, в числе не может быть пробела";
   const std::string one_point = "ОШИБКА, в числе может быть только одна точка или запятая";
@@ -242,7 +242,7 @@ TEST_F(PromptsTest, AskLadderDecimalCutsTowardsZeroToPrecision) {
       {8, "9.2e18", Decimal("9.2e18")}, {3, "25,75", Decimal("25.75")},     {3, "-0,0015", Decimal("-0.001")},
   };
   for (const Case& c : cases) {
-    settings.Precision = c.precision;
+    settings.precision = c.precision;
     TestConsole keys;
     keys.TypeLine(c.line);
     Session session{keys, settings, reports};
@@ -265,7 +265,7 @@ TEST_F(PromptsTest, AskLadderDecimalCutToZeroIsPlainZero) {
 }
 
 TEST_F(PromptsTest, AskLadderDecimalPromptsAndRefusesWhatIsNoNumber) {
-  settings.Precision = 8;
+  settings.precision = 8;
   for (const std::string& line : {std::string("1,5,"), std::string("abc"), std::string("1e64"),
                                   std::string("-4.25")})
     console.TypeLine(line);
@@ -288,7 +288,7 @@ TEST_F(PromptsTest, AskLadderDecimalPromptsAndRefusesWhatIsNoNumber) {
 
 // Every digit of a long typed number counts: nothing is read as a nearby float.
 TEST_F(PromptsTest, AskLadderDecimalKeepsEveryDigit) {
-  settings.Precision = 8;
+  settings.precision = 8;
   const std::string huge = std::string(18, '9') + "." + std::string(200, '9');
   console.TypeLine(huge);
   Real value = 0;
@@ -310,7 +310,7 @@ TEST_F(PromptsTest, AskLadderDecimalRefusesWholePartsFrom2To63Up) {
   const std::string refusal = "ОШИБКА, число слишком велико, по модулю оно должно быть меньше 2^63";
   EXPECT_EQ(ScreenRow(1), "введите десятичное число: 9223372036854775808");
   EXPECT_EQ(ScreenRow(2), refusal);
-  EXPECT_EQ(ColorAt(1, 2), settings.ErrorColor);
+  EXPECT_EQ(ColorAt(1, 2), settings.error_color);
   EXPECT_EQ(ScreenRow(4), refusal);
   EXPECT_EQ(ScreenRow(5), "введите десятичное число: -9223372036854775807.9");
 }

@@ -65,7 +65,7 @@ TEST_F(ReportNumberingTest, TheHundredthReportOfARunIsRefusedOnItsScreenNamingTh
   EXPECT_EQ(ScreenRow(1), "ОШИБКА, проведено более 99 рассчётов. Я не могу создать файл output102.txt.");
   EXPECT_EQ(ScreenRow(2), "Пожалуйста, выйдите из программы и перепишите данные из первых 99 файлов, а");
   EXPECT_EQ(ScreenRow(3), "потом запустите программу снова.");
-  for (int row = 1; row <= 3; ++row) EXPECT_EQ(ColorAt(1, row), settings.ErrorColor);
+  for (int row = 1; row <= 3; ++row) EXPECT_EQ(ColorAt(1, row), settings.error_color);
   EXPECT_EQ(console.KeysLeft(), 1u);  // one key press, its two codes
   EXPECT_FALSE(NameTaken("output102.txt"));
   EXPECT_EQ(reports.CurrentName(), "output100.txt");

@@ -20,24 +20,24 @@ constexpr int kFieldCount = 4;
 
 // The fields in the order of the file's lines.
 uint8_t& Field(SettingsRecord& record, int index) {
-  uint8_t* fields[] = {&record.MainColor, &record.ErrorColor, &record.InfoColor, &record.Precision};
+  uint8_t* fields[] = {&record.main_color, &record.error_color, &record.info_color, &record.precision};
   return *fields[index];
 }
 
 uint8_t FieldValue(const SettingsRecord& record, int index) {
-  const uint8_t fields[] = {record.MainColor, record.ErrorColor, record.InfoColor, record.Precision};
+  const uint8_t fields[] = {record.main_color, record.error_color, record.info_color, record.precision};
   return fields[index];
 }
 
 // Shown in the default colours, which are the settings in force by then.
 void TellDefaultsWritten(Console& console) {
   console.Clear();
-  console.SetColor(kDefaultSettings.MainColor);
+  console.SetColor(kDefaultSettings.main_color);
   console.WriteLine(ScreenText("Загрузка настроек..."));
-  console.SetColor(kDefaultSettings.ErrorColor);
+  console.SetColor(kDefaultSettings.error_color);
   console.WriteLine(ScreenText("ОШИБКА, не найден файл config.ini. Настройки сброшены на"));
   console.WriteLine(ScreenText("принятые по умолчанию, файл перезаписан"));
-  console.SetColor(kDefaultSettings.MainColor);
+  console.SetColor(kDefaultSettings.main_color);
   console.WaitForKeyPress();
 }
 
@@ -158,4 +158,4 @@ SettingsRecord ReadSettingsFile() {
   return settings;
 }
 
-int EffectivePrecision(const SettingsRecord& settings) { return settings.Precision > kMostPrecision ? kMostPrecision : settings.Precision; }
+int EffectivePrecision(const SettingsRecord& settings) { return settings.precision > kMostPrecision ? kMostPrecision : settings.precision; }

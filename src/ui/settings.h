@@ -7,10 +7,10 @@
 class Console;
 
 struct SettingsRecord {
-  uint8_t MainColor;   // ordinary text, menu items, the selector's mark
-  uint8_t ErrorColor;  // error messages
-  uint8_t InfoColor;   // titles, hints, the user's typing, highlighted values
-  uint8_t Precision;   // digits after the point in fractional results, 0 to 8
+  uint8_t main_color;   // ordinary text, menu items, the selector's mark
+  uint8_t error_color;  // error messages
+  uint8_t info_color;   // titles, hints, the user's typing, highlighted values
+  uint8_t precision;    // digits after the point in fractional results, 0 to 8
 };
 
 inline constexpr SettingsRecord kDefaultSettings = {10, 4, 13, 3};

@@ -25,10 +25,10 @@ TEST_F(SettingsFileTest, SaveWritesFourLinesInWindowsCodePage) {
 TEST_F(SettingsFileTest, RoundTrip) {
   SaveSettings({1, 2, 3, 8});
   const SettingsRecord read = LoadSettings(console);
-  EXPECT_EQ(read.MainColor, 1);
-  EXPECT_EQ(read.ErrorColor, 2);
-  EXPECT_EQ(read.InfoColor, 3);
-  EXPECT_EQ(read.Precision, 8);
+  EXPECT_EQ(read.main_color, 1);
+  EXPECT_EQ(read.error_color, 2);
+  EXPECT_EQ(read.info_color, 3);
+  EXPECT_EQ(read.precision, 8);
 }
 
 TEST_F(SettingsFileTest, MissingFileIsWrittenWithDefaultsAndReported) {
@@ -43,7 +43,7 @@ TEST_F(SettingsFileTest, MissingFileIsWrittenWithDefaultsAndReported) {
   EXPECT_EQ(ColorAt(1, 2), 4);
   EXPECT_EQ(ColorAt(1, 3), 4);
   EXPECT_EQ(console.KeysLeft(), 0u);
-  EXPECT_EQ(read.Precision, 3);
+  EXPECT_EQ(read.precision, 3);
 }
 
 TEST_F(SettingsFileTest, ReadsValuesByEqualsSignsAlone) {
@@ -65,10 +65,10 @@ TEST_F(SettingsFileTest, ReadsValuesByEqualsSignsAlone) {
     WriteRawFile("config.ini", c.file);
     SettingsRecord read = {0, 0, 0, 0};
     EXPECT_EQ(Run([&] { read = LoadSettings(console); }), -1) << c.file;
-    EXPECT_EQ(read.MainColor, c.expected.MainColor) << c.file;
-    EXPECT_EQ(read.ErrorColor, c.expected.ErrorColor) << c.file;
-    EXPECT_EQ(read.InfoColor, c.expected.InfoColor) << c.file;
-    EXPECT_EQ(read.Precision, c.expected.Precision) << c.file;
+    EXPECT_EQ(read.main_color, c.expected.main_color) << c.file;
+    EXPECT_EQ(read.error_color, c.expected.error_color) << c.file;
+    EXPECT_EQ(read.info_color, c.expected.info_color) << c.file;
+    EXPECT_EQ(read.precision, c.expected.precision) << c.file;
   }
 }
 

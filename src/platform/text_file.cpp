@@ -2,13 +2,6 @@
 
 #include <cerrno>
 
-
-namespace {
-
-constexpr size_t kMaxLineLength = 255;
-
-}  // namespace
-
 TextFile::~TextFile() {
   if (file_ != nullptr) std::fclose(file_);
 }
@@ -31,8 +24,6 @@ void TextFile::OpenAppend(const std::string& name, IfUnfinished if_unfinished) {
   Open(name, OpenMode::kAppend);
   if_unfinished_ = if_unfinished;
 }
-
-void TextFile::OpenRead(const std::string& name) { Open(name, OpenMode::kRead); }
 
 void TextFile::Close() {
   if (file_ == nullptr) return;
@@ -64,40 +55,4 @@ void TextFile::Fail(const char* action, int error) {
     RemoveFile(name_);
   }
   FailFile({name_, action, ErrnoReason(error)});
-}
-
-int TextFile::Peek() {
-  int ch = std::fgetc(file_);
-  if (ch == EOF) {
-    if (std::ferror(file_)) Fail("прочитать", errno);
-    return EOF;
-  }
-  std::ungetc(ch, file_);
-  return ch;
-}
-
-bool TextFile::AtEnd() { return Peek() == EOF; }
-
-bool TextFile::ReadChar(char& ch) {
-  int next = std::fgetc(file_);
-  if (next == EOF) {
-    if (std::ferror(file_)) Fail("прочитать", errno);
-    return false;
-  }
-  ch = static_cast<char>(next);
-  return true;
-}
-
-std::string TextFile::ReadLine() {
-  std::string line;
-  char ch;
-  while (ReadChar(ch)) {
-    if (ch == '\n') break;
-    if (ch == '\r') {
-      if (Peek() == '\n') ReadChar(ch);
-      break;
-    }
-    if (line.size() < kMaxLineLength) line += ch;
-  }
-  return line;
 }

@@ -1,4 +1,4 @@
-// Text files of the program in the current directory: CR LF line ends,
+// Text files that the program writes in the current directory: CR LF line ends,
 // single-byte text, opened by the rules of platform/files.h. Any failure ends
 // the program through one orderly path: a FileFailure (exit code 2 and a line
 // that names the file and the reason, in Russian).
@@ -26,7 +26,6 @@ class TextFile final : public TextSink {
   bool CreateNew(const std::string& name);
   // For writing after what the file holds; it must exist, with one name.
   void OpenAppend(const std::string& name, IfUnfinished if_unfinished = IfUnfinished::kKeep);
-  void OpenRead(const std::string& name);  // for reading from the start (again, to rewind)
   void Close();
   bool IsOpen() const { return file_ != nullptr; }
   const std::string& Name() const { return name_; }
@@ -34,18 +33,10 @@ class TextFile final : public TextSink {
   void Write(std::string_view text) override;
   void WriteLine(std::string_view text = {}) override;  // the text and CR LF
 
-  bool AtEnd();
-  // One character; false at the end of the file.
-  bool ReadChar(char& ch);
-  // The next line without its line end (CR LF, LF or CR); at most 255
-  // characters are kept, the rest of the line is skipped.
-  std::string ReadLine();
-
  private:
   // Opens by the mode; false when exclusive creation finds the name taken.
   bool Open(const std::string& name, OpenMode mode);
   [[noreturn]] void Fail(const char* action, int error);
-  int Peek();
 
   std::FILE* file_ = nullptr;
   std::string name_;

@@ -28,28 +28,13 @@ TEST_F(TextFileTest, WritesLinesWithCrLfAndAppends) {
   EXPECT_EQ(ReadFileBytes("a.txt"), "one\r\n\r\ntwo\r\n");
 }
 
-TEST_F(TextFileTest, ReadsLinesOfEveryEndingAndCutsLongOnes) {
-  WriteRawFile("b.txt", "one\r\ntwo\nthree\r" + std::string(300, 'x') + "\r\nlast");
-  TextFile file;
-  file.OpenRead("b.txt");
-  EXPECT_EQ(file.ReadLine(), "one");
-  EXPECT_EQ(file.ReadLine(), "two");
-  EXPECT_EQ(file.ReadLine(), "three");
-  EXPECT_EQ(file.ReadLine(), std::string(255, 'x'));
-  EXPECT_EQ(file.ReadLine(), "last");
-  EXPECT_TRUE(file.AtEnd());
-  file.Close();
-}
-
 TEST_F(TextFileTest, FailuresEndThroughTheFatalPathNamingFileAndReason) {
   ASSERT_EQ(mkdir("dir.txt", 0755), 0);
   EXPECT_FALSE(FileExists("dir.txt"));
   EXPECT_FALSE(FileExists("missing.txt"));
   TextFile file;
-  EXPECT_EQ(Run([&] { file.OpenRead("dir.txt"); }), 2);
-  EXPECT_EQ(exit_message, "radix: не удалось открыть dir.txt: Это каталог");
-  EXPECT_EQ(Run([&] { file.OpenRead("missing.txt"); }), 2);
-  EXPECT_EQ(exit_message, "radix: не удалось открыть missing.txt: Нет такого файла или каталога");
+  EXPECT_EQ(Run([&] { file.OpenAppend("dir.txt"); }), 2);
+  EXPECT_EQ(exit_message, "radix: не удалось открыть для дополнения dir.txt: Это каталог");
   EXPECT_FALSE(file.IsOpen());
   EXPECT_EQ(Run([&] { file.OpenAppend("missing.txt"); }), 2);
   EXPECT_EQ(exit_message,
@@ -120,7 +105,6 @@ TEST_F(TextFileTest, OnlyRegularFilesAreOpenedAndLinksAreNeverFollowed) {
     std::function<void(TextFile&, const std::string&)> open;
   } ways[] = {
       {"открыть для дополнения", [](TextFile& file, const std::string& name) { file.OpenAppend(name); }},
-      {"открыть", [](TextFile& file, const std::string& name) { file.OpenRead(name); }},
   };
   for (const Case& c : cases) {
     for (const Way& way : ways) {
@@ -164,9 +148,7 @@ TEST_F(TextFileTest, AFileWithOtherNamesIsNeverOpenedForWriting) {
   EXPECT_FALSE(file.IsOpen());
   EXPECT_EQ(ReadFileBytes("elsewhere.txt"), "keep");
   EXPECT_TRUE(NameTaken("report.txt"));
-  file.OpenRead("report.txt");  // reading is harmless
-  EXPECT_EQ(file.ReadLine(), "keep");
-  file.Close();
+  EXPECT_EQ(ReadFileBytes("report.txt"), "keep");
 }
 
 }  // namespace

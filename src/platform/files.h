@@ -31,8 +31,8 @@ FileFault RefuseAllButRegular(const std::string& name, const char* action);
 // The name of a file in a folder, with the system's separator.
 std::string PathInFolder(const std::string& folder, const std::string& name);
 
+// How one of the program's own files is opened for writing.
 enum class OpenMode {
-  kRead,       // from the start ("открыть")
   kAppend,     // after what the file holds; it must exist ("открыть для дополнения")
   kCreateNew,  // a file that did not exist ("создать")
 };
@@ -43,7 +43,7 @@ struct OpenedFile {
   FileFault fault;
 };
 
-// Opens one of the program's own files.
+// Opens one of the program's own files for writing.
 OpenedFile OpenOwnFile(const std::string& name, OpenMode mode);
 // Writes out what is buffered and waits until it is on the disk ("записать").
 FileFault SyncFile(std::FILE* file, const std::string& name);

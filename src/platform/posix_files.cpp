@@ -162,8 +162,7 @@ OpenedFile OpenOwnFile(const std::string& name, OpenMode mode) {
     const char* action;
     const char* stdio_mode;
   };
-  static constexpr Way kWays[] = {{O_RDONLY, "открыть", "rb"},
-                                  {O_WRONLY | O_APPEND, "открыть для дополнения", "ab"},
+  static constexpr Way kWays[] = {{O_WRONLY | O_APPEND, "открыть для дополнения", "ab"},
                                   {O_WRONLY | O_CREAT | O_EXCL, "создать", "wb"}};
   const Way& way = kWays[static_cast<int>(mode)];
   OpenedFile opened;

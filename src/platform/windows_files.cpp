@@ -248,8 +248,7 @@ OpenedFile OpenOwnFile(const std::string& name, OpenMode mode) {
     const char* action;
     const char* stdio_mode;
   };
-  static const Way kWays[] = {{GENERIC_READ, OPEN_EXISTING, _O_RDONLY, "открыть", "rb"},
-                              {GENERIC_WRITE, OPEN_EXISTING, _O_WRONLY | _O_APPEND, "открыть для дополнения", "ab"},
+  static const Way kWays[] = {{GENERIC_WRITE, OPEN_EXISTING, _O_WRONLY | _O_APPEND, "открыть для дополнения", "ab"},
                               {GENERIC_WRITE, CREATE_NEW, _O_WRONLY, "создать", "wb"}};
   const Way& way = kWays[static_cast<int>(mode)];
   OpenedFile opened;

@@ -6,6 +6,8 @@
 
 #include "core/digit_strings.h"
 
+using namespace radix;
+
 namespace {
 
 constexpr int kLongest = 255;

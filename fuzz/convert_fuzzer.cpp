@@ -19,6 +19,8 @@
 #include "core/text_sink.h"
 #include "ui/settings.h"
 
+using namespace radix;
+
 namespace {
 
 void Check(bool condition, const char* what) {

@@ -10,6 +10,8 @@
 
 #include "core/real.h"
 
+using namespace radix;
+
 namespace {
 
 void Check(bool condition, const char* what, const std::string& word) {

@@ -18,6 +18,8 @@
 #include "core/digit_strings.h"
 #include "core/digits.h"
 
+using namespace radix;
+
 namespace {
 
 // A whole number, 32-bit limbs, least significant first, no zero limb on top.

@@ -18,6 +18,8 @@
 #include "ui/reports.h"
 #include "ui/session.h"
 
+using namespace radix;
+
 namespace {
 
 void Check(bool condition, const char* what) {

@@ -10,6 +10,8 @@
 #include "scratch_directory.h"
 #include "ui/settings.h"
 
+using namespace radix;
+
 namespace {
 
 void Check(bool condition, const char* what) {

@@ -10,6 +10,8 @@
 
 #include "platform/line_input.h"
 
+using namespace radix;
+
 namespace {
 
 bool ReferenceWholeNumber(std::string_view word, long long& value) {

@@ -25,6 +25,7 @@
 #include "platform/terminal_console.h"
 #endif
 
+namespace radix {
 namespace {
 
 const char kUsage[] =
@@ -126,17 +127,18 @@ int RunToEnd(int argc, char** argv) {
 }
 
 }  // namespace
+}  // namespace radix
 
 #ifdef _WIN32
 // Windows passes the arguments as UTF-16.
 int wmain(int argc, wchar_t** wide_argv) {
   std::vector<std::string> arguments;
-  for (int i = 0; i < argc; ++i) arguments.push_back(Utf8FromWide(wide_argv[i]));
+  for (int i = 0; i < argc; ++i) arguments.push_back(radix::Utf8FromWide(wide_argv[i]));
   std::vector<char*> argv;
   for (std::string& argument : arguments) argv.push_back(argument.data());
   argv.push_back(nullptr);
-  return RunToEnd(argc, argv.data());
+  return radix::RunToEnd(argc, argv.data());
 }
 #else
-int main(int argc, char** argv) { return RunToEnd(argc, argv); }
+int main(int argc, char** argv) { return radix::RunToEnd(argc, argv); }
 #endif

@@ -6,6 +6,8 @@
 
 #include "app/help_source.h"
 
+using namespace radix;
+
 int main(int argc, char** argv) {
   if (argc != 3) {
     std::cerr << "usage: make_help_dat help.txt help.dat\n";

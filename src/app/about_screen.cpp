@@ -3,6 +3,8 @@
 #include "core/code_pages.h"
 #include "ui/session.h"
 
+namespace radix {
+
 namespace {
 constexpr const char* kAuthorAddress = "grempp@example.org";
 }
@@ -21,3 +23,5 @@ void ShowAbout(Session& session) {
   con.WriteLine(ScreenText(". Версия 1.3. Дата 23.05.05, 18:17"));
   con.WaitForKeyPress();
 }
+
+}  // namespace radix

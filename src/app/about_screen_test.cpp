@@ -2,6 +2,8 @@
 
 #include "testing/session_test.h"
 
+namespace radix {
+
 namespace {
 
 using AboutScreenTest = SessionTest;
@@ -22,3 +24,5 @@ TEST_F(AboutScreenTest, WaitsForAnyKeyAnArrowToo) {
 }
 
 }  // namespace
+
+}  // namespace radix

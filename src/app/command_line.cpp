@@ -2,6 +2,8 @@
 
 #include "ui/word_arguments.h"
 
+namespace radix {
+
 namespace {
 
 // The option's value: after "=" in the same word, or the next word unless
@@ -74,3 +76,5 @@ SolveCommandLine ParseSolveWords(const std::vector<std::string>& words, OptionSe
   }
   return command_line;
 }
+
+}  // namespace radix

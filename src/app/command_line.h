@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+namespace radix {
+
 struct SolveOptions {
   std::optional<int> precision;  // --precision N
   bool direct = false;           // --direct
@@ -29,3 +31,5 @@ enum class OptionSet { kCommandLine, kTaskLine };
 // Reads the words; an unknown option, one given twice or one without its
 // value throws BadInput. "--name=value" is the same as "--name value".
 SolveCommandLine ParseSolveWords(const std::vector<std::string>& words, OptionSet allowed);
+
+}  // namespace radix

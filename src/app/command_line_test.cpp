@@ -4,6 +4,8 @@
 
 #include "ui/word_arguments.h"
 
+namespace radix {
+
 namespace {
 
 using Words = std::vector<std::string>;
@@ -50,3 +52,5 @@ TEST(ParseSolveWordsTest, RefusesWhatCannotBeMeant) {
 }
 
 }  // namespace
+
+}  // namespace radix

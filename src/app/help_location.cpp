@@ -2,6 +2,8 @@
 
 #include "platform/files.h"
 
+namespace radix {
+
 std::string FindHelpFile(const std::string& program_directory) {
   if (FileExists(kHelpFileName)) return kHelpFileName;
   if (program_directory.empty()) return "";
@@ -11,3 +13,5 @@ std::string FindHelpFile(const std::string& program_directory) {
   }
   return "";
 }
+
+}  // namespace radix

@@ -2,6 +2,8 @@
 
 #include "core/code_pages.h"
 
+namespace radix {
+
 namespace {
 
 // The line's CP866 bytes; false when a character has no place on the screen.
@@ -35,3 +37,5 @@ bool MakeHelpDat(std::string_view source, std::string& dat, std::string& error) 
   }
   return true;
 }
+
+}  // namespace radix

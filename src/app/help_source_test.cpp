@@ -10,6 +10,8 @@
 #include "ui/reports.h"
 #include "ui/session.h"
 
+namespace radix {
+
 namespace {
 
 TEST(MakeHelpDat, GivesCp866LinesEndedByCrLf) {
@@ -165,3 +167,5 @@ TEST_F(ShippedHelpTest, EveryItemLeadsToAWellFormedSectionAndEveryPageIsShownWho
 }
 
 }  // namespace
+
+}  // namespace radix

@@ -2,6 +2,8 @@
 
 #include "core/input_limits.h"
 
+namespace radix {
+
 namespace {
 
 bool IsComment(const std::string& line) { return line.empty() || line[0] == '\''; }
@@ -51,3 +53,5 @@ std::vector<HelpItem> HelpMenuItems(const HelpSection& section) {
   }
   return items;
 }
+
+}  // namespace radix

@@ -14,6 +14,8 @@
 #include <string_view>
 #include <vector>
 
+namespace radix {
+
 inline constexpr int kMostHelpItems = 10;
 
 enum class HelpItemKind { kMenu, kPage };
@@ -47,3 +49,5 @@ bool IsHelpItemLine(const std::string& line);
 HelpItem HelpItemOf(const std::string& line);
 // The menu items of a section: its item lines, the first ten.
 std::vector<HelpItem> HelpMenuItems(const HelpSection& section);
+
+}  // namespace radix

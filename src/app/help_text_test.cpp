@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+namespace radix {
+
 namespace {
 
 using Lines = std::vector<std::string>;
@@ -45,3 +47,5 @@ TEST(HelpText, MenuItemsAreTheFirstTenItemLines) {
 }
 
 }  // namespace
+
+}  // namespace radix

@@ -11,6 +11,8 @@
 #include "ui/messages.h"
 #include "ui/session.h"
 
+namespace radix {
+
 namespace {
 
 constexpr int kPageCut = 37;  // lines a page shows before "Далее:"
@@ -108,3 +110,5 @@ bool ShowHelp(Session& session, const std::string& program_directory) {
   ShowDamagedHelpFile(session);
   return false;
 }
+
+}  // namespace radix

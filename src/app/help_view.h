@@ -3,6 +3,8 @@
 
 #include <string>
 
+namespace radix {
+
 struct Session;
 
 // Item 5 of the main menu, over the help file found from program_directory (see
@@ -10,3 +12,5 @@ struct Session;
 // no help file (a message says so); false after the damaged-file screen, shown
 // when the file lacks a section or ends inside one, for the program to end.
 bool ShowHelp(Session& session, const std::string& program_directory);
+
+}  // namespace radix

@@ -8,6 +8,8 @@
 #include "core/code_pages.h"
 #include "testing/session_test.h"
 
+namespace radix {
+
 namespace {
 
 constexpr int kDown[] = {Key::Extended, Key::Down};
@@ -314,3 +316,5 @@ TEST_F(HelpViewTest, FileIsFoundInCurrentDirectoryThenBesideTheProgramThenInItsD
 }
 
 }  // namespace
+
+}  // namespace radix

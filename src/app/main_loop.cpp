@@ -10,6 +10,8 @@
 #include "ui/session.h"
 #include "ui/settings.h"
 
+namespace radix {
+
 namespace {
 
 // Whether the program goes on after the main menu's choice.
@@ -39,3 +41,5 @@ int RunApp(Console& console, const std::string& program_directory) {
     if (!choice || !RunMainMenuItem(session, *choice, queue, program_directory)) return 0;
   }
 }
+
+}  // namespace radix

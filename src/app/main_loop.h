@@ -3,6 +3,8 @@
 
 #include <string>
 
+namespace radix {
+
 class Console;
 
 // Start-up (settings, scratch file) and the main menu until "Выход" or Esc,
@@ -11,3 +13,5 @@ class Console;
 // where help.dat is looked for after the current one. File failures and the
 // end of the keys still end the program through ProgramExit.
 int RunApp(Console& console, const std::string& program_directory);
+
+}  // namespace radix

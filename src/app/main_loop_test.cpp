@@ -8,6 +8,8 @@
 #include "testing/session_test.h"
 #include "ui/menu.h"
 
+namespace radix {
+
 namespace {
 
 class MainLoopTest : public SessionTest {
@@ -130,3 +132,5 @@ TEST_F(MainLoopTest, SubMenusShowTheirItemsAndReturnOnBackOrEsc) {
 }
 
 }  // namespace
+
+}  // namespace radix

@@ -4,6 +4,8 @@
 #include "exercises/exercise_table.h"
 #include "ui/session.h"
 
+namespace radix {
+
 Menu MakeMainMenu() {
   Menu menu{"Меню", {}, 30};
   for (const ExerciseMenu& sub_menu : ExerciseMenus()) menu.items.push_back(sub_menu.item);
@@ -27,3 +29,5 @@ bool RunExerciseSubMenu(Session& session, int menu, SelectionQueue& queue) {
   const Outcome outcome = RunExercise(session, *exercise, queue);
   return outcome != Outcome::kTooManyReports && outcome != Outcome::kDivisionByZero;
 }
+
+}  // namespace radix

@@ -3,6 +3,8 @@
 
 #include "ui/menu.h"
 
+namespace radix {
+
 struct Session;
 
 // The main menu's items after the three sub-menus.
@@ -15,3 +17,5 @@ Menu MakeExerciseSubMenu(int menu);
 // Shows the sub-menu once and runs the exercise chosen (or none). False when
 // the exercise ended in a fatal screen, for the program to end.
 bool RunExerciseSubMenu(Session& session, int menu, SelectionQueue& queue);
+
+}  // namespace radix

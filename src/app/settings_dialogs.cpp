@@ -10,6 +10,8 @@
 #include "ui/messages.h"
 #include "ui/session.h"
 
+namespace radix {
+
 namespace {
 
 constexpr int kFirstColor = 1;
@@ -88,3 +90,5 @@ void AskPrecision(Session& session) {
   con.WriteLine(ScreenText("Точность изменена. Нажмите любую клавишу, чтобы продолжить"));
   con.WaitForKeyPress();
 }
+
+}  // namespace radix

@@ -5,6 +5,8 @@
 
 #include <cstdint>
 
+namespace radix {
+
 class SelectionQueue;
 struct Session;
 
@@ -14,3 +16,5 @@ void RunSettingsMenu(Session& session, SelectionQueue& queue);
 void ChooseColor(Session& session, uint8_t& setting, SelectionQueue& queue);
 // Asks for a new precision until a whole number from 0 to 8 is typed.
 void AskPrecision(Session& session);
+
+}  // namespace radix

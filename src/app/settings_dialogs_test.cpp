@@ -5,6 +5,8 @@
 #include "testing/session_test.h"
 #include "ui/menu.h"
 
+namespace radix {
+
 namespace {
 
 class AppSettingsDialogsTest : public SessionTest {
@@ -174,3 +176,5 @@ TEST_F(AppSettingsDialogsTest, PrecisionZeroIsAccepted) {
 }
 
 }  // namespace
+
+}  // namespace radix

@@ -9,6 +9,8 @@
 #include "platform/standard_streams.h"
 #include "ui/word_arguments.h"
 
+namespace radix {
+
 namespace {
 
 [[noreturn]] void RefuseName(const std::string& path, const char* reason) {
@@ -70,3 +72,5 @@ void WriteSolutionFile(const std::string& path, const std::vector<std::string>& 
       RefuseFailure(path, *outcome.fault);
   }
 }
+
+}  // namespace radix

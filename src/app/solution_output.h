@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+namespace radix {
+
 // Writes the lines (file text, CP1251) as UTF-8, each ended by LF.
 void WriteUtf8Lines(std::FILE* out, const std::vector<std::string>& lines);
 
@@ -15,3 +17,5 @@ void WriteUtf8Lines(std::FILE* out, const std::vector<std::string>& lines);
 // refused, unless replace is set and it is a regular file, which is then
 // replaced. A refusal or a failure throws BadInput and leaves no file of its own.
 void WriteSolutionFile(const std::string& path, const std::vector<std::string>& lines, bool replace);
+
+}  // namespace radix

@@ -13,6 +13,8 @@
 #include "platform/standard_streams.h"
 #include "ui/settings.h"
 
+namespace radix {
+
 namespace {
 
 constexpr int kBadInput = 2;
@@ -114,3 +116,5 @@ std::string SolveCommandHelp() {
          "Код выхода: 2 - ошибка во входных данных (одна строка на stderr),\n"
          "3 - самопроверка не сошлась, 0 - всё решено.\n";
 }
+
+}  // namespace radix

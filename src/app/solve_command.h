@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+namespace radix {
+
 // Runs the command with the words after "solve"; gives the exit code: 2 for
 // bad input (told in one line on standard error), 3 when a self-check found
 // a mismatch, 0 otherwise.
@@ -13,3 +15,5 @@ int RunSolveCommand(const std::vector<std::string>& words);
 
 // The help of the command: its forms, options and exercises with an example each.
 std::string SolveCommandHelp();
+
+}  // namespace radix

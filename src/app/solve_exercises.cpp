@@ -6,6 +6,8 @@
 #include "exercises/exercise_table.h"
 #include "ui/word_arguments.h"
 
+namespace radix {
+
 namespace {
 
 const Exercise& ExerciseOfWords(const std::vector<std::string>& words) {
@@ -49,3 +51,5 @@ size_t TextArgument(std::string_view word) {
   const Exercise* exercise = FindExerciseWord(word);
   return exercise == nullptr ? 0 : exercise->command->text_argument;
 }
+
+}  // namespace radix

@@ -6,6 +6,8 @@
 #include <string_view>
 #include <vector>
 
+namespace radix {
+
 // What an exercise is asked with: its words (the exercise's name first, then
 // its arguments) and the options in force for it.
 struct WordsRequest {
@@ -33,3 +35,5 @@ std::string ExercisesHelp();
 // The argument (from 1) of the exercise so named from which the rest of a task
 // line is one word, its text; 0 when it has none or the word names no exercise.
 size_t TextArgument(std::string_view word);
+
+}  // namespace radix

@@ -12,6 +12,8 @@
 #include "platform/standard_streams.h"
 #include "ui/word_arguments.h"
 
+namespace radix {
+
 namespace {
 
 constexpr std::string_view kBlanks = " \t";
@@ -126,3 +128,5 @@ int RunTaskFile(const std::string& path, const TaskRun& run, std::FILE* out, std
   }
   return any_bad ? 2 : any_mismatch ? 3 : 0;
 }
+
+}  // namespace radix

@@ -7,6 +7,8 @@
 #include <string_view>
 #include <vector>
 
+namespace radix {
+
 // The words of a line of tasks, split at blanks; for an exercise with a text
 // (encode) everything after the blank that ends the argument before the text
 // (blanks and # included) is one word, the text.
@@ -27,3 +29,5 @@ struct TaskRun {
 // code: 2 when any line was bad, else 3 when any self-check found a mismatch,
 // else 0. A file that cannot be read throws BadInput.
 int RunTaskFile(const std::string& path, const TaskRun& run, std::FILE* out, std::FILE* err);
+
+}  // namespace radix

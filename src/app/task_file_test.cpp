@@ -5,6 +5,8 @@
 
 #include "testing/program_test.h"
 
+namespace radix {
+
 namespace {
 
 using Words = std::vector<std::string>;
@@ -64,3 +66,5 @@ TEST_F(TaskFileTest, SkipsCommentsAndTellsBadLinesByNumber) {
 }
 
 }  // namespace
+
+}  // namespace radix

@@ -13,6 +13,8 @@
 #include "core/result_sign.h"
 #include "core/text_sink.h"
 
+namespace radix {
+
 namespace {
 
 // The decimal operands, their numerals in the base and the result in the base.
@@ -161,3 +163,5 @@ CheckResult SolveCodeDivisionByDecimal(const Real& x, const Real& y, int precisi
   done.result = DivideBinaryInCodes(done.a, done.b, precision, report, scratch);
   return CheckAgainstDecimal(2, done, precision, report, scratch);
 }
+
+}  // namespace radix

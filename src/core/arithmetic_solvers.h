@@ -8,6 +8,8 @@
 #include "core/real.h"
 #include "core/self_check.h"
 
+namespace radix {
+
 class TextSink;
 
 // Two numbers typed in a base: each as typed (without the blanks around it)
@@ -72,3 +74,5 @@ CheckResult SolveCodeDivisionByDecimal(const Real& x, const Real& y, int precisi
 using ByDecimalSolver = CheckResult (*)(int base, const Real& x, const Real& y, int precision, TextSink& report,
                                         TextSink& scratch);
 using DirectSolver = void (*)(int base, const TypedPair& given, int precision, TextSink& report);
+
+}  // namespace radix

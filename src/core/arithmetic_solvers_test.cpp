@@ -8,6 +8,8 @@
 #include "testing/exact_values.h"
 #include "testing/sink_lines.h"
 
+namespace radix {
+
 namespace {
 
 using Lines = std::vector<std::string>;
@@ -387,3 +389,5 @@ TEST(ArithmeticSolversTest, CodeDivisionKeepsTheRemaindersValuesInTheScratchLine
 }
 
 }  // namespace
+
+}  // namespace radix

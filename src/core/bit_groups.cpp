@@ -7,6 +7,8 @@
 #include "core/numeral.h"
 #include "core/text_sink.h"
 
+namespace radix {
+
 namespace {
 
 size_t GroupSize(int base) { return base == 8 ? 3 : 4; }
@@ -105,3 +107,5 @@ void SolveOctalHexToBinary(int base, std::string_view typed_text, std::string_vi
   report.WriteLine(FileText("дано число: ") + std::string(typed_text));
   OctalHexToBinary(base, numeral, report);
 }
+
+}  // namespace radix

@@ -6,6 +6,8 @@
 #include <string>
 #include <string_view>
 
+namespace radix {
+
 class TextSink;
 
 // The digit of a group of three or four binary digits ("101" gives 5, "1111"
@@ -29,3 +31,5 @@ std::string OctalHexToBinary(int base, std::string_view numeral, TextSink& steps
 // The reports of the exercises: "дано число: <typed_text>" and the steps above.
 void SolveBinaryToOctalHex(int base, std::string_view typed_text, std::string_view numeral, TextSink& report);
 void SolveOctalHexToBinary(int base, std::string_view typed_text, std::string_view numeral, TextSink& report);
+
+}  // namespace radix

@@ -5,6 +5,8 @@
 #include "core/text_sink.h"
 #include "testing/sink_lines.h"
 
+namespace radix {
+
 namespace {
 
 struct Case {
@@ -67,3 +69,5 @@ TEST(BitGroups, DigitsAndGroups) {
 }
 
 }  // namespace
+
+}  // namespace radix

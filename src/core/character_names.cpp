@@ -4,6 +4,8 @@
 
 #include "core/code_pages.h"
 
+namespace radix {
+
 namespace {
 
 constexpr std::array<const char*, 32> kControlNames = {
@@ -22,3 +24,5 @@ std::string CharacterForReport(char windows_char) {
   if (code == kWindowsUnused) return FileText("(нет символа)");
   return std::string(1, windows_char);
 }
+
+}  // namespace radix

@@ -4,7 +4,11 @@
 
 #include <string>
 
+namespace radix {
+
 // Control characters (codes 0 to 31 and 127) by their ASCII names ("ESC",
 // "DEL"), the one code the Windows table leaves without a character (0x98)
 // as "(нет символа)", every other character as itself; CP1251 text.
 std::string CharacterForReport(char windows_char);
+
+}  // namespace radix

@@ -4,6 +4,8 @@
 
 #include "core/code_pages.h"
 
+namespace radix {
+
 namespace {
 
 TEST(CharacterForReportTest, NamesTheControlCharactersAndTheUnusedCode) {
@@ -35,3 +37,5 @@ TEST(CharacterForReportTest, EveryCodeGivesPlainText) {
 }
 
 }  // namespace
+
+}  // namespace radix

@@ -6,6 +6,8 @@
 #include "core/long_division.h"
 #include "core/result_sign.h"
 
+namespace radix {
+
 namespace {
 
 // The scaling lines always show three digits after the point.
@@ -120,3 +122,5 @@ void WriteScaling(const Real& x, const DivisorScaling& scaling, TextSink& steps)
                   RealToText(scaling.y, kScalingDigits));
   steps.WriteLine();
 }
+
+}  // namespace radix

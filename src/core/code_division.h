@@ -10,6 +10,8 @@
 #include "core/real.h"
 #include "core/text_sink.h"
 
+namespace radix {
+
 // The magnitudes of both numerals with the same number of places before and
 // after the point, an integer part never empty and no point left last
 // (.1 and 1. against 10 give 0.1 and 01 against 10).
@@ -52,3 +54,5 @@ DivisorScaling ScaleDivisor(const Real& x, const Real& y);
 // The lines that tell of the scaling, with three digits after the point;
 // nothing for a coefficient of 1.
 void WriteScaling(const Real& x, const DivisorScaling& scaling, TextSink& steps);
+
+}  // namespace radix

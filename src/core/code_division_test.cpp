@@ -8,6 +8,8 @@
 
 #include "core/code_pages.h"
 
+namespace radix {
+
 namespace {
 
 using Lines = std::vector<std::string>;
@@ -90,3 +92,5 @@ TEST(DivisionInCodesTest, TheDivisorIsScaledByTensUntilNotSmaller) {
 }
 
 }  // namespace
+
+}  // namespace radix

@@ -2,6 +2,8 @@
 
 #include <array>
 
+namespace radix {
+
 namespace {
 
 // Characters 128 to 255 of the DOS (CP866) table.
@@ -182,3 +184,5 @@ std::string WindowsToUtf8(std::string_view windows) {
   for (char c : windows) out += EncodeUtf8(WindowsCharToUnicode(static_cast<unsigned char>(c)));
   return out;
 }
+
+}  // namespace radix

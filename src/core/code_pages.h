@@ -6,6 +6,8 @@
 #include <string>
 #include <string_view>
 
+namespace radix {
+
 // UTF-8 source text as CP866 bytes for the screen ("?" for what CP866 lacks).
 std::string ScreenText(std::string_view utf8);
 // UTF-8 source text as CP1251 bytes for the files ("?" for what CP1251 lacks).
@@ -31,3 +33,5 @@ std::string WindowsToUtf8(std::string_view windows);
 // One character from UTF-8 text at pos, which moves past it; a broken sequence gives U+FFFD.
 char32_t DecodeUtf8(std::string_view text, size_t& pos);
 std::string EncodeUtf8(char32_t ch);
+
+}  // namespace radix

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+namespace radix {
+
 namespace {
 
 TEST(DosToWindowsCharTest, MovesExactlyTheRussianLettersToTheirWindowsCodes) {
@@ -19,3 +21,5 @@ TEST(DosToWindowsTextTest, MapsEveryCharacterOfTypedText) {
 }
 
 }  // namespace
+
+}  // namespace radix

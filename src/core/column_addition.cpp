@@ -6,6 +6,8 @@
 #include "core/digit_strings.h"
 #include "core/numeral.h"
 
+namespace radix {
+
 std::string AddInColumn(int base, const std::string& a, const std::string& b, TextSink& steps) {
   steps.WriteLine(FileText("сложим числа:"));
   steps.WriteLine();
@@ -21,3 +23,5 @@ std::string AddInColumn(int base, const std::string& a, const std::string& b, Te
   steps.WriteLine(sum);
   return sum;
 }
+
+}  // namespace radix

@@ -7,6 +7,8 @@
 
 #include "core/code_pages.h"
 
+namespace radix {
+
 namespace {
 
 using Lines = std::vector<std::string>;
@@ -42,3 +44,5 @@ TEST(ColumnAdditionTest, Layouts) {
 }
 
 }  // namespace
+
+}  // namespace radix

@@ -7,6 +7,8 @@
 #include "core/numeral.h"
 #include "core/text_sink.h"
 
+namespace radix {
+
 namespace {
 
 // The ladder divides whole numbers of 64 bits.
@@ -105,3 +107,5 @@ void SolveToBase(int base, const Real& value, int precision, TextSink& report) {
   report.WriteLine(FileText("дано число: ") + RealToText(value, precision));
   ConvertFromDecimal(base, value, precision, report);
 }
+
+}  // namespace radix

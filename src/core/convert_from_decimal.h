@@ -6,6 +6,8 @@
 
 #include "core/real.h"
 
+namespace radix {
+
 class TextSink;
 
 // The worked conversion of value to base (2 to 16); FitsLadder(value) must hold.
@@ -33,3 +35,5 @@ int FractionDigitLimit(int base, int precision);
 // Whether the integer part of the value fits the 64-bit ladder (its magnitude
 // is below 2^63).
 bool FitsLadder(const Real& value);
+
+}  // namespace radix

@@ -10,6 +10,8 @@
 #include "testing/exact_values.h"
 #include "testing/sink_lines.h"
 
+namespace radix {
+
 namespace {
 
 TEST(ConvertFromDecimal, WritesTheLadderAndTheFractionRows) {
@@ -249,3 +251,5 @@ TEST(ConvertFromDecimal, FitsLadderBelowTwoToTheSixtyThird) {
 }
 
 }  // namespace
+
+}  // namespace radix

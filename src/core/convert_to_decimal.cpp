@@ -7,6 +7,8 @@
 #include "core/numeral.h"
 #include "core/text_sink.h"
 
+namespace radix {
+
 namespace {
 
 // Drops the fraction's trailing zeros and a point left standing at the end;
@@ -80,3 +82,5 @@ void SolveToDecimal(int base, std::string_view typed_text, std::string_view nume
   report.WriteLine(FileText("дано число: ") + std::string(typed_text));
   ConvertToDecimal(base, numeral, precision, report);
 }
+
+}  // namespace radix

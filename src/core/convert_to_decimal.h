@@ -6,6 +6,8 @@
 
 #include "core/real.h"
 
+namespace radix {
+
 class TextSink;
 
 // The numeral is a checked one: an optional "-", digits of the base (either
@@ -26,3 +28,5 @@ void SolveToDecimal(int base, std::string_view typed_text, std::string_view nume
 
 // The exact value of the numeral, with nothing written.
 Real NumeralValue(int base, std::string_view numeral);
+
+}  // namespace radix

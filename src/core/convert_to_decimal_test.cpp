@@ -6,6 +6,8 @@
 #include "testing/exact_values.h"
 #include "testing/sink_lines.h"
 
+namespace radix {
+
 namespace {
 
 TEST(ConvertToDecimal, ExpansionLinesAndValues) {
@@ -79,3 +81,5 @@ TEST(ConvertToDecimal, SolverGivesTheNumberAsTyped) {
 }
 
 }  // namespace
+
+}  // namespace radix

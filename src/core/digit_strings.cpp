@@ -6,6 +6,8 @@
 #include "core/digits.h"
 #include "core/numeral.h"
 
+namespace radix {
+
 namespace {
 
 struct SplitNumber {
@@ -144,3 +146,5 @@ void ShiftCodeLeft(std::string& code) {
   code.erase(point, 1);
   code.insert(std::min(point + 1, code.size()), ".");
 }
+
+}  // namespace radix

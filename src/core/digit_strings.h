@@ -19,6 +19,8 @@
 #include <cstdint>
 #include <string>
 
+namespace radix {
+
 // digits × digit in the base. digits holds digit characters only (no sign, no
 // point). The result is not trimmed: it is as long as digits, or longer by the
 // carry left at the end (03 × 1 is 03, 123 × 0 is 000, an empty digits gives "").
@@ -47,3 +49,5 @@ std::string AddDigitStrings(uint8_t base, const std::string& a, const std::strin
 // lost, a "0" comes in at the right and both points keep their positions
 // (0.10.11 becomes 1.01.10, 0.101 becomes 1.010).
 void ShiftCodeLeft(std::string& code);
+
+}  // namespace radix

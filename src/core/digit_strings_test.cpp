@@ -4,6 +4,8 @@
 
 #include <string>
 
+namespace radix {
+
 namespace {
 
 struct Operation {
@@ -157,3 +159,5 @@ TEST(ShiftCodeLeftTest, MovesTheDigitsAndKeepsTheFrame) {
 }
 
 }  // namespace
+
+}  // namespace radix

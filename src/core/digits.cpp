@@ -2,6 +2,8 @@
 
 #include "core/code_pages.h"
 
+namespace radix {
+
 namespace {
 
 // The stems of bases 2 to 16; each is completed by an ending that starts with "ич".
@@ -32,3 +34,4 @@ std::string BaseNameForScreen(uint8_t base) { return ScreenText(BaseStem(base));
 
 std::string BaseNameForFile(uint8_t base) { return FileText(BaseStem(base)); }
 
+}  // namespace radix

@@ -4,6 +4,8 @@
 
 #include "core/code_pages.h"
 
+namespace radix {
+
 namespace {
 
 TEST(DigitsTest, CharactersAndValues) {
@@ -34,3 +36,5 @@ TEST(DigitsTest, BaseStemsInBothCodePages) {
 
 
 }  // namespace
+
+}  // namespace radix

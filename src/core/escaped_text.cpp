@@ -1,5 +1,7 @@
 #include "core/escaped_text.h"
 
+namespace radix {
+
 namespace {
 
 unsigned char ByteAt(std::string_view text, size_t pos) { return static_cast<unsigned char>(text[pos]); }
@@ -68,3 +70,5 @@ std::string EscapedText(std::string_view text) {
   }
   return escaped;
 }
+
+}  // namespace radix

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+namespace radix {
+
 namespace {
 
 TEST(EscapedTextTest, EscapesControlCharactersAndBrokenUtf8) {
@@ -27,3 +29,5 @@ TEST(EscapedTextTest, EscapesControlCharactersAndBrokenUtf8) {
 }
 
 }  // namespace
+
+}  // namespace radix

@@ -4,6 +4,8 @@
 
 #include <cstddef>
 
+namespace radix {
+
 inline constexpr int kLowestBase = 2;
 inline constexpr int kHighestBase = 16;
 // The most digits after the point that the working precision asks for.
@@ -11,3 +13,5 @@ inline constexpr int kMostPrecision = 8;
 // The most characters a typed line keeps: a longer number or text cannot be
 // typed in the menus, so the command line refuses it too.
 inline constexpr size_t kLongestLine = 255;
+
+}  // namespace radix

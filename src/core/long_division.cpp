@@ -8,6 +8,8 @@
 #include "core/digits.h"
 #include "core/result_sign.h"
 
+namespace radix {
+
 namespace {
 
 // The long division as it goes: the partial remainder A (the dividend at the
@@ -228,3 +230,5 @@ std::string DivideLong(int base, std::string dividend, std::string divisor, cons
   steps.WriteLine(FileText("окончательный результат равен: ") + quotient);
   return quotient;
 }
+
+}  // namespace radix

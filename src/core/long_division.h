@@ -8,6 +8,8 @@
 
 #include "core/text_sink.h"
 
+namespace radix {
+
 // Whether every digit of a numeral reads as 0 (points, signs and other
 // characters read as 0 too; an empty numeral is zero).
 bool IsZeroNumeral(const std::string& numeral);
@@ -22,3 +24,5 @@ bool IsZeroNumeral(const std::string& numeral);
 // Precondition: the divisor is not zero (IsZeroNumeral); the caller checks it.
 std::string DivideLong(int base, std::string dividend, std::string divisor, const std::string& head,
                        int fraction_digit_limit, TextSink& steps);
+
+}  // namespace radix

@@ -7,6 +7,8 @@
 
 #include "core/code_pages.h"
 
+namespace radix {
+
 namespace {
 
 using Lines = std::vector<std::string>;
@@ -98,3 +100,5 @@ TEST(LongDivisionTest, ZeroNumerals) {
 }
 
 }  // namespace
+
+}  // namespace radix

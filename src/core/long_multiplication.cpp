@@ -7,6 +7,8 @@
 #include "core/numeral.h"
 #include "core/result_sign.h"
 
+namespace radix {
+
 namespace {
 
 // A factor without its sign and its first point, and the count of digits
@@ -93,3 +95,5 @@ std::string MultiplyLong(int base, const std::string& a, const std::string& b, T
   steps.WriteLine(FileText("окончательный результат равен: ") + result);
   return result;
 }
+
+}  // namespace radix

@@ -6,7 +6,11 @@
 
 #include "core/text_sink.h"
 
+namespace radix {
+
 // The steps from the sign of the product (the sign block of result_sign.h) to
 // "окончательный результат равен: " and the product, which it gives. A 0 digit
 // of b adds no row; a product below 1 has nothing before its point.
 std::string MultiplyLong(int base, const std::string& a, const std::string& b, TextSink& steps);
+
+}  // namespace radix

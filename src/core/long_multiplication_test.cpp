@@ -7,6 +7,8 @@
 
 #include "core/code_pages.h"
 
+namespace radix {
+
 namespace {
 
 using Lines = std::vector<std::string>;
@@ -46,3 +48,5 @@ TEST(LongMultiplicationTest, SignCountRowsAndProduct) {
 }
 
 }  // namespace
+
+}  // namespace radix

@@ -4,6 +4,8 @@
 #include "core/convert_from_decimal.h"
 #include "core/text_sink.h"
 
+namespace radix {
+
 namespace {
 
 // The digits and points of text with every digit inverted; the sign is left out.
@@ -51,3 +53,5 @@ void SolveMachineCode(BinaryCodeKind kind, const Real& value, int precision, Tex
   report.WriteLine(FileText("дано число: ") + RealToText(value, precision));
   MachineCode(kind, value, precision, report);
 }
+
+}  // namespace radix

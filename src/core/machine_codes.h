@@ -7,6 +7,8 @@
 
 #include "core/real.h"
 
+namespace radix {
+
 class TextSink;
 
 enum class BinaryCodeKind { kDirect, kComplement, kInverse };
@@ -23,3 +25,5 @@ std::string MachineCode(BinaryCodeKind kind, const Real& value, int precision, T
 
 // The report of the exercise: "дано число: <value>" and the steps above.
 void SolveMachineCode(BinaryCodeKind kind, const Real& value, int precision, TextSink& report);
+
+}  // namespace radix

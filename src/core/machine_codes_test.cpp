@@ -6,6 +6,8 @@
 #include "testing/exact_values.h"
 #include "testing/sink_lines.h"
 
+namespace radix {
+
 namespace {
 
 TEST(MakeBinaryCode, GivesTheSignDigitAndTheCodedMagnitude) {
@@ -68,3 +70,5 @@ TEST(MachineCode, ZeroNeedsNoConversion) {
 }
 
 }  // namespace
+
+}  // namespace radix

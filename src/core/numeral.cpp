@@ -4,6 +4,8 @@
 
 #include "core/text_sink.h"
 
+namespace radix {
+
 bool TakeSign(std::string& numeral) {
   if (numeral.empty() || numeral[0] != '-') return false;
   numeral.erase(0, 1);
@@ -27,3 +29,5 @@ void WriteRepeated(TextSink& sink, int count, char ch) {
 }
 
 void WriteBlanks(TextSink& sink, int count) { WriteRepeated(sink, count, ' '); }
+
+}  // namespace radix

@@ -7,6 +7,8 @@
 #include <string>
 #include <string_view>
 
+namespace radix {
+
 class TextSink;
 
 // Removes a leading "-"; whether there was one.
@@ -21,3 +23,5 @@ std::size_t FractionLength(std::string_view numeral);
 // count times the character; nothing for a count of 0 or less.
 void WriteRepeated(TextSink& sink, int count, char ch);
 void WriteBlanks(TextSink& sink, int count);
+
+}  // namespace radix

@@ -4,6 +4,8 @@
 
 #include "core/text_sink.h"
 
+namespace radix {
+
 namespace {
 
 TEST(Numeral, SignAndParts) {
@@ -36,3 +38,5 @@ TEST(Numeral, RepeatedCharactersWriteNothingForNoCount) {
 }
 
 }  // namespace
+
+}  // namespace radix

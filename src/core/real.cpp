@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <string>
 
+namespace radix {
+
 namespace {
 
 constexpr int kMostPlaces = 11;
@@ -102,3 +104,5 @@ bool IsDecimalForm(std::string_view word) {
   DecimalWord parts;
   return ReadDecimalWord(word, parts);
 }
+
+}  // namespace radix

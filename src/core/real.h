@@ -8,6 +8,8 @@
 
 #include <boost/multiprecision/cpp_int.hpp>
 
+namespace radix {
+
 using BigInt = boost::multiprecision::cpp_int;
 using Real = boost::multiprecision::cpp_rational;
 
@@ -30,3 +32,5 @@ std::string RealToText(const Real& x, int digits);
 bool ParseDecimal(std::string_view word, Real& value);
 // Whether the word is of that typed form.
 bool IsDecimalForm(std::string_view word);
+
+}  // namespace radix

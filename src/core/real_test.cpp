@@ -6,6 +6,8 @@
 
 #include "testing/exact_values.h"
 
+namespace radix {
+
 namespace {
 
 TEST(RealTextTest, RoundsTheExactValueHalvesAwayFromZero) {
@@ -112,3 +114,5 @@ TEST(ParseDecimalTest, RefusesOtherWords) {
 }
 
 }  // namespace
+
+}  // namespace radix

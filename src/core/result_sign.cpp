@@ -2,6 +2,8 @@
 
 #include "core/code_pages.h"
 
+namespace radix {
+
 void WriteDirectCodes(const std::string& code_a, const std::string& code_b, TextSink& steps) {
   steps.WriteLine(FileText("получим прямые коды чисел:"));
   steps.WriteLine();
@@ -19,3 +21,5 @@ int WriteResultSign(int sign_a, int sign_b, TextSink& steps) {
 }
 
 int SignDigit(const std::string& numeral) { return !numeral.empty() && numeral[0] == '-' ? 1 : 0; }
+
+}  // namespace radix

@@ -6,6 +6,8 @@
 
 #include "core/text_sink.h"
 
+namespace radix {
+
 // "получим прямые коды чисел:", an empty line, [A] = code_a, [B] = code_b and
 // an empty line.
 void WriteDirectCodes(const std::string& code_a, const std::string& code_b, TextSink& steps);
@@ -15,3 +17,5 @@ int WriteResultSign(int sign_a, int sign_b, TextSink& steps);
 
 // The sign digit of a signed numeral: 1 with a "-" in front, 0 without.
 int SignDigit(const std::string& numeral);
+
+}  // namespace radix

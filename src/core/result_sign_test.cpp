@@ -4,6 +4,8 @@
 
 #include "core/code_pages.h"
 
+namespace radix {
+
 namespace {
 
 TEST(ResultSignTest, TheSignDigitsJoinedByXor) {
@@ -18,3 +20,5 @@ TEST(ResultSignTest, TheSignDigitsJoinedByXor) {
 }
 
 }  // namespace
+
+}  // namespace radix

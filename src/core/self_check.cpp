@@ -2,6 +2,8 @@
 
 #include "core/code_pages.h"
 
+namespace radix {
+
 bool SumIsRight(const Real& a, const Real& b, const Real& sum) { return sum == a + b; }
 
 bool ProductIsRight(const Real& a, const Real& b, const Real& product) { return product == a * b; }
@@ -48,3 +50,5 @@ void WriteComparison(ArithmeticOperation operation, const DecimalOperands& given
 void WriteMismatch(TextSink& report) {
   for (const char* line : kMismatchLines) report.WriteLine(FileText(line));
 }
+
+}  // namespace radix

@@ -10,6 +10,8 @@
 #include "core/real.h"
 #include "core/text_sink.h"
 
+namespace radix {
+
 // a, b and the result are the exact values of the numerals in the base.
 bool SumIsRight(const Real& a, const Real& b, const Real& sum);
 bool ProductIsRight(const Real& a, const Real& b, const Real& product);
@@ -47,3 +49,5 @@ inline constexpr const char* kMismatchLines[] = {
     "десятичной системе. Пожалуйста, сообщите мне об этом, указав, какие",
     "использовались операции, числа и прочие параметры.",
 };
+
+}  // namespace radix

@@ -4,6 +4,8 @@
 
 #include "core/code_pages.h"
 
+namespace radix {
+
 namespace {
 
 TEST(SelfCheckTest, SumsAndProductsMustBeExact) {
@@ -74,3 +76,5 @@ TEST(SelfCheckTest, AMismatchTakesThreeLines) {
 }
 
 }  // namespace
+
+}  // namespace radix

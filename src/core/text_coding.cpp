@@ -6,6 +6,8 @@
 #include "core/convert_to_decimal.h"
 #include "core/text_sink.h"
 
+namespace radix {
+
 namespace {
 
 // The code of a character in the table.
@@ -53,3 +55,5 @@ void SolveDecoding(CodeTable table, int base, const std::vector<std::string>& co
     report.WriteLine(*line);
   }
 }
+
+}  // namespace radix

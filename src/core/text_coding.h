@@ -12,6 +12,8 @@
 
 #include "core/real.h"
 
+namespace radix {
+
 class TextSink;
 
 enum class CodeTable { kDos, kWindows };
@@ -36,3 +38,5 @@ void SolveEncoding(CodeTable table, int base, std::string_view dos_text, int pre
                    TextSink& scratch);
 void SolveDecoding(CodeTable table, int base, const std::vector<std::string>& codes, int precision,
                    TextSink& report, TextSink& scratch);
+
+}  // namespace radix

@@ -6,6 +6,8 @@
 #include "core/text_sink.h"
 #include "testing/exact_values.h"
 
+namespace radix {
+
 namespace {
 
 using namespace std::string_literals;
@@ -109,3 +111,5 @@ TEST(DecodedCharacter, LowByteOfTheRoundedValueInTheTable) {
 }
 
 }  // namespace
+
+}  // namespace radix

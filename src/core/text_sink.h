@@ -9,6 +9,8 @@
 #include <string_view>
 #include <vector>
 
+namespace radix {
+
 class TextSink {
  public:
   virtual ~TextSink() = default;
@@ -30,3 +32,5 @@ class StringSink final : public TextSink {
   std::vector<std::string> lines_;
   std::string pending_;
 };
+
+}  // namespace radix

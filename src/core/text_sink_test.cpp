@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+namespace radix {
+
 TEST(StringSinkTest, KeepsEndedLinesAndJoinsTheirPieces) {
   StringSink sink;
   sink.Write("X = ");
@@ -11,3 +13,5 @@ TEST(StringSinkTest, KeepsEndedLinesAndJoinsTheirPieces) {
   sink.Write("not ended");
   EXPECT_EQ(sink.Lines(), (std::vector<std::string>{"X = 2 ^ 0 = 1.000", ""}));
 }
+
+}  // namespace radix

@@ -1,5 +1,7 @@
 #include "exercises/addition.h"
 
+namespace radix {
+
 AdditionRequest AskAddition(Session& session, const Choices& choices) { return {AskOperands(session, choices)}; }
 
 AdditionRequest ParseAddition(Arguments arguments, const Choices& choices) {
@@ -9,3 +11,5 @@ AdditionRequest ParseAddition(Arguments arguments, const Choices& choices) {
 Outcome Solve(const AdditionRequest& request, TextSink& report, TextSink& scratch) {
   return SolveOperands(request.operands, SolveAdditionDirect, SolveAdditionByDecimal, report, scratch);
 }
+
+}  // namespace radix

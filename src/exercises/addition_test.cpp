@@ -6,6 +6,8 @@
 #include "testing/exact_values.h"
 #include "testing/exercise_test.h"
 
+namespace radix {
+
 namespace {
 
 using AdditionTest = ExerciseTest;
@@ -130,3 +132,5 @@ TEST_F(AdditionTest, ParseTakesTheWordsOfItsWayOrRefusesThem) {
 }
 
 }  // namespace
+
+}  // namespace radix

@@ -8,6 +8,8 @@
 #include "testing/exercise_test.h"
 #include "testing/report_lines.h"
 
+namespace radix {
+
 namespace {
 
 using Lines = std::vector<std::string>;
@@ -48,3 +50,5 @@ TEST_F(ArithmeticExercisesTest, RandomPairsByWayOfDecimalReportNoFault) {
 }
 
 }  // namespace
+
+}  // namespace radix

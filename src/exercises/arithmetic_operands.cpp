@@ -9,6 +9,8 @@
 #include "ui/session.h"
 #include "ui/word_arguments.h"
 
+namespace radix {
+
 namespace {
 
 TypedPair AskNumeralPair(Session& session, int base, NumeralPairRefusal refusal) {
@@ -104,3 +106,5 @@ bool DivisorIsZero(const Operands& operands) {
 void RefuseZeroDivisor(const Operands& operands) {
   if (DivisorIsZero(operands)) throw BadInput{"второе число: деление на ноль"};
 }
+
+}  // namespace radix

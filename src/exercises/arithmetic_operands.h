@@ -8,6 +8,8 @@
 #include "exercises/exercise_request.h"
 #include "exercises/outcome.h"
 
+namespace radix {
+
 class TextSink;
 struct Session;
 
@@ -51,3 +53,5 @@ Outcome SolveOperands(const Operands& operands, DirectSolver direct, ByDecimalSo
 bool DivisorIsZero(const Operands& operands);
 // The refusal of a zero divisor on the command line, where it has no report.
 void RefuseZeroDivisor(const Operands& operands);
+
+}  // namespace radix

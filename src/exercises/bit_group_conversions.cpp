@@ -4,6 +4,8 @@
 #include "ui/prompts.h"
 #include "ui/word_arguments.h"
 
+namespace radix {
+
 namespace {
 
 BitGroupRequest Ask(Session& session, int group_base, bool from_binary) {
@@ -30,3 +32,5 @@ Outcome Solve(const BitGroupRequest& request, TextSink& report, TextSink&) {
   solve(request.group_base, request.number.text, request.number.numeral, report);
   return Outcome::kDone;
 }
+
+}  // namespace radix

@@ -6,6 +6,8 @@
 #include "exercises/outcome.h"
 #include "ui/input_rules.h"
 
+namespace radix {
+
 class TextSink;
 struct Session;
 
@@ -25,3 +27,5 @@ BitGroupRequest ParseBinaryToHex(Arguments arguments, const Choices& choices);
 BitGroupRequest ParseOctalToBinary(Arguments arguments, const Choices& choices);
 BitGroupRequest ParseHexToBinary(Arguments arguments, const Choices& choices);
 Outcome Solve(const BitGroupRequest& request, TextSink& report, TextSink& scratch);
+
+}  // namespace radix

@@ -4,6 +4,8 @@
 #include "platform/text_file.h"
 #include "testing/exercise_test.h"
 
+namespace radix {
+
 namespace {
 
 using BitGroupConversionsTest = ExerciseTest;
@@ -80,3 +82,5 @@ TEST_F(BitGroupConversionsTest, ParseTakesANumberOfItsOwnBase) {
 }
 
 }  // namespace
+
+}  // namespace radix

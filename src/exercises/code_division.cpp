@@ -3,6 +3,8 @@
 #include "core/long_division.h"
 #include "ui/prompt_messages.h"
 
+namespace radix {
+
 const char* CodeDivisionRefusal(const TypedPair& pair) {
   return IsZeroNumeral(pair.b) || DividendFitsCodes(pair.a, pair.b) ? nullptr : kDividendLargerThanDivisor;
 }
@@ -38,3 +40,5 @@ Outcome Solve(const CodeDivisionRequest& request, TextSink& report, TextSink& sc
   }
   return ToOutcome(SolveCodeDivisionByDecimal(pair.x, pair.y, given.precision, report, scratch));
 }
+
+}  // namespace radix

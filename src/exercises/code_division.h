@@ -5,6 +5,8 @@
 #include "exercises/arithmetic_operands.h"
 #include "exercises/outcome.h"
 
+namespace radix {
+
 class TextSink;
 struct Session;
 
@@ -21,3 +23,5 @@ const char* ScaledDivisorRefusal(const Real& x, const Real& y);
 CodeDivisionRequest AskCodeDivision(Session& session, const Choices& choices);
 CodeDivisionRequest ParseCodeDivision(Arguments arguments, const Choices& choices);  // A B
 Outcome Solve(const CodeDivisionRequest& request, TextSink& report, TextSink& scratch);
+
+}  // namespace radix

@@ -6,6 +6,8 @@
 #include "testing/exact_values.h"
 #include "testing/exercise_test.h"
 
+namespace radix {
+
 namespace {
 
 class CodeDivisionTest : public ExerciseTest {
@@ -150,3 +152,5 @@ TEST_F(CodeDivisionTest, ParseTakesTwoNumbersOrRefusesThem) {
 }
 
 }  // namespace
+
+}  // namespace radix

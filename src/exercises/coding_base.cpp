@@ -7,6 +7,8 @@
 #include "ui/word_arguments.h"
 #include "ui/session.h"
 
+namespace radix {
+
 int AskCodingBase(Session& session) {
   const int base = AskBase(session);
   if (base == 2 || base == 8 || base == 16) return base;
@@ -23,3 +25,5 @@ CodeTable TableArgument(std::string_view text) {
   if (text == "windows") return CodeTable::kWindows;
   throw BadInput{"таблица «" + std::string(text) + "»: нужна dos или windows"};
 }
+
+}  // namespace radix

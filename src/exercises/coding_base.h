@@ -5,9 +5,13 @@
 
 #include "core/text_coding.h"
 
+namespace radix {
+
 struct Session;
 
 // AskBase, with two informing lines after a base other than 2, 8 and 16.
 int AskCodingBase(Session& session);
 // The table as a word: "dos" or "windows".
 CodeTable TableArgument(std::string_view text);
+
+}  // namespace radix

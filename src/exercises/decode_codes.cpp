@@ -8,6 +8,8 @@
 #include "ui/session.h"
 #include "ui/word_arguments.h"
 
+namespace radix {
+
 namespace {
 
 // Whether the code ends the list: it rounds to zero.
@@ -56,3 +58,5 @@ Outcome Solve(const DecodingRequest& request, TextSink& report, TextSink& scratc
   SolveDecoding(request.table, request.base, request.codes, request.precision, report, scratch);
   return Outcome::kDone;
 }
+
+}  // namespace radix

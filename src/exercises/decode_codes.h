@@ -8,6 +8,8 @@
 #include "exercises/exercise_request.h"
 #include "exercises/outcome.h"
 
+namespace radix {
+
 class TextSink;
 struct Session;
 
@@ -21,3 +23,5 @@ struct DecodingRequest {
 DecodingRequest AskDecoding(Session& session, const Choices& choices);
 DecodingRequest ParseDecoding(Arguments arguments, const Choices& choices);  // dos|windows BASE CODE...
 Outcome Solve(const DecodingRequest& request, TextSink& report, TextSink& scratch);
+
+}  // namespace radix

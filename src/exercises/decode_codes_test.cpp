@@ -2,6 +2,8 @@
 
 #include "testing/exercise_test.h"
 
+namespace radix {
+
 namespace {
 
 using DecodeCodesTest = ExerciseTest;
@@ -79,3 +81,5 @@ TEST_F(DecodeCodesTest, ParseTakesTheCodesUpToTheZeroOrRefusesThem) {
 }
 
 }  // namespace
+
+}  // namespace radix

@@ -3,6 +3,8 @@
 #include "core/long_division.h"
 #include "ui/prompt_messages.h"
 
+namespace radix {
+
 const char* DecimalDivisionRefusal(const Real& x, const Real& y) {
   return y == 0 || QuotientFitsLadder(x, y) ? nullptr : kQuotientTooLarge;
 }
@@ -35,3 +37,5 @@ Outcome Solve(const DivisionRequest& request, TextSink& report, TextSink& scratc
   }
   return ToOutcome(SolveDivisionByDecimal(given.base, pair.x, pair.y, given.precision, report, scratch));
 }
+
+}  // namespace radix

@@ -7,6 +7,8 @@
 #include "exercises/arithmetic_operands.h"
 #include "exercises/outcome.h"
 
+namespace radix {
+
 class TextSink;
 struct Session;
 
@@ -21,3 +23,5 @@ const char* DecimalDivisionRefusal(const Real& x, const Real& y);
 DivisionRequest AskDivision(Session& session, const Choices& choices);
 DivisionRequest ParseDivision(Arguments arguments, const Choices& choices);  // BASE A B
 Outcome Solve(const DivisionRequest& request, TextSink& report, TextSink& scratch);
+
+}  // namespace radix

@@ -8,6 +8,8 @@
 #include "testing/exact_values.h"
 #include "testing/exercise_test.h"
 
+namespace radix {
+
 namespace {
 
 class DivisionTest : public ExerciseTest {
@@ -156,3 +158,5 @@ TEST_F(DivisionTest, ParseTakesTheWordsOfItsWayOrRefusesThem) {
 }
 
 }  // namespace
+
+}  // namespace radix

@@ -6,6 +6,8 @@
 #include "ui/session.h"
 #include "ui/word_arguments.h"
 
+namespace radix {
+
 namespace {
 
 // The typed key on screen after the prompt. Enter returns the cursor to the
@@ -46,3 +48,5 @@ Outcome Solve(const EncodingRequest& request, TextSink& report, TextSink& scratc
   SolveEncoding(request.table, request.base, request.dos_text, request.precision, report, scratch);
   return Outcome::kDone;
 }
+
+}  // namespace radix

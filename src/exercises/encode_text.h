@@ -7,6 +7,8 @@
 #include "exercises/exercise_request.h"
 #include "exercises/outcome.h"
 
+namespace radix {
+
 class TextSink;
 struct Session;
 
@@ -20,3 +22,5 @@ struct EncodingRequest {
 EncodingRequest AskEncoding(Session& session, const Choices& choices);
 EncodingRequest ParseEncoding(Arguments arguments, const Choices& choices);  // dos|windows BASE TEXT
 Outcome Solve(const EncodingRequest& request, TextSink& report, TextSink& scratch);
+
+}  // namespace radix

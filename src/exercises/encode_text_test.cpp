@@ -3,6 +3,8 @@
 #include "core/code_pages.h"
 #include "testing/exercise_test.h"
 
+namespace radix {
+
 namespace {
 
 using namespace std::string_literals;
@@ -90,3 +92,5 @@ TEST_F(EncodeTextTest, ParseTakesTheTableTheBaseAndTheText) {
 }
 
 }  // namespace
+
+}  // namespace radix

@@ -12,6 +12,8 @@
 #include "core/machine_codes.h"
 #include "core/text_coding.h"
 
+namespace radix {
+
 // What a face settles before the exercise asks or parses: the working
 // precision, and the choices that a menu item fixes (or the command line gives
 // as --direct and as words).
@@ -24,3 +26,5 @@ struct Choices {
 
 // The words after the exercise's command word.
 using Arguments = std::span<const std::string>;
+
+}  // namespace radix

@@ -7,6 +7,8 @@
 #include "ui/reports.h"
 #include "ui/session.h"
 
+namespace radix {
+
 namespace {
 
 // Asks and solves into a report of its own; the report is closed and the
@@ -56,3 +58,5 @@ Outcome RunExercise(Session& session, const Exercise& exercise, SelectionQueue& 
   }
   return outcome;
 }
+
+}  // namespace radix

@@ -10,6 +10,8 @@
 #include "exercises/exercise_table.h"
 #include "exercises/outcome.h"
 
+namespace radix {
+
 class SelectionQueue;
 struct Session;
 
@@ -23,3 +25,5 @@ std::string NextStepPath(int key, const Exercise& exercise);
 // sub-menu. Gives the outcome: kTooManyReports and kDivisionByZero (their
 // screens shown) are for the caller to end the program.
 Outcome RunExercise(Session& session, const Exercise& exercise, SelectionQueue& queue);
+
+}  // namespace radix

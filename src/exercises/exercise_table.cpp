@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+namespace radix {
+
 namespace {
 
 // A face's way to fill an exercise's own request, as a request of any exercise.
@@ -107,3 +109,5 @@ Outcome SolveRequest(const ExerciseRequest& request, TextSink& report, TextSink&
 std::string MenuPath(int menu) { return std::to_string(menu) + "/"; }
 
 std::string MenuPath(const Exercise& exercise) { return MenuPath(exercise.menu) + std::to_string(exercise.item) + "/"; }
+
+}  // namespace radix

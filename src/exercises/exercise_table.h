@@ -22,6 +22,8 @@
 #include "exercises/to_decimal.h"
 #include "ui/messages.h"
 
+namespace radix {
+
 struct Session;
 
 // The request of any exercise, filled and ready to solve.
@@ -82,3 +84,5 @@ Outcome SolveRequest(const ExerciseRequest& request, TextSink& report, TextSink&
 // The selection path of a menu item: "2/5/" for item 5 of sub-menu 2, "2/" for sub-menu 2.
 std::string MenuPath(int menu);
 std::string MenuPath(const Exercise& exercise);
+
+}  // namespace radix

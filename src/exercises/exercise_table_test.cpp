@@ -9,6 +9,8 @@
 #include "testing/session_test.h"
 #include "ui/menu.h"
 
+namespace radix {
+
 namespace {
 
 using ExerciseTableTest = SessionTest;
@@ -142,3 +144,5 @@ TEST_F(ExerciseTableTest, EveryExerciseStopsAtTheHundredthReport) {
 }
 
 }  // namespace
+
+}  // namespace radix

@@ -7,6 +7,8 @@
 #include "ui/prompts.h"
 #include "ui/word_arguments.h"
 
+namespace radix {
+
 namespace {
 
 constexpr BinaryCodeKind kCodeKinds[] = {BinaryCodeKind::kDirect, BinaryCodeKind::kComplement, BinaryCodeKind::kInverse};
@@ -43,3 +45,5 @@ Outcome Solve(const MachineCodeRequest& request, TextSink& report, TextSink&) {
   SolveMachineCode(request.kind, request.value, request.precision, report);
   return Outcome::kDone;
 }
+
+}  // namespace radix

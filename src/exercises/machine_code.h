@@ -7,6 +7,8 @@
 #include "exercises/exercise_request.h"
 #include "exercises/outcome.h"
 
+namespace radix {
+
 class TextSink;
 struct Session;
 
@@ -21,3 +23,5 @@ bool ChooseCodeKind(Session& session, Choices& choices);
 MachineCodeRequest AskMachineCode(Session& session, const Choices& choices);
 MachineCodeRequest ParseMachineCode(Arguments arguments, const Choices& choices);  // direct|inverse|complement DECIMAL
 Outcome Solve(const MachineCodeRequest& request, TextSink& report, TextSink& scratch);
+
+}  // namespace radix

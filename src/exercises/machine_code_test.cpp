@@ -5,6 +5,8 @@
 #include "testing/exact_values.h"
 #include "testing/exercise_test.h"
 
+namespace radix {
+
 namespace {
 
 class MachineCodeTest : public ExerciseTest {
@@ -98,3 +100,5 @@ TEST_F(MachineCodeTest, ParseTakesTheKindAndTheDecimal) {
 }
 
 }  // namespace
+
+}  // namespace radix

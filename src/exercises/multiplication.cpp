@@ -1,5 +1,7 @@
 #include "exercises/multiplication.h"
 
+namespace radix {
+
 MultiplicationRequest AskMultiplication(Session& session, const Choices& choices) { return {AskOperands(session, choices)}; }
 
 MultiplicationRequest ParseMultiplication(Arguments arguments, const Choices& choices) {
@@ -9,3 +11,5 @@ MultiplicationRequest ParseMultiplication(Arguments arguments, const Choices& ch
 Outcome Solve(const MultiplicationRequest& request, TextSink& report, TextSink& scratch) {
   return SolveOperands(request.operands, SolveMultiplicationDirect, SolveMultiplicationByDecimal, report, scratch);
 }
+
+}  // namespace radix

@@ -4,6 +4,8 @@
 #include "exercises/arithmetic_operands.h"
 #include "exercises/outcome.h"
 
+namespace radix {
+
 class TextSink;
 struct Session;
 
@@ -14,3 +16,5 @@ struct MultiplicationRequest {
 MultiplicationRequest AskMultiplication(Session& session, const Choices& choices);
 MultiplicationRequest ParseMultiplication(Arguments arguments, const Choices& choices);  // BASE A B
 Outcome Solve(const MultiplicationRequest& request, TextSink& report, TextSink& scratch);
+
+}  // namespace radix

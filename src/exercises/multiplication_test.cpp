@@ -6,6 +6,8 @@
 #include "testing/exact_values.h"
 #include "testing/exercise_test.h"
 
+namespace radix {
+
 namespace {
 
 using MultiplicationTest = ExerciseTest;
@@ -70,3 +72,5 @@ TEST_F(MultiplicationTest, ParseTakesTheWordsOfItsWayOrRefusesThem) {
 }
 
 }  // namespace
+
+}  // namespace radix

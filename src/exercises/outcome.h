@@ -3,6 +3,8 @@
 
 #include "core/self_check.h"
 
+namespace radix {
+
 enum class Outcome {
   kDone,             // the report is written and the closing message shown
   kMismatch,         // written, but the self-check found the result wrong (the message is shown)
@@ -15,3 +17,5 @@ enum class Outcome {
 inline Outcome ToOutcome(CheckResult check) {
   return check == CheckResult::kMismatch ? Outcome::kMismatch : Outcome::kDone;
 }
+
+}  // namespace radix

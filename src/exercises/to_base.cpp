@@ -4,6 +4,8 @@
 #include "ui/prompts.h"
 #include "ui/word_arguments.h"
 
+namespace radix {
+
 ToBaseRequest AskToBase(Session& session, const Choices& choices) {
   const int base = AskBase(session);
   return {base, AskLadderDecimal(session, Ordinal::kAny, choices.precision), choices.precision};
@@ -18,3 +20,5 @@ Outcome Solve(const ToBaseRequest& request, TextSink& report, TextSink&) {
   SolveToBase(request.base, request.value, request.precision, report);
   return Outcome::kDone;
 }
+
+}  // namespace radix

@@ -5,6 +5,8 @@
 #include "exercises/exercise_request.h"
 #include "exercises/outcome.h"
 
+namespace radix {
+
 class TextSink;
 struct Session;
 
@@ -17,3 +19,5 @@ struct ToBaseRequest {
 ToBaseRequest AskToBase(Session& session, const Choices& choices);
 ToBaseRequest ParseToBase(Arguments arguments, const Choices& choices);  // BASE DECIMAL
 Outcome Solve(const ToBaseRequest& request, TextSink& report, TextSink& scratch);
+
+}  // namespace radix

@@ -4,6 +4,8 @@
 #include "testing/exact_values.h"
 #include "testing/exercise_test.h"
 
+namespace radix {
+
 namespace {
 
 using ToBaseTest = ExerciseTest;
@@ -88,3 +90,5 @@ TEST_F(ToBaseTest, ParseTakesTheWordsOrRefusesThem) {
 }
 
 }  // namespace
+
+}  // namespace radix

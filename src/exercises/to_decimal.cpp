@@ -4,6 +4,8 @@
 #include "ui/prompts.h"
 #include "ui/word_arguments.h"
 
+namespace radix {
+
 ToDecimalRequest AskToDecimal(Session& session, const Choices& choices) {
   const int base = AskBase(session);
   return {base, AskNumber(session, Ordinal::kAny, base), choices.precision};
@@ -18,3 +20,5 @@ Outcome Solve(const ToDecimalRequest& request, TextSink& report, TextSink&) {
   SolveToDecimal(request.base, request.number.text, request.number.numeral, request.precision, report);
   return Outcome::kDone;
 }
+
+}  // namespace radix

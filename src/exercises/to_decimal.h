@@ -5,6 +5,8 @@
 #include "exercises/outcome.h"
 #include "ui/input_rules.h"
 
+namespace radix {
+
 class TextSink;
 struct Session;
 
@@ -17,3 +19,5 @@ struct ToDecimalRequest {
 ToDecimalRequest AskToDecimal(Session& session, const Choices& choices);
 ToDecimalRequest ParseToDecimal(Arguments arguments, const Choices& choices);  // BASE NUMERAL
 Outcome Solve(const ToDecimalRequest& request, TextSink& report, TextSink& scratch);
+
+}  // namespace radix

@@ -3,6 +3,8 @@
 #include "core/convert_to_decimal.h"
 #include "testing/exercise_test.h"
 
+namespace radix {
+
 namespace {
 
 using ToDecimalTest = ExerciseTest;
@@ -70,3 +72,5 @@ TEST_F(ToDecimalTest, ParseTakesTheWordsOrRefusesThem) {
 }
 
 }  // namespace
+
+}  // namespace radix

@@ -2,6 +2,8 @@
 
 #include <string>
 
+namespace radix {
+
 void Console::Clear() {
   BeforeClear();
   screen_.Clear();
@@ -27,3 +29,5 @@ void Console::WriteLine(std::string_view text) {
 void Console::WaitForKeyPress() {
   if (ReadKey() == Key::Extended) ReadKey();
 }
+
+}  // namespace radix

@@ -13,6 +13,8 @@
 
 #include "platform/screen_buffer.h"
 
+namespace radix {
+
 namespace Key {
 constexpr int Extended = 0;
 constexpr int Backspace = 8;
@@ -72,3 +74,5 @@ class Console {
 
   ScreenBuffer screen_;
 };
+
+}  // namespace radix

@@ -5,6 +5,8 @@
 
 #include "platform/files.h"
 
+namespace radix {
+
 namespace {
 
 // The most names tried beside a file.
@@ -50,3 +52,5 @@ WriteOutcome WriteFileBeside(const std::string& name, std::string_view bytes, Pl
   }
   return {Written::kNoNameBeside, {}};
 }
+
+}  // namespace radix

@@ -10,6 +10,8 @@
 
 #include "platform/file_error.h"
 
+namespace radix {
+
 enum class Placement {
   kReplace,       // whatever stands under the name is replaced
   kKeepExisting,  // a name taken, even meanwhile, is left as it is
@@ -31,3 +33,5 @@ struct WriteOutcome {
 // a failed rename says was to be done with the name.
 WriteOutcome WriteFileBeside(const std::string& name, std::string_view bytes, Placement placement, bool sync,
                              const char* replace_action);
+
+}  // namespace radix

@@ -10,6 +10,8 @@
 #include "platform/files.h"
 #include "testing/program_test.h"
 
+namespace radix {
+
 namespace {
 
 using FileBesideTest = ProgramTest;
@@ -62,3 +64,5 @@ TEST_F(FileBesideTest, AFileThatCannotBeWrittenWholeIsRemoved) {
 #endif
 
 }  // namespace
+
+}  // namespace radix

@@ -2,6 +2,8 @@
 
 #include <cerrno>
 
+namespace radix {
+
 std::string FileErrorText(const FileError& error) {
   return "не удалось " + error.action + " " + error.name + ": " + error.reason;
 }
@@ -49,3 +51,5 @@ std::string ErrnoReason(int error) {
     default: return "Системная ошибка номер " + std::to_string(error);
   }
 }
+
+}  // namespace radix

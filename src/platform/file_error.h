@@ -8,6 +8,8 @@
 
 #include "platform/program_exit.h"
 
+namespace radix {
+
 struct FileError {
   std::string name;
   std::string action;  // a Russian verb phrase: "создать", "открыть", "записать в"...
@@ -34,3 +36,5 @@ struct FileFailure : ProgramExit {
 inline void FailOn(const FileFault& fault) {
   if (fault) FailFile(*fault);
 }
+
+}  // namespace radix

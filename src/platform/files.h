@@ -15,6 +15,8 @@
 
 #include "platform/file_error.h"
 
+namespace radix {
+
 // Whether a regular file of that name exists; a link, a directory and the
 // like of that name do not count.
 bool FileExists(const std::string& name);
@@ -111,3 +113,5 @@ class SharedFile {
 // Why a file is not the program's own: a hard link to it, or another file put
 // in place of the one it opened.
 inline constexpr const char* kNotOwnFileReason = "Это не файл программы: его подменили или у него есть другие имена";
+
+}  // namespace radix

@@ -9,6 +9,8 @@
 
 #include "testing/program_test.h"
 
+namespace radix {
+
 namespace {
 
 using FilesTest = ProgramTest;
@@ -139,3 +141,5 @@ TEST_F(FilesTest, ASharedFileWithAnotherNameIsMadeAnewAtTheStart) {
 }
 
 }  // namespace
+
+}  // namespace radix

@@ -6,6 +6,8 @@
 #include "platform/console.h"
 #include "platform/program_exit.h"
 
+namespace radix {
+
 namespace {
 
 bool IsBlank(char ch) { return ch == ' ' || ch == '\t'; }
@@ -80,3 +82,5 @@ bool ParseWholeNumber(std::string_view word, long long& value) {
   value = negative ? static_cast<long long>(0ULL - magnitude) : static_cast<long long>(magnitude);
   return true;
 }
+
+}  // namespace radix

@@ -4,6 +4,8 @@
 #include <string>
 #include <string_view>
 
+namespace radix {
+
 class Console;
 
 // Reads a line typed with echo, ended by Enter (the cursor goes to the next line).
@@ -19,3 +21,5 @@ std::string ReadFirstWord(Console& console);
 // hexadecimal digits in either case; the whole word must be such a number.
 // False when it is not, or when it does not fit in 64 bits.
 bool ParseWholeNumber(std::string_view word, long long& value);
+
+}  // namespace radix

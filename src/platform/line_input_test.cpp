@@ -3,6 +3,8 @@
 #include "core/code_pages.h"
 #include "testing/program_test.h"
 
+namespace radix {
+
 namespace {
 
 using LineInputTest = ProgramTest;
@@ -80,3 +82,5 @@ TEST_F(LineInputTest, CyrillicKeysArriveAsDosCodes) {
 }
 
 }  // namespace
+
+}  // namespace radix

@@ -9,6 +9,8 @@
 #include "platform/program_exit.h"
 #include "platform/signals.h"
 
+namespace radix {
+
 PipeConsole::PipeConsole(int in, std::FILE* out) : in_(in), out_(out) {
   CatchEndingSignals();
   screen_.on_scroll = [this](const ScreenBuffer::Row& row) { PrintRow(row); };
@@ -115,3 +117,5 @@ void PipeConsole::BeforeClear() {
 }
 
 void PipeConsole::Restore() { PrintScreen(); }
+
+}  // namespace radix

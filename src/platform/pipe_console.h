@@ -10,6 +10,8 @@
 #include "platform/console.h"
 #include "platform/utf8_decoder.h"
 
+namespace radix {
+
 class PipeConsole : public Console {
  public:
   // Keys are read from the descriptor in, the screen is printed to out.
@@ -36,3 +38,5 @@ class PipeConsole : public Console {
   std::deque<int> chars_;  // read ahead while decoding an escape sequence
   std::deque<int> keys_;   // decoded keys not yet read
 };
+
+}  // namespace radix

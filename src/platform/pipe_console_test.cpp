@@ -10,6 +10,8 @@
 #include "platform/program_exit.h"
 #include "testing/program_test.h"
 
+namespace radix {
+
 namespace {
 
 // A PipeConsole over the given input bytes, its screen output kept in memory.
@@ -124,3 +126,5 @@ TEST_F(PipeConsoleTest, PrintsRowsThatScrollOffTheTop) {
 }
 
 }  // namespace
+
+}  // namespace radix

@@ -9,6 +9,8 @@
 
 #include "platform/files.h"
 
+namespace radix {
+
 namespace {
 
 // What stands under a name that is no regular file.
@@ -318,3 +320,5 @@ FileFault SharedFile::Append(std::string_view bytes) {
   if (::close(fd) != 0 && !fault) fault = ErrorOf(name_, "записать в", errno);
   return fault;
 }
+
+}  // namespace radix

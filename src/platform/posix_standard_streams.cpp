@@ -2,6 +2,8 @@
 
 #include "platform/standard_streams.h"
 
+namespace radix {
+
 namespace {
 
 int standard_output_error = 0;  // the errno of the first failed write to stdout
@@ -24,3 +26,5 @@ FileFault StandardOutputFault() {
   if (std::ferror(stdout) != 0) return StandardOutputError(standard_output_error != 0 ? standard_output_error : EIO);
   return {};
 }
+
+}  // namespace radix

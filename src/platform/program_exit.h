@@ -8,9 +8,13 @@
 
 #include <string>
 
+namespace radix {
+
 struct ProgramExit {
   int code;
   std::string message;  // one line for standard error, UTF-8; empty for none
 };
 
 [[noreturn]] void EndProgram(int code, std::string message = {});
+
+}  // namespace radix

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+namespace radix {
+
 void ScreenBuffer::Clear() {
   for (Row& row : rows_) row.fill(ScreenCell{' ', color_});
   column_ = 1;
@@ -53,3 +55,5 @@ std::string ScreenBuffer::RowText(int row) const {
   text.erase(text.find_last_not_of(' ') + 1);
   return text;
 }
+
+}  // namespace radix

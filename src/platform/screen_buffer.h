@@ -7,6 +7,8 @@
 #include <functional>
 #include <string>
 
+namespace radix {
+
 struct ScreenCell {
   unsigned char ch = ' ';
   unsigned char color = 7;
@@ -44,3 +46,5 @@ class ScreenBuffer {
   int row_ = 1;
   unsigned char color_ = 7;
 };
+
+}  // namespace radix

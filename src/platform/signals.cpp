@@ -10,6 +10,8 @@
 
 #include "platform/program_exit.h"
 
+namespace radix {
+
 namespace {
 
 constexpr int kEndingSignals[] = {SIGTERM, SIGHUP, SIGINT, SIGQUIT};
@@ -157,3 +159,5 @@ bool WaitForInput(int descriptor, int timeout_ms) {
   }
   return ready != 0;
 }
+
+}  // namespace radix

@@ -16,6 +16,8 @@
 
 #include <string>
 
+namespace radix {
+
 void CatchEndingSignals();
 // Curses's handler of window resizes interrupts blocking calls; this makes
 // them go on (an open of a file must not fail because the window changed).
@@ -34,3 +36,5 @@ void SetFarewell(std::string text);
 // the program in order; other interruptions, a window resize among them, give
 // true as well, so that the caller looks at once.
 bool WaitForInput(int descriptor, int timeout_ms);
+
+}  // namespace radix

@@ -8,6 +8,8 @@
 
 #include "platform/file_error.h"
 
+namespace radix {
+
 // Made ready before anything is written: on Windows the streams are switched
 // from text mode (LF to CR LF) to binary.
 void UseByteExactStandardStreams();
@@ -16,3 +18,5 @@ void PrintUtf8(std::FILE* stream, std::string_view text);
 // Writes out what standard output holds; a fault when anything written to it
 // was lost (a full disk, /dev/full).
 FileFault StandardOutputFault();
+
+}  // namespace radix

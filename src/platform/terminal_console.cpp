@@ -16,6 +16,8 @@
 #include "platform/program_exit.h"
 #include "platform/signals.h"
 
+namespace radix {
+
 namespace {
 
 // DOS colours 0 to 7 as the terminal's; 8 to 15 are their bright forms.
@@ -285,3 +287,5 @@ void TerminalConsole::Restore() {
     done += static_cast<size_t>(written);
   }
 }
+
+}  // namespace radix

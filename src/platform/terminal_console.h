@@ -8,6 +8,8 @@
 
 #include "platform/console.h"
 
+namespace radix {
+
 // Why the terminal that TERM names cannot show the program's screens (TERM
 // unset, unknown, or a terminal that cannot move its cursor, such as "dumb"),
 // as one line for the user; empty when it can.
@@ -34,3 +36,5 @@ class TerminalConsole : public Console {
   std::deque<int> pending_keys_;
   bool active_ = false;
 };
+
+}  // namespace radix

@@ -2,6 +2,8 @@
 
 #include <cerrno>
 
+namespace radix {
+
 TextFile::~TextFile() {
   if (file_ != nullptr) std::fclose(file_);
 }
@@ -56,3 +58,5 @@ void TextFile::Fail(const char* action, int error) {
   }
   FailFile({name_, action, ErrnoReason(error)});
 }
+
+}  // namespace radix

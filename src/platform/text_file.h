@@ -11,6 +11,8 @@
 #include "core/text_sink.h"
 #include "platform/files.h"
 
+namespace radix {
+
 // What becomes of a file opened for writing when it cannot be written whole.
 enum class IfUnfinished { kKeep, kRemove };
 
@@ -42,3 +44,5 @@ class TextFile final : public TextSink {
   std::string name_;
   IfUnfinished if_unfinished_ = IfUnfinished::kKeep;
 };
+
+}  // namespace radix

@@ -11,6 +11,8 @@
 
 #include "testing/program_test.h"
 
+namespace radix {
+
 namespace {
 
 using TextFileTest = ProgramTest;
@@ -152,3 +154,5 @@ TEST_F(TextFileTest, AFileWithOtherNamesIsNeverOpenedForWriting) {
 }
 
 }  // namespace
+
+}  // namespace radix

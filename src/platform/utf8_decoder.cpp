@@ -1,5 +1,7 @@
 #include "platform/utf8_decoder.h"
 
+namespace radix {
+
 std::optional<char32_t> Utf8Decoder::Feed(unsigned char byte) {
   if (bytes_left_ == 0) return Start(byte);
   if (byte < low_ || byte > high_) {
@@ -36,3 +38,5 @@ std::optional<char32_t> Utf8Decoder::Start(unsigned char byte) {
   }
   return std::nullopt;  // a sequence begins, or a byte that begins none is dropped
 }
+
+}  // namespace radix

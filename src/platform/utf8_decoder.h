@@ -8,6 +8,8 @@
 
 #include <optional>
 
+namespace radix {
+
 class Utf8Decoder {
  public:
   // The character that this byte completes, if any.
@@ -22,3 +24,5 @@ class Utf8Decoder {
   unsigned char low_ = 0x80;
   unsigned char high_ = 0xBF;
 };
+
+}  // namespace radix

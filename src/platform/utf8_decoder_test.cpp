@@ -7,6 +7,8 @@
 
 #include "core/code_pages.h"
 
+namespace radix {
+
 namespace {
 
 std::u32string Decode(const std::string& bytes) {
@@ -69,3 +71,5 @@ TEST(Utf8DecoderTest, RandomStreamsNeverLoseAnAsciiByte) {
 }
 
 }  // namespace
+
+}  // namespace radix

@@ -8,6 +8,8 @@
 #include "platform/windows_signals.h"
 #include "platform/windows_text.h"
 
+namespace radix {
+
 namespace {
 
 constexpr SHORT kColumns = ScreenBuffer::kColumns;
@@ -208,3 +210,5 @@ void WindowsConsole::Restore() {
   SetConsoleMode(input_, saved_input_mode_);
   SetConsoleMode(output_, saved_output_mode_);
 }
+
+}  // namespace radix

@@ -14,6 +14,8 @@
 
 #include "platform/console.h"
 
+namespace radix {
+
 class WindowsConsole : public Console {
  public:
   WindowsConsole();
@@ -44,3 +46,5 @@ class WindowsConsole : public Console {
 // lone Shift or Ctrl, or a character that CP866 lacks): an extended key is 0
 // and its scan code, repeated keys come as often as they were.
 std::vector<int> DosKeysOf(const KEY_EVENT_RECORD& key);
+
+}  // namespace radix

@@ -4,6 +4,8 @@
 
 #include <vector>
 
+namespace radix {
+
 namespace {
 
 KEY_EVENT_RECORD KeyDown(WORD virtual_key, wchar_t ch, DWORD control = 0, WORD repeat = 1) {
@@ -49,3 +51,5 @@ TEST(WindowsConsoleKeys, AreTheDosCodesOfTheTerminal) {
 }
 
 }  // namespace
+
+}  // namespace radix

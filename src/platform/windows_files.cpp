@@ -14,6 +14,8 @@
 #include "platform/files.h"
 #include "platform/windows_text.h"
 
+namespace radix {
+
 namespace {
 
 const char kLinkReason[] = "Это символическая ссылка, а не обычный файл";
@@ -418,3 +420,5 @@ FileFault SharedFile::Append(std::string_view bytes) {
   CloseHandle(handle);
   return fault;
 }
+
+}  // namespace radix

@@ -9,6 +9,8 @@
 #include "platform/windows_text.h"
 #include "testing/program_test.h"
 
+namespace radix {
+
 namespace {
 
 using WindowsFilesTest = ProgramTest;
@@ -71,3 +73,5 @@ TEST_F(WindowsFilesTest, AFileIsReplacedWholeInOneStep) {
 }
 
 }  // namespace
+
+}  // namespace radix

@@ -5,6 +5,8 @@
 #include "platform/program_exit.h"
 #include "platform/signals.h"
 
+namespace radix {
+
 namespace {
 
 std::atomic<bool> at_key_wait{false};
@@ -83,3 +85,5 @@ void EndConsoleKeyWait() {
 }
 
 HANDLE ControlEventCame() { return event_came; }
+
+}  // namespace radix

@@ -10,6 +10,8 @@
 
 #include <windows.h>
 
+namespace radix {
+
 // Ctrl+C events become the key 3 from here on; the console's input modes of
 // the start are put back when an event ends the program.
 void TakeCtrlCAsKey(HANDLE input, DWORD saved_input_mode);
@@ -23,3 +25,5 @@ void BeginConsoleKeyWait();
 void EndConsoleKeyWait();
 // Signalled when an event comes, so that the key wait looks at once.
 HANDLE ControlEventCame();
+
+}  // namespace radix

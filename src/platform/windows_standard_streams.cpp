@@ -11,6 +11,8 @@
 #include "platform/standard_streams.h"
 #include "platform/windows_text.h"
 
+namespace radix {
+
 namespace {
 
 HANDLE ConsoleOf(std::FILE* stream) {
@@ -70,3 +72,5 @@ FileFault StandardOutputFault() {
   }
   return {};
 }
+
+}  // namespace radix

@@ -8,6 +8,8 @@
 #include <cstdio>
 #include <string_view>
 
+namespace radix {
+
 void UseBinaryStandardStreams();
 // The screens of keys from a pipe are UTF-8 text; a console window that shows
 // them takes UTF-8 until the program ends, then its own code page again.
@@ -16,3 +18,5 @@ bool StandardInputIsConsole();
 // UTF-8 text to stdout or stderr: to a console as its characters (WriteConsoleW),
 // to a pipe or a file as the UTF-8 bytes.
 void WriteUtf8(std::FILE* stream, std::string_view text);
+
+}  // namespace radix

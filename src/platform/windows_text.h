@@ -7,5 +7,9 @@
 #include <string>
 #include <string_view>
 
+namespace radix {
+
 std::wstring WideFromUtf8(std::string_view utf8);
 std::string Utf8FromWide(std::wstring_view wide);
+
+}  // namespace radix

@@ -5,4 +5,8 @@
 
 #include "core/real.h"
 
+namespace radix {
+
 Real Decimal(std::string_view text);
+
+}  // namespace radix

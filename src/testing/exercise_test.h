@@ -12,6 +12,8 @@
 #include "ui/menu.h"
 #include "ui/word_arguments.h"
 
+namespace radix {
+
 class ExerciseTest : public SessionTest {
  protected:
   // Runs item of sub-menu menu; key answers the closing message. Gives the
@@ -68,3 +70,5 @@ inline std::string RefusalOf(const std::function<void()>& parse) {
   }
   return "";
 }
+
+}  // namespace radix

@@ -11,6 +11,8 @@
 #include "platform/program_exit.h"
 #include "ui/reports.h"
 
+namespace radix {
+
 void ProgramTest::SetUp() {
   previous_directory_ = std::filesystem::current_path().string();
   std::string pattern = (std::filesystem::temp_directory_path() / "radix-test-XXXXXX").string();
@@ -85,3 +87,5 @@ std::string ConfigText(int main_color, int error_color, int info_color, int prec
                        "Цвет информационных сообщений = " + std::to_string(info_color),
                        "Точность подсчётов = " + std::to_string(precision)});
 }
+
+}  // namespace radix

@@ -10,6 +10,8 @@
 
 #include "testing/test_console.h"
 
+namespace radix {
+
 class ProgramTest : public ::testing::Test {
  protected:
   void SetUp() override;
@@ -47,3 +49,5 @@ std::string ReadFileBytes(const std::string& name);
 std::string WindowsLines(const std::vector<std::string>& utf8_lines);
 // A config.ini that holds exactly these values.
 std::string ConfigText(int main_color, int error_color, int info_color, int precision);
+
+}  // namespace radix

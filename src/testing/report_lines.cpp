@@ -3,6 +3,8 @@
 #include "core/code_pages.h"
 #include "testing/program_test.h"
 
+namespace radix {
+
 std::vector<std::string> ReportLines(const std::string& name) {
   const std::string bytes = ReadFileBytes(name);
   std::vector<std::string> lines;
@@ -14,3 +16,5 @@ std::vector<std::string> ReportLines(const std::string& name) {
   if (start < bytes.size()) lines.push_back(WindowsToUtf8(bytes.substr(start)));
   return lines;
 }
+
+}  // namespace radix

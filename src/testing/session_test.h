@@ -6,9 +6,13 @@
 #include "ui/reports.h"
 #include "ui/session.h"
 
+namespace radix {
+
 class SessionTest : public ProgramTest {
  protected:
   SettingsRecord settings = kDefaultSettings;
   ReportNumbering reports;
   Session session{console, settings, reports};
 };
+
+}  // namespace radix

@@ -6,5 +6,9 @@
 
 #include "core/text_sink.h"
 
+namespace radix {
+
 // The ended lines of the sink (CP1251) as UTF-8.
 std::vector<std::string> Utf8Lines(const StringSink& sink);
+
+}  // namespace radix

@@ -2,6 +2,8 @@
 
 #include "core/code_pages.h"
 
+namespace radix {
+
 std::string FileBytes(const StringSink& sink) {
   std::string bytes;
   for (const std::string& line : sink.Lines()) bytes += line + "\r\n";
@@ -18,3 +20,5 @@ SolverFiles Solved(const std::function<void(TextSink& report, TextSink& scratch)
 void PrintTo(const SolverFiles& files, std::ostream* out) {
   *out << "\nreport:\n" << WindowsToUtf8(files.report) << "tempfile.tmp:\n" << WindowsToUtf8(files.scratch);
 }
+
+}  // namespace radix

@@ -9,6 +9,8 @@
 
 #include "core/text_sink.h"
 
+namespace radix {
+
 // The ended lines of the sink as the bytes of a file: CP1251, each line ended by CR LF.
 std::string FileBytes(const StringSink& sink);
 
@@ -25,3 +27,5 @@ SolverFiles Solved(const std::function<void(TextSink& report, TextSink& scratch)
 
 // Both files as UTF-8 lines, for the failures' messages.
 void PrintTo(const SolverFiles& files, std::ostream* out);
+
+}  // namespace radix

@@ -3,6 +3,8 @@
 #include "core/code_pages.h"
 #include "platform/program_exit.h"
 
+namespace radix {
+
 // Waiting for a key that the script does not hold ends the program, as at the
 // end of piped input.
 void TestConsole::EndWhenKeysRunOut() const {
@@ -31,3 +33,5 @@ int TestConsole::ReadKey() {
   keys_.pop_front();
   return key;
 }
+
+}  // namespace radix

@@ -8,6 +8,8 @@
 
 #include "platform/console.h"
 
+namespace radix {
+
 class TestConsole : public Console {
  public:
   // Each key is a code as ReadKey gives it (an extended key is 0 and its scan code).
@@ -26,3 +28,5 @@ class TestConsole : public Console {
 
   std::deque<int> keys_;
 };
+
+}  // namespace radix

@@ -7,6 +7,8 @@
 #include "ui/number_form.h"
 #include "ui/prompt_messages.h"
 
+namespace radix {
+
 namespace {
 
 // A word of the whole-number form that ParseWholeNumber still refuses: too long for 64 bits.
@@ -51,3 +53,5 @@ Real CutToPrecision(const Real& value, int precision) {
   const Real power(IntegerPower(10, precision));
   return Int(value * power) / power;
 }
+
+}  // namespace radix

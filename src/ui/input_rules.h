@@ -10,6 +10,8 @@
 #include "core/input_limits.h"
 #include "core/real.h"
 
+namespace radix {
+
 // A number typed in a base. text is the number as typed without the blanks
 // around it, for the report's given-number line; numeral is the same number
 // with "." for its point, a typed "," included, which every later step works with.
@@ -43,3 +45,5 @@ TypedNumber TypedNumeral(std::string_view dos_text);
 
 // The value cut towards zero to precision places, as every decimal typed is cut.
 Real CutToPrecision(const Real& value, int precision);
+
+}  // namespace radix

@@ -9,6 +9,8 @@
 #include "ui/prompts.h"
 #include "ui/word_arguments.h"
 
+namespace radix {
+
 namespace {
 
 // What a face made of a string: the value it took, or the refusal it told (UTF-8).
@@ -110,3 +112,5 @@ TEST(InputRules, CutToPrecisionCutsTowardsZero) {
 }
 
 }  // namespace
+
+}  // namespace radix

@@ -3,6 +3,8 @@
 #include "core/code_pages.h"
 #include "ui/session.h"
 
+namespace radix {
+
 int SelectionQueue::Take() {
   uint8_t value = 0;
   size_t pos = 0;
@@ -65,3 +67,5 @@ std::optional<int> ChooseFromMenu(Session& session, const Menu& menu, SelectionQ
   DrawMenu(session, menu);
   return ChooseDrawnItem(session, static_cast<int>(menu.items.size()), queue);
 }
+
+}  // namespace radix

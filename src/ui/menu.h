@@ -8,6 +8,8 @@
 #include <utility>
 #include <vector>
 
+namespace radix {
+
 struct Session;
 
 // UTF-8 texts; the items carry their own indent ("   Назад").
@@ -46,3 +48,5 @@ std::optional<int> ChooseDrawnItem(Session& session, int count, SelectionQueue& 
 std::optional<int> ChooseFromMenu(Session& session, const Menu& menu);
 // Draws the menu and takes the choice by the rule of the queue-driven menus.
 std::optional<int> ChooseFromMenu(Session& session, const Menu& menu, SelectionQueue& queue);
+
+}  // namespace radix

@@ -4,6 +4,8 @@
 
 #include "testing/session_test.h"
 
+namespace radix {
+
 namespace {
 
 using MenuTest = SessionTest;
@@ -94,3 +96,5 @@ TEST_F(MenuTest, QueuedChoiceIsTakenWithoutKeysAndTheOneAfterTheItemsIsEsc) {
 }
 
 }  // namespace
+
+}  // namespace radix

@@ -8,6 +8,8 @@
 #include "core/text_sink.h"
 #include "ui/session.h"
 
+namespace radix {
+
 namespace {
 
 const char* CompletionWords(CompletionKind kind) {
@@ -73,3 +75,5 @@ void ShowDamagedHelpFile(Session& session) {
   con.WriteLine(ScreenText("ОШИБКА, файл help.dat пуст или повреждён. Справка недоступна."));
   con.WaitForKeyPress();
 }
+
+}  // namespace radix

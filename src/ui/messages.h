@@ -6,6 +6,8 @@
 #include <string>
 #include <string_view>
 
+namespace radix {
+
 class TextSink;
 struct Session;
 
@@ -23,3 +25,5 @@ void ShowMismatch(Session& session);
 void ShowTooManyReports(Session& session, const std::string& next_name);
 void ShowDivisionByZero(Session& session);
 void ShowDamagedHelpFile(Session& session);
+
+}  // namespace radix

@@ -9,6 +9,8 @@
 #include "core/text_sink.h"
 #include "testing/session_test.h"
 
+namespace radix {
+
 namespace {
 
 class MessagesTest : public SessionTest {
@@ -89,3 +91,5 @@ TEST_F(MessagesTest, FatalScreensWaitForAKeyAndReturn) {
 }
 
 }  // namespace
+
+}  // namespace radix

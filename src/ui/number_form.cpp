@@ -3,6 +3,8 @@
 #include "core/digits.h"
 #include "core/code_pages.h"
 
+namespace radix {
+
 namespace {
 
 bool IsDigitChar(char ch) {
@@ -65,3 +67,5 @@ std::vector<std::string> NumberRefusal(std::string_view number, uint8_t base) {
   if (!digit_seen) return {ScreenText("ОШИБКА, в числе нет ни одной цифры")};
   return {};
 }
+
+}  // namespace radix

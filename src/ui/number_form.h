@@ -7,6 +7,8 @@
 #include <string_view>
 #include <vector>
 
+namespace radix {
+
 // The line without the blanks before and after it.
 std::string_view WithoutBlanksAround(std::string_view line);
 
@@ -17,3 +19,5 @@ std::string_view WithoutBlanksAround(std::string_view line);
 // letter that is no digit of the base (С in base 10) is refused like any other
 // character.
 std::vector<std::string> NumberRefusal(std::string_view number, uint8_t base);
+
+}  // namespace radix

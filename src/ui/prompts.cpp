@@ -11,6 +11,8 @@
 #include "ui/number_form.h"
 #include "ui/session.h"
 
+namespace radix {
+
 namespace {
 
 void WriteOrdinal(Console& con, Ordinal ordinal) {
@@ -80,3 +82,5 @@ Real AskLadderDecimal(Session& session, Ordinal ordinal, int precision) {
     ShowError(session, ScreenText(answer.refusal));
   }
 }
+
+}  // namespace radix

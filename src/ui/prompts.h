@@ -8,6 +8,8 @@
 #include "core/real.h"
 #include "ui/input_rules.h"
 
+namespace radix {
+
 struct Session;
 
 // Which number a prompt asks for: "введите первое ...", "второе" or neither.
@@ -22,3 +24,5 @@ TypedNumber AskNumber(Session& session, Ordinal ordinal, int base);
 // A decimal number, cut towards zero to precision places, that fits the
 // ladder of a conversion (below 2^63 in magnitude).
 Real AskLadderDecimal(Session& session, Ordinal ordinal, int precision);
+
+}  // namespace radix

@@ -6,6 +6,8 @@
 #include "testing/exact_values.h"
 #include "testing/session_test.h"
 
+namespace radix {
+
 namespace {
 
 class PromptsTest : public SessionTest {
@@ -316,3 +318,5 @@ TEST_F(PromptsTest, AskLadderDecimalRefusesWholePartsFrom2To63Up) {
 }
 
 }  // namespace
+
+}  // namespace radix

@@ -8,6 +8,8 @@
 #include "ui/messages.h"
 #include "ui/session.h"
 
+namespace radix {
+
 namespace {
 
 constexpr int kMostReports = 99;  // reports in one run
@@ -60,3 +62,5 @@ void AppendToScratchFile(const StringSink& lines) {
   for (const std::string& line : lines.Lines()) text += line + "\r\n";
   FailOn(scratch_file->Append(text));
 }
+
+}  // namespace radix

@@ -3,6 +3,8 @@
 
 #include <string>
 
+namespace radix {
+
 class StringSink;
 class TextFile;
 struct Session;
@@ -44,3 +46,5 @@ void CreateScratchFile();
 // Appends the ended lines of the sink to tempfile.tmp, whole: to the very
 // file opened at the start, and only while it has no other name.
 void AppendToScratchFile(const StringSink& lines);
+
+}  // namespace radix

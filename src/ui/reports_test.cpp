@@ -9,6 +9,8 @@
 #include "platform/text_file.h"
 #include "testing/session_test.h"
 
+namespace radix {
+
 namespace {
 
 using ReportNumberingTest = SessionTest;
@@ -86,3 +88,5 @@ TEST_F(ReportNumberingTest, TheScratchFileIsMadeEmptyAndTakesTheSinksLines) {
 }
 
 }  // namespace
+
+}  // namespace radix

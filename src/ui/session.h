@@ -5,6 +5,8 @@
 #include "platform/console.h"
 #include "ui/settings.h"
 
+namespace radix {
+
 class ReportNumbering;
 
 // The session only refers: the main loop owns the settings and the numbering,
@@ -14,3 +16,5 @@ struct Session {
   SettingsRecord& settings;
   ReportNumbering& reports;
 };
+
+}  // namespace radix

@@ -12,6 +12,8 @@
 #include "platform/files.h"
 #include "platform/program_exit.h"
 
+namespace radix {
+
 namespace {
 
 const char* const kKeyTexts[] = {"Основной цвет = ", "Цвет сообщений об ошибках = ",
@@ -159,3 +161,5 @@ SettingsRecord ReadSettingsFile() {
 }
 
 int EffectivePrecision(const SettingsRecord& settings) { return settings.precision > kMostPrecision ? kMostPrecision : settings.precision; }
+
+}  // namespace radix

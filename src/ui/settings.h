@@ -4,6 +4,8 @@
 
 #include <cstdint>
 
+namespace radix {
+
 class Console;
 
 struct SettingsRecord {
@@ -29,3 +31,5 @@ SettingsRecord LoadSettings(Console& console);
 SettingsRecord ReadSettingsFile();
 // Precision as the exercises use it: a hand-edited value above 8 works as 8.
 int EffectivePrecision(const SettingsRecord& settings);
+
+}  // namespace radix

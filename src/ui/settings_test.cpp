@@ -9,6 +9,8 @@
 #include "platform/text_file.h"
 #include "testing/program_test.h"
 
+namespace radix {
+
 namespace {
 
 class SettingsFileTest : public ProgramTest {
@@ -167,3 +169,5 @@ TEST(EffectivePrecision, AboveEightWorksAsEight) {
 }
 
 }  // namespace
+
+}  // namespace radix

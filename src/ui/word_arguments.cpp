@@ -6,6 +6,8 @@
 #include "core/code_pages.h"
 #include "ui/number_form.h"
 
+namespace radix {
+
 namespace {
 
 // The screen lines of a refusal as one line of UTF-8.
@@ -92,3 +94,5 @@ int PrecisionArgument(std::string_view text) {
   }
   return digits[0] - '0';
 }
+
+}  // namespace radix

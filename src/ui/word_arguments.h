@@ -8,6 +8,8 @@
 #include "core/real.h"
 #include "ui/input_rules.h"
 
+namespace radix {
+
 // Why an argument or a line of tasks cannot be solved: one line for standard
 // error (UTF-8) that names what is wrong.
 struct BadInput {
@@ -31,3 +33,5 @@ int PrecisionArgument(std::string_view text);
 
 // "<name> «<text>»: <why>" as a refusal.
 [[noreturn]] void RefuseArgument(std::string_view name, std::string_view text, std::string_view why);
+
+}  // namespace radix

@@ -1,8 +1,8 @@
 // The digit-string kernel on the longest operands a prompt takes: 255
 // characters.
-#include <benchmark/benchmark.h>
-
 #include <string>
+
+#include <benchmark/benchmark.h>
 
 #include "core/digit_strings.h"
 

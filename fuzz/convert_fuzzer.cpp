@@ -1,6 +1,6 @@
-// The two general conversions with their steps written to a sink: any numeral to decimal, and any value that fits the ladder to any base. The
-// steps never hold "inf" or "nan"; on plain input the results have the exact
-// values a direct computation in whole numbers gives.
+// The two general conversions with their steps written to a sink: any numeral to decimal, and any value that fits the
+// ladder to any base. The steps never hold "inf" or "nan"; on plain input the results have the exact values a direct
+// computation in whole numbers gives.
 //
 // Input: a byte for the base, a byte for Precision, a mode byte, then the
 // numeral (mode 0 and 1) or eight bytes of a whole number m and a byte k for
@@ -33,8 +33,7 @@ void Check(bool condition, const char* what) {
 void CheckSteps(const StringSink& steps) {
   for (std::string line : steps.Lines()) {
     for (char& ch : line) ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
-    Check(line.find("inf") == std::string::npos && line.find("nan") == std::string::npos,
-          "no inf or nan in the steps");
+    Check(line.find("inf") == std::string::npos && line.find("nan") == std::string::npos, "no inf or nan in the steps");
   }
 }
 

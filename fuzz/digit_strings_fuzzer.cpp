@@ -182,8 +182,7 @@ void CheckPlainSum(uint32_t base, const std::string& a, const std::string& b) {
   for (char ch : s.integer + s.fraction) Check(IsDigitOf(ch, base), "sum holds only digits of the base");
   Check(s.point == (x.point || y.point), "sum has a point when an operand has one");
   Check(s.fraction.size() == places, "sum keeps every fractional place");
-  Check(s.integer.empty() || s.integer[0] != '0' || (s.integer == "0" && !s.point),
-        "no leading zero but a whole zero");
+  Check(s.integer.empty() || s.integer[0] != '0' || (s.integer == "0" && !s.point), "no leading zero but a whole zero");
 
   Signed expected = SignedSum({x.negative, Scaled(x, base, places)}, {y.negative, Scaled(y, base, places)});
   Whole got = Scaled(s, base, places);
@@ -271,16 +270,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     case 0:  // any bytes
       CheckMultiply(base, a, digitByte, false);
       break;
-    case 1:
-      CheckMultiply(base, PlainNumber(a, base, false, false), DigitFor(digitByte, base), true);
-      break;
+    case 1: CheckMultiply(base, PlainNumber(a, base, false, false), DigitFor(digitByte, base), true); break;
     case 2:  // any bytes
       CheckCompare(a, b);
       CheckCompare(b, a);
       break;
-    case 3:
-      CheckCompare(PlainNumber(a, base, false, true), PlainNumber(b, base, false, true));
-      break;
+    case 3: CheckCompare(PlainNumber(a, base, false, true), PlainNumber(b, base, false, true)); break;
     case 4: {  // any bytes: it must end; when every character reads below the
                // base, the sum holds only digits of the base
       std::string sum = AddDigitStrings(static_cast<uint8_t>(base), a, b);
@@ -293,12 +288,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
       }
       break;
     }
-    case 5:
-      CheckPlainSum(base, PlainNumber(a, base, true, true), PlainNumber(b, base, true, true));
-      break;
-    case 6:
-      CheckCodeSum(a, b);
-      break;
+    case 5: CheckPlainSum(base, PlainNumber(a, base, true, true), PlainNumber(b, base, true, true)); break;
+    case 6: CheckCodeSum(a, b); break;
     case 7: {
       std::string any = rest;
       ShiftCodeLeft(any);  // any bytes: it must not fail

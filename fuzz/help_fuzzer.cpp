@@ -13,8 +13,8 @@
 #include "app/help_view.h"
 #include "core/code_pages.h"
 #include "platform/program_exit.h"
-#include "testing/test_console.h"
 #include "scratch_directory.h"
+#include "testing/test_console.h"
 #include "ui/reports.h"
 #include "ui/session.h"
 

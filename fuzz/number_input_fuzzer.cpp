@@ -9,8 +9,8 @@
 #include <cstdlib>
 #include <string>
 
-#include "core/digits.h"
 #include "core/convert_from_decimal.h"
+#include "core/digits.h"
 #include "core/real.h"
 #include "platform/program_exit.h"
 #include "testing/test_console.h"

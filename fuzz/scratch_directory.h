@@ -25,6 +25,6 @@ inline void EnterScratchDirectory() {
 }
 
 inline void WriteScratchFile(const char* name, const uint8_t* data, size_t size) {
-  std::ofstream(name, std::ios::binary | std::ios::trunc).write(reinterpret_cast<const char*>(data),
-                                                               static_cast<std::streamsize>(size));
+  std::ofstream(name, std::ios::binary | std::ios::trunc)
+      .write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
 }

@@ -6,8 +6,8 @@
 #include <cstdlib>
 
 #include "platform/program_exit.h"
-#include "testing/test_console.h"
 #include "scratch_directory.h"
+#include "testing/test_console.h"
 #include "ui/settings.h"
 
 using namespace radix;

@@ -41,8 +41,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   bool accepted = ParseWholeNumber(word, value);
   bool expectedAccepted = ReferenceWholeNumber(word, expected);
   if (accepted != expectedAccepted || (accepted && value != expected)) {
-    fprintf(stderr, "whole number read wrongly: accepted %d (expected %d), value %lld (expected %lld)\n",
-            accepted, expectedAccepted, value, expected);
+    fprintf(stderr, "whole number read wrongly: accepted %d (expected %d), value %lld (expected %lld)\n", accepted,
+            expectedAccepted, value, expected);
     abort();
   }
   return 0;

@@ -10,10 +10,10 @@
 namespace radix {
 
 struct SolveOptions {
-  std::optional<int> precision;  // --precision N
-  bool direct = false;           // --direct
-  bool force = false;            // --force
-  bool help = false;             // --help
+  std::optional<int> precision;           // --precision N
+  bool direct = false;                    // --direct
+  bool force = false;                     // --force
+  bool help = false;                      // --help
   std::optional<std::string> output;      // --output FILE
   std::optional<std::string> tasks;       // --tasks FILE
   std::optional<std::string> output_dir;  // --output-dir DIR

@@ -11,9 +11,9 @@ namespace {
 using Words = std::vector<std::string>;
 
 TEST(ParseSolveWordsTest, OptionsStandAnywhereAndDoubleDashEndsThem) {
-  const SolveCommandLine line = ParseSolveWords(
-      {"--precision", "5", "add", "-5,25", "--direct", "16", "--output=out.txt", "--", "--force", "-A"},
-      OptionSet::kCommandLine);
+  const SolveCommandLine line =
+      ParseSolveWords({"--precision", "5", "add", "-5,25", "--direct", "16", "--output=out.txt", "--", "--force", "-A"},
+                      OptionSet::kCommandLine);
   EXPECT_EQ(line.words, (Words{"add", "-5,25", "16", "--force", "-A"}));
   EXPECT_EQ(line.options.precision, 5);
   EXPECT_TRUE(line.options.direct);
@@ -32,8 +32,12 @@ TEST(ParseSolveWordsTest, RefusesWhatCannotBeMeant) {
       {{"--tasks"}, OptionSet::kCommandLine, "у параметра --tasks нет значения"},
       {{"--output", "--force"}, OptionSet::kCommandLine, "у параметра --output нет значения"},
       {{"--tasks", "a", "--tasks=b"}, OptionSet::kCommandLine, "параметр --tasks указан дважды"},
-      {{"--precision", "-1"}, OptionSet::kCommandLine, "точность «-1»: ОШИБКА, точность должна быть целым числом от 0 до 8"},
-      {{"--precision", "9"}, OptionSet::kCommandLine, "точность «9»: ОШИБКА, точность должна быть целым числом от 0 до 8"},
+      {{"--precision", "-1"},
+       OptionSet::kCommandLine,
+       "точность «-1»: ОШИБКА, точность должна быть целым числом от 0 до 8"},
+      {{"--precision", "9"},
+       OptionSet::kCommandLine,
+       "точность «9»: ОШИБКА, точность должна быть целым числом от 0 до 8"},
       {{"--precision=08"}, OptionSet::kTaskLine, "точность «08»: ОШИБКА, точность должна быть целым числом от 0 до 8"},
       {{"--precision", "2", "--precision", "3"}, OptionSet::kTaskLine, "параметр --precision указан дважды"},
       {{"--output", "x"}, OptionSet::kTaskLine, "параметр --output не может стоять в строке задач"},

@@ -36,7 +36,7 @@ TEST(MakeHelpDat, RefusesWhatTheScreenCannotShow) {
 // items, every page fits the screen, and the viewer shows every page so.
 class ShippedHelpTest : public ProgramTest {
  protected:
-  static constexpr int kColumns = 79;   // an 80th character would wrap and leave an empty row
+  static constexpr int kColumns = 79;    // an 80th character would wrap and leave an empty row
   static constexpr int kPageLines = 23;  // with the end line the page stays on one screen
 
   struct PageVisit {

@@ -248,9 +248,9 @@ TEST_F(HelpViewTest, EmptyOrDamagedFileShowsItsScreenForTheProgramToEnd) {
   } cases[] = {
       {"", {}},
       {HelpLines({"' only", "", "' comments"}), {}},
-      {HelpLines({"{1/", "(a)", "}"}), {}},                 // no top section
-      {HelpLines({"{", "(Страница)"}), {}},                  // no end line
-      {HelpLines({"{", "[Меню]", "}"}), {Key::Enter}},       // the section 1/ is missing
+      {HelpLines({"{1/", "(a)", "}"}), {}},                                 // no top section
+      {HelpLines({"{", "(Страница)"}), {}},                                 // no end line
+      {HelpLines({"{", "[Меню]", "}"}), {Key::Enter}},                      // the section 1/ is missing
       {HelpLines({"{", "(Страница)", "}", "{1/", "текст"}), {Key::Enter}},  // a page without end
   };
   for (const Case& c : cases) {
@@ -267,9 +267,7 @@ TEST_F(HelpViewTest, EmptyOrDamagedFileShowsItsScreenForTheProgramToEnd) {
 #ifndef _WIN32  // the open files are counted in /proc
 TEST_F(HelpViewTest, OpensAnyNumberOfTimesInOneRun) {
   WriteHelp(kSmallHelp);
-  const auto open_files = [] {
-    return std::distance(std::filesystem::directory_iterator("/proc/self/fd"), {});
-  };
+  const auto open_files = [] { return std::distance(std::filesystem::directory_iterator("/proc/self/fd"), {}); };
   const auto before = open_files();
   for (int i = 0; i < 2000; ++i) {
     Choose(2);

@@ -27,9 +27,14 @@ TEST_F(AppSettingsDialogsTest, MenuIsDrawnInTheColoursInForce) {
   console.AddKeys({Key::Esc});
   WriteRawFile("config.ini", ConfigText(2, 4, 11, 3));
   EXPECT_EQ(Run(settings_menu), -1);
-  const char* rows[] = {"Настройки",          "   Основной цвет", "   Цвет сообщений об ошибках",
-                        "   Цвет информационных сообщений", "   Точность подсчётов",
-                        "   По умолчанию",   "   Применить",     "   ОК",
+  const char* rows[] = {"Настройки",
+                        "   Основной цвет",
+                        "   Цвет сообщений об ошибках",
+                        "   Цвет информационных сообщений",
+                        "   Точность подсчётов",
+                        "   По умолчанию",
+                        "   Применить",
+                        "   ОК",
                         "   Отмена"};
   for (int row = 1; row <= 9; ++row) EXPECT_EQ(ScreenRow(row), rows[row - 1]) << row;
   EXPECT_EQ(ColorAt(1, 1), 11);
@@ -84,9 +89,9 @@ TEST_F(AppSettingsDialogsTest, OnlyApplyAndOkWriteTheFile) {
     std::string file;
     SettingsRecord in_memory;
   } cases[] = {
-      {{1, 8}, ConfigText(10, 4, 13, 3), {10, 4, 13, 3}},  // colour 14 then Отмена
-      {{1, 9}, ConfigText(10, 4, 13, 3), {10, 4, 13, 3}},  // colour 14 then Esc
-      {{1, 7}, ConfigText(14, 4, 13, 3), {14, 4, 13, 3}},  // colour 14 then ОК
+      {{1, 8}, ConfigText(10, 4, 13, 3), {10, 4, 13, 3}},        // colour 14 then Отмена
+      {{1, 9}, ConfigText(10, 4, 13, 3), {10, 4, 13, 3}},        // colour 14 then Esc
+      {{1, 7}, ConfigText(14, 4, 13, 3), {14, 4, 13, 3}},        // colour 14 then ОК
       {{1, 6, 5, 8}, ConfigText(14, 4, 13, 3), {14, 4, 13, 3}},  // Применить, defaults, Отмена
   };
   for (const Case& c : cases) {
@@ -118,7 +123,7 @@ TEST_F(AppSettingsDialogsTest, DefaultsLiveInMemoryUntilSaved) {
 
   Choose(console, 5);
   EXPECT_EQ(Run(settings_menu), 1);  // the keys ran out in the menu, drawn anew
-  EXPECT_EQ(ColorAt(4, 2), 10);     // in the default colours
+  EXPECT_EQ(ColorAt(4, 2), 10);      // in the default colours
   EXPECT_EQ(ColorAt(1, 1), 13);
   EXPECT_EQ(ReadFileBytes("config.ini"), ConfigText(1, 2, 3, 8));
 

@@ -4,7 +4,6 @@
 
 #include "app/command_line.h"
 #include "app/solution_output.h"
-#include "ui/word_arguments.h"
 #include "app/solve_exercises.h"
 #include "app/task_file.h"
 #include "core/escaped_text.h"
@@ -12,6 +11,7 @@
 #include "platform/program_exit.h"
 #include "platform/standard_streams.h"
 #include "ui/settings.h"
+#include "ui/word_arguments.h"
 
 namespace radix {
 

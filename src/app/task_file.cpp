@@ -68,7 +68,7 @@ void CheckLineLength(std::string_view line) {
 bool SolveTask(const std::string& line, int number, const TaskRun& run, std::FILE* out) {
   const SolveCommandLine command_line = ParseSolveWords(TaskWords(line), OptionSet::kTaskLine);
   const WordsRequest request{command_line.words, command_line.options.precision.value_or(run.precision),
-                                run.direct || command_line.options.direct};
+                             run.direct || command_line.options.direct};
   const Solution solution = SolveExercise(request);
   if (run.output_dir.empty()) {
     PrintUtf8(out, EscapedText("=== задача " + std::to_string(number) + ": " + line + " ===") + "\n");

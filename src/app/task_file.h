@@ -16,9 +16,9 @@ std::vector<std::string> TaskWords(std::string_view line);
 
 // How the tasks are run: the options of the command line that hold for every line.
 struct TaskRun {
-  int precision = 3;     // unless a line gives its own
-  bool direct = false;   // for every line, besides those that say --direct
-  bool replace = false;  // an existing task<N>.txt is replaced
+  int precision = 3;       // unless a line gives its own
+  bool direct = false;     // for every line, besides those that say --direct
+  bool replace = false;    // an existing task<N>.txt is replaced
   std::string output_dir;  // empty: every solution goes to out after its header line
 };
 

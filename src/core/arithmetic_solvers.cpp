@@ -40,8 +40,7 @@ bool ResultIsRight(int base, const DoneInBase& done) {
 
 // After the result line: the result converted back to decimal, the comparison
 // lines and, when the work in the base went wrong, the mismatch lines.
-CheckResult CheckAgainstDecimal(int base, const DoneInBase& done, int precision, TextSink& report,
-                                TextSink& scratch) {
+CheckResult CheckAgainstDecimal(int base, const DoneInBase& done, int precision, TextSink& report, TextSink& scratch) {
   const Real z = ConvertToDecimal(base, done.result, precision, report);
   const DecimalOperands& given = done.given;
   // The quotient converted once more, into the scratch lines only.
@@ -59,7 +58,8 @@ void WriteGivenPair(const TypedPair& given, TextSink& report) { WriteGivenNumber
 // In base 2 the sign is read from the direct codes of the factors, shown first.
 std::string MultiplyInBase(int base, const std::string& a, const std::string& b, TextSink& report) {
   report.WriteLine();
-  if (base == 2) WriteDirectCodes(MakeBinaryCode(a, BinaryCodeKind::kDirect), MakeBinaryCode(b, BinaryCodeKind::kDirect), report);
+  if (base == 2)
+    WriteDirectCodes(MakeBinaryCode(a, BinaryCodeKind::kDirect), MakeBinaryCode(b, BinaryCodeKind::kDirect), report);
   return MultiplyLong(base, a, b, report);
 }
 
@@ -67,7 +67,8 @@ std::string MultiplyInBase(int base, const std::string& a, const std::string& b,
 DivisionCodes MakeDivisionCodes(const std::string& dividend, const std::string& divisor) {
   const AlignedMagnitudes aligned = AlignForCodes(dividend, divisor);
   return {MakeBinaryCode(dividend, BinaryCodeKind::kDirect), MakeBinaryCode(divisor, BinaryCodeKind::kDirect),
-          MakeBinaryCode(aligned.dividend, BinaryCodeKind::kDirect), MakeBinaryCode(aligned.divisor, BinaryCodeKind::kDirect),
+          MakeBinaryCode(aligned.dividend, BinaryCodeKind::kDirect),
+          MakeBinaryCode(aligned.divisor, BinaryCodeKind::kDirect),
           MakeBinaryCode("-" + aligned.divisor, BinaryCodeKind::kComplement)};
 }
 
@@ -110,8 +111,11 @@ void SolveAdditionDirect(int base, const TypedPair& given, int /*precision*/, Te
 CheckResult SolveAdditionByDecimal(int base, const Real& x, const Real& y, int precision, TextSink& report,
                                    TextSink& scratch) {
   WriteGivenDecimals(x, y, precision, report);
-  DoneInBase done{ArithmeticOperation::kAddition, {x, y}, ConvertOperand(base, x, precision, report),
-                  ConvertOperand(base, y, precision, report), ""};
+  DoneInBase done{ArithmeticOperation::kAddition,
+                  {x, y},
+                  ConvertOperand(base, x, precision, report),
+                  ConvertOperand(base, y, precision, report),
+                  ""};
   report.WriteLine();
   done.result = AddInColumn(base, done.a, done.b, report);
   report.WriteLine();
@@ -126,8 +130,11 @@ void SolveMultiplicationDirect(int base, const TypedPair& given, int /*precision
 CheckResult SolveMultiplicationByDecimal(int base, const Real& x, const Real& y, int precision, TextSink& report,
                                          TextSink& scratch) {
   WriteGivenDecimals(x, y, precision, report);
-  DoneInBase done{ArithmeticOperation::kMultiplication, {x, y}, ConvertOperand(base, x, precision, report),
-                  ConvertOperand(base, y, precision, report), ""};
+  DoneInBase done{ArithmeticOperation::kMultiplication,
+                  {x, y},
+                  ConvertOperand(base, x, precision, report),
+                  ConvertOperand(base, y, precision, report),
+                  ""};
   done.result = MultiplyInBase(base, done.a, done.b, report);
   return CheckAgainstDecimal(base, done, precision, report, scratch);
 }
@@ -140,8 +147,11 @@ void SolveDivisionDirect(int base, const TypedPair& given, int precision, TextSi
 CheckResult SolveDivisionByDecimal(int base, const Real& x, const Real& y, int precision, TextSink& report,
                                    TextSink& scratch) {
   WriteGivenDecimals(x, y, precision, report);
-  DoneInBase done{ArithmeticOperation::kDivision, {x, y}, ConvertOperand(base, x, precision, report),
-                  ConvertFromDecimal(base, y, precision, report), ""};
+  DoneInBase done{ArithmeticOperation::kDivision,
+                  {x, y},
+                  ConvertOperand(base, x, precision, report),
+                  ConvertFromDecimal(base, y, precision, report),
+                  ""};
   // The quotient worked out beforehand, for the corner's head.
   const std::string head = ConvertOperand(base, x / y, precision, scratch);
   done.result = DivideLong(base, done.a, done.b, head, FractionDigitLimit(base, precision), report);
@@ -158,8 +168,11 @@ CheckResult SolveCodeDivisionByDecimal(const Real& x, const Real& y, int precisi
   WriteGivenDecimals(x, y, precision, report);
   const DivisorScaling scaling = ScaleDivisor(x, y);
   WriteScaling(x, scaling, report);
-  DoneInBase done{ArithmeticOperation::kDivision, {x, scaling.y, scaling.coefficient},
-                  ConvertOperand(2, x, precision, report), ConvertFromDecimal(2, scaling.y, precision, report), ""};
+  DoneInBase done{ArithmeticOperation::kDivision,
+                  {x, scaling.y, scaling.coefficient},
+                  ConvertOperand(2, x, precision, report),
+                  ConvertFromDecimal(2, scaling.y, precision, report),
+                  ""};
   done.result = DivideBinaryInCodes(done.a, done.b, precision, report, scratch);
   return CheckAgainstDecimal(2, done, precision, report, scratch);
 }

@@ -2,8 +2,8 @@
 
 #include "core/code_pages.h"
 #include "core/digit_strings.h"
-#include "core/numeral.h"
 #include "core/long_division.h"
+#include "core/numeral.h"
 #include "core/result_sign.h"
 
 namespace radix {
@@ -37,9 +37,8 @@ std::string ToWidth(const std::string& sum, size_t width) {
   return std::string(width - sum.size(), '0') + sum;
 }
 
-CodeQuotient DivideWithoutRestoring(std::string remainder, const std::string& direct,
-                                    const std::string& complement, int fraction_digit_limit,
-                                    TextSink& steps) {
+CodeQuotient DivideWithoutRestoring(std::string remainder, const std::string& direct, const std::string& complement,
+                                    int fraction_digit_limit, TextSink& steps) {
   const size_t width = remainder.size();
   CodeQuotient result{"0.", {}};
   bool negative = false;

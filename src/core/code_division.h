@@ -23,7 +23,7 @@ AlignedMagnitudes AlignForCodes(const std::string& dividend, const std::string& 
 
 // The codes the division shows and works with.
 struct DivisionCodes {
-  std::string dividend;    // the direct codes of the numerals as given
+  std::string dividend;  // the direct codes of the numerals as given
   std::string divisor;
   std::string remainder;   // the direct code of the aligned dividend's magnitude
   std::string direct;      // the direct code of the aligned divisor's magnitude

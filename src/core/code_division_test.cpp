@@ -1,10 +1,10 @@
 #include "core/code_division.h"
 
-#include <gtest/gtest.h>
-
 #include <algorithm>
 #include <string>
 #include <vector>
+
+#include <gtest/gtest.h>
 
 #include "core/code_pages.h"
 
@@ -16,17 +16,41 @@ using Lines = std::vector<std::string>;
 
 TEST(DivisionInCodesTest, WorkedExample) {
   StringSink steps;
-  const CodeQuotient result =
-      DivideInCodes({"1.0.011", "0.0.1", "0.0.011", "0.0.100", "1.1.100"}, 18, steps);
+  const CodeQuotient result = DivideInCodes({"1.0.011", "0.0.1", "0.0.011", "0.0.100", "1.1.100"}, 18, steps);
   EXPECT_EQ(result.quotient, "-0.11");
   EXPECT_EQ(result.remainders, (Lines{"0.0.010", "0.0.000"}));
-  EXPECT_EQ(steps.Lines(),
-            (Lines{"", FileText("получим прямые коды чисел:"), "", "[A] = 1.0.011", "[B] = 0.0.1", "",
-                   FileText("получим знак результата:"), "", "1 xor 0 = 1", "", FileText("выровняем разряды:"), "",
-                   "[A] = 0.0.011", "[B] = 0.0.100", "", FileText("получим прямой и дополнительный коды делителя"), "",
-                   FileText("[B]пк = 0.0.100"), FileText("[B]дк = 1.1.100"), "", " 0.0.110", "+1.1.100", " -------",
-                   " 0.0.010", "", "  0.0.100", " +1.1.100", "  -------", "  0.0.000", "", "",
-                   FileText("окончательный результат равен: -0.11")}));
+  EXPECT_EQ(steps.Lines(), (Lines{"",
+                                  FileText("получим прямые коды чисел:"),
+                                  "",
+                                  "[A] = 1.0.011",
+                                  "[B] = 0.0.1",
+                                  "",
+                                  FileText("получим знак результата:"),
+                                  "",
+                                  "1 xor 0 = 1",
+                                  "",
+                                  FileText("выровняем разряды:"),
+                                  "",
+                                  "[A] = 0.0.011",
+                                  "[B] = 0.0.100",
+                                  "",
+                                  FileText("получим прямой и дополнительный коды делителя"),
+                                  "",
+                                  FileText("[B]пк = 0.0.100"),
+                                  FileText("[B]дк = 1.1.100"),
+                                  "",
+                                  " 0.0.110",
+                                  "+1.1.100",
+                                  " -------",
+                                  " 0.0.010",
+                                  "",
+                                  "  0.0.100",
+                                  " +1.1.100",
+                                  "  -------",
+                                  "  0.0.000",
+                                  "",
+                                  "",
+                                  FileText("окончательный результат равен: -0.11")}));
 }
 
 // After a negative remainder the direct code is added, after another the complement code.
@@ -86,9 +110,9 @@ TEST(DivisionInCodesTest, TheDivisorIsScaledByTensUntilNotSmaller) {
   EXPECT_EQ(scaling.coefficient, 100);
   StringSink steps;
   WriteScaling(-250, scaling, steps);
-  EXPECT_EQ(steps.Lines(), (Lines{FileText("так как число -250.000 по модулю больше числа 3.000, то применим"),
-                                  FileText("масштабирующий коэффициент 100"), "",
-                                  FileText("получим числа: -250.000 и 300.000"), ""}));
+  EXPECT_EQ(steps.Lines(),
+            (Lines{FileText("так как число -250.000 по модулю больше числа 3.000, то применим"),
+                   FileText("масштабирующий коэффициент 100"), "", FileText("получим числа: -250.000 и 300.000"), ""}));
 }
 
 }  // namespace

@@ -11,8 +11,7 @@ TEST(DosToWindowsCharTest, MovesExactlyTheRussianLettersToTheirWindowsCodes) {
     char32_t ch = DosCharToUnicode(static_cast<unsigned char>(code));
     bool russian_letter = (ch >= U'А' && ch <= U'я') || ch == U'Ё' || ch == U'ё';
     int expected = russian_letter ? UnicodeToWindowsChar(ch) : code;
-    EXPECT_EQ(static_cast<unsigned char>(DosToWindowsChar(static_cast<char>(code))), expected)
-        << "code " << code;
+    EXPECT_EQ(static_cast<unsigned char>(DosToWindowsChar(static_cast<char>(code))), expected) << "code " << code;
   }
 }
 

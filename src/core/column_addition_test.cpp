@@ -1,9 +1,9 @@
 #include "core/column_addition.h"
 
-#include <gtest/gtest.h>
-
 #include <string>
 #include <vector>
+
+#include <gtest/gtest.h>
 
 #include "core/code_pages.h"
 
@@ -31,7 +31,10 @@ TEST(ColumnAdditionTest, Layouts) {
       {10, "-5", "5", {"  -5", "   5", "----", "  -0"}, "-0"},
       {10, "0.5", "0.25", {"   0.5", "  0.25", "------", "   .75"}, ".75"},
       {16, "-1a.8", "f.c", {"  -1a.8", "    f.c", "-------", "   -A.C"}, "-A.C"},
-      {2, ones, "1", {"  " + ones, std::string(201, ' ') + "1", std::string(202, '-'), " 1" + std::string(200, '0')},
+      {2,
+       ones,
+       "1",
+       {"  " + ones, std::string(201, ' ') + "1", std::string(202, '-'), " 1" + std::string(200, '0')},
        "1" + std::string(200, '0')},
   };
   for (const Case& c : cases) {

@@ -77,8 +77,7 @@ Real ConvertToDecimal(int base, std::string_view numeral, int precision, TextSin
   return value;
 }
 
-void SolveToDecimal(int base, std::string_view typed_text, std::string_view numeral, int precision,
-                    TextSink& report) {
+void SolveToDecimal(int base, std::string_view typed_text, std::string_view numeral, int precision, TextSink& report) {
   report.WriteLine(FileText("дано число: ") + std::string(typed_text));
   ConvertToDecimal(base, numeral, precision, report);
 }

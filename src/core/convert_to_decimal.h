@@ -23,8 +23,7 @@ class TextSink;
 Real ConvertToDecimal(int base, std::string_view numeral, int precision, TextSink& steps);
 
 // The report of the exercise: "дано число: <typed_text>" and the steps above.
-void SolveToDecimal(int base, std::string_view typed_text, std::string_view numeral, int precision,
-                    TextSink& report);
+void SolveToDecimal(int base, std::string_view typed_text, std::string_view numeral, int precision, TextSink& report);
 
 // The exact value of the numeral, with nothing written.
 Real NumeralValue(int base, std::string_view numeral);

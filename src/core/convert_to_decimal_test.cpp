@@ -75,9 +75,9 @@ TEST(ConvertToDecimal, LongestNumeralWritesEveryTermAndKeepsItsExactValue) {
 TEST(ConvertToDecimal, SolverGivesTheNumberAsTyped) {
   StringSink report;
   SolveToDecimal(10, "  12,5", "12.5", 3, report);
-  EXPECT_EQ(Utf8Lines(report), (std::vector<std::string>{"дано число:   12,5", "",
-                                                         "переводим число в десятичную систему счисления", "",
-                                                         "X = 5 * 10 ^ -1 + 2 * 10 ^ 0 + 1 * 10 ^ 1 = 12.500"}));
+  EXPECT_EQ(Utf8Lines(report),
+            (std::vector<std::string>{"дано число:   12,5", "", "переводим число в десятичную систему счисления", "",
+                                      "X = 5 * 10 ^ -1 + 2 * 10 ^ 0 + 1 * 10 ^ 1 = 12.500"}));
 }
 
 }  // namespace

@@ -31,9 +31,7 @@ std::string WithoutLeadingZeros(const std::string& integer) {
 
 std::strong_ordering CompareDigits(char a, char b) { return DigitValue(a) <=> DigitValue(b); }
 
-char FractionDigit(const std::string& fraction, std::size_t i) {
-  return i < fraction.size() ? fraction[i] : '0';
-}
+char FractionDigit(const std::string& fraction, std::size_t i) { return i < fraction.size() ? fraction[i] : '0'; }
 
 // Brings both operands to the same length with their first points in the same
 // place: zeros in front of the shorter integer part, a point and zeros after

@@ -1,8 +1,8 @@
 #include "core/digit_strings.h"
 
-#include <gtest/gtest.h>
-
 #include <string>
+
+#include <gtest/gtest.h>
 
 namespace radix {
 
@@ -17,19 +17,12 @@ struct Operation {
 
 TEST(MultiplyByDigitTest, WorksColumnByColumnWithoutTrimming) {
   const Operation cases[] = {
-      {16, "1A8", "C", "13E0"},
-      {16, "FF", "F", "EF1"},
-      {16, "ff", "f", "EF1"},
-      {16, "123", "0", "000"},
-      {10, "03", "1", "03"},
-      {10, "", "7", ""},
-      {10, "999", "9", "8991"},
-      {2, "101", "1", "101"},
-      {8, "777", "7", "6771"},
+      {16, "1A8", "C", "13E0"}, {16, "FF", "F", "EF1"}, {16, "ff", "f", "EF1"},
+      {16, "123", "0", "000"},  {10, "03", "1", "03"},  {10, "", "7", ""},
+      {10, "999", "9", "8991"}, {2, "101", "1", "101"}, {8, "777", "7", "6771"},
   };
   for (const Operation& c : cases) {
-    EXPECT_EQ(MultiplyByDigit(c.base, c.a, c.b[0]), c.expected)
-        << c.a << " x " << c.b << " in base " << c.base;
+    EXPECT_EQ(MultiplyByDigit(c.base, c.a, c.b[0]), c.expected) << c.a << " x " << c.b << " in base " << c.base;
   }
 }
 
@@ -49,14 +42,26 @@ TEST(CompareMagnitudesTest, ComparesTheValues) {
     std::strong_ordering expected;
   };
   const Case cases[] = {
-      {"0.5", "0.25", kGreater}, {"0.25", "0.5", kLess}, {"05", "6", kLess},
-      {"7", "7.0", kEqual},      {"7.0", "7", kEqual},   {"10", "9", kGreater},
-      {"9", "10", kLess},        {"0.01", "0.1", kLess}, {"1.999", "2", kLess},
-      {"A", "9", kGreater},      {"a", "B", kLess},      {"", "0", kEqual},
-      {".5", "0.5", kEqual},     {"0", ".1", kLess},
+      {"0.5", "0.25", kGreater},
+      {"0.25", "0.5", kLess},
+      {"05", "6", kLess},
+      {"7", "7.0", kEqual},
+      {"7.0", "7", kEqual},
+      {"10", "9", kGreater},
+      {"9", "10", kLess},
+      {"0.01", "0.1", kLess},
+      {"1.999", "2", kLess},
+      {"A", "9", kGreater},
+      {"a", "B", kLess},
+      {"", "0", kEqual},
+      {".5", "0.5", kEqual},
+      {"0", ".1", kLess},
       // Characters that read as 0 count with that value, leading ones not at all.
-      {" 5", "7", kLess},        {"G5", "7", kLess},     {"7", "  5", kGreater},
-      {"-5", "4", kGreater},     {"1.0.5", "1.06", kLess},
+      {" 5", "7", kLess},
+      {"G5", "7", kLess},
+      {"7", "  5", kGreater},
+      {"-5", "4", kGreater},
+      {"1.0.5", "1.06", kLess},
   };
   for (const Case& c : cases) {
     EXPECT_TRUE(CompareMagnitudes(c.a, c.b) == c.expected) << c.a << " vs " << c.b;
@@ -65,22 +70,13 @@ TEST(CompareMagnitudesTest, ComparesTheValues) {
 
 TEST(AddDigitStringsTest, AddsAndSubtractsSignedNumbers) {
   const Operation cases[] = {
-      {16, "1A.8", "-F.C", "A.C"},
-      {10, "0.5", "-0.25", ".25"},
-      {10, "05", "-6", "-1"},
-      {10, "-5", "-7", "-12"},
-      {10, "3", "-8", "-5"},
-      {10, "-3", "8", "5"},
-      {10, "-8", "3", "-5"},
-      {10, "999", "1", "1000"},
-      {2, "1011.1", "110.11", "10010.01"},
-      {8, "777", "1", "1000"},
-      {2, "1011", "110", "10001"},
-      {16, "ff", "1", "100"},
+      {16, "1A.8", "-F.C", "A.C"}, {10, "0.5", "-0.25", ".25"}, {10, "05", "-6", "-1"},
+      {10, "-5", "-7", "-12"},     {10, "3", "-8", "-5"},       {10, "-3", "8", "5"},
+      {10, "-8", "3", "-5"},       {10, "999", "1", "1000"},    {2, "1011.1", "110.11", "10010.01"},
+      {8, "777", "1", "1000"},     {2, "1011", "110", "10001"}, {16, "ff", "1", "100"},
   };
   for (const Operation& c : cases) {
-    EXPECT_EQ(AddDigitStrings(c.base, c.a, c.b), c.expected)
-        << c.a << " + " << c.b << " in base " << c.base;
+    EXPECT_EQ(AddDigitStrings(c.base, c.a, c.b), c.expected) << c.a << " + " << c.b << " in base " << c.base;
   }
 }
 
@@ -90,7 +86,8 @@ TEST(AddDigitStringsTest, KeepsTheWrittenFormOfTheResult) {
       {10, "0.5", "0.25", ".75"},    // a zero integer part disappears
       {10, "1.5", "-1.5", ".0"},
       {10, "-1.5", "1.5", "-.0"},
-      {10, "-5", "5", "-0"},  // a negative a of equal magnitude gives -0
+      {10, "-5", "5", "-0"},  // a negative a of equal
+                              // magnitude gives -0
       {10, "5", "-5", "0"},
       {10, "-7", "7.0", "-.0"},
       {10, "0", "0", "0"},
@@ -110,14 +107,9 @@ TEST(AddDigitStringsTest, KeepsTheWrittenFormOfTheResult) {
 // it always comes to an end.
 TEST(AddDigitStringsTest, CharactersReadingAsZeroCountAsZero) {
   const Operation cases[] = {
-      {10, " 5", "-7", "-2"},
-      {10, "-7", " 5", "-2"},
-      {10, "-G5", "7", "2"},
-      {16, "G1", "-2", "-1"},
-      {10, "5-3", "-1", "502"},
-      {10, "--5", "3", "-2"},
-      {10, "1.2.3", "1.111", "2.314"},
-      {10, "1.2.3", "1.2.3", "2.4.6"},
+      {10, " 5", "-7", "-2"},          {10, "-7", " 5", "-2"},          {10, "-G5", "7", "2"},
+      {16, "G1", "-2", "-1"},          {10, "5-3", "-1", "502"},        {10, "--5", "3", "-2"},
+      {10, "1.2.3", "1.111", "2.314"}, {10, "1.2.3", "1.2.3", "2.4.6"},
   };
   for (const Operation& c : cases) {
     EXPECT_EQ(AddDigitStrings(c.base, c.a, c.b), c.expected) << c.a << " + " << c.b;

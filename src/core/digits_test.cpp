@@ -23,17 +23,15 @@ TEST(DigitsTest, CharactersAndValues) {
 
 TEST(DigitsTest, BaseStemsInBothCodePages) {
   EXPECT_EQ(BaseNameForScreen(10) + ScreenText("ичное число: "), ScreenText("десятичное число: "));
-  EXPECT_EQ(BaseNameForFile(16) + FileText("ичную систему счисления"),
-            FileText("шестнадцатеричную систему счисления"));
-  const char* stems[] = {"дво",     "тро",          "четвер",      "пятер",       "шестер",
-                         "семер",   "восьмер",      "девят",       "десят",       "одиннадцатер",
+  EXPECT_EQ(BaseNameForFile(16) + FileText("ичную систему счисления"), FileText("шестнадцатеричную систему счисления"));
+  const char* stems[] = {"дво",         "тро",         "четвер",        "пятер",       "шестер",
+                         "семер",       "восьмер",     "девят",         "десят",       "одиннадцатер",
                          "двенадцатер", "тринадцатер", "четырнадцатер", "пятнадцатер", "шестнадцатер"};
   for (int base = 2; base <= 16; ++base) {
     EXPECT_EQ(DosToUtf8(BaseNameForScreen(static_cast<uint8_t>(base))), stems[base - 2]);
     EXPECT_EQ(WindowsToUtf8(BaseNameForFile(static_cast<uint8_t>(base))), stems[base - 2]);
   }
 }
-
 
 }  // namespace
 

@@ -4,8 +4,8 @@
 
 #include "core/code_pages.h"
 #include "core/digit_strings.h"
-#include "core/numeral.h"
 #include "core/digits.h"
+#include "core/numeral.h"
 #include "core/result_sign.h"
 
 namespace radix {
@@ -161,8 +161,8 @@ void BringDownZero(TextSink& steps, LongDivision& s) {
 
 // The corner layout from its first row: the quotient of dividend by divisor
 // (the divisor whole, the dividend not smaller), digit by digit.
-std::string WriteCorner(uint8_t base, const std::string& dividend, const std::string& divisor,
-                        const std::string& head, int fraction_digit_limit, TextSink& steps) {
+std::string WriteCorner(uint8_t base, const std::string& dividend, const std::string& divisor, const std::string& head,
+                        int fraction_digit_limit, TextSink& steps) {
   LongDivision s{base, dividend, divisor, head};
   s.rule = Length(dividend);
   steps.WriteLine(dividend + "|" + divisor);

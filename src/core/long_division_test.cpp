@@ -1,9 +1,9 @@
 #include "core/long_division.h"
 
-#include <gtest/gtest.h>
-
 #include <string>
 #include <vector>
+
+#include <gtest/gtest.h>
 
 #include "core/code_pages.h"
 
@@ -32,9 +32,10 @@ TEST(LongDivisionTest, CornerLayouts) {
     std::string quotient;
   } cases[] = {
       {"7", "2", {"7|2", "6|-", "-|", "10", "10", "--", " 0", ""}, "3.5"},
-      {"100", "7",
-       {"100|7", "7  |-", "---|0", " 30", " 28", " --", "  20", "  14", "  --", "   60", "   56", "   --", "    40",
-        "    35", "    --", "     50", "     49", "     --", "      1", ""},
+      {"100",
+       "7",
+       {"100|7", "7  |-", "---|0",  " 30",    " 28",    " --",     "  20",    "  14",    "  --",    "   60",
+        "   56", "   --", "    40", "    35", "    --", "     50", "     49", "     --", "      1", ""},
        "14.2857"},
       // the places after the last digit found become zeros of the quotient
       {"800", "2", {"800|2", "8  |-", "---|", "  ", ""}, "400"},
@@ -45,7 +46,8 @@ TEST(LongDivisionTest, CornerLayouts) {
       // the quotient's point is written where the dividend's point is passed
       {"1.52", "0.5", {"15.2|05", "15  |--", "----|0", "  .0", "   20", "   ---", "    0", ""}, "3.04"},
       // a divisor with leading zeros is longer than the first partial dividend
-      {"5", "003",
+      {"5",
+       "003",
        {"5|003", "003|---", "-|", "20", "018", "--", " 20", " 018", " --", "  20", "  018", "  --", "   20", "   018",
         "   --", "    2", ""},
        "1.6666"},

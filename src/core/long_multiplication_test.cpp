@@ -1,9 +1,9 @@
 #include "core/long_multiplication.h"
 
-#include <gtest/gtest.h>
-
 #include <string>
 #include <vector>
+
+#include <gtest/gtest.h>
 
 #include "core/code_pages.h"
 
@@ -25,12 +25,22 @@ TEST(LongMultiplicationTest, SignCountRowsAndProduct) {
     std::string product;
   };
   const Case cases[] = {
-      {10, "12.5", "-3.04", "0 xor 1 = 1", "1 + 2 = 3",
-       {"   125", "   304", "------", "   500", " 375", "------", " 38000"}, "-38.000"},
+      {10,
+       "12.5",
+       "-3.04",
+       "0 xor 1 = 1",
+       "1 + 2 = 3",
+       {"   125", "   304", "------", "   500", " 375", "------", " 38000"},
+       "-38.000"},
       {10, "0.5", "0.05", "0 xor 0 = 0", "1 + 2 = 3", {"   05", "  005", "-----", "   25"}, ".025"},
       {10, "0.1", "0.1", "0 xor 0 = 0", "1 + 1 = 2", {"  01", "  01", "----", "   1"}, ".01"},
-      {10, "305", "102", "0 xor 0 = 0", "0 + 0 = 0",
-       {"   305", "   102", "------", "   610", " 305", "------", " 31110"}, "31110"},
+      {10,
+       "305",
+       "102",
+       "0 xor 0 = 0",
+       "0 + 0 = 0",
+       {"   305", "   102", "------", "   610", " 305", "------", " 31110"},
+       "31110"},
       {10, "-2", "-3", "1 xor 1 = 0", "0 + 0 = 0", {" 2", " 3", "--", " 6"}, "6"},
       {16, "-1a.8", "C", "1 xor 0 = 1", "1 + 0 = 1", {" 1a8", "   C", "----", "13E0"}, "-13E.0"},
       {2, "-11", "10", "1 xor 0 = 1", "0 + 0 = 0", {"  11", "  10", "----", "   0", " 11", "----", " 110"}, "-110"},
@@ -38,9 +48,16 @@ TEST(LongMultiplicationTest, SignCountRowsAndProduct) {
   for (const Case& c : cases) {
     StringSink steps;
     EXPECT_EQ(MultiplyLong(c.base, c.a, c.b, steps), c.product);
-    Lines lines = {FileText("получим знак результата:"), "", c.sign, "",
-                   FileText("подсчитаем количество знаков дробной части результата:"), "", c.count, "",
-                   FileText("перемножим модули чисел:"), ""};
+    Lines lines = {FileText("получим знак результата:"),
+                   "",
+                   c.sign,
+                   "",
+                   FileText("подсчитаем количество знаков дробной части результата:"),
+                   "",
+                   c.count,
+                   "",
+                   FileText("перемножим модули чисел:"),
+                   ""};
     lines.insert(lines.end(), c.rows.begin(), c.rows.end());
     lines.insert(lines.end(), {"", FileText("окончательный результат равен: ") + c.product});
     EXPECT_EQ(steps.Lines(), lines) << c.a << " * " << c.b;

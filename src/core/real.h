@@ -13,10 +13,10 @@ namespace radix {
 using BigInt = boost::multiprecision::cpp_int;
 using Real = boost::multiprecision::cpp_rational;
 
-Real Int(const Real& x);     // the fraction dropped towards zero
-Real Frac(const Real& x);    // x - Int(x), with the sign of x
-BigInt Trunc(const Real& x); // towards zero
-BigInt Round(const Real& x); // the nearest whole number, halves away from zero
+Real Int(const Real& x);                      // the fraction dropped towards zero
+Real Frac(const Real& x);                     // x - Int(x), with the sign of x
+BigInt Trunc(const Real& x);                  // towards zero
+BigInt Round(const Real& x);                  // the nearest whole number, halves away from zero
 BigInt IntegerPower(int base, int exponent);  // base^exponent, exponent >= 0
 
 // The text form with digits places after the point (at most 11): the exact

@@ -1,8 +1,8 @@
 #include "core/real.h"
 
-#include <gtest/gtest.h>
-
 #include <string>
+
+#include <gtest/gtest.h>
 
 #include "testing/exact_values.h"
 
@@ -104,8 +104,8 @@ TEST(ParseDecimalTest, AcceptsTheTypedFormExactly) {
 }
 
 TEST(ParseDecimalTest, RefusesOtherWords) {
-  for (const char* word : {"", "+", "-", "e5", "1,5,", "1.2.3", "1,2.3", "1e", "1e+", "1e64", "1e-64", "abc",
-                           "12a", "$10", "1e3.5", "--1", "1e0x", "1 2", "5.e"}) {
+  for (const char* word : {"", "+", "-", "e5", "1,5,", "1.2.3", "1,2.3", "1e", "1e+", "1e64", "1e-64", "abc", "12a",
+                           "$10", "1e3.5", "--1", "1e0x", "1 2", "5.e"}) {
     Real value = 42;
     EXPECT_FALSE(ParseDecimal(word, value)) << word;
     EXPECT_EQ(value, 42) << word;

@@ -52,7 +52,7 @@ TEST(SelfCheckTest, ComparesWithTheDecimalOperation) {
   StringSink sum;
   WriteComparison(ArithmeticOperation::kAddition, {Real(1, 2), Real(1, 4)}, Real(3, 4), 2, sum);
   EXPECT_EQ(sum.Lines(), (std::vector<std::string>{"", FileText("сравним полученный результат с ожидаемым:"), "",
-                                                    "0.50 + 0.25 = 0.75", "0.75 = 0.75"}));
+                                                   "0.50 + 0.25 = 0.75", "0.75 = 0.75"}));
   StringSink product;
   WriteComparison(ArithmeticOperation::kMultiplication, {3, -2}, -6, 1, product);
   EXPECT_EQ(product.Lines().back(), "-6.0 = -6.0");

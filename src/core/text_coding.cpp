@@ -47,8 +47,8 @@ void SolveEncoding(CodeTable table, int base, std::string_view dos_text, int pre
   for (char ch : dos_text) report.WriteLine(EncodingLine(table, base, ch, precision, scratch));
 }
 
-void SolveDecoding(CodeTable table, int base, const std::vector<std::string>& codes, int precision,
-                   TextSink& report, TextSink& scratch) {
+void SolveDecoding(CodeTable table, int base, const std::vector<std::string>& codes, int precision, TextSink& report,
+                   TextSink& scratch) {
   for (const std::string& code : codes) {
     const std::optional<std::string> line = DecodingLine(table, base, code, precision, scratch);
     if (!line) return;

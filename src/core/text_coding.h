@@ -36,7 +36,7 @@ std::optional<std::string> DecodingLine(CodeTable table, int base, std::string_v
 // a line for each code up to the first one that rounds to zero.
 void SolveEncoding(CodeTable table, int base, std::string_view dos_text, int precision, TextSink& report,
                    TextSink& scratch);
-void SolveDecoding(CodeTable table, int base, const std::vector<std::string>& codes, int precision,
-                   TextSink& report, TextSink& scratch);
+void SolveDecoding(CodeTable table, int base, const std::vector<std::string>& codes, int precision, TextSink& report,
+                   TextSink& scratch);
 
 }  // namespace radix

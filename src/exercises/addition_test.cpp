@@ -36,9 +36,8 @@ TEST_F(AdditionTest, ByWayOfDecimalFromItsMenuItem) {
   console.TypeLine("2");
   console.AddKeys({Key::Enter});
   EXPECT_EQ(RunTyped(2, 1), Outcome::kDone);
-  EXPECT_EQ(WrittenFiles(), Solved([](TextSink& report, TextSink& scratch) {
-              SolveAdditionByDecimal(2, 3, 2, 3, report, scratch);
-            }));
+  EXPECT_EQ(WrittenFiles(),
+            Solved([](TextSink& report, TextSink& scratch) { SolveAdditionByDecimal(2, 3, 2, 3, report, scratch); }));
   EXPECT_EQ(ScreenRow(2), "введите первое десятичное число: 3");
   EXPECT_EQ(ScreenRow(3), "введите второе десятичное число: 2");
   EXPECT_EQ(ScreenRow(4), "Операция выполнена успешно, результат - файл output1.txt");
@@ -121,10 +120,13 @@ TEST_F(AdditionTest, ParseTakesTheWordsOfItsWayOrRefusesThem) {
     const char* refusal;
   } cases[] = {
       {false, {"0", "1", "1"}, "основание «0»: ОШИБКА, основание должно быть между 2 и 16"},
-      {false, {"2", "1", "1e19"},
+      {false,
+       {"2", "1", "1e19"},
        "второе число «1e19»: ОШИБКА, число слишком велико, по модулю оно должно быть меньше 2^63"},
-      {true, {"2", "2", "1"}, "первое число «2»: ОШИБКА, двоичное число не должно содержать цифру 2, оно может "
-                              "содержать цифры только от 0 до 1"},
+      {true,
+       {"2", "2", "1"},
+       "первое число «2»: ОШИБКА, двоичное число не должно содержать цифру 2, оно может "
+       "содержать цифры только от 0 до 1"},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(RefusalOf([&] { ParseAddition(c.words, {.direct = c.direct}); }), c.refusal) << c.words[0];

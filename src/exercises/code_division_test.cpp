@@ -37,9 +37,8 @@ TEST_F(CodeDivisionTest, DirectFromItsMenuItem) {
 
 TEST_F(CodeDivisionTest, ByWayOfDecimalFromItsMenuItem) {
   EXPECT_EQ(Divide(false, "5", "2", Key::Enter), Outcome::kDone);
-  EXPECT_EQ(WrittenFiles(), Solved([](TextSink& report, TextSink& scratch) {
-              SolveCodeDivisionByDecimal(5, 2, 3, report, scratch);
-            }));
+  EXPECT_EQ(WrittenFiles(),
+            Solved([](TextSink& report, TextSink& scratch) { SolveCodeDivisionByDecimal(5, 2, 3, report, scratch); }));
   EXPECT_EQ(ScreenRow(1), "введите первое десятичное число: 5");
   EXPECT_NE(RowWith("Нажми Enter, чтобы поделить ещё два числа"), 0);
   EXPECT_EQ(queue.Path(), "2/7/");
@@ -53,11 +52,16 @@ TEST_F(CodeDivisionTest, RefusedPairsAreAskedAgain) {
     const char* refusal;
     const char* asked_again;
   } cases[] = {
-      {true, {"1", "-0.1", "0.1", "1"}, "ОШИБКА, делимое не должно быть больше делителя по модулю",
+      {true,
+       {"1", "-0.1", "0.1", "1"},
+       "ОШИБКА, делимое не должно быть больше делителя по модулю",
        "введите первое двоичное число: 0.1"},
-      {true, {"0.0.1", "0.1", "1"}, "ОШИБКА, в числе может быть только одна точка или запятая",
+      {true,
+       {"0.0.1", "0.1", "1"},
+       "ОШИБКА, в числе может быть только одна точка или запятая",
        "введите первое двоичное число: 0.1"},
-      {false, {"9000000000000000000", "1", "0.1", "1"},
+      {false,
+       {"9000000000000000000", "1", "0.1", "1"},
        "ОШИБКА, делимое слишком велико: делитель после масштабирования больше 2^63",
        "введите первое десятичное число: 0.1"},
   };
@@ -92,9 +96,9 @@ TEST_F(CodeDivisionTest, DivisorOfValueZeroEndsTheProgram) {
     bool direct;
     std::string a, zero, given;
   } cases[] = {
-      {true, "1", "0", "даны числа: 1 и 0"},       {true, "1", "00", "даны числа: 1 и 00"},
-      {true, "1", "-0", "даны числа: 1 и -0"},     {true, "1", "0.0", "даны числа: 1 и 0.0"},
-      {true, "1", "-,0", "даны числа: 1 и -,0"},   {false, "5", "0", "даны числа: 5.000 и 0.000"},
+      {true, "1", "0", "даны числа: 1 и 0"},          {true, "1", "00", "даны числа: 1 и 00"},
+      {true, "1", "-0", "даны числа: 1 и -0"},        {true, "1", "0.0", "даны числа: 1 и 0.0"},
+      {true, "1", "-,0", "даны числа: 1 и -,0"},      {false, "5", "0", "даны числа: 5.000 и 0.000"},
       {false, "0", "0", "даны числа: 0.000 и 0.000"},
   };
   for (const auto& c : cases) {
@@ -141,10 +145,13 @@ TEST_F(CodeDivisionTest, ParseTakesTwoNumbersOrRefusesThem) {
       {true, {"1", "-0.1"}, "числа: ОШИБКА, делимое не должно быть больше делителя по модулю"},
       {true, {"1", "-,0"}, "второе число: деление на ноль"},
       {false, {"1", "0"}, "второе число: деление на ноль"},
-      {false, {"9000000000000000000", "1"},
+      {false,
+       {"9000000000000000000", "1"},
        "числа: ОШИБКА, делимое слишком велико: делитель после масштабирования больше 2^63"},
-      {true, {"0.2", "1"}, "первое число «0.2»: ОШИБКА, двоичное число не должно содержать цифру 2, оно может "
-                           "содержать цифры только от 0 до 1"},
+      {true,
+       {"0.2", "1"},
+       "первое число «0.2»: ОШИБКА, двоичное число не должно содержать цифру 2, оно может "
+       "содержать цифры только от 0 до 1"},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(RefusalOf([&] { ParseCodeDivision(c.words, {.direct = c.direct}); }), c.refusal) << c.words[0];

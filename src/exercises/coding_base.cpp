@@ -4,8 +4,8 @@
 
 #include "core/code_pages.h"
 #include "ui/prompts.h"
-#include "ui/word_arguments.h"
 #include "ui/session.h"
+#include "ui/word_arguments.h"
 
 namespace radix {
 

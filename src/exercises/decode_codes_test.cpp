@@ -20,8 +20,7 @@ TEST_F(DecodeCodesTest, EachItemDecodesTheCodesUpToTheZeroByItsTable) {
     std::vector<std::string> codes;
   } cases[] = {
       {"DOS letter", 3, "16", {"8F", "0"}, CodeTable::kDos, {"8F", "0"}},
-      {"rounded codes and zero by rounding", 3, "10", {"65.5", "0,5", "0.4"}, CodeTable::kDos,
-       {"65.5", "0.5", "0.4"}},
+      {"rounded codes and zero by rounding", 3, "10", {"65.5", "0,5", "0.4"}, CodeTable::kDos, {"65.5", "0.5", "0.4"}},
       {"an empty line is asked again", 3, "2", {"", "1000001", "", "0"}, CodeTable::kDos, {"1000001", "0"}},
       {"Windows letter", 4, "16", {"C0", "0"}, CodeTable::kWindows, {"C0", "0"}},
       {"zero first", 4, "8", {"-0"}, CodeTable::kWindows, {"-0"}},
@@ -71,8 +70,9 @@ TEST_F(DecodeCodesTest, ParseTakesTheCodesUpToTheZeroOrRefusesThem) {
     const char* refusal;
   } cases[] = {
       {{"dos", "10", "65", "0.4", "66"}, "код 3 «66»: стоит после кода 2, равного нулю, которым кончается список"},
-      {{"dos", "2", "1", "12"}, "код 2 «12»: ОШИБКА, двоичное число не должно содержать цифру 2, оно может "
-                                "содержать цифры только от 0 до 1"},
+      {{"dos", "2", "1", "12"},
+       "код 2 «12»: ОШИБКА, двоичное число не должно содержать цифру 2, оно может "
+       "содержать цифры только от 0 до 1"},
       {{"cp866", "16", "41"}, "таблица «cp866»: нужна dos или windows"},
   };
   for (const auto& c : cases) {

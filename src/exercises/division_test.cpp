@@ -16,8 +16,7 @@ class DivisionTest : public ExerciseTest {
  protected:
   // Divides a by b in the base, typed as the prompts ask for them, and answers
   // the closing message with key.
-  Outcome Divide(bool direct, const std::string& base, const std::string& a, const std::string& b,
-                 int key = Key::Esc) {
+  Outcome Divide(bool direct, const std::string& base, const std::string& a, const std::string& b, int key = Key::Esc) {
     console.TypeLine(base);
     console.TypeLine(a);
     console.TypeLine(b);
@@ -28,8 +27,9 @@ class DivisionTest : public ExerciseTest {
 
 TEST_F(DivisionTest, DirectFromItsMenuItem) {
   EXPECT_EQ(Divide(true, "10", "7", "2"), Outcome::kDone);
-  EXPECT_EQ(WrittenFiles(),
-            Solved([](TextSink& report, TextSink&) { SolveDivisionDirect(10, {"7", "7", "2", "2"}, 3, report); }));
+  EXPECT_EQ(WrittenFiles(), Solved([](TextSink& report, TextSink&) {
+              SolveDivisionDirect(10, {"7", "7", "2", "2"}, 3, report);
+            }));
   EXPECT_NE(RowWith("введите первое десятичное число: 7"), 0);  // after the remark on base 10
   EXPECT_NE(RowWith("Нажми Enter, чтобы поделить ещё два числа, Esc для выхода или другую"), 0);
   EXPECT_EQ(queue.Path(), "7/");
@@ -148,7 +148,8 @@ TEST_F(DivisionTest, ParseTakesTheWordsOfItsWayOrRefusesThem) {
   } cases[] = {
       {true, {"10", "7", "-0,0"}, "второе число: деление на ноль"},
       {false, {"10", "7", "0.0001"}, "второе число: деление на ноль"},
-      {false, {"16", "9000000000000000000", "0.5"},
+      {false,
+       {"16", "9000000000000000000", "0.5"},
        "числа: ОШИБКА, частное слишком велико, по модулю оно должно быть меньше 2^63"},
       {true, {"17", "1", "1"}, "основание «17»: ОШИБКА, основание должно быть между 2 и 16"},
   };

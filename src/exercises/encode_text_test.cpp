@@ -71,8 +71,7 @@ TEST_F(EncodeTextTest, UsualBasesGiveNoWarning) {
 
 // The text is one word, blanks and all, as DOS codes.
 TEST_F(EncodeTextTest, ParseTakesTheTableTheBaseAndTheText) {
-  const EncodingRequest request =
-      ParseEncoding(std::vector<std::string>{"windows", "2", " Я ё"}, {.precision = 4});
+  const EncodingRequest request = ParseEncoding(std::vector<std::string>{"windows", "2", " Я ё"}, {.precision = 4});
   EXPECT_EQ(request.table, CodeTable::kWindows);
   EXPECT_EQ(request.base, 2);
   EXPECT_EQ(request.dos_text, ScreenText(" Я ё"));

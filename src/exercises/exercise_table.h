@@ -45,11 +45,11 @@ struct CommandWords {
 };
 
 struct Exercise {
-  int menu;             // the main menu's item of its sub-menu, 1 to 3
-  int item;             // its item in the sub-menu, from 1
-  const char* title;    // the menu item (UTF-8, with its indent)
+  int menu;           // the main menu's item of its sub-menu, 1 to 3
+  int item;           // its item in the sub-menu, from 1
+  const char* title;  // the menu item (UTF-8, with its indent)
   CompletionKind closing;
-  Choices fixed;        // what the menu item fixes: the table, direct arithmetic
+  Choices fixed;  // what the menu item fixes: the table, direct arithmetic
   // nullptr for a row that --direct or a word of the arguments chooses on the
   // command line: the row before it, of the same exercise, stands for both.
   const CommandWords* command;

@@ -45,9 +45,9 @@ TEST(ExerciseTable, EveryCommandWordNamesOneRowAndItsTwins) {
     EXPECT_EQ(FindExerciseWord(row.command->word), &row);
     words.push_back(row.command->word);
   }
-  const std::vector<std::string> expected = {"to-base",  "to-decimal", "bin-to-oct", "bin-to-hex",   "oct-to-bin",
-                                             "hex-to-bin", "code",     "add",        "multiply",     "divide",
-                                             "divide-codes", "encode", "decode"};
+  const std::vector<std::string> expected = {"to-base",      "to-decimal", "bin-to-oct", "bin-to-hex", "oct-to-bin",
+                                             "hex-to-bin",   "code",       "add",        "multiply",   "divide",
+                                             "divide-codes", "encode",     "decode"};
   EXPECT_EQ(words, expected);
   EXPECT_EQ(FindExerciseWord("subtract"), nullptr);
 }

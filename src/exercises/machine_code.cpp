@@ -11,7 +11,8 @@ namespace radix {
 
 namespace {
 
-constexpr BinaryCodeKind kCodeKinds[] = {BinaryCodeKind::kDirect, BinaryCodeKind::kComplement, BinaryCodeKind::kInverse};
+constexpr BinaryCodeKind kCodeKinds[] = {BinaryCodeKind::kDirect, BinaryCodeKind::kComplement,
+                                         BinaryCodeKind::kInverse};
 
 BinaryCodeKind CodeKindArgument(std::string_view text) {
   if (text == "direct") return BinaryCodeKind::kDirect;
@@ -23,9 +24,8 @@ BinaryCodeKind CodeKindArgument(std::string_view text) {
 }  // namespace
 
 bool ChooseCodeKind(Session& session, Choices& choices) {
-  const Menu menu{"Какой код нужен?",
-                  {"   Прямой код числа", "   Дополнительный код числа", "   Обратный код числа"},
-                  30};
+  const Menu menu{
+      "Какой код нужен?", {"   Прямой код числа", "   Дополнительный код числа", "   Обратный код числа"}, 30};
   const std::optional<int> choice = ChooseFromMenu(session, menu);
   if (!choice) return false;
   choices.code_kind = kCodeKinds[*choice - 1];

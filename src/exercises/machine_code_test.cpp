@@ -66,9 +66,8 @@ TEST_F(MachineCodeTest, EachItemGivesItsCode) {
     SCOPED_TRACE(c.item);
     settings.precision = static_cast<uint8_t>(c.precision);
     Convert(c.item, c.typed);
-    EXPECT_EQ(WrittenFiles(), Solved([&](TextSink& report, TextSink&) {
-                SolveMachineCode(c.kind, c.value, c.precision, report);
-              }));
+    EXPECT_EQ(WrittenFiles(),
+              Solved([&](TextSink& report, TextSink&) { SolveMachineCode(c.kind, c.value, c.precision, report); }));
     EXPECT_EQ(queue.Path(), "1/");
   }
 }

@@ -2,7 +2,9 @@
 
 namespace radix {
 
-MultiplicationRequest AskMultiplication(Session& session, const Choices& choices) { return {AskOperands(session, choices)}; }
+MultiplicationRequest AskMultiplication(Session& session, const Choices& choices) {
+  return {AskOperands(session, choices)};
+}
 
 MultiplicationRequest ParseMultiplication(Arguments arguments, const Choices& choices) {
   return {ParseOperands(arguments, choices)};

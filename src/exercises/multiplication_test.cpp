@@ -67,7 +67,9 @@ TEST_F(MultiplicationTest, ParseTakesTheWordsOfItsWayOrRefusesThem) {
   EXPECT_EQ(by_decimal.decimals.x, 2);
   EXPECT_EQ(by_decimal.decimals.y, 0);
   EXPECT_EQ(by_decimal.precision, 0);
-  EXPECT_EQ(RefusalOf([] { ParseMultiplication(std::vector<std::string>{"10", "1", "1.1.1"}, {.direct = true}); }),
+  EXPECT_EQ(RefusalOf([] {
+              ParseMultiplication(std::vector<std::string>{"10", "1", "1.1.1"}, {.direct = true});
+            }),
             "второе число «1.1.1»: ОШИБКА, в числе может быть только одна точка или запятая");
 }
 

@@ -19,9 +19,9 @@ enum class Placement {
 
 enum class Written {
   kDone,
-  kNameTaken,    // kKeepExisting: the name was taken; nothing is left
-  kNoNameBeside, // every name beside it tried is taken
-  kFailed,       // the fault says why; nothing is left
+  kNameTaken,     // kKeepExisting: the name was taken; nothing is left
+  kNoNameBeside,  // every name beside it tried is taken
+  kFailed,        // the fault says why; nothing is left
 };
 
 struct WriteOutcome {

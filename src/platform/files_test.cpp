@@ -56,7 +56,7 @@ TEST_F(FilesTest, AnInputFileMayBeAPipeOrADeviceAndIsCutAtItsLimit) {
 TEST_F(FilesTest, FoldersAreMadeWithTheirParentsAndAFileInTheWayIsAFault) {
   EXPECT_FALSE(MakeDirectories("a/b/c"));
   EXPECT_TRUE(IsDirectory("a/b/c"));
-  EXPECT_FALSE(MakeDirectories("a/b/c"));   // there already
+  EXPECT_FALSE(MakeDirectories("a/b/c"));    // there already
   EXPECT_FALSE(MakeDirectories("a//b/d/"));  // doubled and trailing separators
   EXPECT_TRUE(IsDirectory("a/b/d"));
   WriteRawFile("file", "");

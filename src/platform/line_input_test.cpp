@@ -15,13 +15,27 @@ TEST(ParseWholeNumber, AcceptsSignedDecimalAndDollarHexOnly) {
     bool ok;
     long long value;
   } cases[] = {
-      {"0", true, 0},       {"12", true, 12},     {"+7", true, 7},          {"-254", true, -254},
-      {"$FF", true, 255},   {"$ff", true, 255},   {"-$10", true, -16},      {"+$a", true, 10},
-      {"", false, 0},       {"+", false, 0},      {"-", false, 0},          {"$", false, 0},
-      {"12a", false, 0},    {"1.5", false, 0},    {"$G", false, 0},         {"--1", false, 0},
-      {"1e3", false, 0},    {"9223372036854775807", true, 9223372036854775807LL},
+      {"0", true, 0},
+      {"12", true, 12},
+      {"+7", true, 7},
+      {"-254", true, -254},
+      {"$FF", true, 255},
+      {"$ff", true, 255},
+      {"-$10", true, -16},
+      {"+$a", true, 10},
+      {"", false, 0},
+      {"+", false, 0},
+      {"-", false, 0},
+      {"$", false, 0},
+      {"12a", false, 0},
+      {"1.5", false, 0},
+      {"$G", false, 0},
+      {"--1", false, 0},
+      {"1e3", false, 0},
+      {"9223372036854775807", true, 9223372036854775807LL},
       {"-9223372036854775808", true, -9223372036854775807LL - 1},
-      {"9223372036854775808", false, 0},        {"99999999999999999999", false, 0},
+      {"9223372036854775808", false, 0},
+      {"99999999999999999999", false, 0},
   };
   for (const Case& c : cases) {
     long long value = -1;

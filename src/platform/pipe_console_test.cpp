@@ -61,12 +61,10 @@ class PipeConsoleTest : public ::testing::Test {
 
 TEST_F(PipeConsoleTest, DecodesBytesIntoKeys) {
   Open("a\r\nb\nc\r\x1b[A\x1bOB\x1b[C\x1b[D\x1bx\x1b\xd0\x81\xe2\x94\x80\xe2\x82\xac");
-  std::vector<int> expected = {'a', Key::Enter, 'b', Key::Enter, 'c', Key::Enter,
-                               Key::Extended, Key::Up, Key::Extended, Key::Down,
-                               Key::Extended, Key::Right, Key::Extended, Key::Left,
-                               Key::Esc, 'x',
-                               Key::Esc, 0xF0,  // Ё
-                               0xC4};           // ─; the euro sign has no DOS code and is skipped
+  std::vector<int> expected = {'a',           Key::Enter, 'b',           Key::Enter, 'c',           Key::Enter,
+                               Key::Extended, Key::Up,    Key::Extended, Key::Down,  Key::Extended, Key::Right,
+                               Key::Extended, Key::Left,  Key::Esc,      'x',        Key::Esc,      0xF0,  // Ё
+                               0xC4};  // ─; the euro sign has no DOS code and is skipped
   EXPECT_EQ(ReadAllKeys(), expected);
   EXPECT_EQ(exit_code_, 1);
 }
@@ -75,8 +73,8 @@ TEST_F(PipeConsoleTest, DecodesBytesIntoKeys) {
 // after it stays a key of its own.
 TEST_F(PipeConsoleTest, NulByteIsTheExtendedKeyCtrl2) {
   Open(std::string("1\0\r\0\0H", 6));
-  std::vector<int> expected = {'1', Key::Extended, Key::Ctrl2, Key::Enter,
-                               Key::Extended, Key::Ctrl2, Key::Extended, Key::Ctrl2, 'H'};
+  std::vector<int> expected = {'1',        Key::Extended, Key::Ctrl2, Key::Enter, Key::Extended,
+                               Key::Ctrl2, Key::Extended, Key::Ctrl2, 'H'};
   EXPECT_EQ(ReadAllKeys(), expected);
 }
 
@@ -92,8 +90,14 @@ TEST_F(PipeConsoleTest, BytesThatAreNoUtf8NeverTakeTheKeysAfterThem) {
       {"a first byte of two before Enter", "2\xc3\r10\r", {'2', Key::Enter, '1', '0', Key::Enter}},
       {"a first byte of three before Esc and an arrow", "\xe2\x94\x1b[A", {Key::Extended, Key::Up}},
       {"a first byte of four before Esc", "\xf0\x9f\x1bx", {Key::Esc, 'x'}},
-      {"bytes that begin nothing", "\xc0\r\xff\xf5\x80" "5", {Key::Enter, '5'}},
-      {"an overlong Enter and a surrogate", "\xc0\x8d\xed\xa0\x80" "7", {'7'}},
+      {"bytes that begin nothing",
+       "\xc0\r\xff\xf5\x80"
+       "5",
+       {Key::Enter, '5'}},
+      {"an overlong Enter and a surrogate",
+       "\xc0\x8d\xed\xa0\x80"
+       "7",
+       {'7'}},
       {"a broken sequence before a letter", "\xd0\xd0\x96", {0x86}},  // Ж
   };
   for (const Case& test : cases) {

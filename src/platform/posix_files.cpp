@@ -22,15 +22,14 @@ std::string NotRegularReason(mode_t mode) {
   return "Это не обычный файл";
 }
 
-FileError ErrorOf(const std::string& name, const char* action, int error) {
-  return {name, action, ErrnoReason(error)};
-}
+FileError ErrorOf(const std::string& name, const char* action, int error) { return {name, action, ErrnoReason(error)}; }
 
 // Why opening failed: when something other than a regular file stands under
 // the name (a FIFO without a reader gives ENXIO, a link ELOOP), say what it is.
 FileError OpeningError(const std::string& name, const char* action, int error) {
   struct stat info {};
-  if (::lstat(name.c_str(), &info) == 0 && !S_ISREG(info.st_mode)) return {name, action, NotRegularReason(info.st_mode)};
+  if (::lstat(name.c_str(), &info) == 0 && !S_ISREG(info.st_mode))
+    return {name, action, NotRegularReason(info.st_mode)};
   return ErrorOf(name, action, error);
 }
 
@@ -150,7 +149,8 @@ bool IsDirectory(const std::string& name) {
 
 FileFault RefuseAllButRegular(const std::string& name, const char* action) {
   struct stat info {};
-  if (::lstat(name.c_str(), &info) == 0 && !S_ISREG(info.st_mode)) return FileError{name, action, NotRegularReason(info.st_mode)};
+  if (::lstat(name.c_str(), &info) == 0 && !S_ISREG(info.st_mode))
+    return FileError{name, action, NotRegularReason(info.st_mode)};
   return {};
 }
 

@@ -113,7 +113,7 @@ void CatchEndingSignals() {
   struct sigaction action {};
   action.sa_handler = OnEndingSignal;
   action.sa_mask = EndingSignalSet();  // one handler at a time
-  action.sa_flags = 0;  // no SA_RESTART: the wait for a key returns, so the signal is seen at once
+  action.sa_flags = 0;                 // no SA_RESTART: the wait for a key returns, so the signal is seen at once
   for (int signal_number : kEndingSignals) sigaction(signal_number, &action, nullptr);
   if (!deadline_made) MakeEndingDeadline();
   std::signal(SIGXFSZ, SIG_IGN);

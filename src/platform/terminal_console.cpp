@@ -6,8 +6,8 @@
 #include <unistd.h>
 
 #include <clocale>
-#include <cstdlib>
 #include <cstdio>
+#include <cstdlib>
 #include <string>
 #include <string_view>
 
@@ -30,9 +30,7 @@ constexpr int kAnsiColor[8] = {0, 4, 2, 6, 1, 5, 3, 7};
 // the terminal has only eight colours.
 short ColorPair(int dos_color) { return has_colors() ? static_cast<short>(dos_color + 1) : 0; }
 
-attr_t BrightAttribute(int dos_color) {
-  return dos_color >= 8 && (!has_colors() || COLORS < 16) ? A_BOLD : A_NORMAL;
-}
+attr_t BrightAttribute(int dos_color) { return dos_color >= 8 && (!has_colors() || COLORS < 16) ? A_BOLD : A_NORMAL; }
 
 attr_t ColorAttribute(int dos_color) { return COLOR_PAIR(ColorPair(dos_color)) | BrightAttribute(dos_color); }
 
@@ -214,8 +212,7 @@ void TerminalConsole::WaitForLargeEnoughWindow() {
   while (!WindowLargeEnough()) {
     erase();
     attrset(ColorAttribute(15));
-    std::string size = "Нужно не меньше 80 x 25, сейчас " + std::to_string(COLS) + " x " +
-                       std::to_string(LINES) + ".";
+    std::string size = "Нужно не меньше 80 x 25, сейчас " + std::to_string(COLS) + " x " + std::to_string(LINES) + ".";
     mvaddstr(0, 0, "Окно терминала слишком мало.");
     mvaddstr(1, 0, size.c_str());
     mvaddstr(2, 0, "Увеличьте окно, и программа продолжит работу.");

@@ -39,8 +39,7 @@ TEST_F(TextFileTest, FailuresEndThroughTheFatalPathNamingFileAndReason) {
   EXPECT_EQ(exit_message, "radix: не удалось открыть для дополнения dir.txt: Это каталог");
   EXPECT_FALSE(file.IsOpen());
   EXPECT_EQ(Run([&] { file.OpenAppend("missing.txt"); }), 2);
-  EXPECT_EQ(exit_message,
-            "radix: не удалось открыть для дополнения missing.txt: Нет такого файла или каталога");
+  EXPECT_EQ(exit_message, "radix: не удалось открыть для дополнения missing.txt: Нет такого файла или каталога");
   EXPECT_FALSE(FileExists("missing.txt"));
 }
 
@@ -136,7 +135,8 @@ TEST_F(TextFileTest, NamesCountAsTakenByAnythingAndAsFilesOnlyWhenRegular) {
   for (const char* name : {"file.txt", "link.txt", "dangling.txt", "dir.txt"}) EXPECT_TRUE(NameTaken(name)) << name;
   EXPECT_FALSE(NameTaken("missing.txt"));
   EXPECT_TRUE(FileExists("file.txt"));
-  for (const char* name : {"link.txt", "dangling.txt", "dir.txt", "missing.txt"}) EXPECT_FALSE(FileExists(name)) << name;
+  for (const char* name : {"link.txt", "dangling.txt", "dir.txt", "missing.txt"})
+    EXPECT_FALSE(FileExists(name)) << name;
 }
 
 // A file with another name (a hard link put in its place, or made to it) is

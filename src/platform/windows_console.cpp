@@ -68,16 +68,14 @@ std::vector<int> DosKeysOf(const KEY_EVENT_RECORD& key) {
   return keys;
 }
 
-WindowsConsole::WindowsConsole()
-    : input_(GetStdHandle(STD_INPUT_HANDLE)), output_(GetStdHandle(STD_OUTPUT_HANDLE)) {
+WindowsConsole::WindowsConsole() : input_(GetStdHandle(STD_INPUT_HANDLE)), output_(GetStdHandle(STD_OUTPUT_HANDLE)) {
   GetConsoleMode(input_, &saved_input_mode_);
   GetConsoleMode(output_, &saved_output_mode_);
   CatchEndingSignals();
   TakeCtrlCAsKey(input_, saved_input_mode_);
   // Keys one at a time without echo; Ctrl+C is a key, not an interruption.
   // Selecting text with the mouse (quick edit) stays as the user has it.
-  SetConsoleMode(input_, ENABLE_WINDOW_INPUT | ENABLE_EXTENDED_FLAGS |
-                             (saved_input_mode_ & ENABLE_QUICK_EDIT_MODE));
+  SetConsoleMode(input_, ENABLE_WINDOW_INPUT | ENABLE_EXTENDED_FLAGS | (saved_input_mode_ & ENABLE_QUICK_EDIT_MODE));
   // The window first shrinks, since the buffer may not be smaller than it.
   SMALL_RECT tiny{0, 0, 0, 0};
   SetConsoleWindowInfo(output_, TRUE, &tiny);
@@ -202,7 +200,8 @@ void WindowsConsole::Restore() {
   int last = kRows;
   while (last > 0 && screen_.RowText(last).empty()) --last;
   const SMALL_RECT window = Window();
-  SetConsoleCursorPosition(output_, COORD{window.Left, static_cast<SHORT>(window.Top + (last < kRows ? last : kRows - 1))});
+  SetConsoleCursorPosition(output_,
+                           COORD{window.Left, static_cast<SHORT>(window.Top + (last < kRows ? last : kRows - 1))});
   if (last == kRows) {  // the screen moves up a row for the prompt
     DWORD written = 0;
     WriteConsoleW(output_, L"\n", 1, &written, nullptr);

@@ -1,8 +1,8 @@
 #include "platform/windows_console.h"
 
-#include <gtest/gtest.h>
-
 #include <vector>
+
+#include <gtest/gtest.h>
 
 namespace radix {
 

@@ -2,11 +2,11 @@
 // temporary directory on a TestConsole, and helpers to read screens and files.
 #pragma once
 
-#include <gtest/gtest.h>
-
 #include <functional>
 #include <string>
 #include <vector>
+
+#include <gtest/gtest.h>
 
 #include "testing/test_console.h"
 

@@ -75,14 +75,14 @@ TEST_F(InputRulesTest, BasesAreTakenAndRefusedAlikeAtThePromptAndAsWords) {
 TEST_F(InputRulesTest, DecimalsAreTakenAndRefusedAlike) {
   for (const char* text : {"12.375", "-0,5", "1e3", "2.71828", "5.", "abc", "1,5,", "1e64", "9223372036854775807.9",
                            "9223372036854775808", "-9223372036854775808"}) {
-    const Verdict prompt = AtThePrompt(text, "0", [&] {
-      return RealToText(AskLadderDecimal(*session_in_use, Ordinal::kAny, 3), 3);
-    });
+    const Verdict prompt =
+        AtThePrompt(text, "0", [&] { return RealToText(AskLadderDecimal(*session_in_use, Ordinal::kAny, 3), 3); });
     const Verdict word = AsWord([&] { return RealToText(LadderDecimalArgument("число", text, 3), 3); });
     EXPECT_EQ(prompt, word) << text;
   }
-  EXPECT_EQ(AtThePrompt("2.71828", "0", [&] { return RealToText(AskLadderDecimal(*session_in_use, Ordinal::kAny, 3), 3); }),
-            (Verdict{"2.718", ""}));
+  EXPECT_EQ(
+      AtThePrompt("2.71828", "0", [&] { return RealToText(AskLadderDecimal(*session_in_use, Ordinal::kAny, 3), 3); }),
+      (Verdict{"2.718", ""}));
   EXPECT_EQ(AsWord([] { return RealToText(LadderDecimalArgument("число", "1,5,", 3), 3); }),
             (Verdict{"", "ОШИБКА, введено не десятичное число"}));
 }
@@ -91,17 +91,17 @@ TEST_F(InputRulesTest, NumeralsOfABaseAreTakenAndRefusedAlike) {
   const struct {
     int base;
     const char* text;
-  } cases[] = {{2, "-101.1"}, {2, "1,01"},  {16, "1a.F"}, {2, "102"},   {10, "1.2.3"}, {10, "-"},
-               {10, "1-2"},   {16, "АВ"},   {10, "С1"},   {8, "1 2"},   {16, "G"},     {3, "."}};
+  } cases[] = {{2, "-101.1"}, {2, "1,01"}, {16, "1a.F"}, {2, "102"}, {10, "1.2.3"}, {10, "-"},
+               {10, "1-2"},   {16, "АВ"},  {10, "С1"},   {8, "1 2"}, {16, "G"},     {3, "."}};
   for (const auto& c : cases) {
-    const Verdict prompt = AtThePrompt(c.text, "1", [&] {
-      return AskNumber(*session_in_use, Ordinal::kAny, c.base).numeral;
-    });
+    const Verdict prompt =
+        AtThePrompt(c.text, "1", [&] { return AskNumber(*session_in_use, Ordinal::kAny, c.base).numeral; });
     const Verdict word = AsWord([&] { return NumeralArgument("число", c.text, c.base).numeral; });
     EXPECT_EQ(prompt, word) << c.base << " " << c.text;
   }
-  EXPECT_EQ(AsWord([] { return NumeralArgument("число", "102", 2).numeral; }),
-            (Verdict{"", "ОШИБКА, двоичное число не должно содержать цифру 2, оно может содержать цифры только от 0 до 1"}));
+  EXPECT_EQ(
+      AsWord([] { return NumeralArgument("число", "102", 2).numeral; }),
+      (Verdict{"", "ОШИБКА, двоичное число не должно содержать цифру 2, оно может содержать цифры только от 0 до 1"}));
 }
 
 TEST(InputRules, CutToPrecisionCutsTowardsZero) {

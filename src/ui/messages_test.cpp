@@ -1,11 +1,10 @@
 #include "ui/messages.h"
 
-#include "core/self_check.h"
-
 #include <string>
 #include <vector>
 
 #include "core/code_pages.h"
+#include "core/self_check.h"
 #include "core/text_sink.h"
 #include "testing/session_test.h"
 
@@ -54,10 +53,9 @@ TEST_F(MessagesTest, CompletionTakesThreeLinesWithTheWordsOfItsKind) {
 }
 
 TEST_F(MessagesTest, MismatchGoesToTheReportAndTheScreenAndLeavesTheKeyUnread) {
-  const std::vector<std::string> lines = {
-      "ОШИБКА, полученный результат не совпал с результатом операции в",
-      "десятичной системе. Пожалуйста, сообщите мне об этом, указав, какие",
-      "использовались операции, числа и прочие параметры."};
+  const std::vector<std::string> lines = {"ОШИБКА, полученный результат не совпал с результатом операции в",
+                                          "десятичной системе. Пожалуйста, сообщите мне об этом, указав, какие",
+                                          "использовались операции, числа и прочие параметры."};
   StringSink report;
   WriteMismatch(report);
   ASSERT_EQ(report.Lines().size(), 3u);

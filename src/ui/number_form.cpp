@@ -1,15 +1,13 @@
 #include "ui/number_form.h"
 
-#include "core/digits.h"
 #include "core/code_pages.h"
+#include "core/digits.h"
 
 namespace radix {
 
 namespace {
 
-bool IsDigitChar(char ch) {
-  return (ch >= '0' && ch <= '9') || (ch >= 'A' && ch <= 'F') || (ch >= 'a' && ch <= 'f');
-}
+bool IsDigitChar(char ch) { return (ch >= '0' && ch <= '9') || (ch >= 'A' && ch <= 'F') || (ch >= 'a' && ch <= 'f'); }
 
 bool IsSeparator(char ch) { return ch == '.' || ch == ','; }
 

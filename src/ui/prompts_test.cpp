@@ -37,7 +37,8 @@ TEST_F(PromptsTest, AskBaseAcceptsTwoToSixteenAndDropsTheRestOfTheLine) {
 }
 
 TEST_F(PromptsTest, AskBaseRefusesUntilTheAnswerIsABase) {
-  for (const char* line : {"1", "17", "258", "-254", "abc", "99999999999999999999999", "$FFFFFFFFFFFFFFFFF", "8"}) console.TypeLine(line);
+  for (const char* line : {"1", "17", "258", "-254", "abc", "99999999999999999999999", "$FFFFFFFFFFFFFFFFF", "8"})
+    console.TypeLine(line);
   int base = 0;
   EXPECT_EQ(Run([&] { base = AskBase(session); }), -1);
   EXPECT_EQ(base, 8);
@@ -121,10 +122,17 @@ TEST_F(PromptsTest, AskNumberTakesANumberOfTheBaseWithBlanksAroundAndCommaAsPoin
     const char* text;
     const char* numeral;
   } cases[] = {
-      {2, "-101.01", "-101.01", "-101.01"}, {2, "  1011   ", "1011", "1011"}, {10, "12,5", "12,5", "12.5"},
-      {10, " -,5 ", "-,5", "-.5"},          {2, "1.", "1.", "1."},           {2, ".1", ".1", ".1"},
-      {16, "FF", "FF", "FF"},               {16, "ff", "ff", "ff"},          {16, "-1A.8", "-1A.8", "-1A.8"},
-      {16, "AC", "AC", "AC"},               {11, "a", "a", "a"},
+      {2, "-101.01", "-101.01", "-101.01"},
+      {2, "  1011   ", "1011", "1011"},
+      {10, "12,5", "12,5", "12.5"},
+      {10, " -,5 ", "-,5", "-.5"},
+      {2, "1.", "1.", "1."},
+      {2, ".1", ".1", ".1"},
+      {16, "FF", "FF", "FF"},
+      {16, "ff", "ff", "ff"},
+      {16, "-1A.8", "-1A.8", "-1A.8"},
+      {16, "AC", "AC", "AC"},
+      {11, "a", "a", "a"},
   };
   for (const Case& c : cases) {
     TestConsole keys;
@@ -169,10 +177,8 @@ TEST_F(PromptsTest, AskNumberRefusesWithTheFirstWrongCharacterAndAsksAgain) {
   } cases[] = {
       {8, "129", "ОШИБКА, восьмеричное число не должно содержать цифру 9, оно может",
        "содержать цифры только от 0 до 7"},
-      {2, "1012", "ОШИБКА, двоичное число не должно содержать цифру 2, оно может",
-       "содержать цифры только от 0 до 1"},
-      {10, "1a", "ОШИБКА, десятичное число не должно содержать цифру A, оно может",
-       "содержать цифры только от 0 до 9"},
+      {2, "1012", "ОШИБКА, двоичное число не должно содержать цифру 2, оно может", "содержать цифры только от 0 до 1"},
+      {10, "1a", "ОШИБКА, десятичное число не должно содержать цифру A, оно может", "содержать цифры только от 0 до 9"},
       {8, "9 9", "ОШИБКА, восьмеричное число не должно содержать цифру 9, оно может",
        "содержать цифры только от 0 до 7"},
       {2, "1 011", blank, ""},
@@ -236,12 +242,19 @@ TEST_F(PromptsTest, AskLadderDecimalCutsTowardsZeroToPrecision) {
     const char* line;
     Real expected;
   } cases[] = {
-      {3, "2.71828", Decimal("2.718")}, {3, "-2.71828", Decimal("-2.718")}, {3, "0.0004", 0},
-      {3, "1e3", 1000},                 {0, "9.99", 9},                     {0, "-9.99", -9},
-      {8, "1.123456789", Decimal("1.12345678")},                            {3, "5.", 5},
+      {3, "2.71828", Decimal("2.718")},
+      {3, "-2.71828", Decimal("-2.718")},
+      {3, "0.0004", 0},
+      {3, "1e3", 1000},
+      {0, "9.99", 9},
+      {0, "-9.99", -9},
+      {8, "1.123456789", Decimal("1.12345678")},
+      {3, "5.", 5},
       {3, "  7.5 rest", Decimal("7.5")},
       {12, "0.1234567891", Decimal("0.12345678")},  // above 8 works as 8
-      {8, "9.2e18", Decimal("9.2e18")}, {3, "25,75", Decimal("25.75")},     {3, "-0,0015", Decimal("-0.001")},
+      {8, "9.2e18", Decimal("9.2e18")},
+      {3, "25,75", Decimal("25.75")},
+      {3, "-0,0015", Decimal("-0.001")},
   };
   for (const Case& c : cases) {
     settings.precision = c.precision;
@@ -249,7 +262,8 @@ TEST_F(PromptsTest, AskLadderDecimalCutsTowardsZeroToPrecision) {
     keys.TypeLine(c.line);
     Session session{keys, settings, reports};
     Real value = -1;
-    EXPECT_EQ(Run([&] { value = AskLadderDecimal(session, Ordinal::kAny, EffectivePrecision(session.settings)); }), -1) << c.line;
+    EXPECT_EQ(Run([&] { value = AskLadderDecimal(session, Ordinal::kAny, EffectivePrecision(session.settings)); }), -1)
+        << c.line;
     EXPECT_EQ(value, c.expected) << c.line;
     EXPECT_EQ(keys.KeysLeft(), 0u);
   }
@@ -268,11 +282,11 @@ TEST_F(PromptsTest, AskLadderDecimalCutToZeroIsPlainZero) {
 
 TEST_F(PromptsTest, AskLadderDecimalPromptsAndRefusesWhatIsNoNumber) {
   settings.precision = 8;
-  for (const std::string& line : {std::string("1,5,"), std::string("abc"), std::string("1e64"),
-                                  std::string("-4.25")})
+  for (const std::string& line : {std::string("1,5,"), std::string("abc"), std::string("1e64"), std::string("-4.25")})
     console.TypeLine(line);
   Real value = 0;
-  EXPECT_EQ(Run([&] { value = AskLadderDecimal(session, Ordinal::kSecond, EffectivePrecision(session.settings)); }), -1);
+  EXPECT_EQ(Run([&] { value = AskLadderDecimal(session, Ordinal::kSecond, EffectivePrecision(session.settings)); }),
+            -1);
   EXPECT_EQ(value, Decimal("-4.25"));
   EXPECT_EQ(ScreenRow(1), "введите второе десятичное число: 1,5,");
   EXPECT_EQ(ScreenRow(2), "ОШИБКА, введено не десятичное число");

@@ -7,17 +7,17 @@
 #include "core/code_pages.h"
 #include "core/input_limits.h"
 #include "platform/console.h"
-#include "platform/line_input.h"
 #include "platform/file_beside.h"
 #include "platform/files.h"
+#include "platform/line_input.h"
 #include "platform/program_exit.h"
 
 namespace radix {
 
 namespace {
 
-const char* const kKeyTexts[] = {"Основной цвет = ", "Цвет сообщений об ошибках = ",
-                                 "Цвет информационных сообщений = ", "Точность подсчётов = "};
+const char* const kKeyTexts[] = {
+    "Основной цвет = ", "Цвет сообщений об ошибках = ", "Цвет информационных сообщений = ", "Точность подсчётов = "};
 constexpr int kFieldCount = 4;
 
 // The fields in the order of the file's lines.
@@ -134,7 +134,8 @@ void SkipRestOfLine(ConfigCursor& text) {
 void SaveSettings(const SettingsRecord& settings) {
   FailOn(RefuseAllButRegular(kConfigFileName, "заменить"));
   std::string text;
-  for (int i = 0; i < kFieldCount; ++i) text += FileText(kKeyTexts[i]) + std::to_string(FieldValue(settings, i)) + "\r\n";
+  for (int i = 0; i < kFieldCount; ++i)
+    text += FileText(kKeyTexts[i]) + std::to_string(FieldValue(settings, i)) + "\r\n";
   const WriteOutcome outcome = WriteFileBeside(kConfigFileName, text, Placement::kReplace, true, "заменить");
   FailOn(outcome.fault);
   if (outcome.written == Written::kNoNameBeside) {
@@ -160,6 +161,8 @@ SettingsRecord ReadSettingsFile() {
   return settings;
 }
 
-int EffectivePrecision(const SettingsRecord& settings) { return settings.precision > kMostPrecision ? kMostPrecision : settings.precision; }
+int EffectivePrecision(const SettingsRecord& settings) {
+  return settings.precision > kMostPrecision ? kMostPrecision : settings.precision;
+}
 
 }  // namespace radix

@@ -54,11 +54,11 @@ TEST_F(SettingsFileTest, ReadsValuesByEqualsSignsAlone) {
     SettingsRecord expected;
   } cases[] = {
       {"a= 1\r\nb= 2\r\nc= 3\r\nd= 4\r\n", {1, 2, 3, 4}},
-      {"x=12\r\nb= 2\r\nc= 3\r\nd= 4\r\n", {2, 2, 3, 4}},      // the character after "=" is skipped
-      {"x= 266\r\nb= 2\r\nc= 3\r\nd= 4\r\n", {10, 2, 3, 4}},   // low eight bits
+      {"x=12\r\nb= 2\r\nc= 3\r\nd= 4\r\n", {2, 2, 3, 4}},     // the character after "=" is skipped
+      {"x= 266\r\nb= 2\r\nc= 3\r\nd= 4\r\n", {10, 2, 3, 4}},  // low eight bits
       {"a= 1 junk\r\nb= 2\r\nc= 3\r\nd= 4\r\ne= 9\r\nmore\r\n", {1, 2, 3, 4}},
-      {"a= 1\nb= 2\nc= 3\nd= 4", {1, 2, 3, 4}},                // LF ends, no end of the last line
-      {"a= 7\r\nb= 5\r\n", {7, 5, 13, 3}},                     // ends early: defaults for the rest
+      {"a= 1\nb= 2\nc= 3\nd= 4", {1, 2, 3, 4}},  // LF ends, no end of the last line
+      {"a= 7\r\nb= 5\r\n", {7, 5, 13, 3}},       // ends early: defaults for the rest
       {"", {10, 4, 13, 3}},
       {"a= $F\r\nb= -1\r\nc= +3\r\nd= 2\r\n", {15, 255, 3, 2}},
       {"a= 9223372036854775807\r\nb= -$8000000000000000\r\n", {255, 0, 13, 3}},  // the largest whole numbers
@@ -83,15 +83,15 @@ TEST_F(SettingsFileTest, ADamagedFileEndsTheProgramNamingTheLineAtFault) {
       {"a= ten\r\nb= 2\r\nc= 3\r\nd= 4\r\n", 1},
       {"a= 1\r\nb= 2\r\nc= 3x\r\nd= 4\r\n", 3},
       {"a= 1\nb= 2\rc= 3\r\n\r\nd=\r\n\r\n  x\r\n", 7},  // every kind of line end counts
-      {"a= 1\r\nb= 2\r\nc= 3\r\nd= ", 4},               // the file ends where the value should be
+      {"a= 1\r\nb= 2\r\nc= 3\r\nd= ", 4},                // the file ends where the value should be
       {"a= 1\r\nb= 2\r\nc= 3\r\nd=\r\n\r\n", 4},
-      {"a= 1\xFF\r\nb= 2\r\nc= 3\r\nd= 4\r\n", 1},       // the byte 0xFF, "я" in CP1251, is no digit
+      {"a= 1\xFF\r\nb= 2\r\nc= 3\r\nd= 4\r\n", 1},  // the byte 0xFF, "я" in CP1251, is no digit
   };
   for (const Case& c : cases) {
     WriteRawFile("config.ini", c.file);
     EXPECT_EQ(Run(load), 2) << c.file;
-    EXPECT_EQ(exit_message, "radix: файл config.ini повреждён: в строке " + std::to_string(c.line) +
-                                " стоит не целое число" + kCure);
+    EXPECT_EQ(exit_message,
+              "radix: файл config.ini повреждён: в строке " + std::to_string(c.line) + " стоит не целое число" + kCure);
   }
   // Whole numbers past 64 bits are told apart from what is no number.
   const Case kTooLarge[] = {

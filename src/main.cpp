@@ -49,13 +49,10 @@ const char kUsage[] =
 // Running out of memory ends the program as its other fatal errors do.
 const char kOutOfMemory[] = "radix: программе не хватило памяти";
 
-// UTF-8 text for the user: a Windows console takes it as characters.
-void Print(std::FILE* stream, const std::string& text) { PrintUtf8(stream, text); }
-
 // The code of a run that wrote to standard output: 2 when what it wrote was lost.
 int EndWriting(int code) {
   if (const FileFault fault = StandardOutputFault()) {
-    Print(stderr, "radix: " + FileErrorText(*fault) + "\n");
+    PrintUtf8(stderr, "radix: " + FileErrorText(*fault) + "\n");
     return 2;
   }
   return code;
@@ -74,7 +71,7 @@ int RunWithConsole(Console& console) {
     message = kOutOfMemory;
   }
   console.Restore();
-  if (!message.empty()) Print(stderr, message + "\n");
+  if (!message.empty()) PrintUtf8(stderr, message + "\n");
   return code;
 }
 
@@ -84,15 +81,16 @@ int Run(int argc, char** argv) {
   if (argc > 1) {
     if (std::strcmp(argv[1], "solve") == 0) return RunSolveCommand(std::vector<std::string>(argv + 2, argv + argc));
     if (argc == 2 && std::strcmp(argv[1], "--help") == 0) {
-      Print(stdout, kUsage);
-      Print(stdout, "\n" + SolveCommandHelp());
+      PrintUtf8(stdout, kUsage);
+      PrintUtf8(stdout, "\n" + SolveCommandHelp());
       return EndWriting(0);
     }
     if (argc == 2 && std::strcmp(argv[1], "--version") == 0) {
-      Print(stdout, std::string("radix ") + RADIX_VERSION + "\n");
+      PrintUtf8(stdout, std::string("radix ") + RADIX_VERSION + "\n");
       return EndWriting(0);
     }
-    Print(stderr, EscapedText(std::string("radix: неизвестный аргумент ") + argv[1] + " (см. radix --help)") + "\n");
+    PrintUtf8(stderr,
+              EscapedText(std::string("radix: неизвестный аргумент ") + argv[1] + " (см. radix --help)") + "\n");
     return 2;
   }
 #ifdef _WIN32
@@ -106,7 +104,7 @@ int Run(int argc, char** argv) {
 #else
   if (isatty(STDIN_FILENO)) {
     if (const std::string shortcoming = TerminalShortcoming(); !shortcoming.empty()) {
-      Print(stderr, shortcoming + "\n");
+      PrintUtf8(stderr, shortcoming + "\n");
       return 2;
     }
     auto console = std::make_unique<TerminalConsole>();
@@ -121,7 +119,7 @@ int RunToEnd(int argc, char** argv) {
   try {
     return Run(argc, argv);
   } catch (const std::bad_alloc&) {
-    Print(stderr, std::string(kOutOfMemory) + "\n");
+    PrintUtf8(stderr, std::string(kOutOfMemory) + "\n");
     return 2;
   }
 }

@@ -51,7 +51,8 @@ configure_file(${CMAKE_CURRENT_LIST_DIR}/radix-under-wine.in ${CMAKE_BINARY_DIR}
                                 WORLD_READ WORLD_EXECUTE @ONLY)
 set(RADIX_END_TO_END_TESTS pipe whole_program bad_input solve windows_console)
 set(RADIX_PROGRAM_TO_TEST ${CMAKE_BINARY_DIR}/radix)
-set(RADIX_END_TO_END_PROPERTIES ENVIRONMENT RADIX_UNDER_WINE=1)
+# Wine starts each program slowly: the suites get more time than on Linux.
+set(RADIX_END_TO_END_PROPERTIES ENVIRONMENT RADIX_UNDER_WINE=1 TIMEOUT 300)
 
 # `cpack` makes radix-<version>-windows.zip: radix.exe, help.dat and a README
 # for the user, all in one folder.

@@ -14,19 +14,21 @@
 #include "platform/windows_text.h"
 
 inline int symlink(const char* target, const char* name) {
-  const DWORD directory = GetFileAttributesW(WideFromUtf8(target).c_str());
+  const DWORD directory = GetFileAttributesW(radix::WideFromUtf8(target).c_str());
   DWORD flags = SYMBOLIC_LINK_FLAG_ALLOW_UNPRIVILEGED_CREATE;
   if (directory != INVALID_FILE_ATTRIBUTES && (directory & FILE_ATTRIBUTE_DIRECTORY)) {
     flags |= SYMBOLIC_LINK_FLAG_DIRECTORY;
   }
-  return CreateSymbolicLinkW(WideFromUtf8(name).c_str(), WideFromUtf8(target).c_str(), flags) ? 0 : -1;
+  return CreateSymbolicLinkW(radix::WideFromUtf8(name).c_str(), radix::WideFromUtf8(target).c_str(), flags) ? 0 : -1;
 }
 
 inline int link(const char* existing, const char* name) {
-  return CreateHardLinkW(WideFromUtf8(name).c_str(), WideFromUtf8(existing).c_str(), nullptr) ? 0 : -1;
+  return CreateHardLinkW(radix::WideFromUtf8(name).c_str(), radix::WideFromUtf8(existing).c_str(), nullptr) ? 0 : -1;
 }
 
-inline int mkdir(const char* name, int) { return CreateDirectoryW(WideFromUtf8(name).c_str(), nullptr) ? 0 : -1; }
+inline int mkdir(const char* name, int) {
+  return CreateDirectoryW(radix::WideFromUtf8(name).c_str(), nullptr) ? 0 : -1;
+}
 
 // Fills the XXXXXX at the end of the pattern with the first free name made and
 // makes the folder.
@@ -36,7 +38,7 @@ inline char* mkdtemp(char* pattern) {
   for (unsigned attempt = GetTickCount() ^ GetCurrentProcessId();; ++attempt) {
     std::string suffix = std::to_string(attempt % 1000000);
     text.replace(x, 6, std::string(6 - suffix.size(), '0') + suffix);
-    if (CreateDirectoryW(WideFromUtf8(text).c_str(), nullptr)) break;
+    if (CreateDirectoryW(radix::WideFromUtf8(text).c_str(), nullptr)) break;
     if (GetLastError() != ERROR_ALREADY_EXISTS) return nullptr;
   }
   text.copy(pattern, text.size());

@@ -26,9 +26,6 @@ TEST_F(WindowsFilesTest, NamesAreUtf8AndReachWindowsAsTheirCharacters) {
   ASSERT_NE(search, INVALID_HANDLE_VALUE);
   FindClose(search);
   EXPECT_TRUE(FileExists(name));
-  file.OpenRead(name);
-  EXPECT_EQ(file.ReadLine(), "строка");
-  file.Close();
   EXPECT_EQ(ReadOwnFile(name, 100).bytes, "строка\r\n");  // UTF-8 and CR LF, as written
   EXPECT_EQ(Utf8FromWide(WideFromUtf8(name)), name);
 }
@@ -42,9 +39,10 @@ TEST_F(WindowsFilesTest, DirectoriesAndDevicesAreRefusedByName) {
     std::string reason;
   } cases[] = {{"dir.txt", "Это каталог"}, {"NUL", "Это устройство, а не обычный файл"}};
   for (const Case& c : cases) {
+    const WholeFile read = ReadOwnFile(c.name, 100);
+    ASSERT_TRUE(read.fault) << c.name;
+    EXPECT_EQ(FileErrorText(*read.fault), "не удалось открыть " + c.name + ": " + c.reason);
     TextFile file;
-    EXPECT_EQ(Run([&] { file.OpenRead(c.name); }), 2);
-    EXPECT_EQ(exit_message, "radix: не удалось открыть " + c.name + ": " + c.reason);
     EXPECT_EQ(Run([&] { file.OpenAppend(c.name); }), 2);
     EXPECT_EQ(exit_message, "radix: не удалось открыть для дополнения " + c.name + ": " + c.reason);
     EXPECT_FALSE(file.CreateNew(c.name)) << c.name;
@@ -53,9 +51,9 @@ TEST_F(WindowsFilesTest, DirectoriesAndDevicesAreRefusedByName) {
   }
   EXPECT_TRUE(NameTaken("dir.txt"));
   EXPECT_FALSE(NameTaken("missing.txt"));
-  TextFile file;
-  EXPECT_EQ(Run([&] { file.OpenRead("missing.txt"); }), 2);
-  EXPECT_EQ(exit_message, "radix: не удалось открыть missing.txt: Нет такого файла или каталога");
+  const WholeFile missing = ReadOwnFile("missing.txt", 100);
+  ASSERT_TRUE(missing.fault);
+  EXPECT_EQ(FileErrorText(*missing.fault), "не удалось открыть missing.txt: Нет такого файла или каталога");
 }
 
 TEST_F(WindowsFilesTest, AFileIsReplacedWholeInOneStep) {

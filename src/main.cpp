@@ -79,6 +79,7 @@ int RunWithConsole(Console& console) {
 int Run(int argc, char** argv) {
   WriteFailsPastFileSizeLimit();
   if (argc > 1) {
+    UseByteExactStandardStreams();
     if (std::strcmp(argv[1], "solve") == 0) return RunSolveCommand(std::vector<std::string>(argv + 2, argv + argc));
     if (argc == 2 && std::strcmp(argv[1], "--help") == 0) {
       PrintUtf8(stdout, kUsage);

@@ -82,6 +82,10 @@ printf 'x\033' | (rm config.ini && "$RADIX" > /dev/null 2>&1)   # the defaults a
 # on standard output and no file. A row: the words | what stderr says.
 mkdir refusals && cd refusals
 while IFS='|' read -r words message; do
+  if [ -n "${RADIX_UNDER_WINE:-}" ] && [[ "$words" == *'\x9b'* ]]; then
+    echo "skipped under Wine: [$words] (a Windows command line holds characters, never a stray byte)"
+    continue
+  fi
   eval "set -- $words"
   out=$("$RADIX" solve "$@" --output out.txt 2> err.txt); code=$?
   expect_eq "[$words]: exit code" 2 "$code"

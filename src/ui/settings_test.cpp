@@ -153,7 +153,9 @@ TEST_F(SettingsFileTest, SavingReplacesTheFileWholeThroughANameOfItsOwn) {
   WriteRawFile("config.ini.new", "another writer's");
   WriteRawFile("elsewhere.ini", "keep");
   const bool links = LinksAreSeen();
-  if (links) ASSERT_EQ(symlink("elsewhere.ini", "config.ini.new1"), 0);
+  if (links) {
+    ASSERT_EQ(symlink("elsewhere.ini", "config.ini.new1"), 0);
+  }
   SaveSettings({5, 6, 7, 8});
   EXPECT_EQ(ReadFileBytes("config.ini"), ConfigText(5, 6, 7, 8));
   EXPECT_EQ(ReadFileBytes("copy.ini"), ConfigText(1, 2, 3, 4));  // the old file itself is untouched

@@ -107,4 +107,14 @@ void RefuseZeroDivisor(const Operands& operands) {
   if (DivisorIsZero(operands)) throw BadInput{"второе число: деление на ноль"};
 }
 
+void WriteGivenBeforeDivisionByZero(const Operands& operands, bool convert_dividend, TextSink& report) {
+  if (operands.direct) {
+    WriteGivenNumbers(operands.numerals.a_text, operands.numerals.b_text, report);
+    return;
+  }
+  const DecimalPair& pair = operands.decimals;
+  WriteGivenDecimals(pair.x, pair.y, operands.precision, report);
+  if (convert_dividend) ConvertOperand(operands.base, pair.x, operands.precision, report);
+}
+
 }  // namespace radix

@@ -53,5 +53,8 @@ Outcome SolveOperands(const Operands& operands, DirectSolver direct, ByDecimalSo
 bool DivisorIsZero(const Operands& operands);
 // The refusal of a zero divisor on the command line, where it has no report.
 void RefuseZeroDivisor(const Operands& operands);
+// What a report holds before the menus end on a division by zero: the numbers
+// given, and by way of decimal the dividend's conversion when convert_dividend.
+void WriteGivenBeforeDivisionByZero(const Operands& operands, bool convert_dividend, TextSink& report);
 
 }  // namespace radix

@@ -27,11 +27,7 @@ Outcome Solve(const CodeDivisionRequest& request, TextSink& report, TextSink& sc
   const Operands& given = request.operands;
   const DecimalPair& pair = given.decimals;
   if (DivisorIsZero(given)) {
-    if (given.direct) {
-      WriteGivenNumbers(given.numerals.a_text, given.numerals.b_text, report);
-    } else {
-      WriteGivenDecimals(pair.x, pair.y, given.precision, report);
-    }
+    WriteGivenBeforeDivisionByZero(given, false, report);  // the scaling, not a conversion, comes first
     return Outcome::kDivisionByZero;
   }
   if (given.direct) {

@@ -23,12 +23,7 @@ Outcome Solve(const DivisionRequest& request, TextSink& report, TextSink& scratc
   const Operands& given = request.operands;
   const DecimalPair& pair = given.decimals;
   if (DivisorIsZero(given)) {
-    if (given.direct) {
-      WriteGivenNumbers(given.numerals.a_text, given.numerals.b_text, report);
-    } else {
-      WriteGivenDecimals(pair.x, pair.y, given.precision, report);
-      ConvertOperand(given.base, pair.x, given.precision, report);
-    }
+    WriteGivenBeforeDivisionByZero(given, true, report);  // the dividend is converted before the division
     return Outcome::kDivisionByZero;
   }
   if (given.direct) {

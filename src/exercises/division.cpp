@@ -1,6 +1,5 @@
 #include "exercises/division.h"
 
-#include "core/long_division.h"
 #include "ui/prompt_messages.h"
 
 namespace radix {

@@ -24,6 +24,20 @@ std::size_t FractionLength(std::string_view numeral) {
   return point == std::string_view::npos ? 0 : numeral.size() - point - 1;
 }
 
+std::string NormalNumeral(std::string_view numeral) {
+  std::string magnitude(numeral);
+  const bool negative = TakeSign(magnitude);
+  if (magnitude.find('.') != std::string::npos) {
+    magnitude.erase(magnitude.find_last_not_of('0') + 1);
+    if (magnitude.back() == '.') magnitude.pop_back();
+  }
+  const std::size_t first = std::min(magnitude.find_first_not_of('0'), magnitude.size());
+  magnitude.erase(0, first);
+  if (magnitude.empty() || magnitude[0] == '.') magnitude.insert(0, "0");
+  if (magnitude == "0") return magnitude;
+  return negative ? "-" + magnitude : magnitude;
+}
+
 void WriteRepeated(TextSink& sink, int count, char ch) {
   if (count > 0) sink.Write(std::string(count, ch));
 }

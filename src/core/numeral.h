@@ -20,6 +20,12 @@ std::size_t IntegerLength(std::string_view numeral);
 // The characters after the first "." (none without one).
 std::size_t FractionLength(std::string_view numeral);
 
+// The numeral as a result is written: no leading zeros ("01" is "1"), a "0"
+// before a leading point ("0.75"), a point only with digits after it ("15."
+// is "15"), no trailing zeros after the point ("48.E0" is "48.E"), zero
+// without a sign and an empty magnitude written "0".
+std::string NormalNumeral(std::string_view numeral);
+
 // count times the character; nothing for a count of 0 or less.
 void WriteRepeated(TextSink& sink, int count, char ch);
 void WriteBlanks(TextSink& sink, int count);

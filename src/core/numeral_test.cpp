@@ -27,6 +27,16 @@ TEST(Numeral, SignAndParts) {
   }
 }
 
+TEST(Numeral, NormalFormOfResults) {
+  const struct {
+    const char* numeral;
+    const char* normal;
+  } cases[] = {{".75", "0.75"}, {"-.0", "0"},        {"-0", "0"},      {"15.", "15"},  {"-48.E0", "-48.E"},
+               {"01", "1"},     {"", "0"},           {"-", "0"},       {"0.000", "0"}, {"-0.5", "-0.5"},
+               {"100", "100"},  {"00.0100", "0.01"}, {"-A.8", "-A.8"}, {".", "0"},     {"-001100.0110", "-1100.011"}};
+  for (const auto& c : cases) EXPECT_EQ(NormalNumeral(c.numeral), c.normal) << c.numeral;
+}
+
 TEST(Numeral, RepeatedCharactersWriteNothingForNoCount) {
   StringSink sink;
   WriteBlanks(sink, 3);

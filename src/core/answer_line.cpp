@@ -1,0 +1,30 @@
+#include "core/answer_line.h"
+
+#include <cstdint>
+
+#include "core/code_pages.h"
+#include "core/digits.h"
+#include "core/numeral.h"
+#include "core/text_sink.h"
+
+namespace radix {
+
+std::string InBaseWords(int base) {
+  return FileText(" в ") + BaseNameForFile(static_cast<uint8_t>(base)) + FileText("ичной системе");
+}
+
+std::string NumeralInBase(std::string_view numeral, int base) { return NormalNumeral(numeral) + InBaseWords(base); }
+
+// Three points, not the one character: the screen shows this line too, and
+// the DOS table has no ellipsis.
+std::string ApproximateNumeralInBase(std::string_view numeral, int base) {
+  return NormalNumeral(numeral) + "..." + InBaseWords(base) + FileText(" (приближённо)");
+}
+
+std::string Approximately(std::string_view decimal) { return std::string(decimal) + FileText("... (приближённо)"); }
+
+void WriteAnswer(std::string_view statement, TextSink& report) {
+  report.WriteLine(FileText("Ответ: ") + std::string(statement));
+}
+
+}  // namespace radix

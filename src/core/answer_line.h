@@ -1,0 +1,25 @@
+// The last line of every report that reaches its result: "Ответ: " and the
+// result stated in words a teacher accepts, its numerals in normal form.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace radix {
+
+class TextSink;
+
+// " в двоичной системе", " в шестнадцатеричной системе" (file text).
+std::string InBaseWords(int base);
+// A numeral in normal form followed by its base in words: "1100.011 в двоичной системе".
+std::string NumeralInBase(std::string_view numeral, int base);
+// A result cut short of its exact value: the numeral in normal form, three
+// points, its base and " (приближённо)":
+// "0.00011001100110011... в двоичной системе (приближённо)".
+std::string ApproximateNumeralInBase(std::string_view numeral, int base);
+// " (приближённо)" after a decimal result that differs from the exact one.
+std::string Approximately(std::string_view decimal);
+// "Ответ: " and the statement, as one line.
+void WriteAnswer(std::string_view statement, TextSink& report);
+
+}  // namespace radix

@@ -1,0 +1,36 @@
+// The periodic form of an exact value in a base: the digits before the period
+// and the period in brackets, 0.0(0011) for 0.1 in base 2, 0.(3) for 1 / 3.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "core/real.h"
+
+namespace radix {
+
+class TextSink;
+
+// The most digits after the point, before the period and in it together, that
+// the periodic form is written with.
+inline constexpr int kMostPeriodicDigits = 60;
+
+enum class FractionKind {
+  kEnds,      // the fraction ends in the base
+  kPeriodic,  // numeral holds the periodic form
+  kTooLong,   // periodic, but longer than kMostPeriodicDigits digits after the point
+};
+
+struct PeriodicFraction {
+  FractionKind kind = FractionKind::kEnds;
+  std::string numeral;  // "-0.0(0011)": the sign, the integer digits, the digits before the period, the period
+};
+
+// base is 2 to 16.
+PeriodicFraction FindPeriod(int base, const Real& value);
+
+// "дробь периодическая: <given> = <periodic form>" or "дробь периодическая,
+// период длиннее 60 цифр"; nothing for a fraction that ends.
+void WritePeriodLine(std::string_view given, const PeriodicFraction& fraction, TextSink& steps);
+
+}  // namespace radix

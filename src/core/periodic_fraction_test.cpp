@@ -1,0 +1,51 @@
+#include "core/periodic_fraction.h"
+
+#include <gtest/gtest.h>
+
+#include "core/code_pages.h"
+#include "core/text_sink.h"
+
+namespace radix {
+
+namespace {
+
+Real Ratio(int numerator, int denominator) { return Real(numerator) / denominator; }
+
+TEST(PeriodicFraction, FindsThePeriodOfExactValues) {
+  const struct {
+    int base;
+    Real value;
+    FractionKind kind;
+    const char* numeral;
+  } cases[] = {
+      {2, Ratio(1, 10), FractionKind::kPeriodic, "0.0(0011)"},
+      {10, Ratio(1, 3), FractionKind::kPeriodic, "0.(3)"},
+      {10, Ratio(100, 7), FractionKind::kPeriodic, "14.(285714)"},
+      {10, Ratio(-1, 6), FractionKind::kPeriodic, "-0.1(6)"},
+      {16, Ratio(1, 3), FractionKind::kPeriodic, "0.(5)"},
+      {3, Ratio(1, 2), FractionKind::kPeriodic, "0.(1)"},
+      {2, Ratio(99, 8), FractionKind::kEnds, ""},
+      {10, Real(7), FractionKind::kEnds, ""},
+      {10, Ratio(1, 109), FractionKind::kTooLong, ""},  // a period of 108 digits
+      {10, Ratio(1, 61), FractionKind::kPeriodic, "0.(016393442622950819672131147540983606557377049180327868852459)"},
+      {10, Ratio(1, 59), FractionKind::kPeriodic, "0.(0169491525423728813559322033898305084745762711864406779661)"},
+  };
+  for (const auto& c : cases) {
+    const PeriodicFraction found = FindPeriod(c.base, c.value);
+    EXPECT_EQ(found.kind, c.kind) << c.value << " in base " << c.base;
+    EXPECT_EQ(found.numeral, c.numeral) << c.value << " in base " << c.base;
+  }
+}
+
+TEST(PeriodicFraction, StatesThePeriodOrItsLength) {
+  StringSink steps;
+  WritePeriodLine("0.1", FindPeriod(2, Ratio(1, 10)), steps);
+  WritePeriodLine("1 / 109", FindPeriod(10, Ratio(1, 109)), steps);
+  WritePeriodLine("0.5", FindPeriod(2, Ratio(1, 2)), steps);
+  EXPECT_EQ(steps.Lines(), (std::vector<std::string>{FileText("дробь периодическая: 0.1 = 0.0(0011)"),
+                                                     FileText("дробь периодическая, период длиннее 60 цифр")}));
+}
+
+}  // namespace
+
+}  // namespace radix

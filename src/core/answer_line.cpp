@@ -1,10 +1,12 @@
 #include "core/answer_line.h"
 
 #include <cstdint>
+#include <limits>
 
 #include "core/code_pages.h"
 #include "core/digits.h"
 #include "core/numeral.h"
+#include "core/periodic_fraction.h"
 #include "core/text_sink.h"
 
 namespace radix {
@@ -22,6 +24,14 @@ std::string ApproximateNumeralInBase(std::string_view numeral, int base) {
 }
 
 std::string Approximately(std::string_view decimal) { return std::string(decimal) + FileText("... (приближённо)"); }
+
+std::string DecimalForAnswer(const Real& value, int precision) {
+  const int places = DecimalPlaces(value);
+  if (places != std::numeric_limits<int>::max()) return NormalNumeral(RealToText(value, places));
+  const PeriodicFraction fraction = FindPeriod(10, value);
+  if (fraction.kind == FractionKind::kPeriodic) return fraction.numeral;
+  return Approximately(NormalNumeral(RealToText(value, precision)));
+}
 
 void WriteAnswer(std::string_view statement, TextSink& report) {
   report.WriteLine(FileText("Ответ: ") + std::string(statement));

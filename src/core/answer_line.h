@@ -5,6 +5,8 @@
 #include <string>
 #include <string_view>
 
+#include "core/real.h"
+
 namespace radix {
 
 class TextSink;
@@ -19,6 +21,10 @@ std::string NumeralInBase(std::string_view numeral, int base);
 std::string ApproximateNumeralInBase(std::string_view numeral, int base);
 // " (приближённо)" after a decimal result that differs from the exact one.
 std::string Approximately(std::string_view decimal);
+// An exact decimal value in normal form, every digit written ("2.5", "-45",
+// "0.0625"); one that no decimal fraction ends in its periodic form ("0.(3)"),
+// or with precision places and "... (приближённо)" when the period is too long.
+std::string DecimalForAnswer(const Real& value, int precision);
 // "Ответ: " and the statement, as one line.
 void WriteAnswer(std::string_view statement, TextSink& report);
 

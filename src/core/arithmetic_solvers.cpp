@@ -1,5 +1,6 @@
 #include "core/arithmetic_solvers.h"
 
+#include "core/answer_line.h"
 #include "core/code_division.h"
 #include "core/code_pages.h"
 #include "core/column_addition.h"
@@ -10,6 +11,7 @@
 #include "core/long_multiplication.h"
 #include "core/machine_codes.h"
 #include "core/numeral.h"
+#include "core/periodic_fraction.h"
 #include "core/result_sign.h"
 #include "core/text_sink.h"
 
@@ -26,6 +28,82 @@ struct DoneInBase {
   std::string result;
 };
 
+const char* OperationSign(ArithmeticOperation operation) {
+  switch (operation) {
+    case ArithmeticOperation::kAddition: return " + ";
+    case ArithmeticOperation::kMultiplication: return " * ";
+    case ArithmeticOperation::kDivision: return " / ";
+  }
+  return " ";
+}
+
+Real Operate(ArithmeticOperation operation, const Real& x, const Real& y) {
+  switch (operation) {
+    case ArithmeticOperation::kAddition: return x + y;
+    case ArithmeticOperation::kMultiplication: return x * y;
+    case ArithmeticOperation::kDivision: return x / y;
+  }
+  return 0;
+}
+
+// "a op b", a negative b in brackets: "5 + (-3)".
+std::string Expression(ArithmeticOperation operation, const std::string& a, const std::string& b) {
+  return a + OperationSign(operation) + (b[0] == '-' ? "(" + b + ")" : b);
+}
+
+// The decimal operation after the answer in the base: "(12.5 + (-3.25) = 9.25)".
+std::string DecimalStatement(ArithmeticOperation operation, const DecimalOperands& given, int precision) {
+  const Real y = given.y / given.coefficient;
+  return " (" + Expression(operation, DecimalForAnswer(given.x, precision), DecimalForAnswer(y, precision)) + " = " +
+         DecimalForAnswer(Operate(operation, given.x, y), precision) + ")";
+}
+
+// What the answer of an arithmetic report states: the numerals the work in
+// the base was done with, the result, the exact value of the operation on the
+// numerals (which a result cut short misses), and whether the numerals are
+// exactly the numbers given.
+struct Statement {
+  std::string a;
+  std::string b;
+  std::string result;
+  Real exact;
+  bool operands_exact = true;
+};
+
+Statement DirectStatement(int base, ArithmeticOperation operation, const std::string& a, const std::string& b,
+                          const std::string& result) {
+  return {a, b, result, Operate(operation, NumeralValue(base, a), NumeralValue(base, b))};
+}
+
+// "Ответ: a op b = result в ...ичной системе": a quotient that does not end
+// in its periodic form, a result cut short with three points; "(приближённо)"
+// after a result that differs from the exact one; then, by way of decimal,
+// the decimal operation.
+void WriteArithmeticAnswer(int base, ArithmeticOperation operation, const Statement& statement,
+                           const std::string& decimal_statement, TextSink& report) {
+  std::string stated = NormalNumeral(statement.result);
+  bool exactly = statement.operands_exact;
+  if (NumeralValue(base, statement.result) != statement.exact) {
+    const PeriodicFraction fraction = FindPeriod(base, statement.exact);
+    if (fraction.kind == FractionKind::kPeriodic) {
+      stated = fraction.numeral;
+    } else {
+      stated += "...";
+      exactly = false;
+    }
+  }
+  std::string answer = Expression(operation, NormalNumeral(statement.a), NormalNumeral(statement.b)) + " = " + stated +
+                       InBaseWords(base);
+  if (!exactly) answer += FileText(" (приближённо)");
+  report.WriteLine();
+  WriteAnswer(answer + decimal_statement, report);
+}
+
+void WriteDirectAnswer(int base, ArithmeticOperation operation, const TypedPair& given, const std::string& result,
+                       TextSink& report) {
+  WriteArithmeticAnswer(base, operation, DirectStatement(base, operation, given.a, given.b, result), "", report);
+}
+
 bool ResultIsRight(int base, const DoneInBase& done) {
   const Real x = NumeralValue(base, done.a);
   const Real y = NumeralValue(base, done.b);
@@ -38,6 +116,22 @@ bool ResultIsRight(int base, const DoneInBase& done) {
   return false;
 }
 
+// The answer by way of decimal: the numerals the work in the base was done
+// with, then the decimal operation.
+void WriteDecimalAnswer(int base, const DoneInBase& done, int precision, TextSink& report) {
+  Statement statement = DirectStatement(base, done.operation, done.a, done.b, done.result);
+  statement.operands_exact = NumeralValue(base, done.a) == done.given.x && NumeralValue(base, done.b) == done.given.y;
+  if (done.given.coefficient != 1) {
+    // The division in codes divided by the scaled divisor: the answer undoes the scaling.
+    StringSink unstated;
+    statement.b = ConvertFromDecimal(2, done.given.y / done.given.coefficient, precision, unstated);
+    statement.exact *= done.given.coefficient;
+    statement.result = FindPeriod(2, NumeralValue(2, done.result) * done.given.coefficient).numeral;
+  }
+  WriteArithmeticAnswer(base, done.operation, statement, DecimalStatement(done.operation, done.given, precision),
+                        report);
+}
+
 // After the result line: the result converted back to decimal, the comparison
 // lines and, when the work in the base went wrong, the mismatch lines.
 CheckResult CheckAgainstDecimal(int base, const DoneInBase& done, int precision, TextSink& report, TextSink& scratch) {
@@ -48,9 +142,10 @@ CheckResult CheckAgainstDecimal(int base, const DoneInBase& done, int precision,
     ConvertFromDecimal(base, given.x / given.y, precision, scratch);
   }
   WriteComparison(done.operation, given, z, precision, report);
-  if (ResultIsRight(base, done)) return CheckResult::kAgrees;
-  WriteMismatch(report);
-  return CheckResult::kMismatch;
+  const CheckResult check = ResultIsRight(base, done) ? CheckResult::kAgrees : CheckResult::kMismatch;
+  if (check == CheckResult::kMismatch) WriteMismatch(report);
+  WriteDecimalAnswer(base, done, precision, report);
+  return check;
 }
 
 void WriteGivenPair(const TypedPair& given, TextSink& report) { WriteGivenNumbers(given.a_text, given.b_text, report); }
@@ -76,6 +171,8 @@ DivisionCodes MakeDivisionCodes(const std::string& dividend, const std::string& 
 std::string DivideBinaryInCodes(const std::string& a, const std::string& b, int precision, TextSink& report,
                                 TextSink& scratch) {
   const CodeQuotient result = DivideInCodes(MakeDivisionCodes(a, b), FractionDigitLimit(2, precision), report);
+  WritePeriodLine(NormalNumeral(a) + " / " + NormalNumeral(b), FindPeriod(2, NumeralValue(2, a) / NumeralValue(2, b)),
+                  report);
   for (const std::string& remainder : result.remainders) ConvertToDecimal(2, remainder, precision, scratch);
   return result.quotient;
 }
@@ -94,10 +191,6 @@ std::string ConvertOperand(int base, const Real& value, int precision, TextSink&
   return value == 0 ? "0" : ConvertFromDecimal(base, value, precision, report);
 }
 
-bool QuotientFitsLadder(const Real& x, const Real& y) { return FitsLadder(x / y); }
-
-bool FitsCodeScaling(const Real& x, const Real& y) { return FitsLadder(ScaleDivisor(x, y).y); }
-
 bool DividendFitsCodes(const std::string& dividend, const std::string& divisor) {
   return CompareMagnitudes(WithoutSign(divisor), WithoutSign(dividend)) >= 0;
 }
@@ -105,7 +198,8 @@ bool DividendFitsCodes(const std::string& dividend, const std::string& divisor) 
 void SolveAdditionDirect(int base, const TypedPair& given, int /*precision*/, TextSink& report) {
   WriteGivenPair(given, report);
   report.WriteLine();
-  AddInColumn(base, given.a, given.b, report);
+  const std::string sum = AddInColumn(base, given.a, given.b, report);
+  WriteDirectAnswer(base, ArithmeticOperation::kAddition, given, sum, report);
 }
 
 CheckResult SolveAdditionByDecimal(int base, const Real& x, const Real& y, int precision, TextSink& report,
@@ -124,7 +218,8 @@ CheckResult SolveAdditionByDecimal(int base, const Real& x, const Real& y, int p
 
 void SolveMultiplicationDirect(int base, const TypedPair& given, int /*precision*/, TextSink& report) {
   WriteGivenPair(given, report);
-  MultiplyInBase(base, given.a, given.b, report);
+  const std::string product = MultiplyInBase(base, given.a, given.b, report);
+  WriteDirectAnswer(base, ArithmeticOperation::kMultiplication, given, product, report);
 }
 
 CheckResult SolveMultiplicationByDecimal(int base, const Real& x, const Real& y, int precision, TextSink& report,
@@ -141,7 +236,8 @@ CheckResult SolveMultiplicationByDecimal(int base, const Real& x, const Real& y,
 
 void SolveDivisionDirect(int base, const TypedPair& given, int precision, TextSink& report) {
   WriteGivenPair(given, report);
-  DivideLong(base, given.a, given.b, "", FractionDigitLimit(base, precision), report);
+  const std::string quotient = DivideLong(base, given.a, given.b, "", FractionDigitLimit(base, precision), report);
+  WriteDirectAnswer(base, ArithmeticOperation::kDivision, given, quotient, report);
 }
 
 CheckResult SolveDivisionByDecimal(int base, const Real& x, const Real& y, int precision, TextSink& report,
@@ -160,7 +256,8 @@ CheckResult SolveDivisionByDecimal(int base, const Real& x, const Real& y, int p
 
 void SolveCodeDivisionDirect(const TypedPair& given, int precision, TextSink& report, TextSink& scratch) {
   WriteGivenPair(given, report);
-  DivideBinaryInCodes(given.a, given.b, precision, report, scratch);
+  const std::string quotient = DivideBinaryInCodes(given.a, given.b, precision, report, scratch);
+  WriteDirectAnswer(2, ArithmeticOperation::kDivision, given, quotient, report);
 }
 
 CheckResult SolveCodeDivisionByDecimal(const Real& x, const Real& y, int precision, TextSink& report,

@@ -26,21 +26,15 @@ void WriteGivenNumbers(const std::string& a, const std::string& b, TextSink& rep
 // The same line for two decimal numbers, precision digits after the point.
 void WriteGivenDecimals(const Real& x, const Real& y, int precision, TextSink& report);
 // The decimal value in the base with its worked conversion in the report; a
-// zero is "0" without steps. FitsLadder(value) must hold.
+// zero is "0" without steps.
 std::string ConvertOperand(int base, const Real& value, int precision, TextSink& report);
 
 // What the prompts refuse, so that every way in refuses the same numbers.
-// The quotient of the decimal division is converted too, so it must fit the
-// ladder (y is not zero).
-bool QuotientFitsLadder(const Real& x, const Real& y);
-// The divisor scaled for the division in codes is converted too, so it must
-// fit the ladder (y is not zero).
-bool FitsCodeScaling(const Real& x, const Real& y);
 // The division in codes gives quotients below 1 only: the dividend must not be
 // larger in magnitude than the divisor.
 bool DividendFitsCodes(const std::string& dividend, const std::string& divisor);
 
-// Preconditions of all of them: the decimal values fit the ladder (FitsLadder).
+// By way of decimal the precision is the working one: no decimal has more places.
 // By way of decimal the conversions' steps go into the report and the quiet
 // sub-steps (conversions done only for the check) into scratch; a result that
 // does not agree ends the report with the mismatch lines.
@@ -53,10 +47,9 @@ void SolveMultiplicationDirect(int base, const TypedPair& given, int precision, 
 CheckResult SolveMultiplicationByDecimal(int base, const Real& x, const Real& y, int precision, TextSink& report,
                                          TextSink& scratch);
 
-// The divisor is not zero (IsZeroNumeral, y != 0); by way of decimal
-// QuotientFitsLadder(x, y) holds. A zero divisor by way of decimal is told
-// after "даны числа" and the dividend's conversion: WriteGivenDecimals and
-// ConvertOperand(base, x, ...) write those lines.
+// The divisor is not zero (IsZeroNumeral, y != 0). A zero divisor by way of
+// decimal is told after "даны числа" and the dividend's conversion:
+// WriteGivenDecimals and ConvertOperand(base, x, ...) write those lines.
 void SolveDivisionDirect(int base, const TypedPair& given, int precision, TextSink& report);
 CheckResult SolveDivisionByDecimal(int base, const Real& x, const Real& y, int precision, TextSink& report,
                                    TextSink& scratch);

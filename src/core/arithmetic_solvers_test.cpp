@@ -15,11 +15,6 @@ namespace {
 using Lines = std::vector<std::string>;
 
 TEST(ArithmeticSolversTest, RefusalsOfThePrompts) {
-  EXPECT_TRUE(QuotientFitsLadder(Decimal("9000000000"), Decimal("0.001")));
-  EXPECT_FALSE(QuotientFitsLadder(Decimal("9000000000000000000"), Decimal("0.001")));
-  EXPECT_FALSE(QuotientFitsLadder(Decimal("-9223372036854775808"), Decimal("1")));
-  EXPECT_TRUE(FitsCodeScaling(Decimal("9528"), Decimal("26")));
-  EXPECT_FALSE(FitsCodeScaling(Decimal("9000000000000000000"), Decimal("0.001")));
   EXPECT_TRUE(DividendFitsCodes("-0.011", "0.1"));
   EXPECT_TRUE(DividendFitsCodes("-1.1", "1.10"));
   EXPECT_FALSE(DividendFitsCodes("0.11", "-0.1"));

@@ -2,31 +2,29 @@
 
 #include <cstdint>
 
+#include "core/answer_line.h"
 #include "core/code_pages.h"
+#include "core/convert_to_decimal.h"
 #include "core/digits.h"
 #include "core/numeral.h"
+#include "core/periodic_fraction.h"
 #include "core/text_sink.h"
 
 namespace radix {
 
 namespace {
 
-// The ladder divides whole numbers of 64 bits.
-const BigInt kLadderLimit = BigInt(1) << 63;
+int DecimalDigitCount(const BigInt& n) { return static_cast<int>(n.str().size()); }
 
-int DecimalDigitCount(int64_t n) {
-  int count = 1;
-  for (; n >= 10; n /= 10) ++count;
-  return count;
-}
+char DigitOf(const BigInt& value) { return DigitChar(static_cast<int8_t>(value.convert_to<int>())); }
 
 // The ladder of divisions of n by the base, each division continuing the line
 // of the one before, one step of the width of n further right. Gives the
 // remainders read upwards, the last quotient in front.
-std::string WriteLadder(TextSink& steps, int base, int64_t n) {
+std::string WriteLadder(TextSink& steps, int base, BigInt n) {
   const int width = DecimalDigitCount(n);
   std::string digits;
-  steps.Write(std::to_string(n));
+  steps.Write(n.str());
   for (int i = 0; n >= base; ++i) {
     steps.Write("|");
     WriteBlanks(steps, width / 2);
@@ -35,16 +33,17 @@ std::string WriteLadder(TextSink& steps, int base, int64_t n) {
     WriteRepeated(steps, 2 * width + 1, '-');
     steps.WriteLine();
     WriteBlanks(steps, width / 2 + i * width);
-    steps.Write(std::to_string(n % base));
+    const BigInt remainder = n % base;
+    n /= base;
+    steps.Write(remainder.str());
     WriteBlanks(steps, width / 2);
     steps.Write("|");
     WriteBlanks(steps, width - DecimalDigitCount(n));
-    steps.Write(std::to_string(n / base));
-    digits.insert(digits.begin(), DigitChar(static_cast<int8_t>(n % base)));
-    n /= base;
+    steps.Write(n.str());
+    digits.insert(digits.begin(), DigitOf(remainder));
   }
   steps.WriteLine();
-  digits.insert(digits.begin(), DigitChar(static_cast<int8_t>(n)));
+  digits.insert(digits.begin(), DigitOf(n));
   return digits;
 }
 
@@ -79,8 +78,6 @@ int FractionDigitLimit(int base, int precision) {
   return k + 1;
 }
 
-bool FitsLadder(const Real& value) { return abs(Trunc(value)) < kLadderLimit; }
-
 std::string ConvertFromDecimal(int base, const Real& value, int precision, TextSink& steps) {
   const std::string stem = BaseNameForFile(static_cast<uint8_t>(base));
   steps.WriteLine();
@@ -90,22 +87,32 @@ std::string ConvertFromDecimal(int base, const Real& value, int precision, TextS
   steps.WriteLine(FileText("1) перевод целой части"));
   steps.WriteLine();
   const BigInt whole = abs(Trunc(value));
-  std::string numeral = WriteLadder(steps, base, static_cast<int64_t>(whole));
+  std::string numeral = WriteLadder(steps, base, whole);
   if (value < 0) numeral.insert(0, "-");
   steps.WriteLine();
-  steps.WriteLine(FileText("целая часть ") + stem + FileText("ичного числа равна: ") + numeral);
+  steps.WriteLine(FileText("целая часть ") + stem + FileText("ичного числа равна: ") + NormalNumeral(numeral));
   steps.WriteLine();
   steps.WriteLine(FileText("2) перевод дробной части"));
   steps.WriteLine();
-  numeral += WriteFractionRows(steps, base, abs(value) - whole, precision);
+  numeral = NormalNumeral(numeral + WriteFractionRows(steps, base, abs(value) - whole, precision));
   steps.WriteLine();
   steps.WriteLine(stem + FileText("ичное число равно: ") + numeral);
   return numeral;
 }
 
 void SolveToBase(int base, const Real& value, int precision, TextSink& report) {
-  report.WriteLine(FileText("дано число: ") + RealToText(value, precision));
-  ConvertFromDecimal(base, value, precision, report);
+  const std::string given = RealToText(value, precision);
+  report.WriteLine(FileText("дано число: ") + given);
+  const std::string numeral = ConvertFromDecimal(base, value, precision, report);
+  std::string result = NumeralInBase(numeral, base);
+  if (NumeralValue(base, numeral) != value) {
+    const PeriodicFraction fraction = FindPeriod(base, value);
+    WritePeriodLine(DecimalForAnswer(value, precision), fraction, report);
+    result = fraction.kind == FractionKind::kPeriodic ? fraction.numeral + InBaseWords(base)
+                                                      : ApproximateNumeralInBase(numeral, base);
+  }
+  report.WriteLine();
+  WriteAnswer(DecimalForAnswer(value, precision) + InBaseWords(10) + " = " + result, report);
 }
 
 }  // namespace radix

@@ -10,7 +10,7 @@ namespace radix {
 
 class TextSink;
 
-// The worked conversion of value to base (2 to 16); FitsLadder(value) must hold.
+// The worked conversion of value to base (2 to 16).
 // Gives the numeral of the exact value, cut towards zero: an optional "-", the
 // integer digits without leading zeros ("0" for none), and, when the value has
 // a fraction and precision is not 0, "." and the fraction digits, at most
@@ -31,9 +31,5 @@ void SolveToBase(int base, const Real& value, int precision, TextSink& report);
 // The most digits after the point that a result in the base gets at the
 // precision: Trunc(precision * ln 10 / ln(base - 0.5)) + 1, worked out exactly.
 int FractionDigitLimit(int base, int precision);
-
-// Whether the integer part of the value fits the 64-bit ladder (its magnitude
-// is below 2^63).
-bool FitsLadder(const Real& value);
 
 }  // namespace radix

@@ -249,11 +249,19 @@ TEST(ConvertFromDecimal, FractionDigitLimit) {
   }
 }
 
-TEST(ConvertFromDecimal, FitsLadderBelowTwoToTheSixtyThird) {
-  EXPECT_TRUE(FitsLadder(Decimal("9223372036854775807.9")));
-  EXPECT_TRUE(FitsLadder(Decimal("-9223372036854775807.9")));
-  EXPECT_FALSE(FitsLadder(Decimal("9223372036854775808")));
-  EXPECT_FALSE(FitsLadder(Decimal("-9223372036854775808")));
+// The ladder divides whole numbers of any size.
+TEST(ConvertFromDecimal, IntegersBeyondSixtyFourBits) {
+  const struct {
+    int base;
+    const char* decimal;
+    const char* numeral;
+  } cases[] = {{16, "99999999999999999999", "56BC75E2D630FFFFF"},
+               {2, "-9223372036854775808", "-1000000000000000000000000000000000000000000000000000000000000000"},
+               {8, "1e40", "165431237070327122277527347653020000000000000"}};
+  for (const auto& c : cases) {
+    StringSink steps;
+    EXPECT_EQ(ConvertFromDecimal(c.base, Decimal(c.decimal), 3, steps), c.numeral) << c.decimal;
+  }
 }
 
 }  // namespace

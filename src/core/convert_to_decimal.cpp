@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "core/answer_line.h"
 #include "core/code_pages.h"
 #include "core/digits.h"
 #include "core/numeral.h"
@@ -72,14 +73,22 @@ Real ConvertToDecimal(int base, std::string_view numeral, int precision, TextSin
   steps.WriteLine(FileText("переводим число в десятичную систему счисления"));
   steps.WriteLine();
   steps.Write("X = ");
-  const Real value = Expansion(base, numeral, &steps);
+  // A numeral without a digit other than 0 has no terms: it is 0, unsigned.
+  const Real value = NumeralValue(base, numeral);
+  if (value == 0) {
+    steps.Write("0");
+  } else {
+    Expansion(base, numeral, &steps);
+  }
   steps.WriteLine(" = " + RealToText(value, precision));
   return value;
 }
 
 void SolveToDecimal(int base, std::string_view typed_text, std::string_view numeral, int precision, TextSink& report) {
   report.WriteLine(FileText("дано число: ") + std::string(typed_text));
-  ConvertToDecimal(base, numeral, precision, report);
+  const Real value = ConvertToDecimal(base, numeral, precision, report);
+  report.WriteLine();
+  WriteAnswer(NumeralInBase(numeral, base) + " = " + DecimalForAnswer(value, precision) + InBaseWords(10), report);
 }
 
 }  // namespace radix

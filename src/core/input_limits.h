@@ -8,8 +8,11 @@ namespace radix {
 
 inline constexpr int kLowestBase = 2;
 inline constexpr int kHighestBase = 16;
-// The most digits after the point that the working precision asks for.
+// The most digits after the point that the precision setting asks for.
 inline constexpr int kMostPrecision = 8;
+// The most digits after the point that a typed decimal may have: a report
+// works at the largest of the setting and the places of its decimals.
+inline constexpr int kMostTypedPlaces = 20;
 // The most characters a typed line keeps: a longer number or text cannot be
 // typed in the menus, so the command line refuses it too.
 inline constexpr size_t kLongestLine = 255;

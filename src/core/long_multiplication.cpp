@@ -91,7 +91,7 @@ std::string MultiplyLong(int base, const std::string& a, const std::string& b, T
   steps.WriteLine();
   const std::string product = WriteRows(static_cast<uint8_t>(base), x.digits, y.digits, steps);
   steps.WriteLine();
-  const std::string result = PlaceSignAndPoint(product, sign, fraction_digits);
+  const std::string result = NormalNumeral(PlaceSignAndPoint(product, sign, fraction_digits));
   steps.WriteLine(FileText("окончательный результат равен: ") + result);
   return result;
 }

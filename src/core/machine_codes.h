@@ -18,12 +18,18 @@ enum class BinaryCodeKind { kDirect, kComplement, kInverse };
 // with the numeral's own point where it was, as in 1.010.11.
 std::string MakeBinaryCode(std::string_view numeral, BinaryCodeKind kind);
 
-// The code of the value (FitsLadder must hold): its conversion to binary with
-// the worked steps (none for zero, whose numeral is "0"), an empty line and
-// "получили код: <code>". Gives the code.
-std::string MachineCode(BinaryCodeKind kind, const Real& value, int precision, TextSink& steps);
+// The code of a whole number in a cell of cell_bits bits (8, 16 or 32), as the
+// machine holds it: 11010011 for the complement code of -45 in 8 bits.
+std::string CellCode(BinaryCodeKind kind, const BigInt& value, int cell_bits);
+// The smallest of the 8, 16 and 32 bit cells that holds the whole number in
+// the code (-128 in 8 bits only in the complement code); 0 for a fraction or
+// a number beyond 32 bits.
+int SmallestCell(BinaryCodeKind kind, const Real& value);
 
-// The report of the exercise: "дано число: <value>" and the steps above.
+// The report of the exercise: "дано число: <value>", its conversion to binary
+// with the worked steps (none for zero), an empty line, "получили код:
+// <code>", an empty line and the answer, which names the code and, for a
+// whole number that fits one, gives it in its cell.
 void SolveMachineCode(BinaryCodeKind kind, const Real& value, int precision, TextSink& report);
 
 }  // namespace radix

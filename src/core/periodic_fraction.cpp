@@ -22,6 +22,16 @@ std::string IntegerDigits(int base, BigInt whole) {
   return digits;
 }
 
+// A fraction ends in the base when every prime factor of its denominator
+// divides the base.
+bool EndsInBase(int base, BigInt denominator_of_fraction) {
+  for (BigInt common = gcd(denominator_of_fraction, BigInt(base)); common != 1;
+       common = gcd(denominator_of_fraction, common)) {
+    denominator_of_fraction /= common;
+  }
+  return denominator_of_fraction == 1;
+}
+
 }  // namespace
 
 // Long division of the fraction's numerator by its denominator: the digits
@@ -30,21 +40,22 @@ PeriodicFraction FindPeriod(int base, const Real& value) {
   const Real magnitude = abs(value);
   const BigInt whole = Trunc(magnitude);
   const BigInt denominator_of_fraction = denominator(magnitude);
+  const bool ends = EndsInBase(base, denominator_of_fraction);
   BigInt remainder = numerator(magnitude) - whole * denominator_of_fraction;
   std::map<BigInt, int> place_of_remainder;
   std::string digits;
   while (remainder != 0 && !place_of_remainder.contains(remainder)) {
-    if (static_cast<int>(digits.size()) == kMostPeriodicDigits) return {FractionKind::kTooLong, ""};
-    place_of_remainder[remainder] = static_cast<int>(digits.size());
+    if (!ends && static_cast<int>(digits.size()) == kMostPeriodicDigits) return {FractionKind::kTooLong, ""};
+    if (!ends) place_of_remainder[remainder] = static_cast<int>(digits.size());
     remainder *= base;
     digits += DigitOf(remainder / denominator_of_fraction);
     remainder %= denominator_of_fraction;
   }
-  if (remainder == 0) return {FractionKind::kEnds, ""};
-  const int period_start = place_of_remainder[remainder];
   std::string numeral = value < 0 ? "-" : "";
-  numeral +=
-      IntegerDigits(base, whole) + "." + digits.substr(0, period_start) + "(" + digits.substr(period_start) + ")";
+  numeral += IntegerDigits(base, whole);
+  if (ends) return {FractionKind::kEnds, digits.empty() ? numeral : numeral + "." + digits};
+  const int period_start = place_of_remainder[remainder];
+  numeral += "." + digits.substr(0, period_start) + "(" + digits.substr(period_start) + ")";
   return {FractionKind::kPeriodic, numeral};
 }
 

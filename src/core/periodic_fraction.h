@@ -16,14 +16,16 @@ class TextSink;
 inline constexpr int kMostPeriodicDigits = 60;
 
 enum class FractionKind {
-  kEnds,      // the fraction ends in the base
+  kEnds,      // the fraction ends in the base: numeral holds every digit
   kPeriodic,  // numeral holds the periodic form
   kTooLong,   // periodic, but longer than kMostPeriodicDigits digits after the point
 };
 
 struct PeriodicFraction {
   FractionKind kind = FractionKind::kEnds;
-  std::string numeral;  // "-0.0(0011)": the sign, the integer digits, the digits before the period, the period
+  // "-0.0(0011)": the sign, the integer digits, the digits before the period
+  // and the period; for a fraction that ends its digits ("-12.25", "7").
+  std::string numeral;
 };
 
 // base is 2 to 16.

@@ -16,7 +16,7 @@ TEST(PeriodicFraction, FindsThePeriodOfExactValues) {
     int base;
     Real value;
     FractionKind kind;
-    const char* numeral;
+    std::string numeral;
   } cases[] = {
       {2, Ratio(1, 10), FractionKind::kPeriodic, "0.0(0011)"},
       {10, Ratio(1, 3), FractionKind::kPeriodic, "0.(3)"},
@@ -24,8 +24,10 @@ TEST(PeriodicFraction, FindsThePeriodOfExactValues) {
       {10, Ratio(-1, 6), FractionKind::kPeriodic, "-0.1(6)"},
       {16, Ratio(1, 3), FractionKind::kPeriodic, "0.(5)"},
       {3, Ratio(1, 2), FractionKind::kPeriodic, "0.(1)"},
-      {2, Ratio(99, 8), FractionKind::kEnds, ""},
-      {10, Real(7), FractionKind::kEnds, ""},
+      {2, Ratio(99, 8), FractionKind::kEnds, "1100.011"},
+      {10, Real(-7), FractionKind::kEnds, "-7"},
+      {6, Ratio(-1, 36), FractionKind::kEnds, "-0.01"},
+      {2, Real(1) / IntegerPower(2, 70), FractionKind::kEnds, "0." + std::string(69, '0') + "1"},
       {10, Ratio(1, 109), FractionKind::kTooLong, ""},  // a period of 108 digits
       {10, Ratio(1, 61), FractionKind::kPeriodic, "0.(016393442622950819672131147540983606557377049180327868852459)"},
       {10, Ratio(1, 59), FractionKind::kPeriodic, "0.(0169491525423728813559322033898305084745762711864406779661)"},

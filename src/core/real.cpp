@@ -1,13 +1,13 @@
 #include "core/real.h"
 
 #include <algorithm>
+#include <limits>
 #include <string>
 
 namespace radix {
 
 namespace {
 
-constexpr int kMostPlaces = 11;
 constexpr int kMostExponent = 63;
 
 bool IsDigit(char ch) { return ch >= '0' && ch <= '9'; }
@@ -64,10 +64,25 @@ BigInt Round(const Real& x) {
   return whole;
 }
 
+int DecimalPlaces(const Real& x) {
+  BigInt rest = denominator(x);
+  int twos = 0;
+  int fives = 0;
+  for (; rest % 2 == 0; rest /= 2) ++twos;
+  for (; rest % 5 == 0; rest /= 5) ++fives;
+  if (rest != 1) return std::numeric_limits<int>::max();
+  return std::max(twos, fives);
+}
+
+int WorkingPrecision(int precision, std::initializer_list<Real> decimals) {
+  for (const Real& x : decimals) precision = std::max(precision, DecimalPlaces(x));
+  return precision;
+}
+
 BigInt IntegerPower(int base, int exponent) { return boost::multiprecision::pow(BigInt(base), exponent); }
 
 std::string RealToText(const Real& x, int digits) {
-  const int places = std::clamp(digits, 0, kMostPlaces);
+  const int places = std::max(digits, 0);
   const std::string magnitude = Round(abs(x) * IntegerPower(10, places)).str();
   std::string text = magnitude.size() <= static_cast<size_t>(places)
                          ? std::string(places + 1 - magnitude.size(), '0') + magnitude

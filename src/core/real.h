@@ -3,6 +3,7 @@
 // four operations on them are held without any rounding.
 #pragma once
 
+#include <initializer_list>
 #include <string>
 #include <string_view>
 
@@ -19,7 +20,15 @@ BigInt Trunc(const Real& x);                  // towards zero
 BigInt Round(const Real& x);                  // the nearest whole number, halves away from zero
 BigInt IntegerPower(int base, int exponent);  // base^exponent, exponent >= 0
 
-// The text form with digits places after the point (at most 11): the exact
+// The digits after the point of the exact decimal value (2.50 has 1, 1e-5 has
+// 5); a value that no decimal fraction ends (1/3) counts as having more than
+// any typed one.
+int DecimalPlaces(const Real& x);
+// The precision a report works at: the setting, or more when a decimal of the
+// report has more places, so that no typed digit is dropped.
+int WorkingPrecision(int precision, std::initializer_list<Real> decimals);
+
+// The text form with digits places after the point: the exact
 // value rounded at the last place, halves away from zero, every digit of the
 // integer part written, "-" in front of a negative value even when every
 // written digit is 0 (-0.0004 with 3 places is -0.000); zero never has it.

@@ -24,69 +24,51 @@ TypedPair AskNumeralPair(Session& session, int base, NumeralPairRefusal refusal)
   }
 }
 
-DecimalPair AskDecimalPair(Session& session, int precision, DecimalPairRefusal refusal) {
-  for (;;) {
-    const Real x = AskLadderDecimal(session, Ordinal::kFirst, precision);
-    const Real y = AskLadderDecimal(session, Ordinal::kSecond, precision);
-    const char* why = refusal == nullptr ? nullptr : refusal(x, y);
-    if (why == nullptr) return {x, y};
-    ShowError(session, ScreenText(why));
-  }
+Operands DecimalOperands(int base, const Choices& choices, const Real& x, const Real& y) {
+  return {base, false, {}, {x, y}, WorkingPrecision(choices.precision, {x, y})};
 }
 
-Operands AskNumbers(Session& session, const Choices& choices, int base, DecimalPairRefusal decimal_refusal,
-                    NumeralPairRefusal numeral_refusal) {
-  Operands operands{base, choices.direct, {}, {}, choices.precision};
-  if (choices.direct) {
-    operands.numerals = AskNumeralPair(session, base, numeral_refusal);
-  } else {
-    operands.decimals = AskDecimalPair(session, choices.precision, decimal_refusal);
-  }
-  return operands;
+Operands AskNumbers(Session& session, const Choices& choices, int base, NumeralPairRefusal numeral_refusal) {
+  if (choices.direct) return {base, true, AskNumeralPair(session, base, numeral_refusal), {}, choices.precision};
+  const Real x = AskDecimal(session, Ordinal::kFirst);
+  const Real y = AskDecimal(session, Ordinal::kSecond);
+  return DecimalOperands(base, choices, x, y);
 }
 
 void RefuseUnless(const char* why) {
   if (why != nullptr) throw BadInput{std::string("числа: ") + why};
 }
 
-Operands ParseNumbers(Arguments arguments, const Choices& choices, int base, DecimalPairRefusal decimal_refusal,
-                      NumeralPairRefusal numeral_refusal) {
-  Operands operands{base, choices.direct, {}, {}, choices.precision};
-  if (choices.direct) {
-    const TypedNumber a = NumeralArgument("первое число", arguments[0], base);
-    const TypedNumber b = NumeralArgument("второе число", arguments[1], base);
-    operands.numerals = {a.text, a.numeral, b.text, b.numeral};
-    if (numeral_refusal != nullptr) RefuseUnless(numeral_refusal(operands.numerals));
-  } else {
-    operands.decimals = {LadderDecimalArgument("первое число", arguments[0], choices.precision),
-                         LadderDecimalArgument("второе число", arguments[1], choices.precision)};
-    if (decimal_refusal != nullptr) RefuseUnless(decimal_refusal(operands.decimals.x, operands.decimals.y));
+Operands ParseNumbers(Arguments arguments, const Choices& choices, int base, NumeralPairRefusal numeral_refusal) {
+  if (!choices.direct) {
+    return DecimalOperands(base, choices, DecimalArgument("первое число", arguments[0]),
+                           DecimalArgument("второе число", arguments[1]));
   }
-  return operands;
+  const TypedNumber a = NumeralArgument("первое число", arguments[0], base);
+  const TypedNumber b = NumeralArgument("второе число", arguments[1], base);
+  const TypedPair numerals{a.text, a.numeral, b.text, b.numeral};
+  if (numeral_refusal != nullptr) RefuseUnless(numeral_refusal(numerals));
+  return {base, true, numerals, {}, choices.precision};
 }
 
 }  // namespace
 
-Operands AskOperands(Session& session, const Choices& choices, DecimalPairRefusal decimal_refusal,
-                     NumeralPairRefusal numeral_refusal) {
+Operands AskOperands(Session& session, const Choices& choices) {
   const int base = AskBase(session);
-  return AskNumbers(session, choices, base, decimal_refusal, numeral_refusal);
+  return AskNumbers(session, choices, base, nullptr);
 }
 
-Operands AskBinaryOperands(Session& session, const Choices& choices, DecimalPairRefusal decimal_refusal,
-                           NumeralPairRefusal numeral_refusal) {
-  return AskNumbers(session, choices, 2, decimal_refusal, numeral_refusal);
+Operands AskBinaryOperands(Session& session, const Choices& choices, NumeralPairRefusal numeral_refusal) {
+  return AskNumbers(session, choices, 2, numeral_refusal);
 }
 
-Operands ParseOperands(Arguments arguments, const Choices& choices, DecimalPairRefusal decimal_refusal,
-                       NumeralPairRefusal numeral_refusal) {
+Operands ParseOperands(Arguments arguments, const Choices& choices) {
   const int base = BaseArgument("основание", arguments[0]);
-  return ParseNumbers(arguments.subspan(1), choices, base, decimal_refusal, numeral_refusal);
+  return ParseNumbers(arguments.subspan(1), choices, base, nullptr);
 }
 
-Operands ParseBinaryOperands(Arguments arguments, const Choices& choices, DecimalPairRefusal decimal_refusal,
-                             NumeralPairRefusal numeral_refusal) {
-  return ParseNumbers(arguments, choices, 2, decimal_refusal, numeral_refusal);
+Operands ParseBinaryOperands(Arguments arguments, const Choices& choices, NumeralPairRefusal numeral_refusal) {
+  return ParseNumbers(arguments, choices, 2, numeral_refusal);
 }
 
 Outcome SolveOperands(const Operands& operands, DirectSolver direct, ByDecimalSolver by_decimal, TextSink& report,

@@ -1,6 +1,7 @@
 // The two numbers of an arithmetic exercise and how they are asked and parsed:
 // with --direct (or a menu item "напрямую") two numerals of the base as typed,
-// else two decimals, each cut to the working precision.
+// else two decimals, taken exactly; the report works at the largest of the
+// precision setting and the places of the two decimals.
 #pragma once
 
 #include "core/arithmetic_solvers.h"
@@ -26,24 +27,19 @@ struct Operands {
   int precision = 3;
 };
 
-// Why a pair cannot be worked (UTF-8), or nullptr when it can. A division's
-// refusal takes a zero divisor, which the menus divide (to the screen of the
-// division by zero) and the command line refuses on its own.
-using DecimalPairRefusal = const char* (*)(const Real& x, const Real& y);
+// Why a pair of numerals cannot be worked (UTF-8), or nullptr when it can. A
+// division's refusal takes a zero divisor, which the menus divide (to the
+// screen of the division by zero) and the command line refuses on its own.
 using NumeralPairRefusal = const char* (*)(const TypedPair& pair);
 
 // The base (unless it is given), then the two numbers. A pair that a refusal
 // refuses is told with its message and both numbers are asked again.
-Operands AskOperands(Session& session, const Choices& choices, DecimalPairRefusal decimal_refusal = nullptr,
-                     NumeralPairRefusal numeral_refusal = nullptr);
-Operands AskBinaryOperands(Session& session, const Choices& choices, DecimalPairRefusal decimal_refusal,
-                           NumeralPairRefusal numeral_refusal);
+Operands AskOperands(Session& session, const Choices& choices);
+Operands AskBinaryOperands(Session& session, const Choices& choices, NumeralPairRefusal numeral_refusal);
 // "BASE A B", or "A B" in base 2 for the binary ones; a refused pair throws
 // BadInput ("числа: <why>").
-Operands ParseOperands(Arguments arguments, const Choices& choices, DecimalPairRefusal decimal_refusal = nullptr,
-                       NumeralPairRefusal numeral_refusal = nullptr);
-Operands ParseBinaryOperands(Arguments arguments, const Choices& choices, DecimalPairRefusal decimal_refusal,
-                             NumeralPairRefusal numeral_refusal);
+Operands ParseOperands(Arguments arguments, const Choices& choices);
+Operands ParseBinaryOperands(Arguments arguments, const Choices& choices, NumeralPairRefusal numeral_refusal);
 
 // An addition or a multiplication of the operands, by the solver of their way.
 Outcome SolveOperands(const Operands& operands, DirectSolver direct, ByDecimalSolver by_decimal, TextSink& report,

@@ -9,16 +9,12 @@ const char* CodeDivisionRefusal(const TypedPair& pair) {
   return IsZeroNumeral(pair.b) || DividendFitsCodes(pair.a, pair.b) ? nullptr : kDividendLargerThanDivisor;
 }
 
-const char* ScaledDivisorRefusal(const Real& x, const Real& y) {
-  return y == 0 || FitsCodeScaling(x, y) ? nullptr : kScaledDivisorTooLarge;
-}
-
 CodeDivisionRequest AskCodeDivision(Session& session, const Choices& choices) {
-  return {AskBinaryOperands(session, choices, ScaledDivisorRefusal, CodeDivisionRefusal)};
+  return {AskBinaryOperands(session, choices, CodeDivisionRefusal)};
 }
 
 CodeDivisionRequest ParseCodeDivision(Arguments arguments, const Choices& choices) {
-  const Operands operands = ParseBinaryOperands(arguments, choices, ScaledDivisorRefusal, CodeDivisionRefusal);
+  const Operands operands = ParseBinaryOperands(arguments, choices, CodeDivisionRefusal);
   RefuseZeroDivisor(operands);
   return {operands};
 }

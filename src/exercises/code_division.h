@@ -15,10 +15,9 @@ struct CodeDivisionRequest {
 };
 
 // The division gives only quotients below 1: directly, a dividend larger in
-// magnitude than the divisor is refused; by way of decimal the scaled divisor
-// is converted to binary as well, so it must fit the ladder.
+// magnitude than the divisor is refused (by way of decimal the divisor is
+// scaled instead).
 const char* CodeDivisionRefusal(const TypedPair& pair);
-const char* ScaledDivisorRefusal(const Real& x, const Real& y);
 
 CodeDivisionRequest AskCodeDivision(Session& session, const Choices& choices);
 CodeDivisionRequest ParseCodeDivision(Arguments arguments, const Choices& choices);  // A B

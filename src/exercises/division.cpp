@@ -1,19 +1,11 @@
 #include "exercises/division.h"
 
-#include "ui/prompt_messages.h"
-
 namespace radix {
 
-const char* DecimalDivisionRefusal(const Real& x, const Real& y) {
-  return y == 0 || QuotientFitsLadder(x, y) ? nullptr : kQuotientTooLarge;
-}
-
-DivisionRequest AskDivision(Session& session, const Choices& choices) {
-  return {AskOperands(session, choices, DecimalDivisionRefusal)};
-}
+DivisionRequest AskDivision(Session& session, const Choices& choices) { return {AskOperands(session, choices)}; }
 
 DivisionRequest ParseDivision(Arguments arguments, const Choices& choices) {
-  const Operands operands = ParseOperands(arguments, choices, DecimalDivisionRefusal);
+  const Operands operands = ParseOperands(arguments, choices);
   RefuseZeroDivisor(operands);
   return {operands};
 }

@@ -16,10 +16,6 @@ struct DivisionRequest {
   Operands operands;
 };
 
-// By way of decimal the quotient is converted into the base as well, so it
-// must fit the ladder.
-const char* DecimalDivisionRefusal(const Real& x, const Real& y);
-
 DivisionRequest AskDivision(Session& session, const Choices& choices);
 DivisionRequest ParseDivision(Arguments arguments, const Choices& choices);  // BASE A B
 Outcome Solve(const DivisionRequest& request, TextSink& report, TextSink& scratch);

@@ -33,12 +33,14 @@ bool ChooseCodeKind(Session& session, Choices& choices) {
 }
 
 MachineCodeRequest AskMachineCode(Session& session, const Choices& choices) {
-  return {choices.code_kind, AskLadderDecimal(session, Ordinal::kAny, choices.precision), choices.precision};
+  const Real value = AskDecimal(session, Ordinal::kAny);
+  return {choices.code_kind, value, WorkingPrecision(choices.precision, {value})};
 }
 
 MachineCodeRequest ParseMachineCode(Arguments arguments, const Choices& choices) {
   const BinaryCodeKind kind = CodeKindArgument(arguments[0]);
-  return {kind, LadderDecimalArgument("число", arguments[1], choices.precision), choices.precision};
+  const Real value = DecimalArgument("число", arguments[1]);
+  return {kind, value, WorkingPrecision(choices.precision, {value})};
 }
 
 Outcome Solve(const MachineCodeRequest& request, TextSink& report, TextSink&) {

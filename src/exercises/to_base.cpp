@@ -8,12 +8,14 @@ namespace radix {
 
 ToBaseRequest AskToBase(Session& session, const Choices& choices) {
   const int base = AskBase(session);
-  return {base, AskLadderDecimal(session, Ordinal::kAny, choices.precision), choices.precision};
+  const Real value = AskDecimal(session, Ordinal::kAny);
+  return {base, value, WorkingPrecision(choices.precision, {value})};
 }
 
 ToBaseRequest ParseToBase(Arguments arguments, const Choices& choices) {
   const int base = BaseArgument("основание", arguments[0]);
-  return {base, LadderDecimalArgument("число", arguments[1], choices.precision), choices.precision};
+  const Real value = DecimalArgument("число", arguments[1]);
+  return {base, value, WorkingPrecision(choices.precision, {value})};
 }
 
 Outcome Solve(const ToBaseRequest& request, TextSink& report, TextSink&) {

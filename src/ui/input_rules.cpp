@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "core/convert_from_decimal.h"
 #include "platform/line_input.h"
 #include "ui/number_form.h"
 #include "ui/prompt_messages.h"
@@ -31,11 +30,10 @@ BaseVerdict CheckBase(std::string_view word) {
   return {static_cast<int>(base), nullptr};
 }
 
-DecimalVerdict CheckLadderDecimal(std::string_view word, int precision) {
-  Real typed = 0;
-  if (!ParseDecimal(word, typed)) return {0, kNotADecimal};
-  const Real value = CutToPrecision(typed, precision);
-  if (!FitsLadder(value)) return {0, kTooLargeForLadder};
+DecimalVerdict CheckDecimal(std::string_view word) {
+  Real value = 0;
+  if (!ParseDecimal(word, value)) return {0, kNotADecimal};
+  if (DecimalPlaces(value) > kMostTypedPlaces) return {0, kTooManyPlaces};
   return {value, nullptr};
 }
 
@@ -47,11 +45,6 @@ TypedNumber TypedNumeral(std::string_view dos_text) {
   TypedNumber typed{std::string(dos_text), std::string(dos_text)};
   std::replace(typed.numeral.begin(), typed.numeral.end(), ',', '.');
   return typed;
-}
-
-Real CutToPrecision(const Real& value, int precision) {
-  const Real power(IntegerPower(10, precision));
-  return Int(value * power) / power;
 }
 
 }  // namespace radix

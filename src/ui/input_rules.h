@@ -29,21 +29,18 @@ struct BaseVerdict {
 };
 BaseVerdict CheckBase(std::string_view word);
 
-// A decimal that fits the ladder of a conversion: its value cut towards zero
-// to precision places; refused when it is no decimal or too large.
+// A decimal, its exact value; refused when it is no decimal or has more than
+// kMostTypedPlaces digits after its point.
 struct DecimalVerdict {
   Real value;
   const char* refusal = nullptr;
 };
-DecimalVerdict CheckLadderDecimal(std::string_view word, int precision);
+DecimalVerdict CheckDecimal(std::string_view word);
 
 // A number of the base as DOS text, its blanks around already dropped: the
 // screen lines (CP866) of its refusal (NumberRefusal), none when it is good.
 std::vector<std::string> CheckNumeral(std::string_view dos_text, int base);
 // A good number as typed and as the numeral the steps work with.
 TypedNumber TypedNumeral(std::string_view dos_text);
-
-// The value cut towards zero to precision places, as every decimal typed is cut.
-Real CutToPrecision(const Real& value, int precision);
 
 }  // namespace radix

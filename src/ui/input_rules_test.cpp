@@ -72,19 +72,22 @@ TEST_F(InputRulesTest, BasesAreTakenAndRefusedAlikeAtThePromptAndAsWords) {
             (Verdict{"", "ОШИБКА, основание должно быть между 2 и 16"}));
 }
 
-TEST_F(InputRulesTest, DecimalsAreTakenAndRefusedAlike) {
-  for (const char* text : {"12.375", "-0,5", "1e3", "2.71828", "5.", "abc", "1,5,", "1e64", "9223372036854775807.9",
-                           "9223372036854775808", "-9223372036854775808"}) {
-    const Verdict prompt =
-        AtThePrompt(text, "0", [&] { return RealToText(AskLadderDecimal(*session_in_use, Ordinal::kAny, 3), 3); });
-    const Verdict word = AsWord([&] { return RealToText(LadderDecimalArgument("число", text, 3), 3); });
+TEST_F(InputRulesTest, DecimalsAreTakenExactlyAndRefusedAlike) {
+  auto typed = [](const Real& value) { return RealToText(value, DecimalPlaces(value)); };
+  for (const char* text : {"12.375", "-0,5", "1e3", "2.71828", "5.", "abc", "1,5,", "1e64", "9223372036854775808",
+                           "0.12345678901234567890", "0.123456789012345678901", "1e-21", "1e-20"}) {
+    const Verdict prompt = AtThePrompt(text, "0", [&] { return typed(AskDecimal(*session_in_use, Ordinal::kAny)); });
+    const Verdict word = AsWord([&] { return typed(DecimalArgument("число", text)); });
     EXPECT_EQ(prompt, word) << text;
   }
-  EXPECT_EQ(
-      AtThePrompt("2.71828", "0", [&] { return RealToText(AskLadderDecimal(*session_in_use, Ordinal::kAny, 3), 3); }),
-      (Verdict{"2.718", ""}));
-  EXPECT_EQ(AsWord([] { return RealToText(LadderDecimalArgument("число", "1,5,", 3), 3); }),
+  EXPECT_EQ(AtThePrompt("2.71828", "0", [&] { return typed(AskDecimal(*session_in_use, Ordinal::kAny)); }),
+            (Verdict{"2.71828", ""}));
+  EXPECT_EQ(AsWord([&] { return typed(DecimalArgument("число", "99999999999999999999")); }),
+            (Verdict{"99999999999999999999", ""}));
+  EXPECT_EQ(AsWord([&] { return typed(DecimalArgument("число", "1,5,")); }),
             (Verdict{"", "ОШИБКА, введено не десятичное число"}));
+  EXPECT_EQ(AsWord([&] { return typed(DecimalArgument("число", "1e-21")); }),
+            (Verdict{"", "ОШИБКА, после точки не больше 20 цифр"}));
 }
 
 TEST_F(InputRulesTest, NumeralsOfABaseAreTakenAndRefusedAlike) {
@@ -102,13 +105,6 @@ TEST_F(InputRulesTest, NumeralsOfABaseAreTakenAndRefusedAlike) {
   EXPECT_EQ(
       AsWord([] { return NumeralArgument("число", "102", 2).numeral; }),
       (Verdict{"", "ОШИБКА, двоичное число не должно содержать цифру 2, оно может содержать цифры только от 0 до 1"}));
-}
-
-TEST(InputRules, CutToPrecisionCutsTowardsZero) {
-  EXPECT_EQ(CutToPrecision(Decimal("2.71828"), 3), Decimal("2.718"));
-  EXPECT_EQ(CutToPrecision(Decimal("-2.71828"), 3), Decimal("-2.718"));
-  EXPECT_EQ(CutToPrecision(Decimal("-0.0004"), 3), 0);
-  EXPECT_EQ(CutToPrecision(Decimal("9.99"), 0), 9);
 }
 
 }  // namespace

@@ -69,14 +69,14 @@ TypedNumber AskNumber(Session& session, Ordinal ordinal, int base) {
   }
 }
 
-Real AskLadderDecimal(Session& session, Ordinal ordinal, int precision) {
+Real AskDecimal(Session& session, Ordinal ordinal) {
   Console& con = session.console;
   for (;;) {
     con.Write(ScreenText("введите "));
     WriteOrdinal(con, ordinal);
     con.Write(ScreenText("десятичное число: "));
     con.SetColor(session.settings.info_color);
-    const DecimalVerdict answer = CheckLadderDecimal(ReadFirstWord(con), precision);
+    const DecimalVerdict answer = CheckDecimal(ReadFirstWord(con));
     con.SetColor(session.settings.main_color);
     if (answer.refusal == nullptr) return answer.value;
     ShowError(session, ScreenText(answer.refusal));

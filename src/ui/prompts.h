@@ -21,8 +21,7 @@ int AskBase(Session& session);
 // "." or ",", with a digit at least. A blank line is no answer; any other
 // line is refused with a message about its first wrong character.
 TypedNumber AskNumber(Session& session, Ordinal ordinal, int base);
-// A decimal number, cut towards zero to precision places, that fits the
-// ladder of a conversion (below 2^63 in magnitude).
-Real AskLadderDecimal(Session& session, Ordinal ordinal, int precision);
+// A decimal number, exactly as typed, at most 20 digits after its point.
+Real AskDecimal(Session& session, Ordinal ordinal);
 
 }  // namespace radix

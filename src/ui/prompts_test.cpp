@@ -236,99 +236,63 @@ TEST_F(PromptsTest, AskNumberRefusesWithTheFirstWrongCharacterAndAsksAgain) {
   }
 }
 
-TEST_F(PromptsTest, AskLadderDecimalCutsTowardsZeroToPrecision) {
+TEST_F(PromptsTest, AskDecimalTakesTheNumberExactly) {
   struct Case {
-    uint8_t precision;
     const char* line;
     Real expected;
   } cases[] = {
-      {3, "2.71828", Decimal("2.718")},
-      {3, "-2.71828", Decimal("-2.718")},
-      {3, "0.0004", 0},
-      {3, "1e3", 1000},
-      {0, "9.99", 9},
-      {0, "-9.99", -9},
-      {8, "1.123456789", Decimal("1.12345678")},
-      {3, "5.", 5},
-      {3, "  7.5 rest", Decimal("7.5")},
-      {12, "0.1234567891", Decimal("0.12345678")},  // above 8 works as 8
-      {8, "9.2e18", Decimal("9.2e18")},
-      {3, "25,75", Decimal("25.75")},
-      {3, "-0,0015", Decimal("-0.001")},
+      {"2.71828", Decimal("2.71828")},
+      {"-0.0004", Decimal("-0.0004")},
+      {"1e3", 1000},
+      {"5.", 5},
+      {"  7.5 rest", Decimal("7.5")},
+      {"9.2e18", Decimal("9.2e18")},
+      {"25,75", Decimal("25.75")},
+      {"-0", 0},
+      {"0.12345678901234567890", Decimal("0.1234567890123456789")},
   };
   for (const Case& c : cases) {
-    settings.precision = c.precision;
     TestConsole keys;
     keys.TypeLine(c.line);
     Session session{keys, settings, reports};
     Real value = -1;
-    EXPECT_EQ(Run([&] { value = AskLadderDecimal(session, Ordinal::kAny, EffectivePrecision(session.settings)); }), -1)
-        << c.line;
+    EXPECT_EQ(Run([&] { value = AskDecimal(session, Ordinal::kAny); }), -1) << c.line;
     EXPECT_EQ(value, c.expected) << c.line;
     EXPECT_EQ(keys.KeysLeft(), 0u);
   }
 }
 
-TEST_F(PromptsTest, AskLadderDecimalCutToZeroIsPlainZero) {
-  for (const char* line : {"-0.0004", "-0", "-0.0"}) {
-    TestConsole keys;
-    keys.TypeLine(line);
-    Session session{keys, settings, reports};
-    Real value = -1;
-    Run([&] { value = AskLadderDecimal(session, Ordinal::kAny, EffectivePrecision(session.settings)); });
-    EXPECT_EQ(value, 0) << line;
-  }
-}
-
-TEST_F(PromptsTest, AskLadderDecimalPromptsAndRefusesWhatIsNoNumber) {
+TEST_F(PromptsTest, AskDecimalPromptsAndRefusesWhatIsNoNumber) {
   settings.precision = 8;
-  for (const std::string& line : {std::string("1,5,"), std::string("abc"), std::string("1e64"), std::string("-4.25")})
+  for (const std::string& line :
+       {std::string("1,5,"), std::string("abc"), std::string("1e64"), std::string("1e-21"), std::string("-4.25")})
     console.TypeLine(line);
   Real value = 0;
-  EXPECT_EQ(Run([&] { value = AskLadderDecimal(session, Ordinal::kSecond, EffectivePrecision(session.settings)); }),
-            -1);
+  EXPECT_EQ(Run([&] { value = AskDecimal(session, Ordinal::kSecond); }), -1);
   EXPECT_EQ(value, Decimal("-4.25"));
   EXPECT_EQ(ScreenRow(1), "введите второе десятичное число: 1,5,");
   EXPECT_EQ(ScreenRow(2), "ОШИБКА, введено не десятичное число");
   EXPECT_EQ(ScreenRow(3), "введите второе десятичное число: abc");
   EXPECT_EQ(ScreenRow(4), "ОШИБКА, введено не десятичное число");
   EXPECT_EQ(ScreenRow(6), "ОШИБКА, введено не десятичное число");
-  EXPECT_EQ(ScreenRow(7), "введите второе десятичное число: -4.25");
+  EXPECT_EQ(ScreenRow(8), "ОШИБКА, после точки не больше 20 цифр");
+  EXPECT_EQ(ScreenRow(9), "введите второе десятичное число: -4.25");
   EXPECT_EQ(ColorAt(1, 1), kMain);
   EXPECT_EQ(ColorAt(34, 1), kInfo);
   EXPECT_EQ(ColorAt(1, 2), kError);
-  EXPECT_EQ(ColorAt(1, 7), kMain);
-  EXPECT_EQ(ColorAt(34, 7), kInfo);
+  EXPECT_EQ(ColorAt(1, 8), kError);
+  EXPECT_EQ(ColorAt(1, 9), kMain);
+  EXPECT_EQ(ColorAt(34, 9), kInfo);
   EXPECT_EQ(console.Screen().Color(), kMain);
 }
 
 // Every digit of a long typed number counts: nothing is read as a nearby float.
-TEST_F(PromptsTest, AskLadderDecimalKeepsEveryDigit) {
-  settings.precision = 8;
-  const std::string huge = std::string(18, '9') + "." + std::string(200, '9');
+TEST_F(PromptsTest, AskDecimalKeepsEveryDigit) {
+  const std::string huge = std::string(40, '9') + "." + std::string(20, '9');
   console.TypeLine(huge);
   Real value = 0;
-  EXPECT_EQ(Run([&] { value = AskLadderDecimal(session, Ordinal::kAny, EffectivePrecision(session.settings)); }), -1);
-  EXPECT_EQ(value, Real(IntegerPower(10, 26) - 1) / Real(IntegerPower(10, 8)));
-}
-
-}  // namespace
-
-namespace {
-
-TEST_F(PromptsTest, AskLadderDecimalRefusesWholePartsFrom2To63Up) {
-  for (const char* line : {"9223372036854775808", "-9223372036854775808.5", "-9223372036854775807.9"}) {
-    console.TypeLine(line);
-  }
-  Real value = 0;
-  EXPECT_EQ(Run([&] { value = AskLadderDecimal(session, Ordinal::kAny, 3); }), -1);
-  EXPECT_EQ(value, Decimal("-9223372036854775807.9"));
-  const std::string refusal = "ОШИБКА, число слишком велико, по модулю оно должно быть меньше 2^63";
-  EXPECT_EQ(ScreenRow(1), "введите десятичное число: 9223372036854775808");
-  EXPECT_EQ(ScreenRow(2), refusal);
-  EXPECT_EQ(ColorAt(1, 2), settings.error_color);
-  EXPECT_EQ(ScreenRow(4), refusal);
-  EXPECT_EQ(ScreenRow(5), "введите десятичное число: -9223372036854775807.9");
+  EXPECT_EQ(Run([&] { value = AskDecimal(session, Ordinal::kAny); }), -1);
+  EXPECT_EQ(value, Real(IntegerPower(10, 60) - 1) / Real(IntegerPower(10, 20)));
 }
 
 }  // namespace

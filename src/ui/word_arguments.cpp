@@ -64,10 +64,10 @@ TypedNumber NumeralArgument(std::string_view name, std::string_view text, int ba
   return TypedNumeral(dos);
 }
 
-Real LadderDecimalArgument(std::string_view name, std::string_view text, int precision) {
+Real DecimalArgument(std::string_view name, std::string_view text) {
   text = WithoutBlanksAround(text);
   RefuseLong(name, text.size(), "числе");
-  const DecimalVerdict verdict = CheckLadderDecimal(text, precision);
+  const DecimalVerdict verdict = CheckDecimal(text);
   if (verdict.refusal != nullptr) RefuseArgument(name, text, verdict.refusal);
   return verdict.value;
 }

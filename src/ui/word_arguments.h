@@ -23,8 +23,8 @@ struct BadInput {
 int BaseArgument(std::string_view name, std::string_view text);
 // A number of the base: an optional "-", digits of the base and at most one "." or ",".
 TypedNumber NumeralArgument(std::string_view name, std::string_view text, int base);
-// A decimal number, cut towards zero to precision places, below 2^63 in magnitude.
-Real LadderDecimalArgument(std::string_view name, std::string_view text, int precision);
+// A decimal number, exactly as typed, at most 20 digits after its point.
+Real DecimalArgument(std::string_view name, std::string_view text);
 // UTF-8 text as DOS text (CP866), as typed keys arrive; every character must
 // have a DOS code, and a line of the menus must hold it.
 std::string DosTextArgument(std::string_view name, std::string_view text);

@@ -1,6 +1,7 @@
 #include "core/code_division.h"
 
 #include "core/code_pages.h"
+#include "core/column_addition.h"
 #include "core/digit_strings.h"
 #include "core/long_division.h"
 #include "core/numeral.h"
@@ -44,17 +45,11 @@ CodeQuotient DivideWithoutRestoring(std::string remainder, const std::string& di
   bool negative = false;
   for (int k = 1; k <= fraction_digit_limit; ++k) {
     ShiftCodeLeft(remainder);
-    WriteBlanks(steps, k);
-    steps.WriteLine(remainder);
     const std::string& addend = negative ? direct : complement;
-    WriteBlanks(steps, k - 1);
-    steps.WriteLine("+" + addend);
+    const std::string shifted = remainder;
     remainder = ToWidth(AddDigitStrings(2, remainder, addend), width);
-    WriteBlanks(steps, k);
-    WriteRepeated(steps, static_cast<int>(width), '-');
-    steps.WriteLine();
-    WriteBlanks(steps, k);
-    steps.WriteLine(remainder);
+    // Each step's column stands one place further to the right.
+    WriteColumn({shifted, '+', addend, remainder}, k - 1, steps);
     steps.WriteLine();
     negative = remainder[0] != '0';
     result.quotient += negative ? '0' : '1';

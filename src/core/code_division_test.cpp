@@ -39,18 +39,33 @@ TEST(DivisionInCodesTest, WorkedExample) {
                                   FileText("[B]пк = 0.0.100"),
                                   FileText("[B]дк = 1.1.100"),
                                   "",
-                                  " 0.0.110",
-                                  "+1.1.100",
-                                  " -------",
-                                  " 0.0.010",
+                                  "  0.0.110",
+                                  "+ 1.1.100",
+                                  "---------",
+                                  "  0.0.010",
                                   "",
-                                  "  0.0.100",
-                                  " +1.1.100",
-                                  "  -------",
-                                  "  0.0.000",
+                                  "   0.0.100",
+                                  " + 1.1.100",
+                                  " ---------",
+                                  "   0.0.000",
                                   "",
                                   "",
                                   FileText("окончательный результат равен: -0.11")}));
+}
+
+// Every step's addition is a column of codes of one width, one place further
+// to the right than the step before, whether it adds the complement code or,
+// after a negative remainder, the direct code.
+TEST(DivisionInCodesTest, EachStepAddsInAColumnOfItsOwn) {
+  StringSink steps;
+  DivideInCodes({"0.0.101", "1.0.11", "0.0.101", "0.0.110", "1.1.010"}, 4, steps);
+  const Lines& lines = steps.Lines();
+  const auto first = std::find(lines.begin(), lines.end(), FileText("[B]дк = 1.1.010"));
+  ASSERT_GE(lines.end() - first, 22);
+  EXPECT_EQ(Lines(first + 2, first + 22), (Lines{"  0.1.010",    "+ 1.1.010",    "---------",    "  0.0.100",    "",
+                                                 "   0.1.000",   " + 1.1.010",   " ---------",   "   0.0.010",   "",
+                                                 "    0.0.100",  "  + 1.1.010",  "  ---------",  "    1.1.110",  "",
+                                                 "     1.1.100", "   + 0.0.110", "   ---------", "     0.0.010", ""}));
 }
 
 // After a negative remainder the direct code is added, after another the complement code.

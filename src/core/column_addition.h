@@ -1,4 +1,5 @@
-// Addition of two signed numerals in a base, written in a column.
+// Addition of two signed numerals in a base, written in a column the way it is
+// written at school: every digit under the digit of the same place.
 #pragma once
 
 #include <string>
@@ -7,9 +8,28 @@
 
 namespace radix {
 
-// "сложим числа:", an empty line, then both operands and the sum right-aligned
-// to a width of two more than the longer operand, with a rule of that width
-// above the sum (a longer sum stands unindented). Gives the sum.
+// "сложим числа:", an empty line, then the column: the rows stand with their
+// points in one column and a shorter fraction is filled with zeros, so that
+// every row, the sum's too, has as many digits after the point as the longer
+// fraction. Numbers of one sign stand as given with "+" at the left of the
+// second row; numbers of different signs are a subtraction of magnitudes: the
+// larger magnitude on top, the smaller below with "-" at its left. The sum row
+// has no leading zeros, a "0" before a leading point, the result's sign and no
+// sign on zero. Gives the sum in normal form (NormalNumeral).
 std::string AddInColumn(int base, const std::string& a, const std::string& b, TextSink& steps);
+
+// The three rows of a column, all with the same number of characters after the
+// point, so that standing by their right ends puts the points in one column.
+struct ColumnRows {
+  std::string top;
+  char operation;  // '+' or '-', written at the left of the bottom row
+  std::string bottom;
+  std::string result;
+};
+
+// Writes the rows after indent blanks: the operation and a blank at the left
+// of the bottom row, two blanks at the left of the others, the rows standing
+// by their right ends, and above the result a rule as long as the longest row.
+void WriteColumn(const ColumnRows& rows, int indent, TextSink& steps);
 
 }  // namespace radix

@@ -13,9 +13,9 @@ namespace {
 
 using Lines = std::vector<std::string>;
 
-// The column is right-aligned as strings, two wider than the longer operand;
-// signs count in the lengths and a longer sum stands unindented.
-TEST(ColumnAdditionTest, Layouts) {
+// The points stand in one column, every row filled to the longer fraction; a
+// sum of different signs is the larger magnitude less the smaller.
+TEST(ColumnAdditionTest, RowsStandByThePoint) {
   struct Case {
     int base;
     std::string a;
@@ -25,25 +25,38 @@ TEST(ColumnAdditionTest, Layouts) {
   };
   const std::string ones(200, '1');
   const Case cases[] = {
-      {10, "1.5", "10", {"  1.5", "   10", "-----", " 11.5"}, "11.5"},
-      {10, "1234", "0.0001", {"    1234", "  0.0001", "--------", "1234.0001"}, "1234.0001"},
-      {10, "-5", "3", {"  -5", "   3", "----", "  -2"}, "-2"},
-      {10, "-5", "5", {"  -5", "   5", "----", "  -0"}, "-0"},
-      {10, "0.5", "0.25", {"   0.5", "  0.25", "------", "   .75"}, ".75"},
-      {16, "-1a.8", "f.c", {"  -1a.8", "    f.c", "-------", "   -A.C"}, "-A.C"},
+      {2, "101101.101", "11.1", {"  101101.101", "+     11.100", "------------", "  110001.001"}, "110001.001"},
+      {10, "0.5", "0.25", {"  0.50", "+ 0.25", "------", "  0.75"}, "0.75"},
+      {2, "0.1", "-0.1", {"  0.1", "- 0.1", "-----", "  0.0"}, "0"},
+      {10, "-1.5", "1.5", {"  1.5", "- 1.5", "-----", "  0.0"}, "0"},
+      {10, "-1.5", "-2.25", {"  -1.50", "+ -2.25", "-------", "  -3.75"}, "-3.75"},
+      {16, "FF.8", "-1.C", {"  FF.8", "-  1.C", "------", "  FD.C"}, "FD.C"},
+      {10, "99.99", "0.01", {"   99.99", "+   0.01", "--------", "  100.00"}, "100"},
+      {10, "5", "-12.5", {"  12.5", "-  5.0", "------", "  -7.5"}, "-7.5"},
+      {10, "-5", "5", {"  5", "- 5", "---", "  0"}, "0"},
+      {10, "0.25", "0.75", {"  0.25", "+ 0.75", "------", "  1.00"}, "1"},
+      {10, "1234", "0.0001", {"  1234.0000", "+    0.0001", "-----------", "  1234.0001"}, "1234.0001"},
+      {10, "15.", "3", {"  15", "+  3", "----", "  18"}, "18"},
+      {16, "-1a.8", "f.c", {"  1a.8", "-  f.c", "------", "  -A.C"}, "-A.C"},
       {2,
        ones,
        "1",
-       {"  " + ones, std::string(201, ' ') + "1", std::string(202, '-'), " 1" + std::string(200, '0')},
+       {"   " + ones, "+" + std::string(201, ' ') + "1", std::string(203, '-'), "  1" + std::string(200, '0')},
        "1" + std::string(200, '0')},
   };
   for (const Case& c : cases) {
     StringSink steps;
-    EXPECT_EQ(AddInColumn(c.base, c.a, c.b, steps), c.sum);
+    EXPECT_EQ(AddInColumn(c.base, c.a, c.b, steps), c.sum) << c.a << " + " << c.b;
     Lines lines = {FileText("сложим числа:"), ""};
     lines.insert(lines.end(), c.column.begin(), c.column.end());
     EXPECT_EQ(steps.Lines(), lines) << c.a << " + " << c.b;
   }
+}
+
+TEST(ColumnAdditionTest, AColumnStandsAfterItsIndent) {
+  StringSink steps;
+  WriteColumn({"0.0.110", '+', "1.1.100", "0.0.010"}, 3, steps);
+  EXPECT_EQ(steps.Lines(), (Lines{"     0.0.110", "   + 1.1.100", "   ---------", "     0.0.010"}));
 }
 
 }  // namespace

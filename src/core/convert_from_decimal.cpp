@@ -34,11 +34,11 @@ std::string WriteLadder(TextSink& steps, int base, BigInt n) {
     steps.WriteLine();
     WriteBlanks(steps, width / 2 + i * width);
     const BigInt remainder = n % base;
-    n /= base;
     steps.Write(remainder.str());
     WriteBlanks(steps, width / 2);
     steps.Write("|");
     WriteBlanks(steps, width - DecimalDigitCount(n));
+    n /= base;
     steps.Write(n.str());
     digits.insert(digits.begin(), DigitOf(remainder));
   }

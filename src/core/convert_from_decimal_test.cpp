@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "core/convert_to_decimal.h"
+#include "core/numeral.h"
 #include "core/text_sink.h"
 #include "testing/exact_values.h"
 #include "testing/sink_lines.h"
@@ -37,7 +38,10 @@ TEST(ConvertFromDecimal, SolverGivesTheNumberFirst) {
   StringSink report;
   SolveToBase(16, 255, 0, report);
   EXPECT_EQ(Utf8Lines(report).front(), "дано число: 255");
-  EXPECT_EQ(Utf8Lines(report).back(), "шестнадцатеричное число равно: FF");
+  const std::vector<std::string> lines = Utf8Lines(report);
+  EXPECT_EQ(std::vector<std::string>(lines.end() - 3, lines.end()),
+            (std::vector<std::string>{"шестнадцатеричное число равно: FF", "",
+                                      "Ответ: 255 в десятичной системе = FF в шестнадцатеричной системе"}));
 }
 
 // A zero, a negative value without an integer part, and no places at all.
@@ -53,13 +57,13 @@ TEST(ConvertFromDecimal, SolverReportsAtTheirPrecision) {
        0,
        {"дано число: 0.000", "", "переводим число 0.000 в пятеричную систему счисления", "", "1) перевод целой части",
         "", "0", "", "целая часть пятеричного числа равна: 0", "", "2) перевод дробной части", "", " 0.000", "-------",
-        "", "пятеричное число равно: 0"}},
+        "", "пятеричное число равно: 0", "", "Ответ: 0 в десятичной системе = 0 в пятеричной системе"}},
       {3,
        2,
        Decimal("-0.5"),
        {"дано число: -0.500", "", "переводим число -0.500 в двоичную систему счисления", "", "1) перевод целой части",
-        "", "0", "", "целая часть двоичного числа равна: -0", "", "2) перевод дробной части", "", " 0.500", "-------",
-        "0.000|1", "", "двоичное число равно: -0.1"}},
+        "", "0", "", "целая часть двоичного числа равна: 0", "", "2) перевод дробной части", "", " 0.500", "-------",
+        "0.000|1", "", "двоичное число равно: -0.1", "", "Ответ: -0.5 в десятичной системе = -0.1 в двоичной системе"}},
       {0,
        2,
        5,
@@ -82,12 +86,47 @@ TEST(ConvertFromDecimal, SolverReportsAtTheirPrecision) {
         " 0",
         "----",
         "",
-        "двоичное число равно: 101"}},
+        "двоичное число равно: 101",
+        "",
+        "Ответ: 5 в десятичной системе = 101 в двоичной системе"}},
   };
   for (const auto& c : cases) {
     StringSink report;
     SolveToBase(c.base, c.value, c.precision, report);
     EXPECT_EQ(Utf8Lines(report), c.report) << c.value;
+  }
+}
+
+// A fraction that does not end in the base: the period found from the exact
+// value, or the result cut short and said to be so.
+TEST(ConvertFromDecimal, SolverStatesThePeriodOrTheApproximation) {
+  const struct {
+    int base;
+    const char* decimal;
+    int precision;
+    std::vector<std::string> last_lines;
+  } cases[] = {
+      {2,
+       "0.1",
+       3,
+       {"двоичное число равно: 0.00011001100110011", "дробь периодическая: 0.1 = 0.0(0011)", "",
+        "Ответ: 0.1 в десятичной системе = 0.0(0011) в двоичной системе"}},
+      {16,
+       "-12.7",
+       3,
+       {"шестнадцатеричное число равно: -C.B33", "дробь периодическая: -12.7 = -C.B(3)", "",
+        "Ответ: -12.7 в десятичной системе = -C.B(3) в шестнадцатеричной системе"}},
+      {2,
+       "3.14159",
+       5,
+       {"двоичное число равно: 11.00100100001111110011111", "дробь периодическая, период длиннее 60 цифр", "",
+        "Ответ: 3.14159 в десятичной системе = 11.00100100001111110011111... в двоичной системе (приближённо)"}},
+  };
+  for (const auto& c : cases) {
+    StringSink report;
+    SolveToBase(c.base, Decimal(c.decimal), c.precision, report);
+    const std::vector<std::string> lines = Utf8Lines(report);
+    EXPECT_EQ(std::vector<std::string>(lines.end() - 4, lines.end()), c.last_lines) << c.decimal;
   }
 }
 
@@ -102,17 +141,17 @@ TEST(ConvertFromDecimal, Numerals) {
       {3, 2, Decimal("0.5"), "0.1"},
       {3, 2, Decimal("-0.5"), "-0.1"},
       {3, 2, Decimal("-5.25"), "-101.01"},
-      {3, 16, Decimal("255.0004"), "FF.001"},          // a quotient's fraction below 10^-3 still has digits
-      {3, 2, Decimal("0.2"), "0.001100110011001100"},  // exact: no drift in the last rows
-      {8, 2, Decimal("0.1"), "0.0001100110011001100110011001100110011001100110"},
+      {3, 16, Decimal("255.0004"), "FF.001"},        // a quotient's fraction below 10^-3 still has digits
+      {3, 2, Decimal("0.2"), "0.0011001100110011"},  // exact: no drift in the last rows
+      {8, 2, Decimal("0.1"), "0.000110011001100110011001100110011001100110011"},
       {3, 16, Decimal("2147483647"), "7FFFFFFF"},
       {3, 16, Decimal("1e10"), "2540BE400"},
       {3, 16, Decimal("9223372036854775807"), "7FFFFFFFFFFFFFFF"},
-      {3, 2, Decimal("0.001"), "0.000000000100000110"},
+      {3, 2, Decimal("0.001"), "0.00000000010000011"},
       {3, 10, Real(1, 3), "0.3333"},
       {3, 2, Real(-7, 2), "-11.1"},
-      {3, 2, Decimal("0.1"), "0.000110011001100110"},  // stops after 18 digits
-      {3, 3, Decimal("0.5"), "0.11111111"},            // after 8
+      {3, 2, Decimal("0.1"), "0.00011001100110011"},  // stops after 18 digits, the last a 0
+      {3, 3, Decimal("0.5"), "0.11111111"},           // after 8
       {3, 16, Decimal("43981"), "ABCD"},
       {3, 16, Decimal("65535.75"), "FFFF.C"},
       {3, 16, Decimal("1e12"), "E8D4A51000"},
@@ -221,7 +260,7 @@ TEST(ConvertFromDecimal, RandomValuesToEveryBaseAndBack) {
 
     StringSink steps;
     const std::string digits = ConvertFromDecimal(base, Decimal(typed), places, steps);
-    ASSERT_EQ(digits, numeral);
+    ASSERT_EQ(digits, NormalNumeral(numeral));
 
     StringSink expansion;
     const Real value = ConvertToDecimal(base, digits, places, expansion);

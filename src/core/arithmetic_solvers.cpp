@@ -141,7 +141,7 @@ CheckResult SolveMultiplicationByDecimal(int base, const Real& x, const Real& y,
 
 void SolveDivisionDirect(int base, const TypedPair& given, int precision, TextSink& report) {
   WriteGivenPair(given, report);
-  DivideLong(base, given.a, given.b, "", FractionDigitLimit(base, precision), report);
+  DivideLong(base, given.a, given.b, FractionDigitLimit(base, precision), report);
 }
 
 CheckResult SolveDivisionByDecimal(int base, const Real& x, const Real& y, int precision, TextSink& report,
@@ -152,9 +152,7 @@ CheckResult SolveDivisionByDecimal(int base, const Real& x, const Real& y, int p
                   ConvertOperand(base, x, precision, report),
                   ConvertFromDecimal(base, y, precision, report),
                   ""};
-  // The quotient worked out beforehand, for the corner's head.
-  const std::string head = ConvertOperand(base, x / y, precision, scratch);
-  done.result = DivideLong(base, done.a, done.b, head, FractionDigitLimit(base, precision), report);
+  done.result = DivideLong(base, done.a, done.b, FractionDigitLimit(base, precision), report);
   return CheckAgainstDecimal(base, done, precision, report, scratch);
 }
 

@@ -236,7 +236,7 @@ CheckResult SolveMultiplicationByDecimal(int base, const Real& x, const Real& y,
 
 void SolveDivisionDirect(int base, const TypedPair& given, int precision, TextSink& report) {
   WriteGivenPair(given, report);
-  const std::string quotient = DivideLong(base, given.a, given.b, "", FractionDigitLimit(base, precision), report);
+  const std::string quotient = DivideLong(base, given.a, given.b, FractionDigitLimit(base, precision), report);
   WriteDirectAnswer(base, ArithmeticOperation::kDivision, given, quotient, report);
 }
 
@@ -248,9 +248,7 @@ CheckResult SolveDivisionByDecimal(int base, const Real& x, const Real& y, int p
                   ConvertOperand(base, x, precision, report),
                   ConvertFromDecimal(base, y, precision, report),
                   ""};
-  // The quotient worked out beforehand, for the corner's head.
-  const std::string head = ConvertOperand(base, x / y, precision, scratch);
-  done.result = DivideLong(base, done.a, done.b, head, FractionDigitLimit(base, precision), report);
+  done.result = DivideLong(base, done.a, done.b, FractionDigitLimit(base, precision), report);
   return CheckAgainstDecimal(base, done, precision, report, scratch);
 }
 

@@ -114,14 +114,14 @@ TEST(ArithmeticSolversTest, DirectReports) {
        {"7", "7", "2", "2"},
        3,
        {"даны числа: 7 и 2", "", "получим знак результата:", "", "0 xor 0 = 0", "", "поделим модули чисел:", "", "7|2",
-        "6|-", "-|", "10", "10", "--", " 0", "", "окончательный результат равен: 3.5"}},
+        "6|---", "-|3.5", "10", "10", "--", " 0", "", "окончательный результат равен: 3.5"}},
       {"0 / 5",
        SolveDivisionDirect,
        10,
        {"0", "0", "5", "5"},
        3,
        {"даны числа: 0 и 5", "", "получим знак результата:", "", "0 xor 0 = 0", "", "поделим модули чисел:", "", "0|5",
-        "", "окончательный результат равен: 0"}},
+        " |-", " |0", "", "окончательный результат равен: 0"}},
   };
   for (const auto& c : cases) {
     StringSink report;
@@ -147,7 +147,7 @@ TEST(ArithmeticSolversTest, DirectDivisionsDigitsFollowThePrecision) {
     const Lines lines = Utf8Lines(report);
     ASSERT_GE(lines.size(), 9u);
     EXPECT_EQ(lines[4], c.signs) << c.a << " / " << c.b;
-    EXPECT_EQ(lines.back(), "окончательный результат равен: " + c.result);
+    EXPECT_NE(std::find(lines.begin(), lines.end(), "окончательный результат равен: " + c.result), lines.end());
   }
 }
 
@@ -441,13 +441,13 @@ TEST(ArithmeticSolversTest, ByWayOfDecimalChecksAndKeepsTheQuietStepsApart) {
   EXPECT_EQ(lines.back(), "3.000 = 3.000");
   EXPECT_TRUE(scratch.Lines().empty());
 
-  // The quotient is converted twice, both times into the scratch lines only.
+  // The quotient is converted once more, into the scratch lines only.
   StringSink quotient_report;
   StringSink quotient_scratch;
   EXPECT_EQ(SolveDivisionByDecimal(10, Decimal("7"), Decimal("2"), 3, quotient_report, quotient_scratch),
             CheckResult::kAgrees);
   const Lines quiet = Utf8Lines(quotient_scratch);
-  EXPECT_EQ(std::count(quiet.begin(), quiet.end(), "десятичное число равно: 3.5"), 2);
+  EXPECT_EQ(std::count(quiet.begin(), quiet.end(), "десятичное число равно: 3.5"), 1);
   EXPECT_EQ(Utf8Lines(quotient_report).back(), "3.500 = 3.500");
 }
 

@@ -1,31 +1,19 @@
 #include "core/long_division.h"
 
 #include <algorithm>
+#include <vector>
 
 #include "core/code_pages.h"
+#include "core/convert_to_decimal.h"
 #include "core/digit_strings.h"
 #include "core/digits.h"
 #include "core/numeral.h"
+#include "core/periodic_fraction.h"
 #include "core/result_sign.h"
 
 namespace radix {
 
 namespace {
-
-// The long division as it goes: the partial remainder A (the dividend at the
-// start), the whole divisor B, the quotient Q, the position np of the next place
-// of A to bring in, and the indent and rule length that place the rows.
-struct LongDivision {
-  uint8_t base;
-  std::string A;
-  std::string B;
-  std::string Q;
-  int np = 1;
-  int steps = 0;  // digits found, counted from the first one after the point
-  int indent = 0;
-  int rule = 0;
-  bool point_done = false;
-};
 
 int Length(const std::string& text) { return static_cast<int>(text.size()); }
 
@@ -55,158 +43,134 @@ void MakeDivisorWhole(std::string& dividend, std::string& divisor) {
   }
 }
 
-// Multiplies the dividend by the base until it is not smaller than the
-// divisor, so that the first place that gives a digit stands before the point.
-int ScaleDividend(std::string& dividend, const std::string& divisor) {
-  int shift = 0;
-  while (CompareMagnitudes(dividend, divisor) < 0) {
-    MultiplyByBase(dividend);
-    ++shift;
-  }
-  return shift;
-}
-
-// Brings places of A into the partial dividend until one of them gives a digit
-// other than 0 (product is then digit times B); each place that gives none
-// puts a 0 into the quotient. False when no place of A is left.
-bool FindNextDigit(LongDivision& s, int& digit, std::string& product) {
-  while (s.np <= Length(s.A)) {
-    if (s.A[s.np - 1] == '.') {
-      s.A.erase(s.np - 1, 1);
-      s.Q += '.';
-      s.point_done = true;
-      ++s.indent;
-      if (s.np > Length(s.A)) return false;
+// The places of the dividend (a magnitude in normal form) as its row shows
+// them: place i, counted from 0 and going on past its last digit with the
+// zeros brought down, stands in column i, or i + 1 past the dividend's point.
+struct DividendPlaces {
+  explicit DividendPlaces(const std::string& dividend)
+      : integer_places(static_cast<int>(IntegerLength(dividend))), has_point(dividend.find('.') != std::string::npos) {
+    for (char ch : dividend) {
+      if (ch != '.') digits += DigitChar(static_cast<int8_t>(DigitValue(ch)));
     }
-    std::string partial = s.A.substr(0, s.np);
-    for (digit = s.base - 1; digit >= 1; --digit) {
-      product = MultiplyByDigit(s.base, s.B, DigitChar(static_cast<int8_t>(digit)));
-      if (CompareMagnitudes(partial, product) >= 0) return true;
+  }
+
+  int Count() const { return Length(digits); }
+  char Digit(int place) const { return place < Count() ? digits[place] : '0'; }
+  int Column(int place) const { return has_point && place >= integer_places ? place + 1 : place; }
+
+  // The digits with their last one under place last, and the dividend's point
+  // among them when they reach across it.
+  std::string Row(std::string row_digits, int last) const {
+    const int first = last - Length(row_digits) + 1;
+    if (has_point && first < integer_places && integer_places <= last) {
+      row_digits.insert(integer_places - first, 1, '.');
     }
-    s.Q += '0';
-    ++s.np;
+    return std::string(Column(first), ' ') + row_digits;
   }
-  return false;
-}
 
-// The head of the corner: the first product beside the rule under the
-// divisor, then the rule under the dividend beside the quotient as it stands.
-void WriteFirstProduct(TextSink& steps, LongDivision& s, const std::string& product) {
-  steps.Write(product);
-  WriteBlanks(steps, Length(s.A) - Length(product));
-  steps.Write("|");
-  WriteRepeated(steps, std::max(Length(s.B), Length(s.Q)), '-');
-  steps.WriteLine();
-  WriteRepeated(steps, s.rule, '-');
-  steps.WriteLine("|" + s.Q);
-  s.Q.clear();
-}
-
-void WriteLaterProduct(TextSink& steps, const LongDivision& s, const std::string& product) {
-  steps.WriteLine();
-  WriteBlanks(steps, s.indent);
-  steps.WriteLine(product);
-  WriteBlanks(steps, s.indent);
-  WriteRepeated(steps, s.rule, '-');
-  steps.WriteLine();
-}
-
-// The places of a numeral after position j (from 1) and before its point.
-int PlacesBeforePoint(const std::string& numeral, int j) {
-  size_t point = numeral.find('.');
-  int end = point == std::string::npos ? Length(numeral) : static_cast<int>(point);
-  return std::max(end - j, 0);
-}
-
-// Writes the product of the digit found at np, subtracts it from A with as
-// many zeros as A has places after np, and leaves the remainder's row open.
-void SubtractProduct(TextSink& steps, LongDivision& s, int digit, std::string product) {
-  const int j = s.np;
-  const int prev = Length(s.A);
-  if (s.steps == 0) {
-    WriteFirstProduct(steps, s, product);
-  } else {
-    WriteLaterProduct(steps, s, product);
+  // A rule under the places from first to last.
+  std::string Rule(int first, int last) const {
+    return std::string(Column(first), ' ') + std::string(Column(last) - Column(first) + 1, '-');
   }
-  while (CompareMagnitudes(s.A, product) >= 0) product += '0';
-  product.pop_back();
-  const std::string old = s.A;
-  s.A = AddDigitStrings(s.base, s.A, "-" + product);
-  const int length = Length(s.A);
-  s.indent += prev - length;
-  s.rule += length - prev;
-  s.Q += DigitChar(static_cast<int8_t>(digit));
-  const bool zero = IsZeroNumeral(s.A);
-  if (zero) s.Q.append(PlacesBeforePoint(old, j), '0');
-  s.np = length - (prev - j) + 1;
-  if (!zero && s.np < 1) {
-    // The subtraction cut off leading zeros of places not yet brought in.
-    s.Q.append(1 - s.np, '0');
-    s.np = 1;
-  }
-  WriteBlanks(steps, s.indent);
-  steps.Write(s.A.substr(0, std::clamp(s.np, 0, length)));
-  if (s.point_done || s.steps == 0) ++s.steps;
+
+  std::string digits;
+  int integer_places;
+  bool has_point;
+};
+
+// The long division as it goes: the quotient's digits, one for each place
+// worked, the remainder, and how many of the digits found count against the
+// fraction digit limit (the first one other than 0, then those other than 0
+// after the point).
+struct LongDivision {
+  uint8_t base;
+  const DividendPlaces& places;
+  std::string divisor;
+  std::string quotient;
+  std::string remainder = "0";
+  int counted = 0;
+};
+
+// The remainder with the digit of the next place brought down.
+std::string BringDown(const std::string& remainder, char digit) {
+  return remainder == "0" ? std::string(1, digit) : remainder + digit;
 }
 
-void BringDownZero(TextSink& steps, LongDivision& s) {
-  s.A += '0';
-  steps.Write("0");
-  if (!s.point_done) {
-    s.Q += '.';
-    s.point_done = true;
+// The largest digit whose product with the divisor is not more than partial,
+// product then being that product; 0 when there is none.
+char LargestDigit(uint8_t base, const std::string& divisor, const std::string& partial, std::string& product) {
+  for (int digit = base - 1; digit >= 1; --digit) {
+    product = MultiplyByDigit(base, divisor, DigitChar(static_cast<int8_t>(digit)));
+    if (CompareMagnitudes(partial, product) >= 0) return DigitChar(static_cast<int8_t>(digit));
   }
-  ++s.rule;
+  return '0';
 }
 
-// The corner layout from its first row: the quotient of dividend by divisor
-// (the divisor whole, the dividend not smaller), digit by digit.
-std::string WriteCorner(uint8_t base, const std::string& dividend, const std::string& divisor, const std::string& head,
-                        int fraction_digit_limit, TextSink& steps) {
-  LongDivision s{base, dividend, divisor, head};
-  s.rule = Length(dividend);
+// One place of the division: the quotient digit it gives and, for a digit
+// other than 0, its rows: the partial dividend (not while it is the first
+// places of the dividend's own row), the product under it and a rule.
+void WorkPlace(LongDivision& s, int place, TextSink& rows) {
+  const std::string partial = BringDown(s.remainder, s.places.Digit(place));
+  std::string product;
+  const char digit = LargestDigit(s.base, s.divisor, partial, product);
+  s.quotient += digit;
+  if (digit == '0') {
+    s.remainder = partial;
+    return;
+  }
+  if (s.counted > 0 || place >= s.places.Count()) rows.WriteLine(s.places.Row(partial, place));
+  rows.WriteLine(s.places.Row(product, place));
+  rows.WriteLine(s.places.Rule(place - Length(partial) + 1, place));
+  s.remainder = AddDigitStrings(s.base, partial, "-" + product);
+  if (s.counted == 0 || place >= s.places.integer_places) ++s.counted;
+}
+
+// The rows under the dividend, ending with the last remainder (none for a
+// dividend of value zero); gives the quotient in normal form.
+std::string WorkPlaces(uint8_t base, const DividendPlaces& places, const std::string& divisor, int fraction_digit_limit,
+                       TextSink& rows) {
+  LongDivision s{base, places, divisor, "", "0", 0};
+  int place = 0;
+  for (;; ++place) {
+    WorkPlace(s, place, rows);
+    if (s.counted > fraction_digit_limit) break;
+    if (place + 1 >= places.Count() && IsZeroNumeral(s.remainder)) break;
+  }
+  if (s.counted > 0) rows.WriteLine(places.Row(s.remainder, place));
+  s.quotient.insert(places.integer_places, 1, '.');
+  return NormalNumeral(s.quotient);
+}
+
+// The text, blanks up to the corner's bar, the bar and what stands beside it.
+std::string BesideBar(const std::string& text, int bar, const std::string& beside) {
+  return text + std::string(bar - Length(text), ' ') + "|" + beside;
+}
+
+// The first row, the divisor's rule and the quotient under it, with the first
+// product and its rule beside them when they fit under the dividend, and the
+// other rows below.
+void WriteCorner(const std::string& dividend, const std::string& divisor, const std::string& quotient,
+                 const std::vector<std::string>& rows, TextSink& steps) {
+  const int bar = Length(dividend);
   steps.WriteLine(dividend + "|" + divisor);
-  while (s.steps <= fraction_digit_limit && !IsZeroNumeral(s.A)) {
-    int digit = 0;
-    std::string product;
-    if (FindNextDigit(s, digit, product)) {
-      SubtractProduct(steps, s, digit, product);
-    } else {
-      BringDownZero(steps, s);
-    }
-  }
-  steps.WriteLine();
-  steps.WriteLine();
-  return s.Q;
+  const bool beside = rows.size() >= 2 && Length(rows[0]) <= bar && Length(rows[1]) <= bar;
+  const std::string rule(std::max(Length(divisor), Length(quotient)), '-');
+  steps.WriteLine(BesideBar(beside ? rows[0] : "", bar, rule));
+  steps.WriteLine(BesideBar(beside ? rows[1] : "", bar, quotient));
+  for (size_t i = beside ? 2 : 0; i < rows.size(); ++i) steps.WriteLine(rows[i]);
 }
 
-// Divides the quotient by the base as often as the dividend was multiplied by it.
-void UndoScaling(std::string& Q, int shift) {
-  if (shift == 0) return;
-  size_t point = Q.find('.');
-  int k = Length(Q);
-  if (point != std::string::npos) {
-    Q.erase(point, 1);
-    k = static_cast<int>(point);
-  }
-  for (; k <= shift; ++k) Q.insert(0, 1, '0');
-  Q.insert(k - shift, 1, '.');
-}
-
-// The magnitudes divided, from the heading to the line after the corner.
-// A dividend of value zero has no digit to find: its quotient is 0.
-std::string DivideMagnitudes(uint8_t base, std::string A, const std::string& B, const std::string& head,
+// The magnitudes (the divisor whole, both in normal form) divided, from the
+// heading to the line after the corner. The corner's head is the quotient,
+// so its rows are worked out first.
+std::string DivideMagnitudes(uint8_t base, const std::string& dividend, const std::string& divisor,
                              int fraction_digit_limit, TextSink& steps) {
   steps.WriteLine(FileText("поделим модули чисел:"));
   steps.WriteLine();
-  if (IsZeroNumeral(A)) {
-    steps.WriteLine(A + "|" + B);
-    steps.WriteLine();
-    return "0";
-  }
-  const int shift = ScaleDividend(A, B);
-  std::string quotient = WriteCorner(base, A, B, head, fraction_digit_limit, steps);
-  UndoScaling(quotient, shift);
+  StringSink rows;
+  const std::string quotient = WorkPlaces(base, DividendPlaces(dividend), divisor, fraction_digit_limit, rows);
+  WriteCorner(dividend, divisor, quotient, rows.Lines(), steps);
+  steps.WriteLine();
   return quotient;
 }
 
@@ -216,18 +180,20 @@ bool IsZeroNumeral(const std::string& numeral) {
   return std::all_of(numeral.begin(), numeral.end(), [](char ch) { return DigitValue(ch) == 0; });
 }
 
-std::string DivideLong(int base, std::string dividend, std::string divisor, const std::string& head,
-                       int fraction_digit_limit, TextSink& steps) {
-  MakeDivisorWhole(dividend, divisor);
+std::string DivideLong(int base, std::string dividend, std::string divisor, int fraction_digit_limit, TextSink& steps) {
+  const std::string given = NormalNumeral(dividend) + " / " + NormalNumeral(divisor);
+  const Real exact = NumeralValue(base, dividend) / NumeralValue(base, divisor);
   const int sign_a = TakeSign(dividend) ? 1 : 0;
   const int sign_b = TakeSign(divisor) ? 1 : 0;
+  MakeDivisorWhole(dividend, divisor);
   steps.WriteLine();
   const int sign = WriteResultSign(sign_a, sign_b, steps);
   steps.WriteLine();
-  std::string quotient =
-      DivideMagnitudes(static_cast<uint8_t>(base), dividend, divisor, head, fraction_digit_limit, steps);
+  std::string quotient = DivideMagnitudes(static_cast<uint8_t>(base), NormalNumeral(dividend), NormalNumeral(divisor),
+                                          fraction_digit_limit, steps);
   if (sign == 1 && quotient != "0") quotient = "-" + quotient;
   steps.WriteLine(FileText("окончательный результат равен: ") + quotient);
+  WritePeriodLine(given, FindPeriod(base, exact), steps);
   return quotient;
 }
 

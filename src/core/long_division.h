@@ -1,7 +1,8 @@
-// Long division of two signed numerals in a base, in the corner layout: the
-// dividend and the divisor on the first row, under the divisor a rule and the
-// quotient, under the dividend each product of a quotient digit and the
-// divisor, a rule, and the remainder with the next place brought down.
+// Long division of two signed numerals in a base, in the corner layout taught
+// at school: the dividend and the divisor on the first row, under the divisor
+// a rule and the quotient, under the dividend each product of a quotient digit
+// and the divisor under the places it is taken from, a rule, and the remainder
+// with the next places brought down.
 #pragma once
 
 #include <string>
@@ -15,14 +16,13 @@ namespace radix {
 bool IsZeroNumeral(const std::string& numeral);
 
 // The steps from the sign of the quotient to "окончательный результат равен: "
-// and the quotient, which it gives. The divisor's point is first moved to its
-// end (the dividend's as many places); the corner goes on until the remainder
-// is zero or, past its first digit, it has found fraction_digit_limit digits
-// other than 0 after its point. head is what
-// the corner shows under its first rule (the quotient worked out beforehand,
-// or empty). A zero quotient is 0 whatever the signs.
+// and the quotient, which it gives in normal form (NormalNumeral), then, for a
+// quotient whose fraction does not end in the base, the period line of the
+// exact quotient. The divisor's point is first moved to its end (the
+// dividend's as many places); the corner goes on until the remainder is zero
+// or, past its first digit other than 0, it has found fraction_digit_limit
+// digits other than 0 after its point. A zero quotient is 0 whatever the signs.
 // Precondition: the divisor is not zero (IsZeroNumeral); the caller checks it.
-std::string DivideLong(int base, std::string dividend, std::string divisor, const std::string& head,
-                       int fraction_digit_limit, TextSink& steps);
+std::string DivideLong(int base, std::string dividend, std::string divisor, int fraction_digit_limit, TextSink& steps);
 
 }  // namespace radix

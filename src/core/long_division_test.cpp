@@ -1,5 +1,6 @@
 #include "core/long_division.h"
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -13,60 +14,79 @@ namespace {
 
 using Lines = std::vector<std::string>;
 
-// The steps up to the first row of the corner.
-Lines Head(const std::string& signs) {
-  return {"", FileText("получим знак результата:"), "", signs, "", FileText("поделим модули чисел:"), ""};
-}
-
-Lines Joined(Lines head, const Lines& tail) {
-  head.insert(head.end(), tail.begin(), tail.end());
-  return head;
-}
+// The steps before the first row of the corner.
+constexpr size_t kLinesBeforeCorner = 7;
 
 std::string ResultLine(const std::string& quotient) { return FileText("окончательный результат равен: ") + quotient; }
 
-TEST(LongDivisionTest, CornerLayouts) {
-  struct Case {
-    std::string a, b;
-    Lines corner;  // from the first row of the corner to the line before the result
-    std::string quotient;
-  } cases[] = {
-      {"7", "2", {"7|2", "6|-", "-|", "10", "10", "--", " 0", ""}, "3.5"},
-      {"100",
-       "7",
-       {"100|7", "7  |-", "---|0",  " 30",    " 28",    " --",     "  20",    "  14",    "  --",    "   60",
-        "   56", "   --", "    40", "    35", "    --", "     50", "     49", "     --", "      1", ""},
-       "14.2857"},
-      // the places after the last digit found become zeros of the quotient
-      {"800", "2", {"800|2", "8  |-", "---|", "  ", ""}, "400"},
-      // so do the places whose zeros the subtraction cut off
-      {"404", "2", {"404|2", "4  |-", "---|", "  4", "  4", "  -", "  0", ""}, "202"},
-      // scaled by the base once, the quotient 1.25 moves back to 0.125
-      {"1", "8", {"10|8", "8 |-", "--|0", " 20", " 16", " --", "  40", "  40", "  --", "   0", ""}, "0.125"},
-      // the quotient's point is written where the dividend's point is passed
-      {"1.52", "0.5", {"15.2|05", "15  |--", "----|0", "  .0", "   20", "   ---", "    0", ""}, "3.04"},
-      // a divisor with leading zeros is longer than the first partial dividend
-      {"5",
-       "003",
-       {"5|003", "003|---", "-|", "20", "018", "--", " 20", " 018", " --", "  20", "  018", "  --", "   20", "   018",
-        "   --", "    2", ""},
-       "1.6666"},
-      // a dividend of value zero has no corner
-      {"-0.00", "5", {"0.00|5", ""}, "0"},
-  };
-  for (const Case& c : cases) {
-    StringSink steps;
-    const std::string signs = c.a[0] == '-' ? "1 xor 0 = 1" : "0 xor 0 = 0";
-    EXPECT_EQ(DivideLong(10, c.a, c.b, "", 4, steps), c.quotient);
-    EXPECT_EQ(steps.Lines(), Joined(Joined(Head(signs), c.corner), {ResultLine(c.quotient)})) << c.a << " / " << c.b;
-  }
+// The corner's lines, from its first row to the last remainder.
+Lines CornerOf(const Lines& steps) {
+  const auto end = std::find(steps.begin() + kLinesBeforeCorner, steps.end(), "");
+  return Lines(steps.begin() + kLinesBeforeCorner, end);
 }
 
-// What was worked out beforehand stands under the first rule.
-TEST(LongDivisionTest, TheHeadShowsTheQuotientGiven) {
-  StringSink steps;
-  EXPECT_EQ(DivideLong(10, "7", "2", "3.5", 4, steps), "3.5");
-  EXPECT_EQ(Lines(steps.Lines().begin() + 7, steps.Lines().begin() + 10), (Lines{"7|2", "6|---", "-|3.5"}));
+// The rows under the dividend, each as it stands left of the corner's bar.
+Lines RowsUnderDividend(const Lines& corner) {
+  Lines rows;
+  for (size_t i = 1; i < corner.size(); ++i) rows.push_back(corner[i].substr(0, corner[i].find('|')));
+  return rows;
+}
+
+TEST(LongDivisionTest, CornerLayouts) {
+  struct Case {
+    int base;
+    std::string a, b;
+    Lines corner;  // its first rows, or all of them
+    std::string quotient;
+  } cases[] = {
+      {10, "1.52", "0.5", {"15.2|5", "15  |----", "--  |3.04", "   20", "   20", "   --", "    0"}, "3.04"},
+      // the product of the first digit stands under the places it is taken from
+      {10, "100", "7", {"100|7", " 7 |-------", "-- |14.2857", " 30", " 28", " --", "  20"}, "14.2857"},
+      // a dividend smaller than the divisor: the first partial dividend, with
+      // a zero brought down, comes under the corner
+      {10, "1", "7", {"1|7", " |-------", " |0.14285", "10", " 7", "--", " 30"}, "0.14285"},
+      {10,
+       "0.001",
+       "8",
+       {"0.001|8", "     |--------", "     |0.000125", "    10", "     8", "    --", "     20", "     16", "     --",
+        "      40", "      40", "      --", "       0"},
+       "0.000125"},
+      {16, "1A.8", "-2.C", {"1A8|2C", "18C|------", "---|9.A2E8", " 1C0", " 1B8", " ---", "   80"}, "-9.A2E8"},
+      {2,
+       "101.1",
+       "0.11",
+       {"10110|11", " 11  |------------", "---  |111.01010101", " 101", "  11", " ---"},
+       "111.01010101"},
+      {10, "123.456", "0.012", {"123456|12", "12    |-----", "--    |10288", "  34", "  24", "  --", "  105"}, "10288"},
+      // rows that reach across the dividend's point show it in its column
+      {10, "7.5", "2", {"7.5|2", "6  |----", "-  |3.75", "1.5", "1.4", "---", "  10", "  10", "  --", "   0"}, "3.75"},
+      {10, "0.25", "0.5", {"2.5|5", "2.5|---", "---|0.5", "  0"}, "0.5"},
+      // the places after the last digit found become zeros of the quotient
+      {10, "800", "2", {"800|2", "8  |---", "-  |400", "  0"}, "400"},
+      {10, "4004", "2", {"4004|2", "4   |----", "-   |2002", "   4", "   4", "   -", "   0"}, "2002"},
+      {10, "5", "003", {"5|3", "3|------", "-|1.6666", "20", "18", "--", " 20"}, "1.6666"},
+      {10, "-0.00", "5", {"0|5", " |-", " |0"}, "0"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.a + " / " + c.b);
+    StringSink steps;
+    EXPECT_EQ(DivideLong(c.base, c.a, c.b, 4, steps), c.quotient);
+    const Lines corner = CornerOf(steps.Lines());
+    ASSERT_GE(corner.size(), c.corner.size());
+    EXPECT_EQ(Lines(corner.begin(), corner.begin() + c.corner.size()), c.corner);
+    // The quotient under the divisor is the result's magnitude.
+    EXPECT_EQ(corner[2].substr(corner[2].find('|') + 1), c.quotient.substr(c.quotient[0] == '-'));
+    for (const std::string& row : RowsUnderDividend(corner)) {
+      const size_t first = row.find_first_not_of(' ');
+      if (first == std::string::npos) continue;
+      EXPECT_NE(row[first], '.') << row;
+      if (row[first] == '0') {
+        EXPECT_EQ(row.substr(first), "0") << row;
+      }
+    }
+    EXPECT_EQ(std::find(steps.Lines().begin(), steps.Lines().end(), ResultLine(c.quotient)) - steps.Lines().begin(),
+              kLinesBeforeCorner + corner.size() + 1);
+  }
 }
 
 TEST(LongDivisionTest, QuotientsAndSigns) {
@@ -75,8 +95,8 @@ TEST(LongDivisionTest, QuotientsAndSigns) {
     int limit;
     std::string a, b, signs, quotient;
   } cases[] = {
-      {10, 4, "4004", "2", "0 xor 0 = 0", "2002"},
       {10, 4, "3.0", "1", "0 xor 0 = 0", "3"},  // the remainder .0 is zero
+      {10, 4, "3", "4", "0 xor 0 = 0", "0.75"},
       {10, 4, "5", "0.3", "0 xor 0 = 0", "16.6666"},
       {2, 18, "1", "11", "0 xor 0 = 0", "0.01010101010101010101010101010101010101"},
       {16, 4, "1A.8", "-0.4", "0 xor 1 = 1", "-6A"},
@@ -85,13 +105,46 @@ TEST(LongDivisionTest, QuotientsAndSigns) {
       {8, 4, "-1", "3", "1 xor 0 = 1", "-0.25252"},
       {10, 1, "100", "7", "0 xor 0 = 0", "14.2"},
       {10, 9, "1", "3", "0 xor 0 = 0", "0.3333333333"},
-      {10, 4, "-0", "5", "1 xor 0 = 1", "0"},  // a zero quotient has no sign
+      {10, 1, "1", "1024", "0 xor 0 = 0", "0.00097"},  // cut short by the limit
+      {10, 4, "-0", "5", "1 xor 0 = 1", "0"},          // a zero quotient has no sign
   };
   for (const Case& c : cases) {
+    SCOPED_TRACE(c.a + " / " + c.b);
     StringSink steps;
-    EXPECT_EQ(DivideLong(c.base, c.a, c.b, "", c.limit, steps), c.quotient) << c.a << " / " << c.b;
+    EXPECT_EQ(DivideLong(c.base, c.a, c.b, c.limit, steps), c.quotient);
     EXPECT_EQ(steps.Lines()[3], c.signs);
-    EXPECT_EQ(steps.Lines().back(), ResultLine(c.quotient));
+    EXPECT_NE(std::find(steps.Lines().begin(), steps.Lines().end(), ResultLine(c.quotient)), steps.Lines().end());
+  }
+}
+
+// The line after the result: the exact quotient of the numerals as given, in
+// its periodic form; nothing when it ends in the base, however far the
+// corner went.
+TEST(LongDivisionTest, PeriodLine) {
+  struct Case {
+    int base;
+    std::string a, b, quotient, period_line;
+  } cases[] = {
+      {10, "1", "3", "0.33333", "дробь периодическая: 1 / 3 = 0.(3)"},
+      {10, "100", "7", "14.2857", "дробь периодическая: 100 / 7 = 14.(285714)"},
+      {10, "-0.10", "0.3", "-0.33333", "дробь периодическая: -0.1 / 0.3 = -0.(3)"},
+      {2, "1", "-011", "-0.0101010101", "дробь периодическая: 1 / -11 = -0.(01)"},
+      {10, "1", "97", "0.01030927", "дробь периодическая, период длиннее 60 цифр"},
+      {10, "1", "1024", "0.00097656", ""},
+      {10, "1.5", "0.3", "5", ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.a + " / " + c.b);
+    StringSink steps;
+    EXPECT_EQ(DivideLong(c.base, c.a, c.b, 4, steps), c.quotient);
+    const Lines& lines = steps.Lines();
+    if (c.period_line.empty()) {
+      EXPECT_EQ(lines.back(), ResultLine(c.quotient));
+    } else {
+      ASSERT_GE(lines.size(), 2u);
+      EXPECT_EQ(lines[lines.size() - 2], ResultLine(c.quotient));
+      EXPECT_EQ(lines.back(), FileText(c.period_line));
+    }
   }
 }
 

@@ -54,7 +54,8 @@ TEST_F(AdditionTest, EscAfterTheSumEndsTheProgram) {
 }
 
 // Directly the numbers come as typed, a "," kept for the given line and read
-// as the point; by way of decimal each is cut to the precision.
+// as the point; by way of decimal exactly, and the report works at the most
+// places of the setting and the two decimals.
 TEST_F(AdditionTest, AskTakesTheNumbersOfItsWay) {
   const struct {
     bool direct;
@@ -62,11 +63,14 @@ TEST_F(AdditionTest, AskTakesTheNumbersOfItsWay) {
     int base;
     TypedPair numerals;
     Real x, y;
+    int precision;
   } cases[] = {
-      {true, {"16", "-1a.8", "f.c"}, 16, {"-1a.8", "-1a.8", "f.c", "f.c"}, 0, 0},
-      {true, {"10", " 1,5", "-7 "}, 10, {"1,5", "1.5", "-7", "-7"}, 0, 0},
-      {false, {"8", "0", "-0.0001"}, 8, {}, 0, 0},
-      {false, {"11", "0.7", "-2.0009"}, 11, {}, Decimal("0.7"), Decimal("-2")},
+      {true, {"16", "-1a.8", "f.c"}, 16, {"-1a.8", "-1a.8", "f.c", "f.c"}, 0, 0, 3},
+      {true, {"10", " 1,5", "-7 "}, 10, {"1,5", "1.5", "-7", "-7"}, 0, 0, 3},
+      {false, {"8", "0", "-0.0001"}, 8, {}, 0, Decimal("-0.0001"), 4},
+      {false, {"11", "0.7", "-2.0009"}, 11, {}, Decimal("0.7"), Decimal("-2.0009"), 4},
+      {false, {"2", "2.50", "1e-5"}, 2, {}, Decimal("2.5"), Decimal("0.00001"), 5},
+      {false, {"2", "1.5", "2"}, 2, {}, Decimal("1.5"), 2, 3},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.typed[1]);
@@ -76,7 +80,7 @@ TEST_F(AdditionTest, AskTakesTheNumbersOfItsWay) {
     const Operands& got = request.operands;
     EXPECT_EQ(got.base, c.base);
     EXPECT_EQ(got.direct, c.direct);
-    EXPECT_EQ(got.precision, 3);
+    EXPECT_EQ(got.precision, c.precision);
     EXPECT_EQ(got.numerals.a_text, c.numerals.a_text);
     EXPECT_EQ(got.numerals.a, c.numerals.a);
     EXPECT_EQ(got.numerals.b_text, c.numerals.b_text);
@@ -86,18 +90,18 @@ TEST_F(AdditionTest, AskTakesTheNumbersOfItsWay) {
   }
 }
 
-TEST_F(AdditionTest, ByWayOfDecimalRefusesANumberTooLargeToConvert) {
+TEST_F(AdditionTest, ByWayOfDecimalTakesLargeNumbersAndRefusesTooManyPlaces) {
   console.TypeLine("16");
+  console.TypeLine("0.000000000000000000001");
   console.TypeLine("1e19");
-  console.TypeLine("1");
   console.TypeLine("1");
   AdditionRequest request;
   EXPECT_EQ(Run([&] { request = AskAddition(session, {}); }), -1);
-  EXPECT_EQ(ScreenRow(2), "введите первое десятичное число: 1e19");
-  EXPECT_EQ(ScreenRow(3), "ОШИБКА, число слишком велико, по модулю оно должно быть меньше 2^63");
+  EXPECT_EQ(ScreenRow(2), "введите первое десятичное число: 0.000000000000000000001");
+  EXPECT_EQ(ScreenRow(3), "ОШИБКА, после точки не больше 20 цифр");
   EXPECT_EQ(ColorAt(1, 3), settings.error_color);
-  EXPECT_EQ(ScreenRow(4), "введите первое десятичное число: 1");
-  EXPECT_EQ(request.operands.decimals.x, 1);
+  EXPECT_EQ(ScreenRow(4), "введите первое десятичное число: 1e19");
+  EXPECT_EQ(request.operands.decimals.x, Decimal("1e19"));
   EXPECT_EQ(request.operands.decimals.y, 1);
 }
 
@@ -111,8 +115,9 @@ TEST_F(AdditionTest, ParseTakesTheWordsOfItsWayOrRefusesThem) {
   const Operands by_decimal = ParseAddition(std::vector<std::string>{"2", "1.2345", "-0.0001"}, {}).operands;
   EXPECT_EQ(by_decimal.base, 2);
   EXPECT_FALSE(by_decimal.direct);
-  EXPECT_EQ(by_decimal.decimals.x, Decimal("1.234"));
-  EXPECT_EQ(by_decimal.decimals.y, 0);
+  EXPECT_EQ(by_decimal.decimals.x, Decimal("1.2345"));
+  EXPECT_EQ(by_decimal.decimals.y, Decimal("-0.0001"));
+  EXPECT_EQ(by_decimal.precision, 4);
 
   const struct {
     bool direct;
@@ -120,9 +125,7 @@ TEST_F(AdditionTest, ParseTakesTheWordsOfItsWayOrRefusesThem) {
     const char* refusal;
   } cases[] = {
       {false, {"0", "1", "1"}, "основание «0»: ОШИБКА, основание должно быть между 2 и 16"},
-      {false,
-       {"2", "1", "1e19"},
-       "второе число «1e19»: ОШИБКА, число слишком велико, по модулю оно должно быть меньше 2^63"},
+      {false, {"2", "1", "1e-21"}, "второе число «1e-21»: ОШИБКА, после точки не больше 20 цифр"},
       {true,
        {"2", "2", "1"},
        "первое число «2»: ОШИБКА, двоичное число не должно содержать цифру 2, оно может "

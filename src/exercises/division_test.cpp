@@ -66,17 +66,13 @@ TEST_F(DivisionTest, NumberWithTwoPointsIsAskedAgainAndACommaIsThePoint) {
   EXPECT_EQ(got.numerals.b_text, "1");
 }
 
-TEST_F(DivisionTest, PairWhoseQuotientIsTooLargeToConvertIsAskedAgain) {
-  for (const char* line : {"16", "9000000000000000000", "0.5", "1", "2"}) console.TypeLine(line);
+// Nothing limits the quotient: the ladder divides integers of any size.
+TEST_F(DivisionTest, LargeQuotientIsTaken) {
+  for (const char* line : {"16", "9000000000000000000", "0.5"}) console.TypeLine(line);
   DivisionRequest request;
   EXPECT_EQ(Run([&] { request = AskDivision(session, {}); }), -1);
-  const int row = RowWith("ОШИБКА, частное слишком велико, по модулю оно должно быть меньше 2^63");
-  ASSERT_NE(row, 0);
-  EXPECT_EQ(ColorAt(1, row), settings.error_color);
-  EXPECT_EQ(ScreenRow(row + 1), "введите первое десятичное число: 1");
-  EXPECT_EQ(request.operands.base, 16);
-  EXPECT_EQ(request.operands.decimals.x, 1);
-  EXPECT_EQ(request.operands.decimals.y, 2);
+  EXPECT_EQ(request.operands.decimals.x, Decimal("9000000000000000000"));
+  EXPECT_EQ(request.operands.decimals.y, Decimal("0.5"));
   EXPECT_EQ(console.KeysLeft(), 0u);
 }
 
@@ -147,10 +143,7 @@ TEST_F(DivisionTest, ParseTakesTheWordsOfItsWayOrRefusesThem) {
     const char* refusal;
   } cases[] = {
       {true, {"10", "7", "-0,0"}, "второе число: деление на ноль"},
-      {false, {"10", "7", "0.0001"}, "второе число: деление на ноль"},
-      {false,
-       {"16", "9000000000000000000", "0.5"},
-       "числа: ОШИБКА, частное слишком велико, по модулю оно должно быть меньше 2^63"},
+      {false, {"10", "7", "-0.000"}, "второе число: деление на ноль"},
       {true, {"17", "1", "1"}, "основание «17»: ОШИБКА, основание должно быть между 2 и 16"},
   };
   for (const auto& c : cases) {

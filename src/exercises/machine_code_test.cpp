@@ -57,17 +57,19 @@ TEST_F(MachineCodeTest, EachItemGivesItsCode) {
     const char* typed;
     BinaryCodeKind kind;
     Real value;
+    int working_precision;
   } cases[] = {
-      {1, 3, "-5.25", BinaryCodeKind::kDirect, Decimal("-5.25")},
-      {2, 3, "0.0004", BinaryCodeKind::kComplement, 0},
-      {3, 0, "-5.25", BinaryCodeKind::kInverse, -5},
+      {1, 3, "-5.25", BinaryCodeKind::kDirect, Decimal("-5.25"), 3},
+      {2, 3, "0.0004", BinaryCodeKind::kComplement, Decimal("0.0004"), 4},
+      {3, 0, "-5.25", BinaryCodeKind::kInverse, Decimal("-5.25"), 2},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.item);
     settings.precision = static_cast<uint8_t>(c.precision);
     Convert(c.item, c.typed);
-    EXPECT_EQ(WrittenFiles(),
-              Solved([&](TextSink& report, TextSink&) { SolveMachineCode(c.kind, c.value, c.precision, report); }));
+    EXPECT_EQ(WrittenFiles(), Solved([&](TextSink& report, TextSink&) {
+                SolveMachineCode(c.kind, c.value, c.working_precision, report);
+              }));
     EXPECT_EQ(queue.Path(), "1/");
   }
 }
@@ -82,8 +84,8 @@ TEST_F(MachineCodeTest, ParseTakesTheKindAndTheDecimal) {
   for (const auto& k : kinds) {
     const MachineCodeRequest request = ParseMachineCode(std::vector<std::string>{k.kind, "-5.257"}, {.precision = 2});
     EXPECT_EQ(request.kind, k.expected) << k.kind;
-    EXPECT_EQ(request.value, Decimal("-5.25"));
-    EXPECT_EQ(request.precision, 2);
+    EXPECT_EQ(request.value, Decimal("-5.257"));
+    EXPECT_EQ(request.precision, 3);
   }
   const struct {
     std::vector<std::string> words;
@@ -91,7 +93,7 @@ TEST_F(MachineCodeTest, ParseTakesTheKindAndTheDecimal) {
   } cases[] = {
       {{"Direct", "1"}, "вид кода «Direct»: нужен direct, inverse или complement"},
       {{"direct", "x"}, "число «x»: ОШИБКА, введено не десятичное число"},
-      {{"inverse", "-1e19"}, "число «-1e19»: ОШИБКА, число слишком велико, по модулю оно должно быть меньше 2^63"},
+      {{"inverse", "-1e-25"}, "число «-1e-25»: ОШИБКА, после точки не больше 20 цифр"},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(RefusalOf([&] { ParseMachineCode(c.words, {}); }), c.refusal) << c.words[1];

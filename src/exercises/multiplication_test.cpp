@@ -28,12 +28,12 @@ TEST_F(MultiplicationTest, DirectProductFromItsMenuItem) {
   EXPECT_EQ(queue.Path(), "2/4/");
 }
 
-// 0.1 cut short in base 2 makes the product 0.9 at one place, which is no
+// 0.19 cut short in base 2 makes the product a little below 1.9, which is no
 // fault of the program. The one key that dismisses the message also chooses
 // what comes next.
 TEST_F(MultiplicationTest, ByWayOfDecimalFactorCutShortIsNoFaultAndItsKeyChoosesTheNextStep) {
   const SolverFiles expected = Solved([](TextSink& report, TextSink& scratch) {
-    SolveMultiplicationByDecimal(2, Decimal("0.1"), 10, 1, report, scratch);
+    SolveMultiplicationByDecimal(2, Decimal("0.19"), 10, 2, report, scratch);
   });
   struct Ending {
     int key;
@@ -64,9 +64,9 @@ TEST_F(MultiplicationTest, ParseTakesTheWordsOfItsWayOrRefusesThem) {
   const Operands by_decimal =
       ParseMultiplication(std::vector<std::string>{"10", "2.5", "0"}, {.precision = 0}).operands;
   EXPECT_FALSE(by_decimal.direct);
-  EXPECT_EQ(by_decimal.decimals.x, 2);
+  EXPECT_EQ(by_decimal.decimals.x, Decimal("2.5"));
   EXPECT_EQ(by_decimal.decimals.y, 0);
-  EXPECT_EQ(by_decimal.precision, 0);
+  EXPECT_EQ(by_decimal.precision, 1);
   EXPECT_EQ(RefusalOf([] {
               ParseMultiplication(std::vector<std::string>{"10", "1", "1.1.1"}, {.direct = true});
             }),

@@ -25,20 +25,21 @@ TEST_F(ToBaseTest, ReportOfTheTypedNumberOnItsOwnScreen) {
   EXPECT_EQ(console.KeysLeft(), 0u);
 }
 
-// The typed decimal is cut towards zero to the precision set.
-TEST_F(ToBaseTest, AskTakesTheBaseAndTheDecimalCutToThePrecision) {
+// The typed decimal is taken exactly; the report works at its places when
+// the setting asks for fewer.
+TEST_F(ToBaseTest, AskTakesTheBaseAndTheDecimalWithEveryDigit) {
   const struct {
     int precision;
     const char* base;
     const char* typed;
     int expected_base;
     Real value;
+    int working_precision;
   } cases[] = {
-      {3, "2", "12.375", 2, Decimal("12.375")},
-      {3, "$10", "-0.5", 16, Decimal("-0.5")},
-      {3, "5", "0.0004", 5, 0},
-      {0, "2", "5.7", 2, 5},
-      {8, "3", "1e-8", 3, Decimal("0.00000001")},
+      {3, "2", "12.375", 2, Decimal("12.375"), 3},   {3, "$10", "-0.5", 16, Decimal("-0.5"), 3},
+      {3, "5", "0.0004", 5, Decimal("0.0004"), 4},   {0, "2", "5.7", 2, Decimal("5.7"), 1},
+      {8, "3", "1e-8", 3, Decimal("0.00000001"), 8}, {3, "10", "3.14159", 10, Decimal("3.14159"), 5},
+      {3, "10", "2.50", 10, Decimal("2.5"), 3},
   };
   for (const auto& c : cases) {
     console.TypeLine(c.base);
@@ -47,33 +48,29 @@ TEST_F(ToBaseTest, AskTakesTheBaseAndTheDecimalCutToThePrecision) {
     EXPECT_EQ(Run([&] { request = AskToBase(session, {.precision = c.precision}); }), -1);
     EXPECT_EQ(request.base, c.expected_base) << c.typed;
     EXPECT_EQ(request.value, c.value) << c.typed;
-    EXPECT_EQ(request.precision, c.precision) << c.typed;
+    EXPECT_EQ(request.precision, c.working_precision) << c.typed;
   }
 }
 
-TEST_F(ToBaseTest, TypedValueBeyondTheLadderIsAskedAgain) {
+TEST_F(ToBaseTest, TooManyPlacesAreAskedAgain) {
   console.TypeLine("2");
-  console.TypeLine("1e19");
+  console.TypeLine("1e-21");
   console.TypeLine("-9223372036854775808");
-  console.TypeLine("12.375");
   ToBaseRequest request;
   EXPECT_EQ(Run([&] { request = AskToBase(session, {}); }), -1);
-  EXPECT_EQ(request.value, Decimal("12.375"));
-  const char* refusal = "ОШИБКА, число слишком велико, по модулю оно должно быть меньше 2^63";
-  EXPECT_EQ(ScreenRow(2), "введите десятичное число: 1e19");
-  EXPECT_EQ(ScreenRow(3), refusal);
+  EXPECT_EQ(request.value, Decimal("-9223372036854775808"));
+  EXPECT_EQ(ScreenRow(2), "введите десятичное число: 1e-21");
+  EXPECT_EQ(ScreenRow(3), "ОШИБКА, после точки не больше 20 цифр");
   EXPECT_EQ(ColorAt(1, 3), settings.error_color);
   EXPECT_EQ(ScreenRow(4), "введите десятичное число: -9223372036854775808");
-  EXPECT_EQ(ScreenRow(5), refusal);
-  EXPECT_EQ(ScreenRow(6), "введите десятичное число: 12.375");
-  EXPECT_EQ(ColorAt(1, 6), settings.main_color);
+  EXPECT_EQ(ColorAt(1, 4), settings.main_color);
 }
 
 TEST_F(ToBaseTest, ParseTakesTheWordsOrRefusesThem) {
   const ToBaseRequest request = ParseToBase(std::vector<std::string>{" 16 ", "255.0004"}, {.precision = 2});
   EXPECT_EQ(request.base, 16);
-  EXPECT_EQ(request.value, 255);
-  EXPECT_EQ(request.precision, 2);
+  EXPECT_EQ(request.value, Decimal("255.0004"));
+  EXPECT_EQ(request.precision, 4);
 
   const struct {
     std::vector<std::string> words;
@@ -81,7 +78,7 @@ TEST_F(ToBaseTest, ParseTakesTheWordsOrRefusesThem) {
   } cases[] = {
       {{"1", "5"}, "основание «1»: ОШИБКА, основание должно быть между 2 и 16"},
       {{"два", "5"}, "основание «два»: ОШИБКА, введено не число"},
-      {{"2", "1e19"}, "число «1e19»: ОШИБКА, число слишком велико, по модулю оно должно быть меньше 2^63"},
+      {{"2", "0.123456789012345678901"}, "число «0.123456789012345678901»: ОШИБКА, после точки не больше 20 цифр"},
       {{"2", "1/2"}, "число «1/2»: ОШИБКА, введено не десятичное число"},
   };
   for (const auto& c : cases) {

@@ -1,6 +1,7 @@
 #include "core/character_names.h"
 
 #include <array>
+#include <cstdio>
 
 #include "core/code_pages.h"
 
@@ -12,17 +13,30 @@ constexpr std::array<const char*, 32> kControlNames = {
     "NUL", "SOH", "STX", "ETX", "EOT", "ENQ", "ACK", "BEL", "BS",  "HT", "LF",  "VT",  "FF", "CR", "SO", "SI",
     "DLE", "DC1", "DC2", "DC3", "DC4", "NAK", "SYN", "ETB", "CAN", "EM", "SUB", "ESC", "FS", "GS", "RS", "US",
 };
-constexpr unsigned char kDelete = 127;
-constexpr unsigned char kWindowsUnused = 0x98;
+constexpr char32_t kDelete = 127;
+
+bool IsControl(char32_t ch) { return ch < kControlNames.size() || ch == kDelete; }
+
+std::string ControlName(char32_t ch) { return ch == kDelete ? "DEL" : kControlNames[ch]; }
+
+// "U+" and at least four upper-case hexadecimal digits.
+std::string UnicodeNumber(char32_t ch) {
+  char text[16];
+  std::snprintf(text, sizeof text, "U+%04X", static_cast<unsigned>(ch));
+  return text;
+}
 
 }  // namespace
 
-std::string CharacterForReport(char windows_char) {
-  const unsigned char code = static_cast<unsigned char>(windows_char);
-  if (code < kControlNames.size()) return kControlNames[code];
-  if (code == kDelete) return "DEL";
-  if (code == kWindowsUnused) return FileText("(нет символа)");
-  return std::string(1, windows_char);
+std::string CharacterForReport(char32_t ch) {
+  if (IsControl(ch)) return ControlName(ch);
+  const int code = UnicodeToWindowsChar(ch);
+  if (code < 0) return UnicodeNumber(ch);
+  return std::string(1, static_cast<char>(code));
+}
+
+std::string CharacterInText(char32_t ch) {
+  return IsControl(ch) ? "<" + ControlName(ch) + ">" : CharacterForReport(ch);
 }
 
 }  // namespace radix

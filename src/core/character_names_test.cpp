@@ -8,30 +8,40 @@ namespace radix {
 
 namespace {
 
-TEST(CharacterForReportTest, NamesTheControlCharactersAndTheUnusedCode) {
-  EXPECT_EQ(CharacterForReport('\0'), "NUL");
-  EXPECT_EQ(CharacterForReport('\x08'), "BS");
-  EXPECT_EQ(CharacterForReport('\n'), "LF");
-  EXPECT_EQ(CharacterForReport('\r'), "CR");
-  EXPECT_EQ(CharacterForReport('\x1B'), "ESC");
-  EXPECT_EQ(CharacterForReport('\x1F'), "US");
-  EXPECT_EQ(CharacterForReport('\x7F'), "DEL");
-  EXPECT_EQ(CharacterForReport('\x98'), FileText("(нет символа)"));
+TEST(CharacterForReportTest, NamesTheControlCharactersAndNumbersWhatTheReportLacks) {
+  EXPECT_EQ(CharacterForReport(U'\0'), "NUL");
+  EXPECT_EQ(CharacterForReport(U'\x08'), "BS");
+  EXPECT_EQ(CharacterForReport(U'\n'), "LF");
+  EXPECT_EQ(CharacterForReport(U'\x1F'), "US");
+  EXPECT_EQ(CharacterForReport(U'\x7F'), "DEL");
+  EXPECT_EQ(CharacterForReport(U'Я'), FileText("Я"));
+  EXPECT_EQ(CharacterForReport(U'€'), FileText("€"));
+  EXPECT_EQ(CharacterForReport(U'░'), "U+2591");
+  EXPECT_EQ(CharacterForReport(U'\x85'), "U+0085");
+  EXPECT_EQ(CharacterForReport(U'\U0001F600'), "U+1F600");
 }
 
-// Whatever the code, what goes into the report is Windows-table text without
-// a control character or the unused code.
-TEST(CharacterForReportTest, EveryCodeGivesPlainText) {
+TEST(CharacterForReportTest, InATextANameStandsInAngleBrackets) {
+  EXPECT_EQ(CharacterInText(U'\n'), "<LF>");
+  EXPECT_EQ(CharacterInText(U'\x7F'), "<DEL>");
+  EXPECT_EQ(CharacterInText(U' '), " ");
+  EXPECT_EQ(CharacterInText(U'░'), "U+2591");
+}
+
+// Whatever the character of either table, what goes into the report is
+// Windows-table text without a control character or the unused code.
+TEST(CharacterForReportTest, EveryCharacterOfTheTablesGivesPlainText) {
   for (int code = 0; code < 256; ++code) {
-    std::string text = CharacterForReport(static_cast<char>(code));
-    ASSERT_FALSE(text.empty()) << "code " << code;
-    for (char ch : text) {
-      unsigned char byte = static_cast<unsigned char>(ch);
-      EXPECT_TRUE(byte >= 32 && byte != 127 && byte != 0x98) << "code " << code;
-    }
-    bool printable = code >= 32 && code != 127 && code != 0x98;
-    if (printable) {
-      EXPECT_EQ(text, std::string(1, static_cast<char>(code))) << "code " << code;
+    for (char32_t ch : {DosCharToUnicode(code), WindowsCharToUnicode(code)}) {
+      const std::string text = CharacterForReport(ch);
+      ASSERT_FALSE(text.empty()) << "code " << code;
+      for (char byte : text) {
+        const unsigned char value = static_cast<unsigned char>(byte);
+        EXPECT_TRUE(value >= 32 && value != 127 && value != 0x98) << "code " << code;
+      }
+      if (ch >= 32 && ch != 127 && UnicodeToWindowsChar(ch) >= 0) {
+        EXPECT_EQ(WindowsToUtf8(text), EncodeUtf8(ch)) << "code " << code;
+      }
     }
   }
 }

@@ -145,21 +145,6 @@ char32_t DosCharAsSeen(unsigned char code) {
   return DosCharToUnicode(code);
 }
 
-char DosToWindowsChar(char ch) {
-  unsigned char code = static_cast<unsigned char>(ch);
-  if (code >= 0x80 && code <= 0xAF) return static_cast<char>(code + 64);  // А to п
-  if (code >= 0xE0 && code <= 0xEF) return static_cast<char>(code + 16);  // р to я
-  if (code == 0xF0) return static_cast<char>(0xA8);                       // Ё
-  if (code == 0xF1) return static_cast<char>(0xB8);                       // ё
-  return ch;
-}
-
-std::string DosToWindowsText(std::string_view dos) {
-  std::string out(dos);
-  for (char& ch : out) ch = DosToWindowsChar(ch);
-  return out;
-}
-
 std::string DosToUtf8(std::string_view dos) {
   std::string out;
   for (char c : dos) out += EncodeUtf8(DosCharToUnicode(static_cast<unsigned char>(c)));

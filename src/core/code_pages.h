@@ -21,12 +21,6 @@ int UnicodeToWindowsChar(char32_t ch);
 // What a DOS screen shows for a code: control codes 1 to 31 and 127 as small pictures, 0 as a blank.
 char32_t DosCharAsSeen(unsigned char code);
 
-// The same character in the Windows table: the Russian letters move, every
-// other code (pseudographics included) stays as it is. Keys arrive as DOS
-// codes, so this is how typed text goes into a file.
-char DosToWindowsChar(char ch);
-std::string DosToWindowsText(std::string_view dos);
-
 std::string DosToUtf8(std::string_view dos);
 std::string WindowsToUtf8(std::string_view windows);
 

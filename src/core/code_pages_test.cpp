@@ -6,17 +6,15 @@ namespace radix {
 
 namespace {
 
-TEST(DosToWindowsCharTest, MovesExactlyTheRussianLettersToTheirWindowsCodes) {
+// Each code of a table is its own character's code: the tables and their
+// look-ups back from Unicode agree, the Russian letters' short cut included.
+TEST(CodePagesTest, EveryCodeComesBackFromItsCharacter) {
   for (int code = 0; code < 256; ++code) {
-    char32_t ch = DosCharToUnicode(static_cast<unsigned char>(code));
-    bool russian_letter = (ch >= U'А' && ch <= U'я') || ch == U'Ё' || ch == U'ё';
-    int expected = russian_letter ? UnicodeToWindowsChar(ch) : code;
-    EXPECT_EQ(static_cast<unsigned char>(DosToWindowsChar(static_cast<char>(code))), expected) << "code " << code;
+    EXPECT_EQ(UnicodeToDosChar(DosCharToUnicode(code)), code) << "code " << code;
+    if (code != 0x98) EXPECT_EQ(UnicodeToWindowsChar(WindowsCharToUnicode(code)), code) << "code " << code;
   }
-}
-
-TEST(DosToWindowsTextTest, MapsEveryCharacterOfTypedText) {
-  EXPECT_EQ(DosToWindowsText(ScreenText("Шар 1.5, ёж")), FileText("Шар 1.5, ёж"));
+  EXPECT_EQ(UnicodeToDosChar(U'€'), -1);
+  EXPECT_EQ(UnicodeToWindowsChar(U'░'), -1);
 }
 
 }  // namespace

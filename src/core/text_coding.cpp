@@ -1,19 +1,16 @@
 #include "core/text_coding.h"
 
+#include "core/answer_line.h"
 #include "core/character_names.h"
 #include "core/code_pages.h"
 #include "core/convert_from_decimal.h"
 #include "core/convert_to_decimal.h"
+#include "core/numeral.h"
 #include "core/text_sink.h"
 
 namespace radix {
 
 namespace {
-
-// The code of a character in the table.
-unsigned char CodeInTable(CodeTable table, char dos_char) {
-  return static_cast<unsigned char>(table == CodeTable::kDos ? dos_char : DosToWindowsChar(dos_char));
-}
 
 std::string RightAligned(int number, size_t width) {
   std::string text = std::to_string(number);
@@ -21,39 +18,106 @@ std::string RightAligned(int number, size_t width) {
   return text;
 }
 
+// The code the Windows table leaves unused, in its line and in the decoded text alike.
+std::string NoCharacter() { return FileText("(нет символа)"); }
+
+// The words joined by one blank, or "(пусто)" for none.
+std::string Listed(const std::vector<std::string>& words) {
+  if (words.empty()) return FileText("(пусто)");
+  std::string list;
+  for (const std::string& word : words) list += (list.empty() ? "" : " ") + word;
+  return list;
+}
+
+std::string TextOrEmpty(const std::string& text) { return text.empty() ? FileText("(пусто)") : text; }
+
+// "таблица DOS (CP866), коды в шестнадцатеричной системе" and the given line.
+void WriteHeading(CodeTable table, int base, const std::string& given, TextSink& report) {
+  const char* name = table == CodeTable::kDos ? "таблица DOS (CP866), коды" : "таблица Windows-1251, коды";
+  report.WriteLine(FileText(name) + InBaseWords(base));
+  report.WriteLine(given);
+}
+
+// The lines of the characters or the codes between empty lines, then the answer.
+void WriteBody(const std::vector<std::string>& lines, const std::string& answer, TextSink& report) {
+  report.WriteLine("");
+  for (const std::string& line : lines) report.WriteLine(line);
+  if (!lines.empty()) report.WriteLine("");
+  WriteAnswer(answer, report);
+}
+
+std::vector<DecodedCode> DecodedUpToZero(CodeTable table, int base, const std::vector<std::string>& codes,
+                                         int precision, TextSink& scratch) {
+  std::vector<DecodedCode> decoded;
+  for (const std::string& code : codes) {
+    std::optional<DecodedCode> one = DecodeCode(table, base, code, precision, scratch);
+    if (!one) break;
+    decoded.push_back(std::move(*one));
+  }
+  return decoded;
+}
+
 }  // namespace
 
-std::string EncodingLine(CodeTable table, int base, char dos_char, int precision, TextSink& scratch) {
-  const unsigned char code = CodeInTable(table, dos_char);
-  const std::string digits = code == 0 ? "0" : ConvertFromDecimal(base, code, precision, scratch);
-  return CharacterForReport(DosToWindowsChar(dos_char)) + " = " + RightAligned(code, 3) + " = " + digits;
+int CodeInTable(CodeTable table, char32_t ch) {
+  return table == CodeTable::kDos ? UnicodeToDosChar(ch) : UnicodeToWindowsChar(ch);
 }
 
-char DecodedCharacter(CodeTable table, const Real& value) {
-  const int low = static_cast<int>(Round(value) % 256);
-  const char ch = static_cast<char>(low < 0 ? low + 256 : low);
-  return table == CodeTable::kDos ? DosToWindowsChar(ch) : ch;
+std::string TableName(CodeTable table) { return table == CodeTable::kDos ? "DOS" : "Windows"; }
+
+EncodedCharacter EncodeCharacter(CodeTable table, int base, char32_t ch, int precision, TextSink& scratch) {
+  const int code = CodeInTable(table, ch);
+  return {ch, code, code == 0 ? "0" : ConvertFromDecimal(base, code, precision, scratch)};
 }
 
-std::optional<std::string> DecodingLine(CodeTable table, int base, std::string_view code, int precision,
-                                        TextSink& scratch) {
+std::string EncodingLine(const EncodedCharacter& encoded) {
+  return CharacterForReport(encoded.character) + " = " + RightAligned(encoded.code, 3) + " = " + encoded.digits;
+}
+
+std::optional<DecodedCode> DecodeCode(CodeTable table, int base, std::string_view code, int precision,
+                                      TextSink& scratch) {
   const Real value = ConvertToDecimal(base, code, precision, scratch);
-  if (Round(value) == 0) return std::nullopt;
-  return DosToWindowsText(code) + " = " + CharacterForReport(DecodedCharacter(table, value));
+  const BigInt rounded = Round(value);
+  if (rounded == 0) return std::nullopt;
+  const int low = static_cast<int>(rounded % 256);
+  const unsigned char byte = static_cast<unsigned char>(low < 0 ? low + 256 : low);
+  if (table == CodeTable::kDos) return DecodedCode{std::string(code), DosCharToUnicode(byte)};
+  const char32_t ch = WindowsCharToUnicode(byte);
+  if (ch == 0 && byte != 0) return DecodedCode{std::string(code), std::nullopt};
+  return DecodedCode{std::string(code), ch};
 }
 
-void SolveEncoding(CodeTable table, int base, std::string_view dos_text, int precision, TextSink& report,
+std::string DecodingLine(const DecodedCode& decoded) {
+  return decoded.code + " = " + (decoded.character ? CharacterForReport(*decoded.character) : NoCharacter());
+}
+
+void SolveEncoding(CodeTable table, int base, std::u32string_view text, int precision, TextSink& report,
                    TextSink& scratch) {
-  for (char ch : dos_text) report.WriteLine(EncodingLine(table, base, ch, precision, scratch));
+  std::string given;
+  std::vector<std::string> lines;
+  std::vector<std::string> codes;
+  for (char32_t ch : text) {
+    const EncodedCharacter encoded = EncodeCharacter(table, base, ch, precision, scratch);
+    given += CharacterInText(ch);
+    lines.push_back(EncodingLine(encoded));
+    codes.push_back(NormalNumeral(encoded.digits));
+  }
+  WriteHeading(table, base, FileText("текст: ") + TextOrEmpty(given), report);
+  WriteBody(lines, Listed(codes), report);
 }
 
 void SolveDecoding(CodeTable table, int base, const std::vector<std::string>& codes, int precision, TextSink& report,
                    TextSink& scratch) {
-  for (const std::string& code : codes) {
-    const std::optional<std::string> line = DecodingLine(table, base, code, precision, scratch);
-    if (!line) return;
-    report.WriteLine(*line);
+  std::vector<std::string> given;
+  std::vector<std::string> lines;
+  std::string text;
+  for (const DecodedCode& one : DecodedUpToZero(table, base, codes, precision, scratch)) {
+    given.push_back(NormalNumeral(one.code));
+    lines.push_back(DecodingLine(one));
+    text += one.character ? CharacterInText(*one.character) : NoCharacter();
   }
+  WriteHeading(table, base, FileText("коды: ") + Listed(given), report);
+  WriteBody(lines, TextOrEmpty(text), report);
 }
 
 }  // namespace radix

@@ -1,10 +1,9 @@
 // Characters to their codes in any base and codes back to characters, by the
-// DOS or the Windows table. Typed characters and typed codes are DOS text;
+// DOS (CP866) or the Windows (CP1251) table. The characters are Unicode ones;
 // report lines are Windows text. The conversion of each code is a quiet
 // sub-step whose lines go to the scratch sink.
 #pragma once
 
-#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -18,23 +17,42 @@ class TextSink;
 
 enum class CodeTable { kDos, kWindows };
 
-// The report line of one typed character: the character, its code in the
-// table right-aligned in three places, and the code in the base (2 to 16), as
-// in "A =  65 = 1000001". A zero code is "0" without a conversion.
-std::string EncodingLine(CodeTable table, int base, char dos_char, int precision, TextSink& scratch);
+// The code of a character in the table, or -1 when the table has none.
+int CodeInTable(CodeTable table, char32_t ch);
+// "DOS" or "Windows", as the refusals name the table.
+std::string TableName(CodeTable table);
 
-// The character of a code's value in the table, as Windows text: the low eight
-// bits of the value rounded to a whole number, halves away from zero.
-char DecodedCharacter(CodeTable table, const Real& value);
-// The report line of one typed code (a checked numeral of the base): the code
-// as typed and its character, as in "1000001 = A"; nothing when the code
-// rounds to zero, which ends the list.
-std::optional<std::string> DecodingLine(CodeTable table, int base, std::string_view code, int precision,
-                                        TextSink& scratch);
+// A character, its code in the table and that code in the base (2 to 16); a
+// zero code is "0" without a conversion.
+struct EncodedCharacter {
+  char32_t character = 0;
+  int code = 0;
+  std::string digits;
+};
+// The character must have a code in the table.
+EncodedCharacter EncodeCharacter(CodeTable table, int base, char32_t ch, int precision, TextSink& scratch);
+// Its report line: the character, the code right-aligned in three places and
+// the digits, as in "A =  65 = 1000001".
+std::string EncodingLine(const EncodedCharacter& encoded);
 
-// The reports of the exercises: a line for each character of the text, and
-// a line for each code up to the first one that rounds to zero.
-void SolveEncoding(CodeTable table, int base, std::string_view dos_text, int precision, TextSink& report,
+// A typed code (a checked numeral of the base) and its character in the table:
+// the low eight bits of the code's value rounded to a whole number, halves
+// away from zero; no character for the one code the Windows table leaves unused.
+struct DecodedCode {
+  std::string code;
+  std::optional<char32_t> character;
+};
+// Nothing when the code rounds to zero, which ends the list.
+std::optional<DecodedCode> DecodeCode(CodeTable table, int base, std::string_view code, int precision,
+                                      TextSink& scratch);
+// Its report line: the code as typed and its character, as in "1000001 = A".
+std::string DecodingLine(const DecodedCode& decoded);
+
+// The reports of the exercises: a heading with the table, the base and the
+// text or the codes; a line for each character, or for each code up to the
+// first one that rounds to zero; and the answer, the codes or the text. Every
+// character of the text must have a code in the table.
+void SolveEncoding(CodeTable table, int base, std::u32string_view text, int precision, TextSink& report,
                    TextSink& scratch);
 void SolveDecoding(CodeTable table, int base, const std::vector<std::string>& codes, int precision, TextSink& report,
                    TextSink& scratch);

@@ -4,76 +4,108 @@
 
 #include "core/code_pages.h"
 #include "core/text_sink.h"
-#include "testing/exact_values.h"
 
 namespace radix {
 
 namespace {
 
-using namespace std::string_literals;
+std::u32string Characters(std::string_view utf8) {
+  std::u32string characters;
+  for (size_t pos = 0; pos < utf8.size();) characters += DecodeUtf8(utf8, pos);
+  return characters;
+}
+
+std::vector<std::string> FileLines(const std::vector<std::string>& utf8_lines) {
+  std::vector<std::string> lines;
+  for (const std::string& line : utf8_lines) lines.push_back(FileText(line));
+  return lines;
+}
 
 TEST(EncodingLine, CharacterCodeInTheTableAndInTheBase) {
   const struct {
     CodeTable table;
     int base;
-    std::string dos_char;  // CP866, as a key arrives
-    std::string line;      // CP1251
+    char32_t ch;
+    const char* line;  // UTF-8
   } cases[] = {
-      {CodeTable::kDos, 16, ScreenText("Я"), FileText("Я = 159 = 9F")},
-      {CodeTable::kWindows, 16, ScreenText("Я"), FileText("Я = 223 = DF")},
-      {CodeTable::kDos, 16, "1", "1 =  49 = 31"},
-      {CodeTable::kDos, 16, ScreenText("Ё"), FileText("Ё = 240 = F0")},
-      {CodeTable::kWindows, 16, ScreenText("ё"), FileText("ё = 184 = B8")},
-      {CodeTable::kWindows, 16, ScreenText("═"), "\xCD = 205 = CD"},  // pseudographics keep their DOS code
+      {CodeTable::kDos, 16, U'Я', "Я = 159 = 9F"},
+      {CodeTable::kWindows, 16, U'Я', "Я = 223 = DF"},
+      {CodeTable::kDos, 16, U'1', "1 =  49 = 31"},
+      {CodeTable::kDos, 16, U'Ё', "Ё = 240 = F0"},
+      {CodeTable::kWindows, 16, U'ё', "ё = 184 = B8"},
+      {CodeTable::kWindows, 10, U'№', "№ = 185 = 185"},
+      {CodeTable::kDos, 10, U'№', "№ = 252 = 252"},
+      {CodeTable::kDos, 16, U'°', "° = 248 = F8"},
+      {CodeTable::kWindows, 16, U'°', "° = 176 = B0"},
+      // a DOS pseudographic, which the Windows text of the report lacks, by its Unicode number
+      {CodeTable::kDos, 16, U'░', "U+2591 = 176 = B0"},
+      {CodeTable::kDos, 2, U'√', "U+221A = 251 = 11111011"},
+      {CodeTable::kWindows, 10, U'«', "« = 171 = 171"},
+      {CodeTable::kWindows, 10, U'»', "» = 187 = 187"},
+      {CodeTable::kWindows, 10, U'—', "— = 151 = 151"},
+      {CodeTable::kWindows, 10, U'€', "€ = 136 = 136"},
       // control characters by name: only the name's own line is wider
-      {CodeTable::kDos, 16, " ", "  =  32 = 20"},
-      {CodeTable::kDos, 16, "\x03", "ETX =   3 = 3"},
-      {CodeTable::kDos, 16, "\x1B", "ESC =  27 = 1B"},
-      {CodeTable::kDos, 16, "\x7F", "DEL = 127 = 7F"},
-      {CodeTable::kWindows, 16, "\0"s, "NUL =   0 = 0"},
-      {CodeTable::kWindows, 16, "H", "H =  72 = 48"},
-      {CodeTable::kWindows, 2, "z", "z = 122 = 1111010"},
-      {CodeTable::kWindows, 2, ScreenText("п"), FileText("п = 239 = 11101111")},
+      {CodeTable::kDos, 16, U' ', "  =  32 = 20"},
+      {CodeTable::kDos, 16, U'\x03', "ETX =   3 = 3"},
+      {CodeTable::kDos, 16, U'\x1B', "ESC =  27 = 1B"},
+      {CodeTable::kDos, 16, U'\x7F', "DEL = 127 = 7F"},
+      {CodeTable::kWindows, 16, U'\0', "NUL =   0 = 0"},
+      {CodeTable::kWindows, 2, U'z', "z = 122 = 1111010"},
+      {CodeTable::kWindows, 2, U'п', "п = 239 = 11101111"},
   };
   for (const auto& c : cases) {
     StringSink scratch;
-    EXPECT_EQ(EncodingLine(c.table, c.base, c.dos_char[0], 3, scratch), c.line) << c.line;
+    EXPECT_EQ(EncodingLine(EncodeCharacter(c.table, c.base, c.ch, 3, scratch)), FileText(c.line)) << c.line;
   }
 }
 
 TEST(EncodingLine, ConversionOfTheCodeGoesToTheScratchSink) {
   StringSink scratch;
-  EncodingLine(CodeTable::kDos, 2, 'A', 3, scratch);
+  EncodeCharacter(CodeTable::kDos, 2, 'A', 3, scratch);
   EXPECT_EQ(scratch.Lines().back(), FileText("двоичное число равно: 1000001"));
   StringSink zero_scratch;
-  EncodingLine(CodeTable::kDos, 2, '\0', 3, zero_scratch);
+  EncodeCharacter(CodeTable::kDos, 2, '\0', 3, zero_scratch);
   EXPECT_TRUE(zero_scratch.Lines().empty());
+}
+
+TEST(CodeInTable, EachTableHasItsOwnCharacters) {
+  EXPECT_EQ(CodeInTable(CodeTable::kDos, U'€'), -1);
+  EXPECT_EQ(CodeInTable(CodeTable::kWindows, U'€'), 136);
+  EXPECT_EQ(CodeInTable(CodeTable::kWindows, U'░'), -1);
+  EXPECT_EQ(CodeInTable(CodeTable::kWindows, U'╬'), -1);
+  EXPECT_EQ(CodeInTable(CodeTable::kDos, U'╬'), 206);
+  EXPECT_EQ(CodeInTable(CodeTable::kDos, U'\x85'), -1);
+  EXPECT_EQ(CodeInTable(CodeTable::kWindows, U'\x85'), -1);
 }
 
 TEST(DecodingLine, CodeAsTypedAndItsCharacter) {
   const struct {
     CodeTable table;
     int base;
-    std::string code;
-    std::string line;  // CP1251
+    const char* code;
+    const char* line;  // UTF-8
   } cases[] = {
-      {CodeTable::kDos, 16, "8F", FileText("8F = П")},
-      {CodeTable::kWindows, 16, "CF", FileText("CF = П")},
-      {CodeTable::kWindows, 16, "C0", FileText("C0 = А")},
+      {CodeTable::kDos, 16, "8F", "8F = П"},
+      {CodeTable::kWindows, 16, "CF", "CF = П"},
+      {CodeTable::kWindows, 16, "C0", "C0 = А"},
       {CodeTable::kDos, 2, "1000001", "1000001 = A"},
-      {CodeTable::kDos, 16, "f1", FileText("f1 = ё")},
-      {CodeTable::kWindows, 16, "A8", FileText("A8 = Ё")},
-      {CodeTable::kDos, 16, "CD", "CD = \xCD"},
-      {CodeTable::kDos, 16, "-41", "-41 = \xBF"},
+      {CodeTable::kDos, 16, "f1", "f1 = ё"},
+      {CodeTable::kWindows, 16, "A8", "A8 = Ё"},
+      {CodeTable::kWindows, 10, "185", "185 = №"},
+      {CodeTable::kDos, 16, "B0", "B0 = U+2591"},
+      {CodeTable::kDos, 16, "CD", "CD = U+2550"},
+      {CodeTable::kDos, 16, "F8", "F8 = °"},
+      {CodeTable::kDos, 16, "-41", "-41 = U+2510"},
       {CodeTable::kWindows, 16, "0d", "0d = CR"},
-      {CodeTable::kWindows, 16, "98", FileText("98 = (нет символа)")},
-      {CodeTable::kDos, 16, "98", FileText("98 = Ш")},
+      {CodeTable::kWindows, 16, "98", "98 = (нет символа)"},
+      {CodeTable::kDos, 16, "98", "98 = Ш"},
       {CodeTable::kDos, 16, "7F", "7F = DEL"},
       // the low eight bits of codes of any size
       {CodeTable::kWindows, 16, "100000041", "100000041 = A"},
       {CodeTable::kWindows, 16, "1000000000000000000000", "1000000000000000000000 = NUL"},
-      {CodeTable::kWindows, 10, "99999999999999999999", "99999999999999999999 = \xFF"},
+      {CodeTable::kWindows, 10, "99999999999999999999", "99999999999999999999 = я"},
       {CodeTable::kWindows, 10, "-99999999999999999999", "-99999999999999999999 = SOH"},
+      {CodeTable::kWindows, 10, "-191", "-191 = A"},
       {CodeTable::kWindows, 10, "18446744073709551681.5", "18446744073709551681.5 = B"},
       // half of an odd base rounds up only past it
       {CodeTable::kWindows, 3, "100000000000000000000000000000000000000.1112",
@@ -85,29 +117,88 @@ TEST(DecodingLine, CodeAsTypedAndItsCharacter) {
   };
   for (const auto& c : cases) {
     StringSink scratch;
-    EXPECT_EQ(DecodingLine(c.table, c.base, c.code, 3, scratch), c.line) << c.code;
+    const std::optional<DecodedCode> decoded = DecodeCode(c.table, c.base, c.code, 3, scratch);
+    ASSERT_TRUE(decoded) << c.code;
+    EXPECT_EQ(DecodingLine(*decoded), FileText(c.line)) << c.code;
     EXPECT_FALSE(scratch.Lines().empty());
   }
 }
 
 TEST(DecodingLine, CodeRoundingToZeroEndsTheList) {
   StringSink scratch;
-  EXPECT_EQ(DecodingLine(CodeTable::kDos, 10, "0.4", 3, scratch), std::nullopt);
-  EXPECT_EQ(DecodingLine(CodeTable::kDos, 10, "-0", 3, scratch), std::nullopt);
+  EXPECT_EQ(DecodeCode(CodeTable::kDos, 10, "0.4", 3, scratch), std::nullopt);
+  EXPECT_EQ(DecodeCode(CodeTable::kDos, 10, "-0", 3, scratch), std::nullopt);
 }
 
-TEST(TextCodingSolvers, WholeTextAndCodesUpToTheFirstZero) {
-  StringSink report;
-  StringSink scratch;
-  SolveEncoding(CodeTable::kWindows, 16, "Hi", 3, report, scratch);
-  SolveDecoding(CodeTable::kWindows, 16, {"48", "69", "0", "41"}, 3, report, scratch);
-  EXPECT_EQ(report.Lines(), (std::vector<std::string>{"H =  72 = 48", "i = 105 = 69", "48 = H", "69 = i"}));
+TEST(TextCodingSolvers, EncodingStatesTheTableTheTextAndTheCodes) {
+  const struct {
+    CodeTable table;
+    int base;
+    const char* text;                // UTF-8
+    std::vector<std::string> lines;  // UTF-8
+  } cases[] = {
+      {CodeTable::kDos,
+       16,
+       "Привет",
+       {"таблица DOS (CP866), коды в шестнадцатеричной системе", "текст: Привет", "", "П = 143 = 8F", "р = 224 = E0",
+        "и = 168 = A8", "в = 162 = A2", "е = 165 = A5", "т = 226 = E2", "", "Ответ: 8F E0 A8 A2 A5 E2"}},
+      {CodeTable::kWindows,
+       10,
+       "«a\n»",
+       {"таблица Windows-1251, коды в десятичной системе", "текст: «a<LF>»", "", "« = 171 = 171", "a =  97 = 97",
+        "LF =  10 = 10", "» = 187 = 187", "", "Ответ: 171 97 10 187"}},
+      {CodeTable::kDos,
+       2,
+       "░\x7F",
+       {"таблица DOS (CP866), коды в двоичной системе", "текст: U+2591<DEL>", "", "U+2591 = 176 = 10110000",
+        "DEL = 127 = 1111111", "", "Ответ: 10110000 1111111"}},
+      {CodeTable::kWindows,
+       8,
+       "",
+       {"таблица Windows-1251, коды в восьмеричной системе", "текст: (пусто)", "", "Ответ: (пусто)"}},
+  };
+  for (const auto& c : cases) {
+    StringSink report;
+    StringSink scratch;
+    SolveEncoding(c.table, c.base, Characters(c.text), 3, report, scratch);
+    EXPECT_EQ(report.Lines(), FileLines(c.lines)) << c.text;
+  }
 }
 
-TEST(DecodedCharacter, LowByteOfTheRoundedValueInTheTable) {
-  EXPECT_EQ(DecodedCharacter(CodeTable::kWindows, Decimal("65.5")), 'B');
-  EXPECT_EQ(DecodedCharacter(CodeTable::kWindows, Decimal("-191")), 'A');
-  EXPECT_EQ(DecodedCharacter(CodeTable::kDos, 0x8F), FileText("П")[0]);
+TEST(TextCodingSolvers, DecodingStatesTheCodesUpToTheFirstZeroAndTheText) {
+  const struct {
+    CodeTable table;
+    int base;
+    std::vector<std::string> codes;
+    std::vector<std::string> lines;  // UTF-8
+  } cases[] = {
+      {CodeTable::kWindows,
+       16,
+       {"CF", "F0", "E8", "E2", "E5", "F2", "0", "41"},
+       {"таблица Windows-1251, коды в шестнадцатеричной системе", "коды: CF F0 E8 E2 E5 F2", "", "CF = П", "F0 = р",
+        "E8 = и", "E2 = в", "E5 = е", "F2 = т", "", "Ответ: Привет"}},
+      // the codes of the heading in normal form, the lines as typed
+      {CodeTable::kWindows,
+       16,
+       {"041", "98", "0a", "42"},
+       {"таблица Windows-1251, коды в шестнадцатеричной системе", "коды: 41 98 a 42", "", "041 = A",
+        "98 = (нет символа)", "0a = LF", "42 = B", "", "Ответ: A(нет символа)<LF>B"}},
+      {CodeTable::kDos,
+       10,
+       {"176", "65.50", "0.4"},
+       {"таблица DOS (CP866), коды в десятичной системе", "коды: 176 65.5", "", "176 = U+2591", "65.50 = B", "",
+        "Ответ: U+2591B"}},
+      {CodeTable::kDos,
+       16,
+       {"0"},
+       {"таблица DOS (CP866), коды в шестнадцатеричной системе", "коды: (пусто)", "", "Ответ: (пусто)"}},
+  };
+  for (const auto& c : cases) {
+    StringSink report;
+    StringSink scratch;
+    SolveDecoding(c.table, c.base, c.codes, 3, report, scratch);
+    EXPECT_EQ(report.Lines(), FileLines(c.lines)) << c.codes[0];
+  }
 }
 
 }  // namespace

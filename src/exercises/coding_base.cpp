@@ -26,4 +26,8 @@ CodeTable TableArgument(std::string_view text) {
   throw BadInput{"таблица «" + std::string(text) + "»: нужна dos или windows"};
 }
 
+std::string NoCodeRefusal(std::string_view character, CodeTable table) {
+  return "ОШИБКА, у символа " + std::string(character) + " нет кода в таблице " + TableName(table);
+}
+
 }  // namespace radix

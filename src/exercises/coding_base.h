@@ -1,6 +1,7 @@
 // What the text-coding exercises share: the base of their codes and their table.
 #pragma once
 
+#include <string>
 #include <string_view>
 
 #include "core/text_coding.h"
@@ -13,5 +14,7 @@ struct Session;
 int AskCodingBase(Session& session);
 // The table as a word: "dos" or "windows".
 CodeTable TableArgument(std::string_view text);
+// "ОШИБКА, у символа € нет кода в таблице DOS" (UTF-8), for a character given as UTF-8.
+std::string NoCodeRefusal(std::string_view character, CodeTable table);
 
 }  // namespace radix

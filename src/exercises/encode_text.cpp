@@ -1,8 +1,11 @@
 #include "exercises/encode_text.h"
 
+#include <optional>
+
 #include "core/code_pages.h"
 #include "core/text_coding.h"
 #include "exercises/coding_base.h"
+#include "ui/messages.h"
 #include "ui/session.h"
 #include "ui/word_arguments.h"
 
@@ -21,31 +24,51 @@ void EchoKey(Console& con, int key) {
   }
 }
 
-}  // namespace
-
-EncodingRequest AskEncoding(Session& session, const Choices& choices) {
-  EncodingRequest request{choices.table, AskCodingBase(session), "", choices.precision};
+// The keys up to Enter as characters of the DOS table, or nothing after the
+// first one that the table lacks, whose refusal is on the screen.
+std::optional<std::u32string> ReadText(Session& session, CodeTable table) {
   Console& con = session.console;
   con.Write(ScreenText("Вводите символы (Enter для конца): "));
   con.SetColor(session.settings.info_color);
+  std::u32string text;
   for (int key = con.ReadKey(); key != Key::Enter; key = con.ReadKey()) {
+    const char32_t ch = DosCharToUnicode(static_cast<unsigned char>(key));
+    if (CodeInTable(table, ch) < 0) {
+      con.WriteLine();
+      ShowError(session, ScreenText(NoCodeRefusal(EncodeUtf8(ch), table)));
+      return std::nullopt;
+    }
     EchoKey(con, key);
-    request.dos_text += static_cast<char>(key);
+    text += ch;
   }
   EchoKey(con, Key::Enter);
   con.SetColor(session.settings.main_color);
   con.WriteLine();
+  return text;
+}
+
+}  // namespace
+
+EncodingRequest AskEncoding(Session& session, const Choices& choices) {
+  EncodingRequest request{choices.table, AskCodingBase(session), U"", choices.precision};
+  std::optional<std::u32string> text = ReadText(session, request.table);
+  while (!text) text = ReadText(session, request.table);
+  request.text = std::move(*text);
   return request;
 }
 
 EncodingRequest ParseEncoding(Arguments arguments, const Choices& choices) {
   const CodeTable table = TableArgument(arguments[0]);
   const int base = BaseArgument("основание", arguments[1]);
-  return {table, base, DosTextArgument("текст", arguments[2]), choices.precision};
+  const std::u32string text = TextArgument("текст", arguments[2]);
+  for (char32_t ch : text) {
+    if (CodeInTable(table, ch) < 0) RefuseArgument("текст", arguments[2], NoCodeRefusal(EncodeUtf8(ch), table));
+  }
+  return {table, base, text, choices.precision};
 }
 
 Outcome Solve(const EncodingRequest& request, TextSink& report, TextSink& scratch) {
-  SolveEncoding(request.table, request.base, request.dos_text, request.precision, report, scratch);
+  SolveEncoding(request.table, request.base, request.text, request.precision, report, scratch);
   return Outcome::kDone;
 }
 

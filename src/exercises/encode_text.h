@@ -1,5 +1,7 @@
 // Text to codes by the DOS or the Windows table: the base of the codes, then
-// the characters, one a key, until Enter. The report is written after the last key.
+// the characters, one a key, until Enter. A key is a character of the DOS
+// table; one that the Windows table lacks is refused and the text is asked
+// again. The report is written after the last key.
 #pragma once
 
 #include <string>
@@ -15,7 +17,7 @@ struct Session;
 struct EncodingRequest {
   CodeTable table = CodeTable::kDos;
   int base = 16;
-  std::string dos_text;  // the characters as DOS codes, as typed keys arrive
+  std::u32string text;  // every character has a code in the table
   int precision = 3;
 };
 

@@ -10,6 +10,12 @@ namespace {
 using namespace std::string_literals;
 using EncodeTextTest = ExerciseTest;
 
+std::u32string Characters(const std::string& dos) {
+  std::u32string characters;
+  for (char ch : dos) characters += DosCharToUnicode(static_cast<unsigned char>(ch));
+  return characters;
+}
+
 // Each item encodes by its table; the conversion of each code goes into tempfile.tmp.
 TEST_F(EncodeTextTest, EachItemEncodesTheTypedKeysByItsTable) {
   const struct {
@@ -24,6 +30,8 @@ TEST_F(EncodeTextTest, EachItemEncodesTheTypedKeysByItsTable) {
       {"extended key is two characters", 2, "16", "\0H"s, CodeTable::kWindows},
       {"zero code and a letter in binary", 1, "2", "\0A"s, CodeTable::kDos},
       {"Enter first", 1, "16", "", CodeTable::kDos},
+      {"DOS pseudographic", 1, "16", ScreenText("░╬"), CodeTable::kDos},
+      {"a DOS key at its Windows code", 2, "10", ScreenText("№°Ё"), CodeTable::kWindows},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
@@ -33,7 +41,7 @@ TEST_F(EncodeTextTest, EachItemEncodesTheTypedKeysByItsTable) {
     RunItem(3, c.item, Key::Enter);
     EXPECT_EQ(outcome, Outcome::kDone);
     EXPECT_EQ(WrittenFiles(), Solved([&](TextSink& report, TextSink& scratch) {
-                SolveEncoding(c.table, std::stoi(c.base), c.keys, 3, report, scratch);
+                SolveEncoding(c.table, std::stoi(c.base), Characters(c.keys), 3, report, scratch);
               }));
     EXPECT_EQ(queue.Path(), "3/" + std::to_string(c.item) + "/");
     EXPECT_EQ(console.KeysLeft(), 0u);
@@ -60,6 +68,24 @@ TEST_F(EncodeTextTest, ShowsWarningPromptAndTypedTextInTheirColours) {
   EXPECT_EQ(ColorAt(1, 5), 10);
 }
 
+// A pseudographic key has no Windows code: the error line, and the text is asked anew.
+TEST_F(EncodeTextTest, WindowsItemRefusesAKeyWithoutAWindowsCode) {
+  console.TypeLine("16");
+  console.Type(ScreenText("Я░№"));
+  console.AddKeys({Key::Enter});
+  RunItem(3, 2);
+  EXPECT_EQ(ScreenRow(2), "Вводите символы (Enter для конца): Я");
+  EXPECT_EQ(ScreenRow(3), "ОШИБКА, у символа ░ нет кода в таблице Windows");
+  EXPECT_EQ(ColorAt(1, 3), 4);
+  EXPECT_EQ(ScreenRow(4), "Вводите символы (Enter для конца): №");
+  EXPECT_EQ(ColorAt(1, 4), 10);
+  EXPECT_EQ(ColorAt(36, 4), 13);
+  EXPECT_EQ(WrittenFiles(), Solved([](TextSink& report, TextSink& scratch) {
+              SolveEncoding(CodeTable::kWindows, 16, U"№", 3, report, scratch);
+            }));
+  EXPECT_EQ(console.KeysLeft(), 0u);
+}
+
 TEST_F(EncodeTextTest, UsualBasesGiveNoWarning) {
   for (const char* base : {"2", "8", "16"}) {
     console.TypeLine(base);
@@ -69,13 +95,14 @@ TEST_F(EncodeTextTest, UsualBasesGiveNoWarning) {
   }
 }
 
-// The text is one word, blanks and all, as DOS codes.
+// The text is one word, blanks and all, of any characters that the table has.
 TEST_F(EncodeTextTest, ParseTakesTheTableTheBaseAndTheText) {
-  const EncodingRequest request = ParseEncoding(std::vector<std::string>{"windows", "2", " Я ё"}, {.precision = 4});
+  const EncodingRequest request = ParseEncoding(std::vector<std::string>{"windows", "2", " Я ё«»—€"}, {.precision = 4});
   EXPECT_EQ(request.table, CodeTable::kWindows);
   EXPECT_EQ(request.base, 2);
-  EXPECT_EQ(request.dos_text, ScreenText(" Я ё"));
+  EXPECT_EQ(request.text, U" Я ё«»—€");
   EXPECT_EQ(request.precision, 4);
+  EXPECT_EQ(ParseEncoding(std::vector<std::string>{"dos", "16", "░√"}, {}).text, U"░√");
 
   const struct {
     std::vector<std::string> words;
@@ -84,6 +111,7 @@ TEST_F(EncodeTextTest, ParseTakesTheTableTheBaseAndTheText) {
       {{"koi8", "16", "A"}, "таблица «koi8»: нужна dos или windows"},
       {{"dos", "1", "A"}, "основание «1»: ОШИБКА, основание должно быть между 2 и 16"},
       {{"dos", "16", "A€"}, "текст «A€»: ОШИБКА, у символа € нет кода в таблице DOS"},
+      {{"windows", "16", "A░"}, "текст «A░»: ОШИБКА, у символа ░ нет кода в таблице Windows"},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(RefusalOf([&] { ParseEncoding(c.words, {}); }), c.refusal) << c.words[0];

@@ -72,19 +72,11 @@ Real DecimalArgument(std::string_view name, std::string_view text) {
   return verdict.value;
 }
 
-std::string DosTextArgument(std::string_view name, std::string_view text) {
-  std::string dos;
-  for (size_t pos = 0; pos < text.size();) {
-    const size_t start = pos;
-    const int code = DosCode(DecodeUtf8(text, pos));
-    if (code < 0) {
-      RefuseArgument(name, text,
-                     "ОШИБКА, у символа " + std::string(text.substr(start, pos - start)) + " нет кода в таблице DOS");
-    }
-    dos += static_cast<char>(code);
-  }
-  RefuseLong(name, dos.size(), "тексте");
-  return dos;
+std::u32string TextArgument(std::string_view name, std::string_view text) {
+  std::u32string characters;
+  for (size_t pos = 0; pos < text.size();) characters += DecodeUtf8(text, pos);
+  RefuseLong(name, characters.size(), "тексте");
+  return characters;
 }
 
 int PrecisionArgument(std::string_view text) {

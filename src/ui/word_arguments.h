@@ -25,9 +25,8 @@ int BaseArgument(std::string_view name, std::string_view text);
 TypedNumber NumeralArgument(std::string_view name, std::string_view text, int base);
 // A decimal number, exactly as typed, at most 20 digits after its point.
 Real DecimalArgument(std::string_view name, std::string_view text);
-// UTF-8 text as DOS text (CP866), as typed keys arrive; every character must
-// have a DOS code, and a line of the menus must hold it.
-std::string DosTextArgument(std::string_view name, std::string_view text);
+// UTF-8 text as its Unicode characters; a line of the menus must hold it.
+std::u32string TextArgument(std::string_view name, std::string_view text);
 // The number of places after the point: 0 to 8.
 int PrecisionArgument(std::string_view text);
 

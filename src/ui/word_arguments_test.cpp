@@ -19,7 +19,7 @@ std::string RefusalOf(void (*parse)(const std::string& text), const std::string&
 
 // A text and a number get what one line of the menus takes, and no more.
 TEST(WordArgumentsTest, TextsAndNumbersAreHeldToALineOfTheMenus) {
-  const auto text = [](const std::string& words) { DosTextArgument("текст", words); };
+  const auto text = [](const std::string& words) { TextArgument("текст", words); };
   const auto number = [](const std::string& words) { NumeralArgument("код 1", words, 16); };
   std::string cyrillic;
   for (int i = 0; i < 255; ++i) cyrillic += "Я";  // two bytes of UTF-8 a letter, one character of a line

@@ -70,6 +70,9 @@ same_as_menus "encode dos" 3 1 $'16\rЯ1 #\r' encode dos 16 "Я1 #"
 same_as_menus "encode windows, base 2" 3 2 $'2\rПривет\r' encode windows 2 "Привет"
 same_as_menus "decode dos" 3 3 $'16\r8F\r41\r0\r' decode dos 16 8F 41 0
 same_as_menus "decode windows, base 8" 3 4 $'8\r317\r0.4\r0\r' decode windows 8 317 0.4 0
+same_as_menus "encode windows, a DOS key at its Windows code" 3 2 $'10\r№°\r' encode windows 10 "№°"
+same_as_menus "encode dos, pseudographics" 3 1 $'16\r░╬\r' encode dos 16 "░╬"
+same_as_menus "decode dos, a pseudographic" 3 3 $'16\rB0\r0\r' decode dos 16 B0 0
 
 # The Precision of config.ini is the default one, a value above 8 taken as 8.
 printf 'Основной цвет = 10\r\nЦвет сообщений об ошибках = 4\r\nЦвет информационных сообщений = 13\r\nТочность подсчётов = 12\r\n' |
@@ -117,6 +120,7 @@ divide-codes 9e18 0.001|числа: ОШИБКА, делимое слишком 
 code sideways 5|вид кода «sideways»: нужен direct, inverse или complement
 encode koi8 16 x|таблица «koi8»: нужна dos или windows
 encode dos 16 "a€"|текст «a€»: ОШИБКА, у символа € нет кода в таблице DOS
+encode windows 16 "a░"|текст «a░»: ОШИБКА, у символа ░ нет кода в таблице Windows
 decode dos 16 41 0 42|код 3 «42»: стоит после кода 2, равного нулю, которым кончается список
 decode dos 16 41 G|код 2 «G»: ОШИБКА, в числе не может быть символа G
 to-base 2|to-base: нужны аргументы BASE DECIMAL, а дано 1

@@ -137,15 +137,19 @@ for division in "5|10 1 0|даны числа: 1.000 и 0.000" "6|10 1 0.0|да�
   expect_text_reports "division item $item by zero" output1.txt
 done
 
+DOS_HEX="таблица DOS (CP866), коды в шестнадцатеричной системе"
+WINDOWS_HEX="таблица Windows-1251, коды в шестнадцатеричной системе"
 run_operations 3 "$TEXT_CODING" <<EOF
-1|$BASE_PROMPT|16 Я1|Я = 159 = 9F|2:1 =  49 = 31
-2|$BASE_PROMPT|16 Я|Я = 223 = DF|
-3|$BASE_PROMPT|16 8F 0|8F = П|
-4|$BASE_PROMPT|16 CF 0|CF = П|
-1|$BASE_PROMPT|16 @Up @Tab @C-a Ш|NUL =   0 = 0|4:SOH =   1 = 1
-2|$BASE_PROMPT|16 @Tab Ш|HT =   9 = 9|2:Ш = 216 = D8
-3|$BASE_PROMPT|16 98 1B 7F 0|98 = Ш|3:7F = DEL
-4|$BASE_PROMPT|16 98 0A 0D 0|98 = (нет символа)|3:0D = CR
+1|$BASE_PROMPT|16 Я1|$DOS_HEX|7:Ответ: 9F 31
+2|$BASE_PROMPT|16 Я|$WINDOWS_HEX|4:Я = 223 = DF
+3|$BASE_PROMPT|16 8F 0|$DOS_HEX|4:8F = П
+4|$BASE_PROMPT|16 CF 0|$WINDOWS_HEX|4:CF = П
+1|$BASE_PROMPT|16 @Up @Tab @C-a Ш|$DOS_HEX|2:текст: <NUL>H<HT><SOH>Ш
+2|$BASE_PROMPT|16 @Tab Ш|$WINDOWS_HEX|7:Ответ: 9 D8
+2|$BASE_PROMPT|16 ░№|$WINDOWS_HEX|4:№ = 185 = B9
+1|$BASE_PROMPT|16 ░|$DOS_HEX|4:U+2591 = 176 = B0
+3|$BASE_PROMPT|16 98 1B 7F 0|$DOS_HEX|8:Ответ: Ш<ESC><DEL>
+4|$BASE_PROMPT|16 98 0A 0D 0|$WINDOWS_HEX|8:Ответ: (нет символа)<LF><CR>
 EOF
 
 # --- The help viewer, on a small help.dat of its own: a menu section, a page

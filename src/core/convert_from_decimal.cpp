@@ -18,14 +18,26 @@ int DecimalDigitCount(const BigInt& n) { return static_cast<int>(n.str().size())
 
 char DigitOf(const BigInt& value) { return DigitChar(static_cast<int8_t>(value.convert_to<int>())); }
 
+// How far right a ladder goes before it starts again at the left margin:
+// every ladder of a number below 2^63 stays on one staircase, and a longer
+// one keeps the report's size in proportion to its divisions.
+constexpr int kWidestLadder = 1200;
+
 // The ladder of divisions of n by the base, each division continuing the line
-// of the one before, one step of the width of n further right. Gives the
-// remainders read upwards, the last quotient in front.
+// of the one before, one step of the width of n further right; past
+// kWidestLadder columns the last quotient begins a new staircase below. Gives
+// the remainders read upwards, the last quotient in front.
 std::string WriteLadder(TextSink& steps, int base, BigInt n) {
   const int width = DecimalDigitCount(n);
   std::string digits;
   steps.Write(n.str());
   for (int i = 0; n >= base; ++i) {
+    if (i * width > kWidestLadder) {
+      steps.WriteLine();
+      steps.WriteLine();
+      steps.Write(n.str());
+      i = 0;
+    }
     steps.Write("|");
     WriteBlanks(steps, width / 2);
     steps.WriteLine(std::to_string(base));
@@ -40,11 +52,11 @@ std::string WriteLadder(TextSink& steps, int base, BigInt n) {
     WriteBlanks(steps, width - DecimalDigitCount(n));
     n /= base;
     steps.Write(n.str());
-    digits.insert(digits.begin(), DigitOf(remainder));
+    digits += DigitOf(remainder);
   }
   steps.WriteLine();
-  digits.insert(digits.begin(), DigitOf(n));
-  return digits;
+  digits += DigitOf(n);
+  return {digits.rbegin(), digits.rend()};
 }
 
 // The fraction multiplied by the base row by row, each row the exact fraction

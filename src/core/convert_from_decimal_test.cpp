@@ -176,6 +176,25 @@ TEST(ConvertFromDecimal, LadderLinesPastTwoHundredFiftyFiveBlanksAreWrittenWhole
   EXPECT_EQ(*(last + 1), std::string(1168, ' ') + "0" + std::string(9, ' ') + "|" + std::string(18, ' ') + "1");
 }
 
+// A number of 80 digits in base 2: 265 divisions of 80 columns each, in
+// staircases of at most 16 steps, each begun by the last quotient.
+TEST(ConvertFromDecimal, LongLaddersStartAgainAtTheLeft) {
+  StringSink steps;
+  const std::string nines(80, '9');
+  ConvertFromDecimal(2, Decimal(nines), 0, steps);
+  const std::vector<std::string>& lines = steps.Lines();
+  size_t widest = 0;
+  int staircases = 0;
+  for (const std::string& line : lines) {
+    widest = std::max(widest, line.size());
+    if (line.find('|') != std::string::npos && line[0] != ' ') ++staircases;
+  }
+  EXPECT_EQ(lines[5], nines + "|" + std::string(40, ' ') + "2");
+  EXPECT_LE(widest, 1200u + 3 * 80);
+  EXPECT_EQ(staircases, 17);
+  EXPECT_LT(lines.size(), 900u);
+}
+
 // The reference for the property below, in plain 128-bit integers.
 using Wide = __int128;
 

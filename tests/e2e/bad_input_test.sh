@@ -50,7 +50,8 @@ INPUTS=(
 # Notes: a whole number is "+"/"-", then digits or "$" and hex digits, so
 # "$FFFF" is 65535; 300 characters are cut to 255; "1e999" lies outside the
 # exponent range -63..63 of the decimal form; "." and "-." read as 0 at a
-# decimal prompt; the control characters are dropped by the line editor except
+# decimal prompt, and "1e-38" has more than the 20 places a decimal may have;
+# the control characters are dropped by the line editor except
 # DEL (code 127, a character that is no digit); a NUL byte is the key Ctrl+2, an
 # extended key, which does not edit a typed line, so "1 NUL 6" reads 16. A
 # number in a base is an optional "-", digits of the base and at most one "."
@@ -60,7 +61,7 @@ declare -A KIND=(
   #                abc  ""  "  " 300 1e38 1e-38 1e999 9s  $FFFF +  -  .  -. 1e  ctl Cyr NUL ^C "1 1" 1,1 1.1,1 "- 1" 1G АС " 1 "
   [base]="         R    W   W    R   R    R     R     R   R     R  R  R  R  R   R   R   A   E  R     R   R     R     R  R  R"
   [precision]="    R    W   W    R   R    R     R     R   R     R  R  R  R  R   R   R   R   E  A     R   R     R     R  R  A"
-  [decimal]="      R    W   W    A   A    A     R     A   R     R  R  A  A  R   R   R   A   E  A     A   R     R     R  R  A"
+  [decimal]="      R    W   W    A   A    R     R     A   R     R  R  A  A  R   R   R   A   E  A     A   R     R     R  R  A"
   [number2]="      R    W   W    A   R    R     R     R   R     R  R  R  R  R   R   R   R   E  R     A   R     R     R  R  A"
   [number8]="      R    W   W    A   R    R     R     R   R     R  R  R  R  R   R   R   A   E  R     A   R     R     R  R  A"
   [number10]="     R    W   W    A   R    R     R     A   R     R  R  R  R  R   R   R   A   E  R     A   R     R     R  R  A"
@@ -75,26 +76,13 @@ declare -A KIND=(
 # of numbers is refused once both are typed, and both are asked again. F:x marks a
 # known fault: x is the right outcome, which the program does not give yet.
 declare -A OPERATION=(
-  # The machine code converts the number into binary, so like the other
-  # conversions into a base it refuses values of 2^63 and above when typed.
-  ["machine code/1/300 characters"]=R ["machine code/1/1e38"]=R ["machine code/1/20 nines"]=R
   # A dividend in binary greater than the divisor is refused once both are
   # typed (the loop could not give a quotient of 1 or more); both are asked again.
   ["binary division in the base/1/300 characters"]=P ["binary division in the base/1/comma"]=P
   ["binary division in the base/1/blanks around"]=P
 )
-# Decimal numbers too large for the conversion into a base are refused.
-for large in "300 characters" 1e38 "20 nines"; do
-  OPERATION["decimal to any base/2/$large"]=R
-  for at in 2 3; do
-    for name in addition multiplication division; do
-      OPERATION["$name by way of decimal/$at/$large"]=R
-    done
-    OPERATION["binary division by way of decimal/$((at - 1))/$large"]=R
-  done
-done
 # A divisor of value zero.
-for zero in 1e-38 . -.; do
+for zero in . -.; do
   OPERATION["division by way of decimal/3/$zero"]=Z
   OPERATION["binary division by way of decimal/2/$zero"]=Z
 done

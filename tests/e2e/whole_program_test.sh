@@ -104,6 +104,8 @@ run_operations 1 "$CONVERSIONS" <<EOF
 7|                             Какой код нужен?|@Down @Enter -5.25|дано число: -5.250|
 EOF
 expect_eq "machine code: the code" "получили код: 1.010.11" \
+  "$(iconv -f cp1251 output14.txt | tr -d '\r' | tail -n 3 | head -n 1)"
+expect_eq "machine code: the answer" "Ответ: дополнительный код числа -5.25: 1.010.11" \
   "$(iconv -f cp1251 output14.txt | tr -d '\r' | tail -n 1)"
 
 run_operations 2 "$ARITHMETIC" <<EOF

@@ -14,6 +14,17 @@ namespace {
 
 using Lines = std::vector<std::string>;
 
+bool Holds(const Lines& lines, const std::string& line) {
+  return std::find(lines.begin(), lines.end(), line) != lines.end();
+}
+
+// Whether the lines hold run as consecutive lines.
+bool HoldsRun(const Lines& lines, const Lines& run) {
+  return std::search(lines.begin(), lines.end(), run.begin(), run.end()) != lines.end();
+}
+
+Lines Tail(const Lines& lines, size_t count) { return Lines(lines.end() - std::min(count, lines.size()), lines.end()); }
+
 TEST(ArithmeticSolversTest, RefusalsOfThePrompts) {
   EXPECT_TRUE(DividendFitsCodes("-0.011", "0.1"));
   EXPECT_TRUE(DividendFitsCodes("-1.1", "1.10"));
@@ -23,8 +34,8 @@ TEST(ArithmeticSolversTest, RefusalsOfThePrompts) {
 TEST(ArithmeticSolversTest, DirectReportsStartWithTheNumbersAsTyped) {
   StringSink sum;
   SolveAdditionDirect(10, {"1,5", "1.5", "-7", "-7"}, 3, sum);
-  EXPECT_EQ(Utf8Lines(sum),
-            (Lines{"даны числа: 1,5 и -7", "", "сложим числа:", "", "   7.0", "-  1.5", "------", "  -5.5"}));
+  EXPECT_EQ(Utf8Lines(sum), (Lines{"даны числа: 1,5 и -7", "", "сложим числа:", "", "   7.0", "-  1.5", "------",
+                                   "  -5.5", "", "Ответ: 1.5 + (-7) = -5.5 в десятичной системе"}));
   StringSink product;
   SolveMultiplicationDirect(2, {"-10.1", "-10.1", "11", "11"}, 3, product);
   const Lines product_lines = Utf8Lines(product);
@@ -58,7 +69,8 @@ Lines OneRowConversion(const std::string& n, const char* base_name) {
 }
 
 // Whole reports of the numerals as typed: in base 2 the product's codes come
-// first, and a division's digits follow the precision.
+// first, a division's digits follow the precision, and the answer states the
+// numerals in normal form, a negative one after the sign in brackets.
 TEST(ArithmeticSolversTest, DirectReports) {
   const Lines sign_and_count = {
       "получим знак результата:", "", "1 xor 0 = 1", "", "подсчитаем количество знаков дробной части результата:", ""};
@@ -75,13 +87,23 @@ TEST(ArithmeticSolversTest, DirectReports) {
        2,
        {"1011", "1011", "110", "110"},
        3,
-       {"даны числа: 1011 и 110", "", "сложим числа:", "", "   1011", "+   110", "-------", "  10001"}},
+       {"даны числа: 1011 и 110", "", "сложим числа:", "", "   1011", "+   110", "-------", "  10001", "",
+        "Ответ: 1011 + 110 = 10001 в двоичной системе"}},
       {"-1a.8 + f.c",
        SolveAdditionDirect,
        16,
        {"-1a.8", "-1a.8", "f.c", "f.c"},
        3,
-       {"даны числа: -1a.8 и f.c", "", "сложим числа:", "", "  1a.8", "-  f.c", "------", "  -A.C"}},
+       {"даны числа: -1a.8 и f.c", "", "сложим числа:", "", "  1a.8", "-  f.c", "------", "  -A.C", "",
+        "Ответ: -1a.8 + f.c = -A.C в шестнадцатеричной системе"}},
+      // equal magnitudes of different signs: the sum is 0, unsigned
+      {"3 + -3",
+       SolveAdditionDirect,
+       10,
+       {"3", "3", "-3", "-3"},
+       3,
+       {"даны числа: 3 и -3", "", "сложим числа:", "", "  3", "- 3", "---", "  0", "",
+        "Ответ: 3 + (-3) = 0 в десятичной системе"}},
       {"-10.1 * 11",
        SolveMultiplicationDirect,
        2,
@@ -90,7 +112,8 @@ TEST(ArithmeticSolversTest, DirectReports) {
        Joined(Joined({"даны числа: -10.1 и 11", "", "получим прямые коды чисел:", "", "[A] = 1.10.1", "[B] = 0.11", ""},
                      sign_and_count),
               {"1 + 0 = 1", "", "перемножим модули чисел:", "", "  101", "   11", "-----", "  101", " 101", "-----",
-               " 1111", "", "окончательный результат равен: -111.1"})},
+               " 1111", "", "окончательный результат равен: -111.1", "",
+               "Ответ: -10.1 * 11 = -111.1 в двоичной системе"})},
       {"-11 * 10",
        SolveMultiplicationDirect,
        2,
@@ -99,7 +122,7 @@ TEST(ArithmeticSolversTest, DirectReports) {
        Joined(Joined({"даны числа: -11 и 10", "", "получим прямые коды чисел:", "", "[A] = 1.11", "[B] = 0.10", ""},
                      sign_and_count),
               {"0 + 0 = 0", "", "перемножим модули чисел:", "", "  11", "  10", "----", "   0", " 11", "----", " 110",
-               "", "окончательный результат равен: -110"})},
+               "", "окончательный результат равен: -110", "", "Ответ: -11 * 10 = -110 в двоичной системе"})},
       {"-1a.8 * C",
        SolveMultiplicationDirect,
        16,
@@ -107,21 +130,22 @@ TEST(ArithmeticSolversTest, DirectReports) {
        3,
        Joined(Joined({"даны числа: -1a.8 и C", ""}, sign_and_count),
               {"1 + 0 = 1", "", "перемножим модули чисел:", "", " 1a8", "   C", "----", "13E0", "",
-               "окончательный результат равен: -13E.0"})},
+               "окончательный результат равен: -13E", "", "Ответ: -1a.8 * C = -13E в шестнадцатеричной системе"})},
       {"7 / 2",
        SolveDivisionDirect,
        10,
        {"7", "7", "2", "2"},
        3,
        {"даны числа: 7 и 2", "", "получим знак результата:", "", "0 xor 0 = 0", "", "поделим модули чисел:", "", "7|2",
-        "6|---", "-|3.5", "10", "10", "--", " 0", "", "окончательный результат равен: 3.5"}},
+        "6|---", "-|3.5", "10", "10", "--", " 0", "", "окончательный результат равен: 3.5", "",
+        "Ответ: 7 / 2 = 3.5 в десятичной системе"}},
       {"0 / 5",
        SolveDivisionDirect,
        10,
        {"0", "0", "5", "5"},
        3,
        {"даны числа: 0 и 5", "", "получим знак результата:", "", "0 xor 0 = 0", "", "поделим модули чисел:", "", "0|5",
-        " |-", " |0", "", "окончательный результат равен: 0"}},
+        " |-", " |0", "", "окончательный результат равен: 0", "", "Ответ: 0 / 5 = 0 в десятичной системе"}},
   };
   for (const auto& c : cases) {
     StringSink report;
@@ -151,8 +175,49 @@ TEST(ArithmeticSolversTest, DirectDivisionsDigitsFollowThePrecision) {
   }
 }
 
+// After the result line a quotient that does not end gets its period; the
+// answer states such a quotient in its periodic form, or cut short with three
+// points when the period is too long.
+TEST(ArithmeticSolversTest, DirectDivisionsEndWithThePeriodAndTheAnswer) {
+  const struct {
+    int base;
+    std::string a, b;
+    Lines ending;
+  } cases[] = {
+      {10,
+       "100",
+       "7",
+       {"окончательный результат равен: 14.2857", "дробь периодическая: 100 / 7 = 14.(285714)", "",
+        "Ответ: 100 / 7 = 14.(285714) в десятичной системе"}},
+      {8,
+       "-1",
+       "3",
+       {"окончательный результат равен: -0.25252", "дробь периодическая: -1 / 3 = -0.(25)", "",
+        "Ответ: -1 / 3 = -0.(25) в восьмеричной системе"}},
+      {16,
+       "1A.8",
+       "-0.4",
+       {"окончательный результат равен: -6A", "", "Ответ: 1A.8 / (-0.4) = -6A в шестнадцатеричной системе"}},
+      {10,
+       "0.10",
+       "-0.050",
+       {"окончательный результат равен: -2", "", "Ответ: 0.1 / (-0.05) = -2 в десятичной системе"}},
+      {10,
+       "1",
+       "97",
+       {"окончательный результат равен: 0.01030927", "дробь периодическая, период длиннее 60 цифр", "",
+        "Ответ: 1 / 97 = 0.01030927... в десятичной системе (приближённо)"}},
+  };
+  for (const auto& c : cases) {
+    StringSink report;
+    SolveDivisionDirect(c.base, {c.a, c.a, c.b, c.b}, 3, report);
+    EXPECT_EQ(Tail(Utf8Lines(report), c.ending.size()), c.ending) << c.a << " / " << c.b;
+  }
+}
+
 // Whole reports: the conversions of the numbers that are not zero, the
-// operation in the base, and the result read back against the decimal one.
+// operation in the base, the result read back against the decimal one, and
+// the answer in the base with the decimal operation after it.
 TEST(ArithmeticSolversTest, ByWayOfDecimalReports) {
   const struct {
     const char* what;
@@ -201,7 +266,8 @@ TEST(ArithmeticSolversTest, ByWayOfDecimalReports) {
                             {""}),
                      {"сложим числа:", "", "   11", "+  10", "-----", "  101", "", "",
                       "переводим число в десятичную систему счисления", "", "X = 2 ^ 0 + 2 ^ 2 = 5.000", ""}),
-              {"сравним полученный результат с ожидаемым:", "", "3.000 + 2.000 = 5.000", "5.000 = 5.000"})},
+              {"сравним полученный результат с ожидаемым:", "", "3.000 + 2.000 = 5.000", "5.000 = 5.000", "",
+               "Ответ: 11 + 10 = 101 в двоичной системе (3 + 2 = 5)"})},
       // a zero is the numeral 0 without conversion steps
       {"0 + 0",
        SolveAdditionByDecimal,
@@ -209,9 +275,26 @@ TEST(ArithmeticSolversTest, ByWayOfDecimalReports) {
        0,
        0,
        3,
-       {"даны числа: 0.000 и 0.000", "", "сложим числа:", "", "  0", "+ 0", "---", "  0", "", "",
-        "переводим число в десятичную систему счисления", "", "X =  = 0.000", "",
-        "сравним полученный результат с ожидаемым:", "", "0.000 + 0.000 = 0.000", "0.000 = 0.000"}},
+       {"даны числа: 0.000 и 0.000",
+        "",
+        "сложим числа:",
+        "",
+        "  0",
+        "+ 0",
+        "---",
+        "  0",
+        "",
+        "",
+        "переводим число в десятичную систему счисления",
+        "",
+        "X = 0 = 0.000",
+        "",
+        "сравним полученный результат с ожидаемым:",
+        "",
+        "0.000 + 0.000 = 0.000",
+        "0.000 = 0.000",
+        "",
+        "Ответ: 0 + 0 = 0 в восьмеричной системе (0 + 0 = 0)"}},
       {"2.5 * 0",
        SolveMultiplicationByDecimal,
        10,
@@ -251,18 +334,21 @@ TEST(ArithmeticSolversTest, ByWayOfDecimalReports) {
         "---",
         "  0",
         "",
-        "окончательный результат равен: .0",
+        "окончательный результат равен: 0",
         "",
         "переводим число в десятичную систему счисления",
         "",
-        "X =  = 0.000",
+        "X = 0 = 0.000",
         "",
         "сравним полученный результат с ожидаемым:",
         "",
         "2.500 * 0.000 = 0.000",
-        "0.000 = 0.000"}},
+        "0.000 = 0.000",
+        "",
+        "Ответ: 2.5 * 0 = 0 в десятичной системе (2.5 * 0 = 0)"}},
       // 0.1 cut short in base 2 makes the product 0.9375, not 1: the
-      // comparison lines show it, but the multiplication in the base is right
+      // comparison lines show it, but the multiplication in the base is right;
+      // the answer is approximate for the factor cut short
       {"0.1 * 10",
        SolveMultiplicationByDecimal,
        2,
@@ -290,7 +376,7 @@ TEST(ArithmeticSolversTest, ByWayOfDecimalReports) {
         "0.2|1",
         "0.4|0",
         "",
-        "двоичное число равно: 0.000110",
+        "двоичное число равно: 0.00011",
         "",
         "переводим число 10.0 в двоичную систему счисления",
         "",
@@ -315,7 +401,7 @@ TEST(ArithmeticSolversTest, ByWayOfDecimalReports) {
         "",
         "получим прямые коды чисел:",
         "",
-        "[A] = 0.0.000110",
+        "[A] = 0.0.00011",
         "[B] = 0.1010",
         "",
         "получим знак результата:",
@@ -324,22 +410,22 @@ TEST(ArithmeticSolversTest, ByWayOfDecimalReports) {
         "",
         "подсчитаем количество знаков дробной части результата:",
         "",
-        "6 + 0 = 6",
+        "5 + 0 = 5",
         "",
         "перемножим модули чисел:",
         "",
-        "    0000110",
-        "       1010",
-        "-----------",
-        "          0",
-        "   0000110",
-        "-----------",
-        "       1100",
-        " 0000110",
-        "-----------",
-        "     111100",
+        "    000011",
+        "      1010",
+        "----------",
+        "         0",
+        "   000011",
+        "----------",
+        "       110",
+        " 000011",
+        "----------",
+        "     11110",
         "",
-        "окончательный результат равен: .111100",
+        "окончательный результат равен: 0.1111",
         "",
         "переводим число в десятичную систему счисления",
         "",
@@ -348,7 +434,9 @@ TEST(ArithmeticSolversTest, ByWayOfDecimalReports) {
         "сравним полученный результат с ожидаемым:",
         "",
         "0.1 * 10.0 = 0.9",
-        "1.0 = 0.9"}},
+        "1.0 = 0.9",
+        "",
+        "Ответ: 0.00011 * 1010 = 0.1111 в двоичной системе (приближённо) (0.1 * 10 = 1)"}},
       {"7 / 2", SolveDivisionByDecimal, 10, 7, 2, 3,
        Joined(Joined(Joined({"даны числа: 7.000 и 2.000"}, OneRowConversion("7", "десятичн")),
                      OneRowConversion("2", "десятичн")),
@@ -376,7 +464,9 @@ TEST(ArithmeticSolversTest, ByWayOfDecimalReports) {
                "сравним полученный результат с ожидаемым:",
                "",
                "7.000 / 2.000 = 3.500",
-               "3.500 = 3.500"})},
+               "3.500 = 3.500",
+               "",
+               "Ответ: 7 / 2 = 3.5 в десятичной системе (7 / 2 = 3.5)"})},
   };
   for (const auto& c : cases) {
     StringSink report;
@@ -386,8 +476,9 @@ TEST(ArithmeticSolversTest, ByWayOfDecimalReports) {
   }
 }
 
-// Results cut short in the base and read back: the comparison lines show the
-// difference, and nothing failed.
+// How reports by way of decimal end: the comparison lines, where results cut
+// short in the base show the difference without failing, then the answer. A
+// quotient that does not end is followed by its period.
 TEST(ArithmeticSolversTest, ByWayOfDecimalEndings) {
   const struct {
     const char* what;
@@ -395,7 +486,7 @@ TEST(ArithmeticSolversTest, ByWayOfDecimalEndings) {
     int base;
     Real x, y;
     int precision;
-    std::string result;  // "" for the addition
+    Lines result;  // from the result line on; none for the addition
     Lines ending;
   } cases[] = {
       {"0.7 + 0.7 in base 11",
@@ -404,19 +495,63 @@ TEST(ArithmeticSolversTest, ByWayOfDecimalEndings) {
        Decimal("0.7"),
        Decimal("0.7"),
        3,
-       "",
-       {"0.700 + 0.700 = 1.399", "1.400 = 1.399"}},
+       {},
+       {"0.700 + 0.700 = 1.399", "1.400 = 1.399", "",
+        "Ответ: 0.777 + 0.777 = 1.443 в одиннадцатеричной системе (приближённо) (0.7 + 0.7 = 1.4)"}},
+      {"5 + -3",
+       SolveAdditionByDecimal,
+       2,
+       5,
+       -3,
+       3,
+       {},
+       {"5.000 + -3.000 = 2.000", "2.000 = 2.000", "", "Ответ: 101 + (-11) = 10 в двоичной системе (5 + (-3) = 2)"}},
+      {"-2.5 * -0.5",
+       SolveMultiplicationByDecimal,
+       2,
+       Decimal("-2.5"),
+       Decimal("-0.5"),
+       3,
+       {"окончательный результат равен: 1.01", ""},
+       {"-2.500 * -0.500 = 1.250", "1.250 = 1.250", "",
+        "Ответ: -10.1 * (-0.1) = 1.01 в двоичной системе (-2.5 * (-0.5) = 1.25)"}},
       {"0 / -5",
        SolveDivisionByDecimal,
        2,
        0,
        -5,
        3,
-       "0",
-       {"X =  = 0.000", "", "сравним полученный результат с ожидаемым:", "", "0.000 / -5.000 = 0.000",
-        "0.000 = 0.000"}},
+       {"окончательный результат равен: 0", ""},
+       {"X = 0 = 0.000", "", "сравним полученный результат с ожидаемым:", "", "0.000 / -5.000 = 0.000", "0.000 = 0.000",
+        "", "Ответ: 0 / (-101) = 0 в двоичной системе (0 / (-5) = 0)"}},
       // with no digits after the point the quotient's two digits 0.44 are written 0, as is 12 / 27 itself
-      {"12 / 27 at precision 0", SolveDivisionByDecimal, 10, 12, 27, 0, "0.44", {"12 / 27 = 0", "0 = 0"}},
+      {"12 / 27 at precision 0",
+       SolveDivisionByDecimal,
+       10,
+       12,
+       27,
+       0,
+       {"окончательный результат равен: 0.44", "дробь периодическая: 12 / 27 = 0.(4)"},
+       {"12 / 27 = 0", "0 = 0", "", "Ответ: 12 / 27 = 0.(4) в десятичной системе (12 / 27 = 0.(4))"}},
+      {"1 / 3 in base 2",
+       SolveDivisionByDecimal,
+       2,
+       1,
+       3,
+       3,
+       {"окончательный результат равен: 0.01010101010101010101010101010101010101",
+        "дробь периодическая: 1 / 11 = 0.(01)"},
+       {"1.000 / 3.000 = 0.333", "0.333 = 0.333", "", "Ответ: 1 / 11 = 0.(01) в двоичной системе (1 / 3 = 0.(3))"}},
+      // the divisor 0.1 cut short: its exact quotient ends in a period, and the answer is approximate
+      {"1 / 0.1 in base 2 at precision 1",
+       SolveDivisionByDecimal,
+       2,
+       1,
+       Decimal("0.1"),
+       1,
+       {"окончательный результат равен: 1010.10101010101", "дробь периодическая: 1 / 0.00011 = 1010.(10)"},
+       {"1.0 / 0.1 = 10.7", "10.0 = 10.7", "",
+        "Ответ: 1 / 0.00011 = 1010.(10) в двоичной системе (приближённо) (1 / 0.1 = 10)"}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
@@ -424,11 +559,8 @@ TEST(ArithmeticSolversTest, ByWayOfDecimalEndings) {
     StringSink scratch;
     EXPECT_NE(c.solve(c.base, c.x, c.y, c.precision, report, scratch), CheckResult::kMismatch);
     const Lines lines = Utf8Lines(report);
-    ASSERT_GE(lines.size(), c.ending.size());
-    EXPECT_EQ(Lines(lines.end() - c.ending.size(), lines.end()), c.ending);
-    if (!c.result.empty()) {
-      EXPECT_NE(std::find(lines.begin(), lines.end(), "окончательный результат равен: " + c.result), lines.end());
-    }
+    EXPECT_EQ(Tail(lines, c.ending.size()), c.ending);
+    if (!c.result.empty()) EXPECT_TRUE(HoldsRun(lines, c.result));
   }
 }
 
@@ -438,7 +570,7 @@ TEST(ArithmeticSolversTest, ByWayOfDecimalChecksAndKeepsTheQuietStepsApart) {
   EXPECT_EQ(SolveAdditionByDecimal(2, Decimal("3"), Decimal("0"), 3, report, scratch), CheckResult::kAgrees);
   const Lines lines = Utf8Lines(report);
   EXPECT_EQ(lines.front(), "даны числа: 3.000 и 0.000");
-  EXPECT_EQ(lines.back(), "3.000 = 3.000");
+  EXPECT_EQ(Tail(lines, 3), (Lines{"3.000 = 3.000", "", "Ответ: 11 + 0 = 11 в двоичной системе (3 + 0 = 3)"}));
   EXPECT_TRUE(scratch.Lines().empty());
 
   // The quotient is converted once more, into the scratch lines only.
@@ -448,14 +580,9 @@ TEST(ArithmeticSolversTest, ByWayOfDecimalChecksAndKeepsTheQuietStepsApart) {
             CheckResult::kAgrees);
   const Lines quiet = Utf8Lines(quotient_scratch);
   EXPECT_EQ(std::count(quiet.begin(), quiet.end(), "десятичное число равно: 3.5"), 1);
-  EXPECT_EQ(Utf8Lines(quotient_report).back(), "3.500 = 3.500");
+  EXPECT_EQ(Tail(Utf8Lines(quotient_report), 3),
+            (Lines{"3.500 = 3.500", "", "Ответ: 7 / 2 = 3.5 в десятичной системе (7 / 2 = 3.5)"}));
 }
-
-bool Holds(const Lines& lines, const std::string& line) {
-  return std::find(lines.begin(), lines.end(), line) != lines.end();
-}
-
-Lines Tail(const Lines& lines, size_t count) { return Lines(lines.end() - std::min(count, lines.size()), lines.end()); }
 
 TEST(ArithmeticSolversTest, CodeDivisionDirectReports) {
   const struct {
@@ -497,8 +624,10 @@ TEST(ArithmeticSolversTest, CodeDivisionDirectReports) {
         "   0.0.000",
         "",
         "",
-        "окончательный результат равен: -0.11"}},
-      // with no places the quotient has one digit
+        "окончательный результат равен: -0.11",
+        "",
+        "Ответ: -0.011 / 0.1 = -0.11 в двоичной системе"}},
+      // with no places the quotient has one digit; it does not end: its period follows
       {{"0.1", "0.1", "0.11", "0.11"},
        0,
        {"даны числа: 0.1 и 0.11",
@@ -528,7 +657,10 @@ TEST(ArithmeticSolversTest, CodeDivisionDirectReports) {
         "  0.0.01",
         "",
         "",
-        "окончательный результат равен: 0.1"}},
+        "окончательный результат равен: 0.1",
+        "дробь периодическая: 0.1 / 0.11 = 0.(10)",
+        "",
+        "Ответ: 0.1 / 0.11 = 0.(10) в двоичной системе"}},
   };
   for (const auto& c : cases) {
     StringSink report;
@@ -538,17 +670,21 @@ TEST(ArithmeticSolversTest, CodeDivisionDirectReports) {
   }
 }
 
-// A digit for each row block, until the limit of the precision or a zero remainder.
+// A digit for each row block, until the limit of the precision or a zero
+// remainder; the result line in normal form, then the answer.
 TEST(ArithmeticSolversTest, CodeDivisionDirectDigits) {
   const struct {
     std::string a, b, signs;
     long blocks;
     std::string result;
+    std::string answer;
   } cases[] = {
-      {"0.1", "-0.11", "0 xor 1 = 1", 18, "-0.101010101010101010"},
-      // equal magnitudes are allowed: the quotient is all ones
-      {"0.1", "-0.1", "0 xor 1 = 1", 18, "-0.111111111111111111"},
-      {"-0.1", "-1", "1 xor 1 = 0", 1, "0.1"},
+      // 18 digits, the last of them 0
+      {"0.1", "-0.11", "0 xor 1 = 1", 18, "-0.10101010101010101", "Ответ: 0.1 / (-0.11) = -0.(10) в двоичной системе"},
+      // equal magnitudes are allowed: the quotient is all ones, short of 1
+      {"0.1", "-0.1", "0 xor 1 = 1", 18, "-0.111111111111111111",
+       "Ответ: 0.1 / (-0.1) = -0.111111111111111111... в двоичной системе (приближённо)"},
+      {"-0.1", "-1", "1 xor 1 = 0", 1, "0.1", "Ответ: -0.1 / (-1) = 0.1 в двоичной системе"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.a + " / " + c.b);
@@ -560,7 +696,8 @@ TEST(ArithmeticSolversTest, CodeDivisionDirectDigits) {
     EXPECT_EQ(std::count_if(lines.begin(), lines.end(),
                             [](const std::string& line) { return line.find('+') != std::string::npos; }),
               c.blocks);
-    EXPECT_EQ(lines.back(), "окончательный результат равен: " + c.result);
+    EXPECT_TRUE(Holds(lines, "окончательный результат равен: " + c.result));
+    EXPECT_EQ(lines.back(), c.answer);
   }
 }
 
@@ -568,7 +705,7 @@ TEST(ArithmeticSolversTest, CodeDivisionAlignsTheMagnitudesInTheFrameOfTheCodes)
   const struct {
     std::string a, b, aligned_a, aligned_b, result;
   } cases[] = {
-      {".0", ".11", "[A] = 0.0.00", "[B] = 0.0.11", "0.000000000000000000"},
+      {".0", ".11", "[A] = 0.0.00", "[B] = 0.0.11", "0"},  // 18 digits 0
       {".1", "1.", "[A] = 0.0.1", "[B] = 0.1.0", "0.1"},
   };
   for (const auto& c : cases) {
@@ -580,12 +717,13 @@ TEST(ArithmeticSolversTest, CodeDivisionAlignsTheMagnitudesInTheFrameOfTheCodes)
     ASSERT_GE(lines.size(), 15u);
     EXPECT_EQ(lines[13], c.aligned_a);
     EXPECT_EQ(lines[14], c.aligned_b);
-    EXPECT_EQ(lines.back(), "окончательный результат равен: " + c.result);
+    EXPECT_TRUE(Holds(lines, "окончательный результат равен: " + c.result));
   }
 }
 
 // A divisor smaller than the dividend is scaled by tens; the check is that of
-// the scaled pair, and the result is given back with the coefficient.
+// the scaled pair, the result is given back with the coefficient, and the
+// answer undoes the scaling.
 TEST(ArithmeticSolversTest, CodeDivisionByWayOfDecimalScalesTheDivisor) {
   StringSink report;
   StringSink scratch;
@@ -597,35 +735,54 @@ TEST(ArithmeticSolversTest, CodeDivisionByWayOfDecimalScalesTheDivisor) {
                    "масштабирующий коэффициент 10", "", "получим числа: 5.000 и 20.000", ""}));
   EXPECT_TRUE(Holds(lines, "[A] = 0.00101"));
   EXPECT_TRUE(Holds(lines, "[B] = 0.10100"));
-  EXPECT_EQ(Tail(lines, 11),
+  EXPECT_EQ(Tail(lines, 13),
             (Lines{"окончательный результат равен: 0.01", "", "переводим число в десятичную систему счисления", "",
                    "X = 2 ^ -2 = 0.250", "", "сравним полученный результат с ожидаемым:", "", "5.000 / 20.000 = 0.250",
-                   "0.250 = 0.250", "с учётом масштабирующего коэффициента 10: 5.000 / 2.000 = 2.500"}));
+                   "0.250 = 0.250", "с учётом масштабирующего коэффициента 10: 5.000 / 2.000 = 2.500", "",
+                   "Ответ: 101 / 10 = 10.1 в двоичной системе (5 / 2 = 2.5)"}));
 }
 
 TEST(ArithmeticSolversTest, CodeDivisionByWayOfDecimalEqualMagnitudesAndCutQuotients) {
   const struct {
     Real x, y;
     Lines scaling;  // the lines after the given numbers, up to the first conversion
-    std::string result;
+    Lines result;   // from the result line on
     Lines tail;
   } cases[] = {
-      {3, 3, {}, "0.111111111111111111", {"3.000 / 3.000 = 1.000", "1.000 = 1.000"}},
+      // the quotient is short of 1: the answer is approximate
+      {3,
+       3,
+       {},
+       {"окончательный результат равен: 0.111111111111111111", ""},
+       {"3.000 / 3.000 = 1.000", "1.000 = 1.000", "",
+        "Ответ: 11 / 11 = 0.111111111111111111... в двоичной системе (приближённо) (3 / 3 = 1)"}},
       {-100000,
        1,
        {"так как число -100000.000 по модулю больше числа 1.000, то применим", "масштабирующий коэффициент 100000", "",
         "получим числа: -100000.000 и 100000.000", ""},
-       "-0.111111111111111111",
+       {"окончательный результат равен: -0.111111111111111111", ""},
        {"-100000.000 / 100000.000 = -1.000", "-1.000 = -1.000",
-        "с учётом масштабирующего коэффициента 100000: -100000.000 / 1.000 = -99999.619"}},
-      // the quotient's 18 binary digits read back exactly: 0.36646 is 0.366, as the decimal quotient
+        "с учётом масштабирующего коэффициента 100000: -100000.000 / 1.000 = -99999.619", "",
+        "Ответ: -11000011010100000 / 1 = -11000011010011111.1001111001011... в двоичной системе (приближённо) "
+        "(-100000 / 1 = -100000)"}},
+      // the quotient's 18 binary digits read back exactly: 0.36646 is 0.366, as the decimal quotient; the
+      // answer states the exact quotient 9528 / 26, whose period is short
       {9528,
        26,
        {"так как число 9528.000 по модулю больше числа 26.000, то применим", "масштабирующий коэффициент 1000", "",
         "получим числа: 9528.000 и 26000.000", ""},
-       "",
+       {"окончательный результат равен: 0.010111011101000001", "дробь периодическая, период длиннее 60 цифр"},
        {"9528.000 / 26000.000 = 0.366", "0.366 = 0.366",
-        "с учётом масштабирующего коэффициента 1000: 9528.000 / 26.000 = 366.459"}},
+        "с учётом масштабирующего коэффициента 1000: 9528.000 / 26.000 = 366.459", "",
+        "Ответ: 10010100111000 / 11010 = 101101110.(011101100010) в двоичной системе (9528 / 26 = 366.(461538))"}},
+      // the answer divides by the divisor as given, 0.1, whose conversion is cut short
+      {Decimal("0.5"),
+       Decimal("0.1"),
+       {"так как число 0.500 по модулю больше числа 0.100, то применим", "масштабирующий коэффициент 10", "",
+        "получим числа: 0.500 и 1.000", ""},
+       {"окончательный результат равен: 0.1", ""},
+       {"0.500 / 1.000 = 0.500", "0.500 = 0.500", "с учётом масштабирующего коэффициента 10: 0.500 / 0.100 = 5.000", "",
+        "Ответ: 0.1 / 0.00011001100110011 = 101 в двоичной системе (приближённо) (0.5 / 0.1 = 5)"}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.x);
@@ -636,7 +793,7 @@ TEST(ArithmeticSolversTest, CodeDivisionByWayOfDecimalEqualMagnitudesAndCutQuoti
     ASSERT_GE(lines.size(), c.scaling.size() + 2);
     EXPECT_EQ(Lines(lines.begin() + 1, lines.begin() + 1 + c.scaling.size()), c.scaling);
     EXPECT_EQ(lines[c.scaling.size() + 1], "");  // the first conversion begins
-    if (!c.result.empty()) EXPECT_TRUE(Holds(lines, "окончательный результат равен: " + c.result));
+    EXPECT_TRUE(HoldsRun(lines, c.result));
     EXPECT_EQ(Tail(lines, c.tail.size()), c.tail);
   }
 }
@@ -646,13 +803,13 @@ TEST(ArithmeticSolversTest, CodeDivisionKeepsTheRemaindersValuesInTheScratchLine
   StringSink report;
   StringSink scratch;
   SolveCodeDivisionDirect(given, 3, report, scratch);
-  EXPECT_EQ(Utf8Lines(report).back(), "окончательный результат равен: -0.11");
+  EXPECT_TRUE(Holds(Utf8Lines(report), "окончательный результат равен: -0.11"));
   EXPECT_FALSE(scratch.Lines().empty());
 
   StringSink scaled;
   StringSink quiet;
   EXPECT_EQ(SolveCodeDivisionByDecimal(Decimal("5"), Decimal("2"), 3, scaled, quiet), CheckResult::kAgrees);
-  EXPECT_EQ(Utf8Lines(scaled).back(), "с учётом масштабирующего коэффициента 10: 5.000 / 2.000 = 2.500");
+  EXPECT_TRUE(Holds(Utf8Lines(scaled), "с учётом масштабирующего коэффициента 10: 5.000 / 2.000 = 2.500"));
 }
 
 }  // namespace

@@ -25,8 +25,8 @@ TEST(ConvertToDecimal, ExpansionLinesAndValues) {
       {3, 10, "0.1234", "X = 4 * 10 ^ -4 + 3 * 10 ^ -3 + 2 * 10 ^ -2 + 1 * 10 ^ -1 = 0.123", Decimal("0.1234")},
       {3, 2, "1000", "X = 2 ^ 3 = 8.000", Decimal("8")},
       {3, 2, "1010", "X = 2 ^ 1 + 2 ^ 3 = 10.000", Decimal("10")},
-      {3, 8, "0", "X =  = 0.000", 0},
-      {3, 2, "-0", "X = - () = 0.000", 0},
+      {3, 8, "0", "X = 0 = 0.000", 0},
+      {3, 2, "-0", "X = 0 = 0.000", 0},
       {3, 10, "12.", "X = 2 * 10 ^ 0 + 1 * 10 ^ 1 = 12.000", Decimal("12")},
       {3, 2, "1.100", "X = 2 ^ -1 + 2 ^ 0 = 1.500", Decimal("1.5")},
       {3, 16, "ff", "X = 15 * 16 ^ 0 + 15 * 16 ^ 1 = 255.000", Decimal("255")},
@@ -77,7 +77,30 @@ TEST(ConvertToDecimal, SolverGivesTheNumberAsTyped) {
   SolveToDecimal(10, "  12,5", "12.5", 3, report);
   EXPECT_EQ(Utf8Lines(report),
             (std::vector<std::string>{"дано число:   12,5", "", "переводим число в десятичную систему счисления", "",
-                                      "X = 5 * 10 ^ -1 + 2 * 10 ^ 0 + 1 * 10 ^ 1 = 12.500"}));
+                                      "X = 5 * 10 ^ -1 + 2 * 10 ^ 0 + 1 * 10 ^ 1 = 12.500", "",
+                                      "Ответ: 12.5 в десятичной системе = 12.5 в десятичной системе"}));
+}
+
+// The answer states both numbers in normal form and the decimal exactly, every
+// digit or its period, whatever the working precision.
+TEST(ConvertToDecimal, SolverAnswersWithTheExactValue) {
+  const struct {
+    int base;
+    const char* numeral;
+    int precision;
+    const char* answer;
+  } cases[] = {
+      {16, "1A.8", 3, "Ответ: 1A.8 в шестнадцатеричной системе = 26.5 в десятичной системе"},
+      {16, "-01A.80", 3, "Ответ: -1A.8 в шестнадцатеричной системе = -26.5 в десятичной системе"},
+      {2, "-0", 3, "Ответ: 0 в двоичной системе = 0 в десятичной системе"},
+      {2, ".0001", 1, "Ответ: 0.0001 в двоичной системе = 0.0625 в десятичной системе"},
+      {3, "0.1", 8, "Ответ: 0.1 в троичной системе = 0.(3) в десятичной системе"},
+  };
+  for (const auto& c : cases) {
+    StringSink report;
+    SolveToDecimal(c.base, c.numeral, c.numeral, c.precision, report);
+    EXPECT_EQ(Utf8Lines(report).back(), c.answer) << c.numeral;
+  }
 }
 
 }  // namespace

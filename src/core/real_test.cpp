@@ -41,7 +41,8 @@ TEST(RealTextTest, RoundsTheExactValueHalvesAwayFromZero) {
       {Decimal("99999999999.5"), 0, "100000000000"},
       {Decimal("1e20"), 3, "100000000000000000000.000"},
       {Real(1, 3), 11, "0.33333333333"},
-      {1, 15, "1.00000000000"},  // at most eleven places
+      {1, 15, "1.000000000000000"},  // every place asked for
+      {Real(2, 3), 20, "0.66666666666666666667"},
   };
   for (const Case& c : cases) EXPECT_EQ(RealToText(c.x, c.digits), c.expected) << c.x << " d=" << c.digits;
 }

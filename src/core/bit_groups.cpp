@@ -1,7 +1,10 @@
 #include "core/bit_groups.h"
 
 #include <cstdint>
+#include <utility>
+#include <vector>
 
+#include "core/answer_line.h"
 #include "core/code_pages.h"
 #include "core/digits.h"
 #include "core/numeral.h"
@@ -13,12 +16,41 @@ namespace {
 
 size_t GroupSize(int base) { return base == 8 ? 3 : 4; }
 
-// The digits of a part whose length is a whole number of groups, group by group from the left.
-std::string GroupDigits(const std::string& part, size_t group_size) {
-  std::string digits;
-  for (size_t start = 0; start < part.size(); start += group_size)
-    digits += BitGroupDigit(std::string_view(part).substr(start, group_size));
-  return digits;
+// One digit of base 8 or 16 and its group of bits.
+struct Column {
+  std::string bits;
+  char digit;
+};
+
+// A number as columns: the integer part (never empty) and the fraction (empty
+// when the number has no fraction digits).
+struct GroupedNumber {
+  bool negative = false;
+  std::vector<Column> whole;
+  std::vector<Column> fraction;
+};
+
+// The numeral as it is read in the base: the sign and the first point kept,
+// every other character the digit it reads as (upper case), and a character
+// that is no digit of the base read as 0.
+std::string ReadNumeral(std::string_view numeral, int base) {
+  std::string magnitude(numeral);
+  const bool negative = TakeSign(magnitude);
+  const size_t point = magnitude.find('.');
+  for (size_t i = 0; i < magnitude.size(); ++i) {
+    if (i == point) continue;
+    const uint8_t value = DigitValue(magnitude[i]);
+    magnitude[i] = DigitChar(static_cast<int8_t>(value < base ? value : 0));
+  }
+  return negative ? "-" + magnitude : magnitude;
+}
+
+// The integer part and the fraction of a magnitude; an integer part without digits is "0".
+std::pair<std::string, std::string> WholeAndFraction(const std::string& magnitude) {
+  const size_t point = magnitude.find('.');
+  const std::string whole = magnitude.substr(0, point);
+  const std::string fraction = point == std::string::npos ? "" : magnitude.substr(point + 1);
+  return {whole.empty() ? "0" : whole, fraction};
 }
 
 // Zeros that make a part of this length a whole number of groups.
@@ -27,41 +59,108 @@ std::string FillingZeros(size_t length, size_t group_size) {
   return std::string(rest == 0 ? 0 : group_size - rest, '0');
 }
 
-// The magnitude in the target base. The working copy may grow past the length of what was typed.
-std::string GroupedNumber(const std::string& magnitude, size_t group_size) {
-  const size_t point = magnitude.find('.');
-  const std::string whole = magnitude.substr(0, point);
-  std::string result = GroupDigits(FillingZeros(whole.size(), group_size) + whole, group_size);
-  if (point == std::string::npos) return result;
-  const std::string fraction = magnitude.substr(point + 1);
-  return result + "." + GroupDigits(fraction + FillingZeros(fraction.size(), group_size), group_size);
-}
-
-// Each digit as its group of bits, the points kept. The groups bring zeros at both ends.
-std::string GroupsOfBits(const std::string& magnitude, size_t group_size) {
-  std::string bits;
-  for (char ch : magnitude) bits += ch == '.' ? std::string(".") : DigitBitGroup(ch).substr(4 - group_size);
-  return bits;
-}
-
-// Drops the zeros the groups brought: in front (that before the point too), and
-// at the end of a fraction together with a point left bare. Nothing left is "0".
-std::string TrimmedBits(std::string bits) {
-  while (bits.size() > 1 && bits[0] == '0') bits.erase(0, 1);
-  if (bits.find('.') != std::string::npos) {
-    while (!bits.empty() && bits.back() == '0') bits.pop_back();
-    if (!bits.empty() && bits.back() == '.') bits.pop_back();
+// The columns of bits whose length is a whole number of groups, group by group from the left.
+std::vector<Column> ColumnsOfBits(const std::string& bits, size_t group_size) {
+  std::vector<Column> columns;
+  for (size_t start = 0; start < bits.size(); start += group_size) {
+    const std::string group = bits.substr(start, group_size);
+    columns.push_back({group, BitGroupDigit(group)});
   }
-  return bits.empty() ? "0" : bits;
+  return columns;
 }
 
-std::string Signed(bool negative, const std::string& magnitude) { return negative ? "-" + magnitude : magnitude; }
+std::vector<Column> ColumnsOfDigits(const std::string& digits, size_t group_size) {
+  std::vector<Column> columns;
+  for (char digit : digits) columns.push_back({DigitBitGroup(digit).substr(4 - group_size), digit});
+  return columns;
+}
 
-void WriteResult(const char* heading, const std::string& result, TextSink& steps) {
+// A binary numeral grouped from the point outwards, the outer groups filled with zeros.
+GroupedNumber GroupedBinary(std::string_view numeral, size_t group_size) {
+  std::string magnitude = ReadNumeral(numeral, 2);
+  GroupedNumber number;
+  number.negative = TakeSign(magnitude);
+  const auto [whole, fraction] = WholeAndFraction(magnitude);
+  number.whole = ColumnsOfBits(FillingZeros(whole.size(), group_size) + whole, group_size);
+  number.fraction = ColumnsOfBits(fraction + FillingZeros(fraction.size(), group_size), group_size);
+  return number;
+}
+
+// A numeral of base 8 or 16, each digit with its group of bits.
+GroupedNumber GroupedDigits(int base, std::string_view numeral) {
+  std::string magnitude = ReadNumeral(numeral, base);
+  GroupedNumber number;
+  number.negative = TakeSign(magnitude);
+  const auto [whole, fraction] = WholeAndFraction(magnitude);
+  number.whole = ColumnsOfDigits(whole, GroupSize(base));
+  number.fraction = ColumnsOfDigits(fraction, GroupSize(base));
+  return number;
+}
+
+// The number written with the text of each column: its bits or its digit.
+template <typename ColumnText>
+std::string Joined(const GroupedNumber& number, ColumnText text) {
+  std::string joined = number.negative ? "-" : "";
+  for (const Column& column : number.whole) joined += text(column);
+  if (number.fraction.empty()) return joined;
+  joined += '.';
+  for (const Column& column : number.fraction) joined += text(column);
+  return joined;
+}
+
+std::string BitsOf(const GroupedNumber& number) {
+  return Joined(number, [](const Column& column) { return column.bits; });
+}
+
+std::string DigitsOf(const GroupedNumber& number) {
+  return Joined(number, [](const Column& column) { return std::string(1, column.digit); });
+}
+
+// The groups and under (or over) them the digits: the columns one blank apart,
+// each digit at the right end of its group, the point a column of its own.
+struct Rows {
+  std::string bits;
+  std::string digits;
+};
+
+void AddColumn(const std::string& bits, const std::string& digit, Rows& rows) {
+  if (!rows.bits.empty()) {
+    rows.bits += ' ';
+    rows.digits += ' ';
+  }
+  rows.bits += bits;
+  rows.digits += std::string(bits.size() - digit.size(), ' ') + digit;
+}
+
+// The sign stands in front of the first group and of its digit.
+Rows LaidOut(const GroupedNumber& number) {
+  Rows rows;
+  for (size_t i = 0; i < number.whole.size(); ++i) {
+    const std::string sign = i == 0 && number.negative ? "-" : "";
+    AddColumn(sign + number.whole[i].bits, sign + number.whole[i].digit, rows);
+  }
+  if (number.fraction.empty()) return rows;
+  AddColumn(".", ".", rows);
+  for (const Column& column : number.fraction) AddColumn(column.bits, std::string(1, column.digit), rows);
+  return rows;
+}
+
+void WriteHeading(const char* heading, TextSink& steps) {
   steps.WriteLine();
   steps.WriteLine(FileText(heading));
   steps.WriteLine();
+}
+
+void WriteResult(const std::string& result, TextSink& steps) {
+  steps.WriteLine();
   steps.WriteLine("X = " + result);
+}
+
+void WriteConversionAnswer(std::string_view given, int given_base, std::string_view result, int result_base,
+                           TextSink& report) {
+  report.WriteLine();
+  WriteAnswer(NumeralInBase(ReadNumeral(given, given_base), given_base) + " = " + NumeralInBase(result, result_base),
+              report);
 }
 
 }  // namespace
@@ -81,31 +180,39 @@ std::string DigitBitGroup(char digit) {
 }
 
 std::string BinaryToOctalHex(int base, std::string_view numeral, TextSink& steps) {
-  std::string magnitude(numeral);
-  const bool negative = TakeSign(magnitude);
-  const std::string result = Signed(negative, GroupedNumber(magnitude, GroupSize(base)));
-  WriteResult(base == 8 ? "переводим число в восьмеричную систему счисления"
-                        : "переводим число в шестнадцатеричную систему счисления",
-              result, steps);
+  const GroupedNumber number = GroupedBinary(numeral, GroupSize(base));
+  WriteHeading(base == 8 ? "переводим число в восьмеричную систему счисления"
+                         : "переводим число в шестнадцатеричную систему счисления",
+               steps);
+  const Rows rows = LaidOut(number);
+  steps.WriteLine(rows.bits);
+  steps.WriteLine(rows.digits);
+  const std::string result = NormalNumeral(DigitsOf(number));
+  WriteResult(result, steps);
   return result;
 }
 
 std::string OctalHexToBinary(int base, std::string_view numeral, TextSink& steps) {
-  std::string magnitude(numeral);
-  const bool negative = TakeSign(magnitude);
-  const std::string result = Signed(negative, TrimmedBits(GroupsOfBits(magnitude, GroupSize(base))));
-  WriteResult("переводим число в двоичную систему счисления", result, steps);
+  const GroupedNumber number = GroupedDigits(base, numeral);
+  WriteHeading("переводим число в двоичную систему счисления", steps);
+  const Rows rows = LaidOut(number);
+  steps.WriteLine(rows.digits);
+  steps.WriteLine(rows.bits);
+  const std::string result = NormalNumeral(BitsOf(number));
+  WriteResult(result, steps);
   return result;
 }
 
 void SolveBinaryToOctalHex(int base, std::string_view typed_text, std::string_view numeral, TextSink& report) {
   report.WriteLine(FileText("дано число: ") + std::string(typed_text));
-  BinaryToOctalHex(base, numeral, report);
+  const std::string result = BinaryToOctalHex(base, numeral, report);
+  WriteConversionAnswer(numeral, 2, result, base, report);
 }
 
 void SolveOctalHexToBinary(int base, std::string_view typed_text, std::string_view numeral, TextSink& report) {
   report.WriteLine(FileText("дано число: ") + std::string(typed_text));
-  OctalHexToBinary(base, numeral, report);
+  const std::string result = OctalHexToBinary(base, numeral, report);
+  WriteConversionAnswer(numeral, base, result, 2, report);
 }
 
 }  // namespace radix

@@ -17,18 +17,29 @@ char BitGroupDigit(std::string_view group);
 // any other character reads as the digit 0.
 std::string DigitBitGroup(char digit);
 
-// The binary numeral in base 8 or 16, grouped from the point outwards with
-// zeros filled in at both ends; zeros are never trimmed (00001 gives 01, 101.
-// gives 5.). The steps: an empty line, "переводим число в восьмеричную (or
-// шестнадцатеричную) систему счисления", an empty line and "X = <result>".
+// The steps of both directions: an empty line, "переводим число в
+// восьмеричную (шестнадцатеричную, двоичную) систему счисления", an empty
+// line, two rows that line each digit of base 8 or 16 up with its group of
+// bits, an empty line and "X = <result>". In the row of groups the columns
+// stand one blank apart and the point is a column of its own; each digit is
+// under (or over) the last bit of its group, and a "-" stands in front of the
+// first group and of the first digit:
+//   -001 101 . 010
+//     -1   5 .   2
+// An integer part without digits is the digit 0; a number without fraction
+// digits has no point in the rows. Characters that are no digits of the base
+// read as 0, and the result is in normal form (NormalNumeral).
+
+// The binary numeral in base 8 or 16: the groups, filled with zeros at both
+// ends, over their digits.
 std::string BinaryToOctalHex(int base, std::string_view numeral, TextSink& steps);
-// The numeral in base 8 or 16 in binary, each digit its group of bits, the
-// zeros the groups bring trimmed at both ends (nothing left is "0"). The
-// steps: an empty line, "переводим число в двоичную систему счисления", an
-// empty line and "X = <result>".
+// The numeral of base 8 or 16 in binary: the digits over their groups.
 std::string OctalHexToBinary(int base, std::string_view numeral, TextSink& steps);
 
-// The reports of the exercises: "дано число: <typed_text>" and the steps above.
+// The reports of the exercises: "дано число: <typed_text>", the steps above,
+// an empty line and "Ответ: <number> в двоичной системе = <result> в
+// восьмеричной системе" (both numbers in normal form; the other way for the
+// conversion to binary).
 void SolveBinaryToOctalHex(int base, std::string_view typed_text, std::string_view numeral, TextSink& report);
 void SolveOctalHexToBinary(int base, std::string_view typed_text, std::string_view numeral, TextSink& report);
 

@@ -119,15 +119,17 @@ bool ResultIsRight(int base, const DoneInBase& done) {
 // The answer by way of decimal: the numerals the work in the base was done
 // with, then the decimal operation.
 void WriteDecimalAnswer(int base, const DoneInBase& done, int precision, TextSink& report) {
+  const DecimalOperands& given = done.given;
   Statement statement = DirectStatement(base, done.operation, done.a, done.b, done.result);
-  statement.operands_exact = NumeralValue(base, done.a) == done.given.x && NumeralValue(base, done.b) == done.given.y;
-  if (done.given.coefficient != 1) {
+  if (given.coefficient != 1) {
     // The division in codes divided by the scaled divisor: the answer undoes the scaling.
     StringSink unstated;
-    statement.b = ConvertFromDecimal(2, done.given.y / done.given.coefficient, precision, unstated);
-    statement.exact *= done.given.coefficient;
-    statement.result = FindPeriod(2, NumeralValue(2, done.result) * done.given.coefficient).numeral;
+    statement.b = ConvertFromDecimal(2, given.y / given.coefficient, precision, unstated);
+    statement.exact *= given.coefficient;
+    statement.result = FindPeriod(2, NumeralValue(2, done.result) * given.coefficient).numeral;
   }
+  statement.operands_exact =
+      NumeralValue(base, statement.a) == given.x && NumeralValue(base, statement.b) == given.y / given.coefficient;
   WriteArithmeticAnswer(base, done.operation, statement, DecimalStatement(done.operation, done.given, precision),
                         report);
 }

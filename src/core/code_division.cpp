@@ -93,7 +93,7 @@ CodeQuotient DivideInCodes(const DivisionCodes& codes, int fraction_digit_limit,
       DivideWithoutRestoring(codes.remainder, codes.direct, codes.complement, fraction_digit_limit, steps);
   steps.WriteLine();
   if (sign == 1) result.quotient.insert(0, "-");
-  steps.WriteLine(FileText("окончательный результат равен: ") + result.quotient);
+  steps.WriteLine(FileText("окончательный результат равен: ") + NormalNumeral(result.quotient));
   return result;
 }
 

@@ -159,7 +159,7 @@ TEST_F(AppSettingsDialogsTest, PrecisionIsAskedUntilItIsAWholeNumberFromZeroToEi
   EXPECT_EQ(ScreenRow(1), "Текущая точность: 3");
   EXPECT_EQ(ColorAt(19, 1), 13);
   EXPECT_EQ(ScreenRow(2), "Введите новую точность(количество знаков после запятой, не меньше): 9");
-  EXPECT_EQ(ColorAt(58, 2), 13);  // the typing shows in info_color
+  EXPECT_EQ(ColorAt(69, 2), 13);  // the typing shows in info_color
   EXPECT_EQ(ScreenRow(3), "ОШИБКА, точность должна быть между 0 и 8");
   EXPECT_EQ(ColorAt(1, 3), 4);
   EXPECT_EQ(ScreenRow(4), "Введите новую точность: три");

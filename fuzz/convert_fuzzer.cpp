@@ -86,12 +86,12 @@ void CheckToDecimal(uint8_t base, const std::string& numeral, int precision, boo
 }
 
 void CheckFromDecimal(uint8_t base, const Real& value, int precision) {
-  if (value == 0 || !FitsLadder(value)) return;
+  if (value == 0) return;
   StringSink steps;
   const std::string digits = ConvertFromDecimal(base, value, precision, steps);
   CheckSteps(steps);
   const bool negative = !digits.empty() && digits[0] == '-';
-  Check(negative == (value < 0), "the sign of the value");
+  Check(negative == (value < 0 && digits != "0"), "the sign of the value, none on a zero");
   size_t point = digits.find('.');
   std::string integer = digits.substr(negative ? 1 : 0, point == std::string::npos ? point : point - negative);
   std::string fraction = point == std::string::npos ? "" : digits.substr(point + 1);
@@ -101,16 +101,13 @@ void CheckFromDecimal(uint8_t base, const Real& value, int precision) {
   for (char ch : integer + fraction) {
     Check(((ch >= '0' && ch <= '9') || (ch >= 'A' && ch <= 'F')) && DigitValue(ch) < base, "digits of the base");
   }
-  // Read back, the numeral is the value cut towards zero: exact when the
-  // fraction ended before the limit, less than one unit of the last place short otherwise.
+  Check(fraction.empty() || fraction.back() != '0', "no trailing zero in the fraction");
+  // Read back, the numeral is the value cut towards zero: less than one unit
+  // of the last place the limit allows short of it.
   const Fraction read = PlainValue(integer + (point == std::string::npos ? "" : "." + fraction), base);
   const Real shortfall = abs(value) - ValueOf(read, base);
   Check(shortfall >= 0, "the numeral is not larger than the value");
-  if (static_cast<int>(fraction.size()) < limit) {
-    Check(shortfall == 0, "a numeral whose fraction ended is exact");
-  } else {
-    Check(shortfall < Real(1, IntegerPower(base, read.places)), "less than one unit of the last place short");
-  }
+  Check(shortfall < Real(1, IntegerPower(base, limit)), "less than one unit of the last place short");
 }
 
 }  // namespace

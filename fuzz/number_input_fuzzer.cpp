@@ -64,11 +64,10 @@ void AskAll(Session& session, uint8_t number_base) {
   Check(number.text.front() != ' ' && number.text.back() != ' ', "no blank around the number");
   CheckNumeral(number, number_base);
 
-  const int places = EffectivePrecision(session.settings);
-  const Real value = AskLadderDecimal(session, Ordinal::kSecond, places);
-  Check(FitsLadder(value), "a decimal that fits the ladder");
-  Check(denominator(Real(value * IntegerPower(10, places))) == 1, "cut to Precision places");
-  const std::string text = RealToText(value, places);
+  const Real value = AskDecimal(session, Ordinal::kSecond);
+  const int places = DecimalPlaces(value);
+  Check(places <= kMostTypedPlaces, "at most 20 places after the point");
+  const std::string text = RealToText(value, WorkingPrecision(EffectivePrecision(session.settings), {value}));
   Check(text.find_first_not_of("-.0123456789") == std::string::npos, "a text form of digits");
 }
 

@@ -33,6 +33,11 @@ std::string DecimalForAnswer(const Real& value, int precision) {
   return Approximately(NormalNumeral(RealToText(value, precision)));
 }
 
+std::string OperationText(std::string_view a, std::string_view sign, std::string_view b) {
+  const std::string second = !b.empty() && b[0] == '-' ? "(" + std::string(b) + ")" : std::string(b);
+  return std::string(a) + std::string(sign) + second;
+}
+
 void WriteAnswer(std::string_view statement, TextSink& report) {
   report.WriteLine(FileText("Ответ: ") + std::string(statement));
 }

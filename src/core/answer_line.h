@@ -25,6 +25,9 @@ std::string Approximately(std::string_view decimal);
 // "0.0625"); one that no decimal fraction ends in its periodic form ("0.(3)"),
 // or with precision places and "... (приближённо)" when the period is too long.
 std::string DecimalForAnswer(const Real& value, int precision);
+// Two numbers and the sign of an operation between them (" / "), a negative
+// second number in brackets: "5 / (-3)".
+std::string OperationText(std::string_view a, std::string_view sign, std::string_view b);
 // "Ответ: " and the statement, as one line.
 void WriteAnswer(std::string_view statement, TextSink& report);
 

@@ -46,16 +46,12 @@ Real Operate(ArithmeticOperation operation, const Real& x, const Real& y) {
   return 0;
 }
 
-// "a op b", a negative b in brackets: "5 + (-3)".
-std::string Expression(ArithmeticOperation operation, const std::string& a, const std::string& b) {
-  return a + OperationSign(operation) + (b[0] == '-' ? "(" + b + ")" : b);
-}
-
 // The decimal operation after the answer in the base: "(12.5 + (-3.25) = 9.25)".
 std::string DecimalStatement(ArithmeticOperation operation, const DecimalOperands& given, int precision) {
   const Real y = given.y / given.coefficient;
-  return " (" + Expression(operation, DecimalForAnswer(given.x, precision), DecimalForAnswer(y, precision)) + " = " +
-         DecimalForAnswer(Operate(operation, given.x, y), precision) + ")";
+  return " (" +
+         OperationText(DecimalForAnswer(given.x, precision), OperationSign(operation), DecimalForAnswer(y, precision)) +
+         " = " + DecimalForAnswer(Operate(operation, given.x, y), precision) + ")";
 }
 
 // What the answer of an arithmetic report states: the numerals the work in
@@ -92,8 +88,8 @@ void WriteArithmeticAnswer(int base, ArithmeticOperation operation, const Statem
       exactly = false;
     }
   }
-  std::string answer = Expression(operation, NormalNumeral(statement.a), NormalNumeral(statement.b)) + " = " + stated +
-                       InBaseWords(base);
+  std::string answer = OperationText(NormalNumeral(statement.a), OperationSign(operation), NormalNumeral(statement.b)) +
+                       " = " + stated + InBaseWords(base);
   if (!exactly) answer += FileText(" (приближённо)");
   report.WriteLine();
   WriteAnswer(answer + decimal_statement, report);
@@ -173,8 +169,8 @@ DivisionCodes MakeDivisionCodes(const std::string& dividend, const std::string& 
 std::string DivideBinaryInCodes(const std::string& a, const std::string& b, int precision, TextSink& report,
                                 TextSink& scratch) {
   const CodeQuotient result = DivideInCodes(MakeDivisionCodes(a, b), FractionDigitLimit(2, precision), report);
-  WritePeriodLine(NormalNumeral(a) + " / " + NormalNumeral(b), FindPeriod(2, NumeralValue(2, a) / NumeralValue(2, b)),
-                  report);
+  WritePeriodLine(OperationText(NormalNumeral(a), " / ", NormalNumeral(b)),
+                  FindPeriod(2, NumeralValue(2, a) / NumeralValue(2, b)), report);
   for (const std::string& remainder : result.remainders) ConvertToDecimal(2, remainder, precision, scratch);
   return result.quotient;
 }

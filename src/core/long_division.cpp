@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "core/answer_line.h"
 #include "core/code_pages.h"
 #include "core/convert_to_decimal.h"
 #include "core/digit_strings.h"
@@ -181,7 +182,7 @@ bool IsZeroNumeral(const std::string& numeral) {
 }
 
 std::string DivideLong(int base, std::string dividend, std::string divisor, int fraction_digit_limit, TextSink& steps) {
-  const std::string given = NormalNumeral(dividend) + " / " + NormalNumeral(divisor);
+  const std::string given = OperationText(NormalNumeral(dividend), " / ", NormalNumeral(divisor));
   const Real exact = NumeralValue(base, dividend) / NumeralValue(base, divisor);
   const int sign_a = TakeSign(dividend) ? 1 : 0;
   const int sign_b = TakeSign(divisor) ? 1 : 0;

@@ -90,6 +90,13 @@ done
 # Known faults in what a report says, though the outcome is right:
 # "operation/prompt number/input" -> what is wrong, found by the command after "|".
 declare -A REPORT_FAULT=()
+# The division in codes by way of decimal of a dividend not less than the
+# divisor divides by a divisor scaled up, then scales back a quotient cut
+# after 18 places: the answer's result is no longer the quotient cut short.
+CUT_SHORT="python3 \"\$E2E_DIR/check_pages.py\" output1.txt | grep -q 'is not .* cut short'"
+for case in "1/20 nines" "1/300 characters" "1/NUL byte" "2/blanks around" "2/inner blank"; do
+  REPORT_FAULT["binary division by way of decimal/$case"]="the answer's result is not the quotient cut short|$CUT_SHORT"
+done
 
 # What a number prompt says when it refuses an input: "input" or, where the
 # base decides, "kind/input" -> a part of the message.
@@ -158,6 +165,18 @@ answer_keys() {  # kind, answer
     code*) printf '%s\\r0\\r' "$2" ;;
     *) printf '%s\\r' "$2" ;;
   esac
+}
+
+# Each case's reports are kept under the case's name and checked all at once
+# at the end (check_reports.sh): one check of a thousand files, not a thousand
+# checks of one.
+mkdir "$WORK/reports"
+keep_reports() {  # what, the case's folder
+  local name report
+  name=$(printf '%s' "$1" | tr -c 'A-Za-z0-9,.+-' '_')
+  for report in "$2"/output*.txt; do
+    [ -e "$report" ] && cp "$report" "$WORK/reports/$name-${report##*/}"
+  done
 }
 
 cases=0
@@ -254,7 +273,7 @@ run_case() {  # operation, prompt number, input name, input bytes, expected outc
       fail "$what: the known fault (${report_fault%%|*}) is mended; drop it from REPORT_FAULT"
     fi
   fi
-  expect_text_reports "$what" "$dir"/output*.txt
+  [ -n "$report_fault" ] || keep_reports "$what" "$dir"
   row_outcomes+=("$outcome")
 }
 
@@ -281,5 +300,6 @@ if [ "$TABLE" == "--table" ]; then
   printf '%s\n%s\n' "$header" "$rule"
   printf '%s\n' "${table_rows[@]}" | sed 's/ $//'
 fi
+cd "$WORK/reports" && expect_text_reports "the reports of the cases" ./*.txt
 echo "$cases cases"
 finish

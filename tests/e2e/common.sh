@@ -29,7 +29,8 @@ expect_contains() {  # what, needle, haystack
   [[ "$3" == *"$2"* ]] || fail "$1: [$2] not found in [$3]"
 }
 
-# Every report file given is CP1251 text with CR LF line ends (check_reports.sh).
+# Every report file given is CP1251 text with CR LF line ends and says what a
+# page must say (check_reports.sh, check_pages.py).
 expect_text_reports() {  # what, report files
   local what=$1 faults
   shift

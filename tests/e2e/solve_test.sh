@@ -32,6 +32,7 @@ same_as_menus() {  # what, menu item, sub-menu item, keys, solve words...
     fail "$what: the solution file differs from the report"
     diff <(iconv -f cp1251 menus/output1.txt) <(iconv -f cp1251 solve/solution.txt) | head -5
   }
+  expect_text_reports "$what" solve/solution.txt
   (cd solve && "$RADIX" solve "$@" > stdout.txt 2> err.txt)
   cmp -s <(iconv -f cp1251 menus/output1.txt | tr -d '\r') solve/stdout.txt ||
     fail "$what: standard output differs from the report"
@@ -313,6 +314,7 @@ expect_eq "Russian names: --output" "дано число: 1.000" "$(report_line 
 expect_eq "Russian names: --force: exit code" 0 "$code"
 expect_eq "Russian names: --force" "дано число: 2.000" "$(report_line решение.txt 1)"
 expect_eq "Russian names: nothing else made" $'err.txt\nвариант1.txt\nответы\nрешение.txt' "$(ls)"
+expect_text_reports "Russian names" ответы/task*.txt ответы/вариант1/task*.txt решение.txt
 cd ..
 
 # --- Oversized and endless task files are refused; at most 64 MiB and a byte is read.
@@ -373,6 +375,157 @@ if [ -z "${RADIX_UNDER_WINE:-}" ]; then
   done
   cd ..
 fi
+
+# --- A corpus of pages of every kind, each checked by check_pages.py (through
+# check_reports.sh): both ways of arithmetic, negative numbers and zeros,
+# fractions that end, repeat or are cut short, long numbers, several bases,
+# the three codes, both tables.
+mkdir corpus && cd corpus
+n=0
+while read -r words; do
+  n=$((n + 1))
+  eval "set -- $words"
+  "$RADIX" solve --output "$n.txt" "$@" 2> err.txt || fail "corpus [$words]: $(cat err.txt)"
+done <<'ROWS'
+to-base 2 12.375
+to-base 16 -255.7
+to-base 3 0.1
+to-base 7 -100.5
+to-base 8 0
+to-base 10 -0.125
+to-base 13 0.5
+to-base 2 0.1 --precision 8
+to-base 16 0.1 --precision 0
+to-base 3 0.00001
+to-base 16 123456789012345678901234567890
+to-base 2 -0.00000095367431640625
+to-decimal 16 -1a.8
+to-decimal 3 0.1
+to-decimal 7 0.00001
+to-decimal 2 -1101.0101
+to-decimal 8 777.7
+to-decimal 7 -6.6
+to-decimal 16 0
+to-decimal 3 -12.21 --precision 8
+bin-to-hex -1101.01
+bin-to-oct -1101.01
+bin-to-oct 0001.100
+bin-to-hex 0
+hex-to-bin -A.8
+hex-to-bin ff.ff
+oct-to-bin 17.4
+oct-to-bin -0.07
+code direct -5.25
+code inverse -5.25
+code complement -5.25
+code complement -128
+code direct 127
+code inverse -32767
+code complement 100000
+code direct 0.1
+code complement -0.1
+code direct 0
+code complement -2147483648
+add 2 1.5 2.25
+add 16 -255.5 3.25
+add 10 5 -5
+add 3 0.1 -0.2
+multiply 10 2.5 4
+multiply 2 -1.5 2.75
+multiply 3 0.1 0.2
+divide 10 5 0.3
+divide 7 -100 3
+divide 2 1 3
+divide 10 0 7
+divide 3 1 0.00001
+add 2 101 11 --direct
+add --direct 16 -1A.8 ff
+add 8 -7 -0.7 --direct
+multiply 10 305 102 --direct
+multiply 2 -1.1 10.01 --direct
+multiply 16 FF.F -0.1 --direct
+divide 10 800 2 --direct
+divide 3 -2.1 12 --direct
+divide 16 1 3 --direct
+divide 10 1234 0.02 --direct
+divide-codes 0.25 0.5
+divide-codes -3 7
+divide-codes 5 2
+divide-codes 0.01 0.1 --direct
+divide-codes --direct -- -101 -111
+encode dos 16 "Я1 #"
+encode windows 2 Привет
+encode windows 10 "№°"
+encode dos 8 "░╬ ="
+encode windows 16 $'a\tb'
+encode dos 16 ""
+decode dos 16 8F 41 0
+decode windows 8 317 0.4 0
+decode windows 16 98 3c 7F 0
+decode dos 2 11110000 100000 0
+decode dos 10 65.5 0.5 255 0
+ROWS
+expect_text_reports "the corpus" ./*.txt
+
+# Pages the checker finds at fault, though the program means them to be right:
+# the words | the fault. Each is told as a known fault until it is mended.
+mkdir known && cd known
+while IFS='|' read -r words fault; do
+  eval "set -- $words"
+  "$RADIX" solve --output page.txt "$@"
+  faults=$(python3 "$E2E_DIR/check_pages.py" page.txt)
+  if [[ "$faults" == *"$fault"* ]]; then
+    echo "known fault: [$words]: $fault"
+  else
+    fail "[$words]: the known fault [$fault] is mended; move the row to the corpus (faults: [$faults])"
+  fi
+  rm page.txt
+done <<'ROWS'
+to-decimal 7 0.101|«0.146...» is not 0.145772594752186588921282... cut short
+divide 10 5 109|«0.046...» is not 0.045871559633027522935779... cut short
+divide 10 1 122|the period of 0.008196721311475409836065... is 60 digits long
+divide-codes 1 1|«0.111111111111111111...» is not 1 cut short
+divide-codes 16 4|«11.11111111111111101...» is not 100 cut short
+divide-codes 100 0.3|«101001101.(01)» is not 101001101.010101011000110011100011...
+ROWS
+cd ..
+
+# The checker itself: good pages spoilt by hand must be refused. A row: the
+# words | a sed command that spoils the page | what the checker must say.
+mkdir spoilt && cd spoilt
+while IFS='|' read -r words spoil fault; do
+  eval "set -- $words"
+  "$RADIX" solve --output good.txt "$@"
+  iconv -f cp1251 good.txt | sed "$spoil" | iconv -t cp1251 > page.txt
+  faults=$(python3 "$E2E_DIR/check_pages.py" page.txt); code=$?
+  expect_eq "spoilt [$words] [$spoil]: exit code" 1 "$code"
+  expect_contains "spoilt [$words] [$spoil]" "$fault" "$faults"
+  rm good.txt page.txt
+done <<'ROWS'
+to-base 2 0.75|s/^Ответ: 0.75/Ответ: .75/|the answer's «.75» has no digit before the point
+to-base 2 12.375|s/= 1100.011 в/= 1100.111 в/|«1100.111» is not 1100.011
+to-base 2 12.375|$d|the page does not end with its answer
+to-base 2 12.375|s/^дано число: 12.375/дано число: 12.376/|but «12.376» is given
+to-base 2 12.375|s/равно: 1100.011/равно: 1100.0110/|«1100.0110» ends in a zero of its fraction
+to-base 16 -255.7|s/= -FF.B(3)\r/= -FF.B(4)\r/|«-FF.B(4)» is not -FF.B333
+to-decimal 7 0.00001|s/= 0... (/= 1... (/|«1...» is not 0.0000594990
+add 2 1.5 2.25|s/^  11.11/  11.01/|1.10 + 10.01 is not 11.01
+add 2 1.5 2.25|s/^+ 10.01/+  10.01/|the rows of an addition are not right-aligned
+add --direct 16 -1A.8 ff|s/^  E4.8/  E4.9/|ff.0 - 1A.8 is not E4.9
+divide 10 5 0.3|s/равен: 16.6666/равен: 16.6667/|the quotient «16.6666» is not the result «16.6667»
+divide 10 5 0.3|s/^ 20\r/ 020\r/|a row of the division has a leading zero: «020»
+divide 10 5 0.3|s/(5 \/ 0.3 = 16.(6))/(5 \/ 0.3 = 16.6)/|«16.6» is not 16.666
+multiply 2 -1.5 2.75|s/= -100.001 в/= -100.011 в/|«-100.011» is not -100.001
+code inverse 12|s/ячейке: 00001100/ячейке: 0001100/|the cell should be 00001100 of 8 bits
+code complement -5.25|s/: 1.010.11\r/: 1.010.10\r/|the code is 1.010.11
+bin-to-hex -1101.01|s/^   -D \./   -C ./|the group «-1101» is not the digit «-C»
+oct-to-bin 17.4|s/^001 111/001 110/|the group «110» is not the digit «7»
+encode windows 2 Привет|s/^П = 207/П = 208/|the code of «П» is 207
+decode dos 16 8F 41 0|s/^41 = A/41 = B/|the code «41» is «A» in the table
+multiply 3 0.1 0.2|s/ (приближённо)//|yet the answer is not «(приближённо)»
+divide-codes -3 7|s/^  1.111/   1.111/|the rows of an addition are not right-aligned
+ROWS
+cd ../..
 
 # --- The help lists every exercise with an example.
 help=$("$RADIX" solve --help); code=$?

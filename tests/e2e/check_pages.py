@@ -1,0 +1,703 @@
+#!/usr/bin/env python3
+"""Checks what the report pages say, by a model of its own of what each page
+must say (it shares no code with the program): numerals in normal form, the
+columns of an addition and the corner of a division laid out and right, typed
+numbers kept, the codes of the tables, the answer line and its arithmetic
+done exactly, periodic fractions and the bit groups.
+  check_pages.py FILE...   one line for each fault: FILE:LINE: what is wrong; exit 1 if any
+A page is read as CP1251 with CR LF line ends (check_reports.sh checks the
+bytes). Where a page's shape is not the one a rule knows, the rule passes it
+over; only the answer line is asked of every page.
+"""
+import re
+import sys
+from fractions import Fraction
+from math import gcd
+
+if hasattr(sys, "set_int_max_str_digits"):
+    sys.set_int_max_str_digits(0)
+
+BASE_STEMS = {
+    "дво": 2, "тро": 3, "четвер": 4, "пятер": 5, "шестер": 6, "семер": 7, "восьмер": 8, "девят": 9,
+    "десят": 10, "одиннадцатер": 11, "двенадцатер": 12, "тринадцатер": 13, "четырнадцатер": 14,
+    "пятнадцатер": 15, "шестнадцатер": 16,
+}
+DIGITS = "0123456789ABCDEF"
+MOST_PERIODIC_DIGITS = 60
+CONTROL_NAMES = ["NUL", "SOH", "STX", "ETX", "EOT", "ENQ", "ACK", "BEL", "BS", "HT", "LF", "VT", "FF", "CR", "SO",
+                 "SI", "DLE", "DC1", "DC2", "DC3", "DC4", "NAK", "SYN", "ETB", "CAN", "EM", "SUB", "ESC", "FS", "GS",
+                 "RS", "US"]
+NO_CHARACTER = "(нет символа)"  # the one code of the Windows table without a character, 0x98
+EMPTY = "(пусто)"  # an empty text or list of codes
+
+APPROXIMATELY = " (приближённо)"
+CONVERSION_ANSWER = re.compile(
+    r"Ответ: (?P<given>\S+) в (?P<source>\S+)ичной системе = (?P<result>\S+?)(?P<cut>\.\.\.)?"
+    r"(?P<approximately1> \(приближённо\))? в (?P<target>\S+)ичной системе(?P<approximately2> \(приближённо\))?")
+CODE_ANSWER = re.compile(
+    r"Ответ: (?P<kind>прямой|обратный|дополнительный) код числа (?P<number>\S+): (?P<code>[01.]+?)"
+    r"(?P<cut>\.\.\. \(приближённо\))?(?:; в (?P<bits>\d+)-разрядной ячейке: (?P<cell>[01]+))?")
+OPERAND = r"\(-\S+\)|\S+"
+ARITHMETIC_ANSWER = re.compile(
+    rf"Ответ: (?P<a>\S+) (?P<op>[+*/]) (?P<b>{OPERAND}) = (?P<result>\S+?)(?P<cut>\.\.\.)? в (?P<base>\S+)ичной системе"
+    rf"(?P<approximately> \(приближённо\))?"
+    rf"(?: \((?P<x>\S+) (?P<op2>[+*/]) (?P<y>{OPERAND}) = (?P<z>\S+?)(?P<zcut>\.\.\. \(приближённо\))?\))?")
+TABLE_HEADER = re.compile(r"таблица (?P<table>DOS \(CP866\)|Windows-1251), коды в (?P<base>\S+)ичной системе")
+
+
+# --- Numerals
+
+def base_named(stem):
+    if stem not in BASE_STEMS:
+        raise ValueError(f"no base is called «{stem}ичной»")
+    return BASE_STEMS[stem]
+
+
+def value(numeral, base):
+    """The exact value of a numeral of the base: a sign, digits, a point or a comma, a period in brackets."""
+    match = re.fullmatch(r"(-?)([0-9A-Za-z]*)(?:[.,]([0-9A-Za-z]*)(?:\(([0-9A-Za-z]+)\))?)?", numeral)
+    if not match or not (match[2] or match[3] or match[4]):
+        raise ValueError(f"«{numeral}» is not a numeral")
+    sign, whole, fraction, period = match[1], match[2], match[3] or "", match[4] or ""
+    try:
+        magnitude = Fraction(int(whole + fraction or "0", base), base ** len(fraction))
+        if period:
+            magnitude += Fraction(int(period, base), base ** len(fraction) * (base ** len(period) - 1))
+    except ValueError:
+        raise ValueError(f"«{numeral}» is not a numeral of base {base}") from None
+    return -magnitude if sign else magnitude
+
+
+def unbracketed(operand):
+    return operand[1:-1] if operand.startswith("(") and operand.endswith(")") else operand
+
+
+def places(numeral):
+    return len(numeral.partition(".")[2])
+
+
+def digits_in_base(number, base, fraction_places):
+    """The number in the base, cut after that many places: for messages."""
+    magnitude = abs(number)
+    whole, rest = divmod(magnitude.numerator, magnitude.denominator)
+    text = ""
+    while True:
+        whole, digit = divmod(whole, base)
+        text = DIGITS[digit] + text
+        if whole == 0:
+            break
+    if rest:
+        text += "."
+    for _ in range(fraction_places):
+        if rest:
+            digit, rest = divmod(rest * base, magnitude.denominator)
+            text += DIGITS[digit]
+    text += "..." if rest else ""
+    return ("-" if number < 0 else "") + text
+
+
+def shown(number, base):
+    return digits_in_base(number, base, 24)
+
+
+def normal_form(numeral):
+    """The numeral without leading zeros, trailing zeros of the fraction and the sign of a zero."""
+    sign = "-" if numeral.startswith("-") else ""
+    whole, _, fraction = numeral.lstrip("-").partition(".")
+    whole, fraction = whole.lstrip("0") or "0", fraction.rstrip("0")
+    text = whole + ("." + fraction if fraction else "")
+    return "0" if text == "0" else sign + text
+
+
+def normal_form_fault(numeral, periodic=False):
+    """What keeps a numeral (the part before a period: periodic) from its normal form, or None."""
+    match = re.fullmatch(r"(-?)([0-9A-Za-z]*)(\.[0-9A-Za-z]*)?", numeral)
+    if not match:
+        return "is not a numeral"
+    sign, whole, fraction = match[1], match[2], match[3]
+    if not whole:
+        return "has no digit before the point"
+    if len(whole) > 1 and whole[0] == "0":
+        return "has a leading zero"
+    if periodic:
+        return None
+    if fraction == ".":
+        return "ends in a point"
+    if fraction and fraction.endswith("0"):
+        return "ends in a zero of its fraction"
+    if sign and not (whole + (fraction or "")).strip("0."):
+        return "is a zero with a sign"
+    return None
+
+
+def answer_numeral_fault(numeral):
+    """A numeral of an answer: plain, periodic ("0.0(0011)") or cut ("0.123...")."""
+    if numeral.endswith("..."):
+        return normal_form_fault(numeral[:-3])
+    if "(" in numeral:
+        match = re.fullmatch(r"(-?[0-9A-Za-z]*\.[0-9A-Za-z]*)\([0-9A-Za-z]+\)", numeral)
+        return normal_form_fault(match[1], periodic=True) if match else "is not a periodic numeral"
+    return normal_form_fault(numeral)
+
+
+def fraction_digits(number, base):
+    """The digits of the number's fraction in the base before its period, and the period's length
+    (0: the fraction ends; None: longer than MOST_PERIODIC_DIGITS)."""
+    denominator = number.denominator
+    before = 0
+    while (common := gcd(denominator, base)) != 1:
+        denominator //= common
+        before += 1
+    if denominator == 1:
+        return before, 0
+    power = 1
+    for length in range(1, MOST_PERIODIC_DIGITS + 1):
+        power = power * base % denominator
+        if power == 1:
+            return before, length
+    return before, None
+
+
+def needs_cutting(number, base):
+    """A number the program cannot write exactly: its fraction is too long to write with its period."""
+    before, period = fraction_digits(number, base)
+    return period is None or (period > 0 and before + period > MOST_PERIODIC_DIGITS)
+
+
+def stated_fault(numeral, base, exact, cut):
+    """What is wrong with a numeral that states the exact number (cut: followed by "..."), or None."""
+    stated = value(numeral, base)
+    if not cut:
+        return None if stated == exact else f"«{numeral}» is not {shown(exact, base)}"
+    unit = Fraction(1, base ** places(numeral))
+    same_sign = stated == 0 or (stated < 0) == (exact < 0)
+    if not (same_sign and abs(stated) <= abs(exact) < abs(stated) + unit):
+        return f"«{numeral}...» is not {shown(exact, base)} cut short"
+    return None
+
+
+def operate(operation, a, b):
+    if operation == "+":
+        return a + b
+    if operation == "*":
+        return a * b
+    if b == 0:
+        raise ValueError("a division by zero in the answer")
+    return a / b
+
+
+# --- Reading a page
+
+def read_page(path):
+    with open(path, "rb") as file:
+        text = file.read().decode("cp1251", errors="replace")
+    lines = text.replace("\r\n", "\n").split("\n")
+    return lines[:-1] if lines and lines[-1] == "" else lines
+
+
+def answer_of(page):
+    """The index and text of the page's answer, its last line, or None."""
+    return (len(page) - 1, page[-1]) if page and page[-1].startswith("Ответ: ") else None
+
+
+def block_after(page, heading):
+    """The rows after each line HEADING and an empty line, up to the next empty line: (index of the first, rows)."""
+    for n, line in enumerate(page[:-2]):
+        if line == heading and page[n + 1] == "":
+            end = n + 2
+            while end < len(page) and page[end] != "":
+                end += 1
+            yield n + 2, page[n + 2:end]
+
+
+def match_answer(page, pattern):
+    answer = answer_of(page)
+    return (answer[0], pattern.fullmatch(answer[1])) if answer and pattern.fullmatch(answer[1]) else (None, None)
+
+
+def report_base(page):
+    """The base of the numbers of an arithmetic page or the base converted to, from its answer."""
+    for pattern, group in ((CONVERSION_ANSWER, "target"), (ARITHMETIC_ANSWER, "base")):
+        _, match = match_answer(page, pattern)
+        if match:
+            return base_named(match[group])
+    return None
+
+
+# --- The answer line
+
+def is_ended_by_division_by_zero(page):
+    return page[0].startswith("даны числа:") and not any(
+        line.startswith(("поделим", "сравним", "окончательный")) for line in page)
+
+
+def check_answer_present(page):
+    answers = [n for n, line in enumerate(page) if line.startswith("Ответ:")]
+    if not answer_of(page) and not is_ended_by_division_by_zero(page):
+        yield len(page) - 1, "the page does not end with its answer"
+    for n in answers[:-1] if answer_of(page) else answers:
+        yield n, "an answer line before the last line"
+
+
+def check_conversion_answer(page):
+    n, match = match_answer(page, CONVERSION_ANSWER)
+    if not match:
+        return
+    source, target = base_named(match["source"]), base_named(match["target"])
+    cut, approximately = bool(match["cut"]), bool(match["approximately1"] or match["approximately2"])
+    for numeral in (match["given"], match["result"] + ("..." if cut else "")):
+        if fault := answer_numeral_fault(numeral):
+            yield n, f"the answer's «{numeral}» {fault}"
+    if cut != approximately:
+        yield n, "«...» and «(приближённо)» go together"
+    if fault := stated_fault(match["result"], target, value(match["given"], source), cut):
+        yield n, fault
+
+
+def check_arithmetic_answer(page):
+    n, match = match_answer(page, ARITHMETIC_ANSWER)
+    if not match:
+        return
+    base, cut, approximately = base_named(match["base"]), bool(match["cut"]), bool(match["approximately"])
+    numerals = [match["a"], unbracketed(match["b"]), match["result"] + ("..." if cut else "")]
+    if match["x"]:
+        numerals += [match["x"], unbracketed(match["y"]), match["z"] + ("..." if match["zcut"] else "")]
+    for numeral in numerals:
+        if fault := answer_numeral_fault(numeral):
+            yield n, f"the answer's «{numeral}» {fault}"
+    for operand in (match["b"], match["y"] or ""):
+        if operand.startswith("-"):
+            yield n, f"the negative «{operand}» is not in brackets"
+    a, b = value(match["a"], base), value(unbracketed(match["b"]), base)
+    if fault := stated_fault(match["result"], base, operate(match["op"], a, b), cut):
+        yield n, fault
+    if cut and not approximately:
+        yield n, "a result cut short without «(приближённо)»"
+    if match["x"]:
+        yield from check_decimal_statement(n, match, base, a, b)
+    elif approximately and not cut:
+        yield n, "«(приближённо)» though the numbers are the ones given"
+
+
+def check_decimal_statement(n, match, base, a, b):
+    """The bracket "(x op y = z)" of an answer by way of decimal."""
+    x, y = value(match["x"], 10), value(unbracketed(match["y"]), 10)
+    exact = operate(match["op"], x, y)
+    if match["op2"] != match["op"]:
+        yield n, "the operation in brackets is another one"
+    if fault := stated_fault(match["z"], 10, exact, bool(match["zcut"])):
+        yield n, fault
+    if match["zcut"] and not needs_cutting(exact, 10):
+        yield n, f"«{match['z']}...» is cut short, but the period of {shown(exact, 10)} is short enough to write"
+    approximately = bool(match["approximately"])
+    if approximately and not match["cut"] and (a, b) == (x, y):
+        yield n, "«(приближённо)» though the numerals are exactly the numbers given"
+    if not approximately and value(match["result"], base) != exact:
+        yield n, f"«{match['result']}» is not {shown(exact, base)}, yet the answer is not «(приближённо)»"
+
+
+def machine_code(kind, number, fraction_places):
+    """The code: sign digit, ".", the magnitude in binary cut after that many places, inverted for a
+    negative number's inverse code, and one unit of the last place more for its complement code."""
+    magnitude = abs(number)
+    whole = int(magnitude)
+    scaled = int(magnitude * 2 ** fraction_places)  # the magnitude cut, in units of the last place
+    digits = format(whole, "b") + ("." + format(scaled, "b").zfill(fraction_places)[-fraction_places:]
+                                   if fraction_places else "")
+    if number < 0 and kind != "прямой":
+        digits = "".join({"0": "1", "1": "0", ".": "."}[digit] for digit in digits)
+        if kind == "дополнительный":
+            bits = digits.replace(".", "")
+            bits = format(int(bits, 2) + 1, "b").zfill(len(bits))
+            digits = bits[:len(bits) - fraction_places] + ("." + bits[-fraction_places:] if fraction_places else "")
+    return ("1." if number < 0 else "0.") + digits
+
+
+def machine_cell(kind, number):
+    """(bits, the code in the smallest cell of 8, 16 or 32 bits that holds it) of a whole number, or None."""
+    if number.denominator != 1:
+        return None
+    for bits in (8, 16, 32):
+        top = 2 ** (bits - 1)
+        lowest = -top if kind == "дополнительный" else 1 - top
+        if lowest <= number < top:
+            if number >= 0:
+                pattern = number
+            elif kind == "прямой":
+                pattern = top - number
+            elif kind == "обратный":
+                pattern = 2 ** bits - 1 + number
+            else:
+                pattern = 2 ** bits + number
+            return str(bits), format(int(pattern), f"0{bits}b")
+    return None
+
+
+def check_code_answer(page):
+    n, match = match_answer(page, CODE_ANSWER)
+    if not match:
+        return
+    if fault := normal_form_fault(match["number"]):
+        yield n, f"the answer's «{match['number']}» {fault}"
+    number, code, cut = value(match["number"], 10), match["code"], bool(match["cut"])
+    parts = re.fullmatch(r"[01]\.[01]+(?:\.([01]+))?", code)
+    if not parts:
+        yield n, f"«{code}» is not a code"
+        return
+    fraction_places = len(parts[1] or "")
+    binary_places, period = fraction_digits(abs(number), 2)
+    if cut and period == 0 and binary_places <= fraction_places:
+        yield n, f"the code is cut short, but {shown(number, 2)} has no more binary places"
+    if not cut and not (period == 0 and binary_places == fraction_places):
+        yield n, f"the code of {shown(number, 2)} has {fraction_places} binary places and is not cut short"
+    if code != machine_code(match["kind"], number, fraction_places):
+        yield n, f"the code is {machine_code(match['kind'], number, fraction_places)}"
+    cell = (match["bits"], match["cell"]) if match["bits"] else None
+    if cell != machine_cell(match["kind"], number):
+        expected = machine_cell(match["kind"], number)
+        yield n, f"the cell should be {expected[1] + ' of ' + expected[0] + ' bits' if expected else 'none'}"
+
+
+# --- Normal form of the result numerals
+
+RESULT_LINES = [re.compile(r"\S+ичное число равно: (\S+)"), re.compile(r"целая часть \S+ичного числа равна: (\S+)"),
+                re.compile(r"окончательный результат равен: (\S+)"), re.compile(r"X = (\S+)")]
+
+
+def check_result_numerals(page):
+    for n, line in enumerate(page):
+        for pattern in RESULT_LINES:
+            match = pattern.fullmatch(line)
+            if match and (fault := normal_form_fault(match[1])):
+                yield n, f"«{match[1]}» {fault}"
+
+
+# --- Column addition
+
+def check_column_layout(first, rows):
+    """Rows right-aligned, all of one length, and the rule (the third row) as long as the longest."""
+    rule = rows[2]
+    if set(rule.strip()) != {"-"}:
+        yield first + 2, "the third row of an addition is not a rule"
+    numbers = rows[:2] + rows[3:]
+    if len({len(row) for row in numbers}) != 1 or any(row != row.rstrip() for row in numbers):
+        yield first, "the rows of an addition are not right-aligned"
+    if len(rule) != max(len(row) for row in numbers):
+        yield first + 2, "the rule of an addition is not as long as its longest row"
+
+
+def check_column_addition(page):
+    base = report_base(page)
+    for first, rows in block_after(page, "сложим числа:"):
+        if len(rows) != 4:
+            yield first, f"an addition of {len(rows)} rows, not 4"
+            continue
+        yield from check_column_layout(first, rows)
+        slots = [rows[0][:2], rows[1][:2], rows[3][:2]]
+        if slots[0] != "  " or slots[1] not in ("+ ", "- ") or slots[2] != "  ":
+            yield first, "an addition's rows do not begin with the slot of the operation"
+        numbers = [rows[0], rows[1], rows[3]]
+        points = {row.find(".") for row in numbers}
+        if len(points) != 1:
+            yield first, "the points of an addition are not in one column"
+        if base:
+            yield from check_column_sum(first, [row[2:].strip() for row in numbers], slots[1], base)
+
+
+def check_column_sum(first, numbers, operation, base):
+    top, second, total = (value(number, base) for number in numbers)
+    if operation == "+ " and top + second != total:
+        yield first + 3, f"{numbers[0]} + {numbers[1]} is not {numbers[2]}"
+    if operation == "- " and abs(top) - abs(second) != abs(total):
+        yield first + 3, f"{numbers[0]} - {numbers[1]} is not {numbers[2].lstrip('-')}"
+
+
+def check_code_additions(page):
+    """The additions of codes in a division in codes: only their layout."""
+    if not any(line.startswith("[B]дк = ") for line in page):
+        return
+    for n in range(len(page) - 3):
+        rows = page[n:n + 4]
+        shapes = (r" *[01.]+", r" *\+ [01.]+", r" *-+", r" *[01.]+")
+        if all(re.fullmatch(shape, row) for shape, row in zip(shapes, rows)):
+            yield from check_column_layout(n, rows)
+
+
+# --- The division corner
+
+def check_division_corner(page):
+    result = next((line.split(": ", 1)[1] for line in page if line.startswith("окончательный результат равен: ")), None)
+    for first, rows in block_after(page, "поделим модули чисел:"):
+        if len(rows) < 3 or "|" not in rows[0] or "|" not in rows[2]:
+            yield first, "a division corner without its divisor and quotient"
+            continue
+        divisor = rows[0].split("|", 1)[1]
+        if re.match(r"0[0-9A-Za-z]|\.", divisor):
+            yield first, f"the divisor «{divisor}» has a leading zero"
+        quotient = rows[2].split("|", 1)[1]
+        if result is not None and quotient != result.lstrip("-"):
+            yield first + 2, f"the quotient «{quotient}» is not the result «{result}»"
+        for n, row in enumerate(rows, first):
+            left = row.split("|", 1)[0].strip()
+            if left.startswith("."):
+                yield n, f"a row of the division begins with a point: «{left}»"
+            elif re.match(r"0[0-9A-Za-z]", left):
+                yield n, f"a row of the division has a leading zero: «{left}»"
+
+
+# --- Typed numbers never silently changed
+
+def check_given_numbers(page):
+    conversion_n, conversion = match_answer(page, CONVERSION_ANSWER)
+    code_n, code = match_answer(page, CODE_ANSWER)
+    given = re.fullmatch(r"дано число: (\S+)", page[0])
+    if given and conversion:
+        base = base_named(conversion["source"])
+        if value(given[1], base) != value(conversion["given"], base):
+            yield conversion_n, f"the answer converts «{conversion['given']}», but «{given[1]}» is given"
+    if given and code and value(given[1], 10) != value(code["number"], 10):
+        yield code_n, f"the answer codes «{code['number']}», but «{given[1]}» is given"
+    yield from check_given_pair(page)
+
+
+def check_given_pair(page):
+    n, match = match_answer(page, ARITHMETIC_ANSWER)
+    given = re.fullmatch(r"даны числа: (\S+) и (\S+)", page[0])
+    if not (given and match):
+        return
+    operands, base = (("x", "y"), 10) if match["x"] else (("a", "b"), base_named(match["base"]))
+    for typed, name in zip(given.groups(), operands):
+        if value(typed, base) != value(unbracketed(match[name]), base):
+            yield n, f"the answer has «{unbracketed(match[name])}», but «{typed}» is given"
+
+
+# --- Codes of the tables
+
+def table_code(character, codec):
+    """The code of a character as a page names it, or None."""
+    if character in CONTROL_NAMES:
+        return CONTROL_NAMES.index(character)
+    if character == "DEL":
+        return 127
+    if character == NO_CHARACTER:
+        return 0x98 if codec == "cp1251" else None
+    if re.fullmatch(r"U\+[0-9A-F]{4,}", character):
+        character = chr(int(character[2:], 16))
+        if can_encode(character, "cp1251"):
+            return None  # the page shows every character it can as itself
+    if len(character) != 1 or not can_encode(character, codec) or ord(character) < 32 or ord(character) == 127:
+        return None
+    return character.encode(codec)[0]
+
+
+def can_encode(character, codec):
+    try:
+        return len(character.encode(codec)) == 1
+    except UnicodeEncodeError:
+        return False
+
+
+def in_text(character):
+    return f"<{character}>" if character in CONTROL_NAMES or character == "DEL" else character
+
+
+def rounded(number):
+    return int(number + Fraction(1, 2)) if number >= 0 else -int(-number + Fraction(1, 2))
+
+
+def check_text_coding(page):
+    header = TABLE_HEADER.fullmatch(page[0])
+    if not header or len(page) < 3:
+        return
+    codec = "cp866" if header["table"].startswith("DOS") else "cp1251"
+    base = base_named(header["base"])
+    end = 3
+    while end < len(page) and page[end] != "" and not page[end].startswith("Ответ: "):
+        end += 1
+    lines = list(enumerate(page[3:end], 3))
+    if page[1].startswith("текст: "):
+        yield from check_encoding(page, lines, codec, base)
+    elif page[1].startswith("коды: "):
+        yield from check_decoding(page, lines, codec, base)
+
+
+def check_encoding(page, lines, codec, base):
+    characters, codes = [], []
+    for n, line in lines:
+        parts = line.rsplit(" = ", 2)
+        if len(parts) != 3 or not re.fullmatch(r" {0,2}\d{1,3}", parts[1]) or len(parts[1]) != 3:
+            yield n, "not a line «c = NNN = CODE»"
+            continue
+        character, decimal, code = parts
+        expected = table_code(character, codec)
+        if expected is None:
+            yield n, f"«{character}» is no character of the table"
+        elif int(decimal) != expected:
+            yield n, f"the code of «{character}» is {expected}"
+        if value(code, base) != int(decimal):
+            yield n, f"«{code}» is not {decimal} in base {base}"
+        if fault := normal_form_fault(code):
+            yield n, f"«{code}» {fault}"
+        characters.append(character)
+        codes.append(code)
+    if page[1] != "текст: " + ("".join(map(in_text, characters)) or EMPTY):
+        yield 1, "the text is not the characters coded"
+    answer = answer_of(page)
+    if answer and answer[1] != "Ответ: " + (" ".join(codes) or EMPTY):
+        yield answer[0], "the answer is not the codes"
+
+
+def character_of_code(code, codec):
+    """The character of a code as a page names it: a code is taken as a byte, its value modulo 256."""
+    code %= 256
+    if code < 32:
+        return CONTROL_NAMES[code]
+    if code == 127:
+        return "DEL"
+    if code == 0x98 and codec == "cp1251":
+        return NO_CHARACTER
+    character = bytes([code]).decode(codec)
+    return character if can_encode(character, "cp1251") else f"U+{ord(character):04X}"
+
+
+def check_decoding(page, lines, codec, base):
+    characters, codes = [], []
+    for n, line in lines:
+        code, _, character = line.partition(" = ")
+        expected = character_of_code(rounded(value(code, base)), codec)
+        if character != expected:
+            yield n, f"the code «{code}» is «{expected}» in the table"
+        characters.append(character)
+        codes.append(code)
+    listed = page[1].split(": ", 1)[1]
+    listed = [] if listed == EMPTY else listed.split(" ")
+    if [value(code, base) for code in listed] != [value(code, base) for code in codes]:
+        yield 1, "the list of codes is not the codes decoded"
+    answer = answer_of(page)
+    if answer and answer[1] != "Ответ: " + ("".join(map(in_text, characters)) or EMPTY):
+        yield answer[0], "the answer is not the text decoded"
+
+
+# --- Periodic fractions
+
+def check_periodic_fractions(page):
+    base = report_base(page)
+    answer = answer_of(page)
+    for n, line in enumerate(page):
+        match = re.fullmatch(r"дробь периодическая: (.+) = (\S+)", line)
+        if match and base:
+            yield from check_period_line(n, match[1], match[2], base, page)
+        if line == f"дробь периодическая, период длиннее {MOST_PERIODIC_DIGITS} цифр":
+            if not (answer and APPROXIMATELY in answer[1]):
+                yield n, "a period too long, yet the answer is not «(приближённо)»"
+            yield from check_long_period(n, page)
+
+
+def check_period_line(n, given, periodic, base, page):
+    """"дробь периодическая: G = P": G a decimal or a division of two numerals of the base."""
+    dividend, _, divisor = given.partition(" / ")
+    operands = (value(dividend, base), value(unbracketed(divisor), base)) if divisor else None
+    exact = operands[0] / operands[1] if divisor else value(given, 10)
+    if "(" not in periodic or value(periodic, base) != exact:
+        yield n, f"«{periodic}» is not {shown(exact, base)}"
+    if fault := answer_numeral_fault(periodic):
+        yield n, f"«{periodic}» {fault}"
+    conversion = match_answer(page, CONVERSION_ANSWER)[1]
+    arithmetic = match_answer(page, ARITHMETIC_ANSWER)[1]
+    if conversion and not divisor and value(conversion["given"], 10) == exact and conversion["result"] != periodic:
+        yield n, "the answer does not give the periodic fraction"
+    if arithmetic and divisor and arithmetic["result"] != periodic and operands == (
+            value(arithmetic["a"], base), value(unbracketed(arithmetic["b"]), base)):
+        yield n, "the answer does not give the periodic fraction"
+
+
+def check_long_period(n, page):
+    """The period of the number converted, or of the quotient of a division, is longer than the line says."""
+    conversion = match_answer(page, CONVERSION_ANSWER)[1]
+    arithmetic = match_answer(page, ARITHMETIC_ANSWER)[1]
+    if conversion:
+        number, base = value(conversion["given"], base_named(conversion["source"])), base_named(conversion["target"])
+    elif arithmetic and any(line == "поделим модули чисел:" for line in page):
+        base = base_named(arithmetic["base"])
+        number = value(arithmetic["a"], base) / value(unbracketed(arithmetic["b"]), base)
+    else:
+        return
+    period = fraction_digits(number, base)[1]
+    if period is not None:
+        yield n, f"the period of {shown(number, base)} is {period} digits long"
+
+
+# --- Triads and tetrads
+
+GROUP_SIZES = {8: 3, 16: 4}
+
+
+def tokens(row):
+    return [(token.group(), token.end()) for token in re.finditer(r"\S+", row)]
+
+
+def check_bit_groups(page):
+    """Binary to octal or hexadecimal: the groups, then their digits; the other way: the digits, then the groups."""
+    conversion = match_answer(page, CONVERSION_ANSWER)[1]
+    source = base_named(conversion["source"]) if conversion else None
+    for heading, to_binary, size in (("переводим число в восьмеричную систему счисления", False, 3),
+                                     ("переводим число в шестнадцатеричную систему счисления", False, 4),
+                                     ("переводим число в двоичную систему счисления", True, GROUP_SIZES.get(source))):
+        for first, rows in block_after(page, heading):
+            if len(rows) != 2:
+                yield first, "the bit groups are not two rows"
+                continue
+            groups, digits = (rows[1], rows[0]) if to_binary else (rows[0], rows[1])
+            if size:
+                yield from check_group_rows(first, tokens(groups), tokens(digits), size)
+            joined = (groups if to_binary else digits).replace(" ", "")
+            x_line = next((m for m in page[first + 2:] if m.startswith("X = ")), None)
+            if x_line is not None and x_line != "X = " + normal_form(joined).upper():
+                yield first, f"the groups give {normal_form(joined).upper()}, not «{x_line[4:]}»"
+
+
+def check_group_rows(first, groups, digits, size):
+    if [end for _, end in groups] != [end for _, end in digits]:
+        yield first, "the digits are not right under the last bits of their groups"
+        return
+    for (group, _), (digit, _) in zip(groups, digits):
+        if (group == ".") != (digit == ".") or group.startswith("-") != digit.startswith("-"):
+            yield first, f"the group «{group}» stands over «{digit}»"
+        elif group != "." and not re.fullmatch(rf"-?[01]{{{size}}}", group):
+            yield first, f"«{group}» is not a group of {size} bits"
+        elif group != "." and int(group.lstrip("-"), 2) != value(digit.lstrip("-"), 2 ** size):
+            yield first, f"the group «{group}» is not the digit «{digit}»"
+
+
+# --- The page
+
+RULES = [check_answer_present, check_result_numerals, check_conversion_answer, check_arithmetic_answer,
+         check_code_answer, check_column_addition, check_code_additions, check_division_corner, check_given_numbers,
+         check_text_coding, check_periodic_fractions, check_bit_groups]
+
+
+def page_faults(page):
+    """Every fault of a page: (line index or None, what is wrong)."""
+    if not page:
+        return [(None, "an empty page")]
+    faults = []
+    for rule in RULES:
+        try:
+            faults += list(rule(page))
+        except ValueError as error:
+            faults.append((None, f"{rule.__name__}: {error}"))
+    return faults
+
+
+def main(paths):
+    sys.stdout.reconfigure(encoding="utf-8")
+    faults = 0
+    for path in paths:
+        for n, message in page_faults(read_page(path)):
+            print(f"{path}:{'' if n is None else str(n + 1) + ':'} {message}")
+            faults += 1
+    return 1 if faults else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main(sys.argv[1:]))

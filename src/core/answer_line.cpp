@@ -30,7 +30,9 @@ std::string DecimalForAnswer(const Real& value, int precision) {
   if (places != std::numeric_limits<int>::max()) return NormalNumeral(RealToText(value, places));
   const PeriodicFraction fraction = FindPeriod(10, value);
   if (fraction.kind == FractionKind::kPeriodic) return fraction.numeral;
-  return Approximately(NormalNumeral(RealToText(value, precision)));
+  const BigInt unit_count = IntegerPower(10, precision);
+  const Real cut = Real(Trunc(value * unit_count)) / unit_count;
+  return Approximately(NormalNumeral(RealToText(cut, precision)));
 }
 
 std::string OperationText(std::string_view a, std::string_view sign, std::string_view b) {

@@ -23,7 +23,8 @@ std::string ApproximateNumeralInBase(std::string_view numeral, int base);
 std::string Approximately(std::string_view decimal);
 // An exact decimal value in normal form, every digit written ("2.5", "-45",
 // "0.0625"); one that no decimal fraction ends in its periodic form ("0.(3)"),
-// or with precision places and "... (приближённо)" when the period is too long.
+// or cut towards zero after precision places with "... (приближённо)" when the
+// period is too long.
 std::string DecimalForAnswer(const Real& value, int precision);
 // Two numbers and the sign of an operation between them (" / "), a negative
 // second number in brackets: "5 / (-3)".

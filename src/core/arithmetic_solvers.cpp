@@ -114,18 +114,28 @@ bool ResultIsRight(int base, const DoneInBase& done) {
 
 // The answer by way of decimal: the numerals the work in the base was done
 // with, then the decimal operation.
+// The divisor given, in binary: every digit, or the periodic form, or cut
+// short by the conversion when its period is too long.
+std::string BinaryOfDivisor(const Real& y, int precision) {
+  const PeriodicFraction fraction = FindPeriod(2, y);
+  if (fraction.kind != FractionKind::kTooLong) return fraction.numeral;
+  StringSink unstated;
+  return ConvertFromDecimal(2, y, precision, unstated);
+}
+
 void WriteDecimalAnswer(int base, const DoneInBase& done, int precision, TextSink& report) {
   const DecimalOperands& given = done.given;
   Statement statement = DirectStatement(base, done.operation, done.a, done.b, done.result);
+  statement.operands_exact = NumeralValue(base, done.a) == given.x && NumeralValue(base, done.b) == given.y;
   if (given.coefficient != 1) {
-    // The division in codes divided by the scaled divisor: the answer undoes the scaling.
-    StringSink unstated;
-    statement.b = ConvertFromDecimal(2, given.y / given.coefficient, precision, unstated);
-    statement.exact *= given.coefficient;
+    // The division in codes divided by the scaled divisor: the answer undoes
+    // the scaling, with the divisor given in binary, periodic if need be.
+    const Real y = given.y / given.coefficient;
+    statement.b = BinaryOfDivisor(y, precision);
+    statement.exact = NumeralValue(2, done.a) / y;
     statement.result = FindPeriod(2, NumeralValue(2, done.result) * given.coefficient).numeral;
+    statement.operands_exact = NumeralValue(2, done.a) == given.x && FindPeriod(2, y).kind != FractionKind::kTooLong;
   }
-  statement.operands_exact =
-      NumeralValue(base, statement.a) == given.x && NumeralValue(base, statement.b) == given.y / given.coefficient;
   WriteArithmeticAnswer(base, done.operation, statement, DecimalStatement(done.operation, done.given, precision),
                         report);
 }

@@ -90,13 +90,6 @@ done
 # Known faults in what a report says, though the outcome is right:
 # "operation/prompt number/input" -> what is wrong, found by the command after "|".
 declare -A REPORT_FAULT=()
-# The division in codes by way of decimal of a dividend not less than the
-# divisor divides by a divisor scaled up, then scales back a quotient cut
-# after 18 places: the answer's result is no longer the quotient cut short.
-CUT_SHORT="python3 \"\$E2E_DIR/check_pages.py\" output1.txt | grep -q 'is not .* cut short'"
-for case in "1/20 nines" "1/300 characters" "1/NUL byte" "2/blanks around" "2/inner blank"; do
-  REPORT_FAULT["binary division by way of decimal/$case"]="the answer's result is not the quotient cut short|$CUT_SHORT"
-done
 
 # What a number prompt says when it refuses an input: "input" or, where the
 # base decides, "kind/input" -> a part of the message.

@@ -164,14 +164,17 @@ def needs_cutting(number, base):
     return period is None or (period > 0 and before + period > MOST_PERIODIC_DIGITS)
 
 
-def stated_fault(numeral, base, exact, cut):
-    """What is wrong with a numeral that states the exact number (cut: followed by "..."), or None."""
+def stated_fault(numeral, base, exact, cut, units=1):
+    """What is wrong with a numeral that states the exact number (cut: followed by "..."), or None.
+    A cut numeral is short of the exact number by at most units of its last place: one for a
+    quotient cut short (the division in codes may end one unit short, as 0.111...1 for 1 / 1),
+    the coefficient for a quotient of a scaled divisor, scaled back."""
     stated = value(numeral, base)
     if not cut:
         return None if stated == exact else f"«{numeral}» is not {shown(exact, base)}"
-    unit = Fraction(1, base ** places(numeral))
+    unit = Fraction(units, base ** places(numeral))
     same_sign = stated == 0 or (stated < 0) == (exact < 0)
-    if not (same_sign and abs(stated) <= abs(exact) < abs(stated) + unit):
+    if not (same_sign and abs(stated) <= abs(exact) <= abs(stated) + unit):
         return f"«{numeral}...» is not {shown(exact, base)} cut short"
     return None
 
@@ -254,6 +257,14 @@ def check_conversion_answer(page):
         yield n, fault
 
 
+def scaling_coefficient(page):
+    """What the division in codes multiplied its divisor by (1 when it did not)."""
+    for line in page:
+        if match := re.search(r"масштабирующий коэффициент (\d+)$", line):
+            return int(match[1])
+    return 1
+
+
 def check_arithmetic_answer(page):
     n, match = match_answer(page, ARITHMETIC_ANSWER)
     if not match:
@@ -269,7 +280,7 @@ def check_arithmetic_answer(page):
         if operand.startswith("-"):
             yield n, f"the negative «{operand}» is not in brackets"
     a, b = value(match["a"], base), value(unbracketed(match["b"]), base)
-    if fault := stated_fault(match["result"], base, operate(match["op"], a, b), cut):
+    if fault := stated_fault(match["result"], base, operate(match["op"], a, b), cut, scaling_coefficient(page)):
         yield n, fault
     if cut and not approximately:
         yield n, "a result cut short without «(приближённо)»"
@@ -622,9 +633,9 @@ def check_long_period(n, page):
         number = value(arithmetic["a"], base) / value(unbracketed(arithmetic["b"]), base)
     else:
         return
-    period = fraction_digits(number, base)[1]
-    if period is not None:
-        yield n, f"the period of {shown(number, base)} is {period} digits long"
+    if not needs_cutting(number, base):
+        before, period = fraction_digits(number, base)
+        yield n, f"{shown(number, base)} has {before} digits before its period of {period}: not more than 60"
 
 
 # --- Triads and tetrads

@@ -464,31 +464,15 @@ decode windows 8 317 0.4 0
 decode windows 16 98 3c 7F 0
 decode dos 2 11110000 100000 0
 decode dos 10 65.5 0.5 255 0
+to-decimal 7 0.101
+divide 10 5 109
+divide 10 1 122
+divide-codes 1 1
+divide-codes 16 4
+divide-codes 100 0.3
+divide-codes 1 0.1
 ROWS
 expect_text_reports "the corpus" ./*.txt
-
-# Pages the checker finds at fault, though the program means them to be right:
-# the words | the fault. Each is told as a known fault until it is mended.
-mkdir known && cd known
-while IFS='|' read -r words fault; do
-  eval "set -- $words"
-  "$RADIX" solve --output page.txt "$@"
-  faults=$(python3 "$E2E_DIR/check_pages.py" page.txt)
-  if [[ "$faults" == *"$fault"* ]]; then
-    echo "known fault: [$words]: $fault"
-  else
-    fail "[$words]: the known fault [$fault] is mended; move the row to the corpus (faults: [$faults])"
-  fi
-  rm page.txt
-done <<'ROWS'
-to-decimal 7 0.101|«0.146...» is not 0.145772594752186588921282... cut short
-divide 10 5 109|«0.046...» is not 0.045871559633027522935779... cut short
-divide 10 1 122|the period of 0.008196721311475409836065... is 60 digits long
-divide-codes 1 1|«0.111111111111111111...» is not 1 cut short
-divide-codes 16 4|«11.11111111111111101...» is not 100 cut short
-divide-codes 100 0.3|«101001101.(01)» is not 101001101.010101011000110011100011...
-ROWS
-cd ..
 
 # The checker itself: good pages spoilt by hand must be refused. A row: the
 # words | a sed command that spoils the page | what the checker must say.

@@ -207,10 +207,18 @@ run_case() {  # operation, prompt number, input name, input bytes, expected outc
   [[ $expected == [RWA0P] ]] && keys+=$ending
 
   local dir="$WORK/case"
-  rm -rf "$dir" && mkdir "$dir" && cp "$WORK/config.defaults" "$dir/config.ini"
-  local out code err
-  out=$(cd "$dir" && printf '%b' "$keys" | timeout 10 "$RADIX" 2> "$WORK/err.txt"); code=$?
-  err=$(cat "$WORK/err.txt")
+  local out code err try
+  # The program draws its menu before it reads a key, so a run with no output
+  # and no message at all never got to run it (seen once on a machine
+  # overloaded by other work): such a run is told and tried once more.
+  for try in 1 2; do
+    rm -rf "$dir" && mkdir "$dir" && cp "$WORK/config.defaults" "$dir/config.ini"
+    : > "$WORK/err.txt"
+    out=$(cd "$dir" && printf '%b' "$keys" | timeout 10 "$RADIX" 2> "$WORK/err.txt"); code=$?
+    err=$(cat "$WORK/err.txt")
+    [ -z "$out" ] && [ -z "$err" ] && [ "$try" == 1 ] || break
+    echo "$name, prompt $at, $input_name: no output at all (code $code); once more"
+  done
   local what="$name, prompt $at, $input_name"
   local errors
   errors=$(grep -c "ОШИБКА" <<< "$out")

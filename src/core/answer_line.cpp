@@ -25,14 +25,35 @@ std::string ApproximateNumeralInBase(std::string_view numeral, int base) {
 
 std::string Approximately(std::string_view decimal) { return std::string(decimal) + FileText("... (приближённо)"); }
 
-std::string DecimalForAnswer(const Real& value, int precision) {
+namespace {
+
+// A decimal as the answer states it: every digit, or the periodic form, or
+// (cut) its digits cut towards zero after precision places.
+struct StatedDecimal {
+  std::string digits;
+  bool cut = false;
+};
+
+StatedDecimal StateDecimal(const Real& value, int precision) {
   const int places = DecimalPlaces(value);
-  if (places != std::numeric_limits<int>::max()) return NormalNumeral(RealToText(value, places));
+  if (places != std::numeric_limits<int>::max()) return {NormalNumeral(RealToText(value, places))};
   const PeriodicFraction fraction = FindPeriod(10, value);
-  if (fraction.kind == FractionKind::kPeriodic) return fraction.numeral;
+  if (fraction.kind == FractionKind::kPeriodic) return {fraction.numeral};
   const BigInt unit_count = IntegerPower(10, precision);
   const Real cut = Real(Trunc(value * unit_count)) / unit_count;
-  return Approximately(NormalNumeral(RealToText(cut, precision)));
+  return {NormalNumeral(RealToText(cut, precision)), true};
+}
+
+}  // namespace
+
+std::string DecimalForAnswer(const Real& value, int precision) {
+  const StatedDecimal stated = StateDecimal(value, precision);
+  return stated.cut ? Approximately(stated.digits) : stated.digits;
+}
+
+std::string DecimalInBaseWords(const Real& value, int precision) {
+  const StatedDecimal stated = StateDecimal(value, precision);
+  return stated.cut ? ApproximateNumeralInBase(stated.digits, 10) : stated.digits + InBaseWords(10);
 }
 
 std::string OperationText(std::string_view a, std::string_view sign, std::string_view b) {

@@ -29,6 +29,9 @@ std::string DecimalForAnswer(const Real& value, int precision);
 // Two numbers and the sign of an operation between them (" / "), a negative
 // second number in brackets: "5 / (-3)".
 std::string OperationText(std::string_view a, std::string_view sign, std::string_view b);
+// The same followed by " в десятичной системе", and for a cut one "...
+// в десятичной системе (приближённо)", as a result of a conversion is stated.
+std::string DecimalInBaseWords(const Real& value, int precision);
 // "Ответ: " and the statement, as one line.
 void WriteAnswer(std::string_view statement, TextSink& report);
 

@@ -124,7 +124,7 @@ void SolveToBase(int base, const Real& value, int precision, TextSink& report) {
                                                       : ApproximateNumeralInBase(numeral, base);
   }
   report.WriteLine();
-  WriteAnswer(DecimalForAnswer(value, precision) + InBaseWords(10) + " = " + result, report);
+  WriteAnswer(DecimalInBaseWords(value, precision) + " = " + result, report);
 }
 
 }  // namespace radix

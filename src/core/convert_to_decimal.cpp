@@ -88,7 +88,7 @@ void SolveToDecimal(int base, std::string_view typed_text, std::string_view nume
   report.WriteLine(FileText("дано число: ") + std::string(typed_text));
   const Real value = ConvertToDecimal(base, numeral, precision, report);
   report.WriteLine();
-  WriteAnswer(NumeralInBase(numeral, base) + " = " + DecimalForAnswer(value, precision) + InBaseWords(10), report);
+  WriteAnswer(NumeralInBase(numeral, base) + " = " + DecimalInBaseWords(value, precision), report);
 }
 
 }  // namespace radix

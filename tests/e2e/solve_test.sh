@@ -492,7 +492,7 @@ to-base 2 12.375|$d|the page does not end with its answer
 to-base 2 12.375|s/^дано число: 12.375/дано число: 12.376/|but «12.376» is given
 to-base 2 12.375|s/равно: 1100.011/равно: 1100.0110/|«1100.0110» ends in a zero of its fraction
 to-base 16 -255.7|s/= -FF.B(3)\r/= -FF.B(4)\r/|«-FF.B(4)» is not -FF.B333
-to-decimal 7 0.00001|s/= 0... (/= 1... (/|«1...» is not 0.0000594990
+to-decimal 7 0.00001|s/= 0... в/= 1... в/|«1...» is not 0.0000594990
 add 2 1.5 2.25|s/^  11.11/  11.01/|1.10 + 10.01 is not 11.01
 add 2 1.5 2.25|s/^+ 10.01/+  10.01/|the rows of an addition are not right-aligned
 add --direct 16 -1A.8 ff|s/^  E4.8/  E4.9/|ff.0 - 1A.8 is not E4.9

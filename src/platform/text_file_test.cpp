@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <csignal>
+#include <cstdio>
 #include <functional>
 
 #include "testing/program_test.h"
@@ -28,6 +29,26 @@ TEST_F(TextFileTest, WritesLinesWithCrLfAndAppends) {
   file.WriteLine("two");
   file.Close();
   EXPECT_EQ(ReadFileBytes("a.txt"), "one\r\n\r\ntwo\r\n");
+}
+
+// A report left before anything was written in it goes; one that holds
+// something, or whose name now leads to another file, stays.
+TEST_F(TextFileTest, OnlyAnEmptyFileStillUnderItsNameIsRemovedOnLeaving) {
+  TextFile file;
+  ASSERT_TRUE(file.CreateNew("empty.txt"));
+  file.CloseRemovingIfEmpty();
+  EXPECT_FALSE(NameTaken("empty.txt"));
+
+  ASSERT_TRUE(file.CreateNew("written.txt"));
+  file.Write("x");  // still in the buffer when it is left
+  file.CloseRemovingIfEmpty();
+  EXPECT_EQ(ReadFileBytes("written.txt"), "x");
+
+  ASSERT_TRUE(file.CreateNew("swapped.txt"));
+  ASSERT_EQ(std::rename("swapped.txt", "moved.txt"), 0);
+  WriteRawFile("swapped.txt", "");
+  file.CloseRemovingIfEmpty();
+  EXPECT_TRUE(FileExists("swapped.txt"));
 }
 
 TEST_F(TextFileTest, FailuresEndThroughTheFatalPathNamingFileAndReason) {

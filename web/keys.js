@@ -7,7 +7,6 @@ var RadixPage = RadixPage || {};
 RadixPage.keys = (() => {
   const queue = [];
   let waiter = null;       // the program's wait: {resolve, timer}
-  let pressedAt = null;    // performance.now() of the key the program took last
   let taking = true;       // false once the program has ended
   let field = null;
 
@@ -23,7 +22,8 @@ RadixPage.keys = (() => {
 
   function push(name, ctrl = false) {
     if (!taking) return;
-    queue.push({name, ctrl, at: performance.now()});
+    queue.push({name, ctrl});
+    setWaiting(false);
     if (waiter) give();
   }
 
@@ -45,9 +45,7 @@ RadixPage.keys = (() => {
       if (!came) return null;
     }
     setWaiting(false);
-    const key = queue.shift();
-    pressedAt = key.at;
-    return key;
+    return queue.shift();
   }
 
   function give() {
@@ -114,5 +112,5 @@ RadixPage.keys = (() => {
     field.blur();
   }
 
-  return {init, next, push, stop, focusField, pressedAt: () => pressedAt};
+  return {init, next, push, stop, focusField};
 })();

@@ -6,17 +6,13 @@ var RadixPage = RadixPage || {};
 RadixPage.screen = (() => {
   const kColumns = 80;
   const kRows = 25;
-  // DOS colours 0 to 15: black, blue, green, cyan, red, magenta, brown,
-  // light grey, then their bright forms.
-  const kPalette = ['#000000', '#0000aa', '#00aa00', '#00aaaa', '#aa0000', '#aa00aa', '#aa5500', '#aaaaaa',
-                    '#555555', '#5555ff', '#55ff55', '#55ffff', '#ff5555', '#ff55ff', '#ffff55', '#ffffff'];
+  // The colours are the page's classes c0 to c15 (shell.html).
   const kFontFamily = 'Radix Screen';
 
   let grid = null;
   let rows = [];
   let shownRows = [];  // what each row shows now, to redraw only rows that changed
-  let drawnAt = null;  // performance.now() of the latest draw
-  const drawListeners = [];
+  let drawn = false;
 
   function init() {
     grid = document.getElementById('screen');
@@ -72,9 +68,8 @@ RadixPage.screen = (() => {
       shownRows[row] = shown;
       drawRow(rows[row], rowChars, rowColors, cursor);
     }
-    if (drawnAt === null) performance.mark('radix-first-screen');
-    drawnAt = performance.now();
-    for (const listener of drawListeners) listener(drawnAt);
+    if (!drawn) performance.mark('radix-first-screen');  // the time from the page's start to its first screen
+    drawn = true;
   }
 
   // The font size at which 80 columns fill the width the page gives the
@@ -96,12 +91,9 @@ RadixPage.screen = (() => {
   }
 
   return {
-    kPalette,
     init,
     loadFont,
     draw,
     fit,
-    onDraw: listener => drawListeners.push(listener),
-    drawnAt: () => drawnAt,
   };
 })();

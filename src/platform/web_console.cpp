@@ -18,7 +18,9 @@ constexpr int kCells = ScreenBuffer::kColumns * ScreenBuffer::kRows;
 // four UTF-8 bytes, with room to spare.
 constexpr int kKeyNameBytes = 32;
 
-// The page's side (web/screen.js, web/keys.js, web/ending.js).
+// The page's side (web/screen.js, web/keys.js, web/ending.js), in JavaScript,
+// which clang-format does not know.
+// clang-format off
 EM_JS(void, DrawBrowserScreen, (const std::uint16_t* chars, const std::uint8_t* colors, int column, int row), {
   RadixPage.screen.draw(HEAPU16.subarray(chars >> 1, (chars >> 1) + 2000), HEAPU8.subarray(colors, colors + 2000),
                         column, row);
@@ -28,12 +30,13 @@ EM_JS(void, DrawBrowserScreen, (const std::uint16_t* chars, const std::uint8_t* 
 // -1 when none came within timeout_ms.
 EM_ASYNC_JS(int, WaitForBrowserKey, (char* name, int size, int timeout_ms), {
   const key = await RadixPage.keys.next(timeout_ms);
-  if (key == = null) return -1;
+  if (key === null) return -1;
   stringToUTF8(key.name, name, size);
   return key.ctrl ? 1 : 0;
 });
 
 EM_JS(void, TellProgramEnded, (), { RadixPage.ending.programEnded(); });
+// clang-format on
 
 }  // namespace
 

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "app/main_loop.h"
+#include "app/show_command.h"
 #include "app/solve_command.h"
 #include "core/escaped_text.h"
 #include "platform/console.h"
@@ -30,12 +31,14 @@ namespace {
 const char kUsage[] =
     "Использование: radix [--help | --version]\n"
     "               radix solve ... (решение без меню, см. ниже)\n"
+    "               radix show FILE... (отчёты в UTF-8 для любого терминала)\n"
     "\n"
     "Radix решает упражнения по системам счисления и кодированию символов\n"
     "(перевод чисел между системами с основаниями от 2 до 16, машинные коды,\n"
     "сложение, умножение и деление в любой системе, кодирование текста по\n"
     "таблицам DOS и Windows) и записывает подробное решение каждого в файл\n"
-    "отчёта outputN.txt (кодировка Windows-1251).\n"
+    "отчёта outputN.txt (кодировка Windows-1251). Прочитать отчёт в любом\n"
+    "терминале: radix show output1.txt.\n"
     "\n"
     "Программа работает в текущем каталоге: читает и пишет там config.ini\n"
     "(настройки), создаёт tempfile.tmp (черновик) и отчёты output1.txt,\n"
@@ -80,6 +83,7 @@ int Run(int argc, char** argv) {
   if (argc > 1) {
     UseByteExactStandardStreams();
     if (std::strcmp(argv[1], "solve") == 0) return RunSolveCommand(std::vector<std::string>(argv + 2, argv + argc));
+    if (std::strcmp(argv[1], "show") == 0) return RunShowCommand(std::vector<std::string>(argv + 2, argv + argc));
     if (argc == 2 && std::strcmp(argv[1], "--help") == 0) {
       PrintUtf8(stdout, kUsage);
       PrintUtf8(stdout, "\n" + SolveCommandHelp());

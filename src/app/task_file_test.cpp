@@ -60,7 +60,7 @@ TEST_F(TaskFileTest, SkipsCommentsAndTellsBadLinesByNumber) {
   EXPECT_NE(solved.find("=== задача 7: bin-to-hex 101 --precision 1 ===\n"), std::string::npos);
   EXPECT_EQ(Written(err),
             "radix solve: строка 5: основание «17»: ОШИБКА, основание должно быть между 2 и 16\n"
-            "radix solve: строка 6: второе число «#2»: ОШИБКА, введено не десятичное число\n");
+            "radix solve: строка 6: второе число «#2»: ОШИБКА, в числе не может быть символа #\n");
   std::fclose(out);
   std::fclose(err);
 }

@@ -65,4 +65,6 @@ void WriteAnswer(std::string_view statement, TextSink& report) {
   report.WriteLine(FileText("Ответ: ") + std::string(statement));
 }
 
+bool IsAnswerLine(std::string_view line) { return line.starts_with(FileText("Ответ: ")); }
+
 }  // namespace radix

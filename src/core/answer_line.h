@@ -34,5 +34,7 @@ std::string OperationText(std::string_view a, std::string_view sign, std::string
 std::string DecimalInBaseWords(const Real& value, int precision);
 // "Ответ: " and the statement, as one line.
 void WriteAnswer(std::string_view statement, TextSink& report);
+// Whether a report line is an answer line.
+bool IsAnswerLine(std::string_view line);
 
 }  // namespace radix

@@ -19,14 +19,35 @@ bool IsControl(char32_t ch) { return ch < kControlNames.size() || ch == kDelete;
 
 std::string ControlName(char32_t ch) { return ch == kDelete ? "DEL" : kControlNames[ch]; }
 
-// "U+" and at least four upper-case hexadecimal digits.
+constexpr unsigned char kUnusedWindowsCode = 0x98;
+
+}  // namespace
+
 std::string UnicodeNumber(char32_t ch) {
   char text[16];
   std::snprintf(text, sizeof text, "U+%04X", static_cast<unsigned>(ch));
   return text;
 }
 
-}  // namespace
+std::string ReportTextForScreen(std::string_view file_text) {
+  std::string screen;
+  screen.reserve(file_text.size());
+  for (const char byte : file_text) {
+    const auto code = static_cast<unsigned char>(byte);
+    if (code == kUnusedWindowsCode) {
+      screen += '?';
+      continue;
+    }
+    const char32_t ch = WindowsCharToUnicode(code);
+    const int dos = UnicodeToDosChar(ch);
+    if (dos >= 32 && dos != static_cast<int>(kDelete)) {
+      screen += static_cast<char>(dos);
+    } else {
+      screen += UnicodeNumber(ch);
+    }
+  }
+  return screen;
+}
 
 std::string CharacterForReport(char32_t ch) {
   if (IsControl(ch)) return ControlName(ch);

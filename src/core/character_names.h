@@ -3,6 +3,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 namespace radix {
 
@@ -12,5 +13,11 @@ namespace radix {
 std::string CharacterForReport(char32_t ch);
 // The same inside a text, where a name stands in angle brackets ("<LF>").
 std::string CharacterInText(char32_t ch);
+// "U+" and at least four upper-case hexadecimal digits: "U+2591".
+std::string UnicodeNumber(char32_t ch);
+// Report text (CP1251) as the screen shows it (CP866): a character that the
+// screen's table lacks, and a control character, as its Unicode number; the
+// one byte that the Windows table leaves unused as "?".
+std::string ReportTextForScreen(std::string_view file_text);
 
 }  // namespace radix

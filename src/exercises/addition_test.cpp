@@ -24,8 +24,9 @@ TEST_F(AdditionTest, DirectSumFromItsMenuItem) {
   EXPECT_EQ(ScreenRow(1), "Введите основание системы счисления (2-16): 2");
   EXPECT_EQ(ScreenRow(2), "введите первое двоичное число: 1011");
   EXPECT_EQ(ScreenRow(3), "введите второе двоичное число: 110");
-  EXPECT_EQ(ScreenRow(4), "Операция выполнена успешно, результат - файл output1.txt");
-  EXPECT_EQ(ScreenRow(5), "Нажми Enter, чтобы сложить ещё два числа, Esc для выхода или другую");
+  EXPECT_EQ(ScreenRow(4), "Ответ: 1011 + 110 = 10001 в двоичной системе");
+  EXPECT_EQ(ScreenRow(5), "Операция выполнена успешно, результат - файл output1.txt");
+  EXPECT_EQ(ScreenRow(6), "Нажми Enter, чтобы сложить ещё два числа, Esc для выхода или другую");
   EXPECT_EQ(queue.Path(), "2/2/");
   EXPECT_EQ(console.KeysLeft(), 0u);
 }
@@ -40,7 +41,8 @@ TEST_F(AdditionTest, ByWayOfDecimalFromItsMenuItem) {
             Solved([](TextSink& report, TextSink& scratch) { SolveAdditionByDecimal(2, 3, 2, 3, report, scratch); }));
   EXPECT_EQ(ScreenRow(2), "введите первое десятичное число: 3");
   EXPECT_EQ(ScreenRow(3), "введите второе десятичное число: 2");
-  EXPECT_EQ(ScreenRow(4), "Операция выполнена успешно, результат - файл output1.txt");
+  EXPECT_EQ(ScreenRow(4), "Ответ: 11 + 10 = 101 в двоичной системе (3 + 2 = 5)");
+  EXPECT_EQ(ScreenRow(5), "Операция выполнена успешно, результат - файл output1.txt");
   EXPECT_EQ(queue.Path(), "2/1/");
 }
 

@@ -35,19 +35,21 @@ TEST_F(BitGroupConversionsTest, EachItemAsksItsBaseAndWritesTheReportOfItsDirect
     EXPECT_EQ(WrittenFiles(),
               Solved([&](TextSink& report, TextSink&) { solve(c.group_base, c.typed, c.numeral, report); }));
     EXPECT_EQ(ScreenRow(1), c.prompt);
-    EXPECT_EQ(ScreenRow(2), "Операция выполнена успешно, результат - файл " + reports.CurrentName());
-    EXPECT_EQ(ScreenRow(3), "Нажми Enter, чтобы перевести ещё число, Esc для выхода или другую");
+    EXPECT_EQ(ScreenRow(2), ReportAnswerRow());
+    EXPECT_EQ(ScreenRow(3), "Операция выполнена успешно, результат - файл " + reports.CurrentName());
+    EXPECT_EQ(ScreenRow(4), "Нажми Enter, чтобы перевести ещё число, Esc для выхода или другую");
     EXPECT_EQ(queue.Path(), "1/" + std::to_string(c.item) + "/");
   }
 }
 
+// The report's name is taken at once; the keys running out at the repeated
+// prompt end the program, and the report, still empty, goes with it.
 TEST_F(BitGroupConversionsTest, NothingIsReportedBeforeTheNumberIsAccepted) {
   for (int item : {4, 6}) {
     console.TypeLine(item == 4 ? "102" : "18");
-    // the keys run out at the repeated prompt
     EXPECT_EQ(Run([&] { RunExercise(session, *FindExercise(1, item), queue); }), 1);
-    EXPECT_TRUE(FileExists(reports.CurrentName()));  // the report's name is taken at once
-    EXPECT_EQ(ReadFileBytes(reports.CurrentName()), "");
+    EXPECT_FALSE(NameTaken("output1.txt"));
+    EXPECT_EQ(reports.CurrentName(), "");
   }
 }
 

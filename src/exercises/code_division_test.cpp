@@ -30,8 +30,9 @@ TEST_F(CodeDivisionTest, DirectFromItsMenuItem) {
             }));
   EXPECT_EQ(ScreenRow(1), "введите первое двоичное число: -0,011");
   EXPECT_EQ(ScreenRow(2), "введите второе двоичное число: 0.1");
-  EXPECT_EQ(ScreenRow(3), "Операция выполнена успешно, результат - файл output1.txt");
-  EXPECT_EQ(ScreenRow(4), "Нажми Enter, чтобы поделить ещё два числа, Esc для выхода или другую");
+  EXPECT_EQ(ScreenRow(3), "Ответ: -0.011 / 0.1 = -0.11 в двоичной системе");
+  EXPECT_EQ(ScreenRow(4), "Операция выполнена успешно, результат - файл output1.txt");
+  EXPECT_EQ(ScreenRow(5), "Нажми Enter, чтобы поделить ещё два числа, Esc для выхода или другую");
   EXPECT_EQ(queue.Path(), "7/");
 }
 

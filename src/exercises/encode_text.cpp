@@ -6,6 +6,7 @@
 #include "core/text_coding.h"
 #include "exercises/coding_base.h"
 #include "ui/messages.h"
+#include "ui/prompts.h"
 #include "ui/session.h"
 #include "ui/word_arguments.h"
 
@@ -25,13 +26,16 @@ void EchoKey(Console& con, int key) {
 }
 
 // The keys up to Enter as characters of the DOS table, or nothing after the
-// first one that the table lacks, whose refusal is on the screen.
+// first one that the table lacks, whose refusal is on the screen. Esc as the
+// first key leaves the exercise; after it, Esc is a character of the text.
 std::optional<std::u32string> ReadText(Session& session, CodeTable table) {
   Console& con = session.console;
   con.Write(ScreenText("Вводите символы (Enter для конца): "));
   con.SetColor(session.settings.info_color);
   std::u32string text;
-  for (int key = con.ReadKey(); key != Key::Enter; key = con.ReadKey()) {
+  int key = con.ReadKey();
+  if (key == Key::Esc) throw PromptLeft{};
+  for (; key != Key::Enter; key = con.ReadKey()) {
     const char32_t ch = DosCharToUnicode(static_cast<unsigned char>(key));
     if (CodeInTable(table, ch) < 0) {
       con.WriteLine();

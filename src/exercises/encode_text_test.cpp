@@ -63,9 +63,11 @@ TEST_F(EncodeTextTest, ShowsWarningPromptAndTypedTextInTheirColours) {
   EXPECT_EQ(ColorAt(1, 4), 10);
   EXPECT_EQ(ColorAt(36, 4), 13);
   EXPECT_EQ(ColorAt(37, 4), 13);
-  EXPECT_EQ(ScreenRow(5), "Операция выполнена успешно, результат - файл output1.txt");
-  EXPECT_EQ(ScreenRow(6), "Нажми Enter, чтобы закодировать ещё текст, Esc для выхода или другую");
-  EXPECT_EQ(ColorAt(1, 5), 10);
+  EXPECT_EQ(ScreenRow(5), "Ответ: 12220 10");
+  EXPECT_EQ(ScreenRow(6), "Операция выполнена успешно, результат - файл output1.txt");
+  EXPECT_EQ(ScreenRow(7), "Нажми Enter, чтобы закодировать ещё текст, Esc для выхода или другую");
+  EXPECT_EQ(ColorAt(1, 5), 13);
+  EXPECT_EQ(ColorAt(1, 6), 10);
 }
 
 // A pseudographic key has no Windows code: the error line, and the text is asked anew.

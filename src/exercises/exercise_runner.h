@@ -21,8 +21,9 @@ std::string NextStepPath(int key, const Exercise& exercise);
 
 // Runs the exercise. After a report (kDone with its closing message, kMismatch
 // with its message) one key is read, an extended key's scan code with it, and
-// the queue replaced by where it leads; kLeft replaces the queue by the
-// sub-menu. Gives the outcome: kTooManyReports and kDivisionByZero (their
+// the queue replaced by where it leads; the blank and F3 show the report
+// first. kLeft (Esc at the machine-code menu or at a prompt) replaces the
+// queue by the sub-menu. Gives the outcome: kTooManyReports and kDivisionByZero (their
 // screens shown) are for the caller to end the program.
 Outcome RunExercise(Session& session, const Exercise& exercise, SelectionQueue& queue);
 

@@ -62,7 +62,9 @@ TEST_F(ExerciseTableTest, TheNextStepKeyOfEveryMenuItem) {
       {{Key::Enter}, [](const Exercise& e) { return MenuPath(e); }},
       {{Key::Esc}, [](const Exercise&) { return std::string("7/"); }},
       {{'x'}, [](const Exercise& e) { return std::to_string(e.menu) + "/"; }},
-      {{' '}, [](const Exercise& e) { return std::to_string(e.menu) + "/"; }},
+      // the blank and F3 show the report first; the closing screen's keys act after it
+      {{' ', Key::Esc, 'x'}, [](const Exercise& e) { return std::to_string(e.menu) + "/"; }},
+      {{Key::Extended, Key::F3, Key::Enter, Key::Esc}, [](const Exercise&) { return std::string("7/"); }},
       {{Key::Extended, Key::Esc}, [](const Exercise& e) { return std::to_string(e.menu) + "/"; }},
       {{Key::Extended, Key::Up}, [](const Exercise& e) { return std::to_string(e.menu) + "/"; }},
   };
@@ -102,8 +104,8 @@ TEST_F(ExerciseTableTest, ClosingWordsFollowTheMenu) {
     console.AddKeys({Key::Esc});
     SelectionQueue queue;
     RunExercise(session, exercise, queue);
-    EXPECT_EQ(ScreenRow(1), "Операция выполнена успешно, результат - файл " + reports.CurrentName());
-    EXPECT_EQ(ScreenRow(2), std::string("Нажми Enter, чтобы ") + words[kinds[i]] + ", Esc для выхода или другую")
+    EXPECT_EQ(ScreenRow(2), "Операция выполнена успешно, результат - файл " + reports.CurrentName());
+    EXPECT_EQ(ScreenRow(3), std::string("Нажми Enter, чтобы ") + words[kinds[i]] + ", Esc для выхода или другую")
         << MenuPath(exercise);
   }
 }

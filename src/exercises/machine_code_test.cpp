@@ -44,8 +44,9 @@ TEST_F(MachineCodeTest, ReportOfTheChosenCodeOnItsOwnScreen) {
               SolveMachineCode(BinaryCodeKind::kComplement, Decimal("-5.25"), 3, report);
             }));
   EXPECT_EQ(ScreenRow(1), "введите десятичное число: -5.25");
-  EXPECT_EQ(ScreenRow(2), "Операция выполнена успешно, результат - файл output1.txt");
-  EXPECT_EQ(ScreenRow(3), "Нажми Enter, чтобы перевести ещё число, Esc для выхода или другую");
+  EXPECT_EQ(ScreenRow(2), "Ответ: дополнительный код числа -5.25: 1.010.11");
+  EXPECT_EQ(ScreenRow(3), "Операция выполнена успешно, результат - файл output1.txt");
+  EXPECT_EQ(ScreenRow(4), "Нажми Enter, чтобы перевести ещё число, Esc для выхода или другую");
   EXPECT_EQ(queue.Path(), "1/7/");
 }
 
@@ -92,7 +93,7 @@ TEST_F(MachineCodeTest, ParseTakesTheKindAndTheDecimal) {
     const char* refusal;
   } cases[] = {
       {{"Direct", "1"}, "вид кода «Direct»: нужен direct, inverse или complement"},
-      {{"direct", "x"}, "число «x»: ОШИБКА, введено не десятичное число"},
+      {{"direct", "x"}, "число «x»: ОШИБКА, в числе не может быть символа x"},
       {{"inverse", "-1e-25"}, "число «-1e-25»: ОШИБКА, после точки не больше 20 цифр"},
   };
   for (const auto& c : cases) {

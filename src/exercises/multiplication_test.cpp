@@ -23,8 +23,9 @@ TEST_F(MultiplicationTest, DirectProductFromItsMenuItem) {
             }));
   EXPECT_EQ(ScreenRow(2), "введите первое двоичное число: -10.1");
   EXPECT_EQ(ScreenRow(3), "введите второе двоичное число: 1,1");
-  EXPECT_EQ(ScreenRow(4), "Операция выполнена успешно, результат - файл output1.txt");
-  EXPECT_EQ(ScreenRow(5), "Нажми Enter, чтобы перемножить ещё два числа, Esc для выхода или другую");
+  EXPECT_EQ(ScreenRow(4), "Ответ: -10.1 * 1.1 = -11.11 в двоичной системе");
+  EXPECT_EQ(ScreenRow(5), "Операция выполнена успешно, результат - файл output1.txt");
+  EXPECT_EQ(ScreenRow(6), "Нажми Enter, чтобы перемножить ещё два числа, Esc для выхода или другую");
   EXPECT_EQ(queue.Path(), "2/4/");
 }
 
@@ -48,8 +49,9 @@ TEST_F(MultiplicationTest, ByWayOfDecimalFactorCutShortIsNoFaultAndItsKeyChooses
     EXPECT_EQ(RunTyped(2, 3), Outcome::kDone);
     EXPECT_EQ(WrittenFiles(), expected);
     EXPECT_EQ(ScreenRow(2), "введите первое десятичное число: 0.19");
-    EXPECT_EQ(ScreenRow(4), "Операция выполнена успешно, результат - файл " + reports.CurrentName());
-    EXPECT_EQ(ScreenRow(5), "Нажми Enter, чтобы перемножить ещё два числа, Esc для выхода или другую");
+    EXPECT_EQ(ScreenRow(4), ReportAnswerRow());
+    EXPECT_EQ(ScreenRow(5), "Операция выполнена успешно, результат - файл " + reports.CurrentName());
+    EXPECT_EQ(ScreenRow(6), "Нажми Enter, чтобы перемножить ещё два числа, Esc для выхода или другую");
     EXPECT_EQ(queue.Path(), ending.queue);
     EXPECT_EQ(console.KeysLeft(), 0u);
   }

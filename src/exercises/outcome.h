@@ -8,7 +8,7 @@ namespace radix {
 enum class Outcome {
   kDone,            // the report is written and the closing message shown
   kMismatch,        // written, but the self-check found the result wrong (the message is shown)
-  kLeft,            // the user left with Esc before anything was asked (the machine-code menu)
+  kLeft,            // the user left with Esc before the exercise was solved: nothing of it is left
   kTooManyReports,  // the 100th report of the run: its screen is shown, the program ends
   kDivisionByZero,  // its screen is shown, the program ends
 };

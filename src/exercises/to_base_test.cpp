@@ -19,8 +19,9 @@ TEST_F(ToBaseTest, ReportOfTheTypedNumberOnItsOwnScreen) {
   EXPECT_EQ(WrittenFiles(), Solved([](TextSink& report, TextSink&) { SolveToBase(2, Decimal("12.375"), 3, report); }));
   EXPECT_EQ(ScreenRow(1), "Введите основание системы счисления (2-16): 2");
   EXPECT_EQ(ScreenRow(2), "введите десятичное число: 12.375");
-  EXPECT_EQ(ScreenRow(3), "Операция выполнена успешно, результат - файл output1.txt");
-  EXPECT_EQ(ScreenRow(4), "Нажми Enter, чтобы перевести ещё число, Esc для выхода или другую");
+  EXPECT_EQ(ScreenRow(3), "Ответ: 12.375 в десятичной системе = 1100.011 в двоичной системе");
+  EXPECT_EQ(ScreenRow(4), "Операция выполнена успешно, результат - файл output1.txt");
+  EXPECT_EQ(ScreenRow(5), "Нажми Enter, чтобы перевести ещё число, Esc для выхода или другую");
   EXPECT_EQ(queue.Path(), "1/1/");
   EXPECT_EQ(console.KeysLeft(), 0u);
 }
@@ -79,7 +80,7 @@ TEST_F(ToBaseTest, ParseTakesTheWordsOrRefusesThem) {
       {{"1", "5"}, "основание «1»: ОШИБКА, основание должно быть между 2 и 16"},
       {{"два", "5"}, "основание «два»: ОШИБКА, введено не число"},
       {{"2", "0.123456789012345678901"}, "число «0.123456789012345678901»: ОШИБКА, после точки не больше 20 цифр"},
-      {{"2", "1/2"}, "число «1/2»: ОШИБКА, введено не десятичное число"},
+      {{"2", "1/2"}, "число «1/2»: ОШИБКА, в числе не может быть символа /"},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(RefusalOf([&] { ParseToBase(c.words, {}); }), c.refusal) << c.words[1];

@@ -18,8 +18,9 @@ TEST_F(ToDecimalTest, ReportOfTheTypedNumberOnItsOwnScreen) {
             Solved([](TextSink& report, TextSink&) { SolveToDecimal(2, "101,1", "101.1", 3, report); }));
   EXPECT_EQ(ScreenRow(1), "Введите основание системы счисления (2-16): 2");
   EXPECT_EQ(ScreenRow(2), "введите двоичное число: 101,1");
-  EXPECT_EQ(ScreenRow(3), "Операция выполнена успешно, результат - файл output1.txt");
-  EXPECT_EQ(ScreenRow(4), "Нажми Enter, чтобы перевести ещё число, Esc для выхода или другую");
+  EXPECT_EQ(ScreenRow(3), "Ответ: 101.1 в двоичной системе = 5.5 в десятичной системе");
+  EXPECT_EQ(ScreenRow(4), "Операция выполнена успешно, результат - файл output1.txt");
+  EXPECT_EQ(ScreenRow(5), "Нажми Enter, чтобы перевести ещё число, Esc для выхода или другую");
   EXPECT_EQ(queue.Path(), "1/2/");
   EXPECT_EQ(console.KeysLeft(), 0u);
 }

@@ -1,12 +1,20 @@
 #include "platform/console.h"
 
 #include <string>
+#include <utility>
 
 namespace radix {
 
 void Console::Clear() {
   BeforeClear();
   screen_.Clear();
+}
+
+void Console::PutBack(const ScreenBuffer& saved) {
+  BeforeClear();
+  auto on_scroll = std::move(screen_.on_scroll);
+  screen_ = saved;
+  screen_.on_scroll = std::move(on_scroll);
 }
 
 void Console::GoTo(int column, int row) { screen_.GoTo(column, row); }

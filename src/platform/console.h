@@ -21,6 +21,7 @@ constexpr int Backspace = 8;
 constexpr int Enter = 13;
 constexpr int Esc = 27;
 constexpr int CtrlC = 3;
+constexpr int Space = 32;
 // Scan codes, the second byte of an extended key.
 constexpr int Up = 72;
 constexpr int Down = 80;
@@ -33,6 +34,7 @@ constexpr int PageDown = 81;
 constexpr int Insert = 82;
 constexpr int Delete = 83;
 constexpr int F1 = 59;  // F1 to F10 are 59 to 68
+constexpr int F3 = 61;
 constexpr int F11 = 133;
 constexpr int F12 = 134;
 // Ctrl+2 (Ctrl+@, Ctrl+Space), the key that gives the NUL character: an
@@ -56,6 +58,9 @@ class Console {
   void WriteNumber(long long number);
   void WriteLine(std::string_view text = {});
   void Backspace() { screen_.Backspace(); }
+  // Shows a screen saved earlier (Screen()) again, as it was, its cursor and
+  // colour too; for the consoles, what was on the screen is cleared away.
+  void PutBack(const ScreenBuffer& saved);
 
   // One key without echo; an extended key gives 0 now and its scan code at the next call.
   virtual int ReadKey() = 0;

@@ -62,6 +62,9 @@ struct Placing {
 Placing PlaceNewFile(const std::string& from, const std::string& to);
 // Removes a file quietly (one half written is no use to anyone).
 void RemoveFile(const std::string& name);
+// Whether the file open as file holds nothing (what is buffered is written
+// out first) and the name still leads to it.
+bool StillEmptyUnderName(std::FILE* file, const std::string& name);
 
 // Makes the folder and those above it that are missing; fine when it is there.
 FileFault MakeDirectories(const std::string& path);

@@ -19,12 +19,13 @@ int HexDigitValue(char ch) {
   return -1;
 }
 
-}  // namespace
+enum class OnEsc { kIgnore, kLeave };
 
-std::string ReadLineWithEcho(Console& console) {
+std::optional<std::string> ReadLine(Console& console, OnEsc on_esc) {
   std::string line;
   for (;;) {
     int key = console.ReadKey();
+    if (key == Key::Esc && on_esc == OnEsc::kLeave) return std::nullopt;
     if (key == Key::Extended) {
       console.ReadKey();  // the scan code: arrows and function keys do not edit the line
     } else if (key == Key::Enter) {
@@ -46,15 +47,24 @@ std::string ReadLineWithEcho(Console& console) {
   }
 }
 
+}  // namespace
+
+std::string ReadLineWithEcho(Console& console) { return *ReadLine(console, OnEsc::kIgnore); }
+
+std::optional<std::string> ReadLineOrEsc(Console& console) { return ReadLine(console, OnEsc::kLeave); }
+
+std::string_view FirstWord(std::string_view line) {
+  size_t start = 0;
+  while (start < line.size() && IsBlank(line[start])) ++start;
+  size_t end = start;
+  while (end < line.size() && !IsBlank(line[end])) ++end;
+  return line.substr(start, end - start);
+}
+
 std::string ReadFirstWord(Console& console) {
   for (;;) {
-    std::string line = ReadLineWithEcho(console);
-    size_t start = 0;
-    while (start < line.size() && IsBlank(line[start])) ++start;
-    if (start == line.size()) continue;
-    size_t end = start;
-    while (end < line.size() && !IsBlank(line[end])) ++end;
-    return line.substr(start, end - start);
+    const std::string line = ReadLineWithEcho(console);
+    if (const std::string_view word = FirstWord(line); !word.empty()) return std::string(word);
   }
 }
 

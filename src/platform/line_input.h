@@ -1,6 +1,7 @@
 // Typed lines with echo, written once on top of ReadKey and Write for every console.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -12,6 +13,13 @@ class Console;
 // Backspace edits; at most 255 characters are kept; other control keys and
 // extended keys are not added. Ctrl+C ends the program (exit code 130).
 std::string ReadLineWithEcho(Console& console);
+
+// The same, but Esc leaves the line at once: nothing is given, and what was
+// typed on it is dropped.
+std::optional<std::string> ReadLineOrEsc(Console& console);
+
+// The first word of a line, "" when it holds only blanks.
+std::string_view FirstWord(std::string_view line);
 
 // Reads lines until one holds a word (blank lines are skipped, the cursor
 // waiting on the next line) and gives its first word; the rest of that line is dropped.

@@ -4,6 +4,7 @@
 
 #include <cerrno>
 #include <string>
+#include <string_view>
 
 #include "core/code_pages.h"
 #include "platform/program_exit.h"
@@ -43,10 +44,60 @@ int PipeConsole::NextChar() {
   }
 }
 
+namespace {
+
+// The terminal's sequences after ESC that stand for one extended key.
+struct EscapeSequence {
+  std::string_view after_esc;
+  int scan_code;
+};
+constexpr EscapeSequence kEscapeSequences[] = {
+    {"[A", Key::Up},        {"[B", Key::Down},  {"[C", Key::Right}, {"[D", Key::Left}, {"OA", Key::Up},
+    {"OB", Key::Down},      {"OC", Key::Right}, {"OD", Key::Left},  {"[H", Key::Home}, {"[F", Key::End},
+    {"OH", Key::Home},      {"OF", Key::End},   {"[1~", Key::Home}, {"[4~", Key::End}, {"[5~", Key::PageUp},
+    {"[6~", Key::PageDown}, {"OR", Key::F3},    {"[13~", Key::F3},
+};
+
+// The scan code of the sequence that text is, 0 when it is none, -1 when it
+// may still become one.
+int SequenceScanCode(std::string_view text) {
+  bool may_grow = false;
+  for (const EscapeSequence& sequence : kEscapeSequences) {
+    if (sequence.after_esc == text) return sequence.scan_code;
+    if (sequence.after_esc.starts_with(text)) may_grow = true;
+  }
+  return may_grow ? -1 : 0;
+}
+
+}  // namespace
+
+// The extended key of the sequence that follows an ESC, or false (and the
+// characters read put back) when what follows is no such sequence.
+bool PipeConsole::DecodeEscapeSequence() {
+  std::string after_esc;
+  std::deque<int> read;
+  for (;;) {
+    const int ch = NextChar();
+    if (ch < 0) break;
+    read.push_back(ch);
+    after_esc += static_cast<char>(ch < 0x80 ? ch : 0);
+    const int scan_code = SequenceScanCode(after_esc);
+    if (scan_code > 0) {
+      keys_.push_back(Key::Extended);
+      keys_.push_back(scan_code);
+      return true;
+    }
+    if (scan_code == 0) break;
+  }
+  chars_.insert(chars_.begin(), read.begin(), read.end());
+  return false;
+}
+
 // Turns the next characters of the input into keys: CR, LF and CR LF are
-// Enter, ESC [ A..D and ESC O A..D the arrows, NUL the extended key Ctrl+2,
-// every other character its CP866 code (a character that CP866 lacks, and
-// bytes that are no UTF-8, are skipped).
+// Enter, ESC and a terminal's sequence an extended key (the arrows, Home,
+// End, PgUp, PgDn and F3), NUL the extended key Ctrl+2, every other
+// character its CP866 code (a character that CP866 lacks, and bytes that are
+// no UTF-8, are skipped).
 void PipeConsole::DecodeNextKey() {
   while (keys_.empty()) {
     int ch = NextChar();
@@ -58,19 +109,7 @@ void PipeConsole::DecodeNextKey() {
       }
       keys_.push_back(Key::Enter);
     } else if (ch == Key::Esc) {
-      int second = NextChar();
-      int third = (second == '[' || second == 'O') ? NextChar() : -1;
-      static const std::string kArrowLetters = "ABCD";
-      static const int kArrowScanCodes[] = {Key::Up, Key::Down, Key::Right, Key::Left};
-      size_t arrow = third >= 0 ? kArrowLetters.find(static_cast<char>(third)) : std::string::npos;
-      if (arrow != std::string::npos) {
-        keys_.push_back(Key::Extended);
-        keys_.push_back(kArrowScanCodes[arrow]);
-      } else {
-        if (third >= 0) chars_.push_front(third);
-        if (second >= 0) chars_.push_front(second);
-        keys_.push_back(Key::Esc);
-      }
+      if (!DecodeEscapeSequence()) keys_.push_back(Key::Esc);
     } else if (ch == 0) {
       keys_.push_back(Key::Extended);
       keys_.push_back(Key::Ctrl2);

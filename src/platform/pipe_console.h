@@ -28,6 +28,7 @@ class PipeConsole : public Console {
   int NextByte();  // -1 at the end of the input
   int NextChar();  // the next character of the UTF-8 input, -1 at its end
   void DecodeNextKey();
+  bool DecodeEscapeSequence();
   void PrintRow(const ScreenBuffer::Row& row);
   bool PrintScreen();
 

@@ -107,6 +107,36 @@ TEST_F(PipeConsoleTest, BytesThatAreNoUtf8NeverTakeTheKeysAfterThem) {
   }
 }
 
+// The terminal's sequences of the keys that the report viewer reads; a
+// sequence cut short is an Esc and the characters after it.
+TEST_F(PipeConsoleTest, PagingKeysArriveAsTheirScanCodes) {
+  Open("\x1b[5~\x1b[6~\x1b[H\x1b[F\x1b[1~\x1b[4~\x1bOR\x1b[13~\x1b[5x\x1b[1");
+  const std::vector<int> expected = {Key::Extended,
+                                     Key::PageUp,
+                                     Key::Extended,
+                                     Key::PageDown,
+                                     Key::Extended,
+                                     Key::Home,
+                                     Key::Extended,
+                                     Key::End,
+                                     Key::Extended,
+                                     Key::Home,
+                                     Key::Extended,
+                                     Key::End,
+                                     Key::Extended,
+                                     Key::F3,
+                                     Key::Extended,
+                                     Key::F3,
+                                     Key::Esc,
+                                     '[',
+                                     '5',
+                                     'x',
+                                     Key::Esc,
+                                     '[',
+                                     '1'};
+  EXPECT_EQ(ReadAllKeys(), expected);
+}
+
 TEST_F(PipeConsoleTest, PrintsEachScreenWhenClearedAndAtTheEnd) {
   Open("");
   console_->WriteLine(ScreenText("Первый экран"));

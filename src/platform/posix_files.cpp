@@ -228,6 +228,12 @@ Placing PlaceNewFile(const std::string& from, const std::string& to) {
 
 void RemoveFile(const std::string& name) { ::unlink(name.c_str()); }
 
+bool StillEmptyUnderName(std::FILE* file, const std::string& name) {
+  struct stat open {};
+  return std::fflush(file) == 0 && ::fstat(::fileno(file), &open) == 0 && open.st_size == 0 &&
+         NameLeadsTo(name, ::fileno(file));
+}
+
 FileFault MakeDirectories(const std::string& path) {
   for (size_t end = path.find_first_not_of('/'); end != std::string::npos && end <= path.size();) {
     end = path.find('/', end);

@@ -40,6 +40,14 @@ void TextFile::Close() {
   if (failed) Fail("записать", error);
 }
 
+void TextFile::CloseRemovingIfEmpty() {
+  if (file_ == nullptr) return;
+  const bool empty = StillEmptyUnderName(file_, name_);
+  std::fclose(file_);
+  file_ = nullptr;
+  if (empty) RemoveFile(name_);
+}
+
 void TextFile::Write(std::string_view text) {
   if (text.empty()) return;  // an empty view may have no data at all
   if (std::fwrite(text.data(), 1, text.size(), file_) != text.size()) Fail("записать в", errno);

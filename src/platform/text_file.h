@@ -29,6 +29,9 @@ class TextFile final : public TextSink {
   // For writing after what the file holds; it must exist, with one name.
   void OpenAppend(const std::string& name, IfUnfinished if_unfinished = IfUnfinished::kKeep);
   void Close();
+  // Closes the file and removes it when it still holds nothing and its name
+  // still leads to it (a report left before anything was written in it).
+  void CloseRemovingIfEmpty();
   bool IsOpen() const { return file_ != nullptr; }
   const std::string& Name() const { return name_; }
 

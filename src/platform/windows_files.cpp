@@ -298,6 +298,12 @@ Placing PlaceNewFile(const std::string& from, const std::string& to) {
 
 void RemoveFile(const std::string& name) { DeleteFileW(WideFromUtf8(name).c_str()); }
 
+bool StillEmptyUnderName(std::FILE* file, const std::string& name) {
+  LARGE_INTEGER size{};
+  return std::fflush(file) == 0 && GetFileSizeEx(HandleOf(file), &size) && size.QuadPart == 0 &&
+         NameLeadsTo(name, HandleOf(file));
+}
+
 FileFault MakeDirectories(const std::string& path) {
   const size_t first = path.find_first_not_of("/\\");
   // A drive ("C:") is there already.

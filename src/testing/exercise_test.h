@@ -6,10 +6,12 @@
 #include <functional>
 #include <string>
 
+#include "core/code_pages.h"
 #include "exercises/exercise_runner.h"
 #include "testing/session_test.h"
 #include "testing/solver_files.h"
 #include "ui/menu.h"
+#include "ui/report_viewer.h"
 #include "ui/word_arguments.h"
 
 namespace radix {
@@ -52,6 +54,17 @@ class ExerciseTest : public SessionTest {
       if (ScreenRow(row).find(text) != std::string::npos) return row;
     }
     return 0;
+  }
+
+  // The answer line of the report made last as the closing screen's row
+  // shows it: at most 80 columns, a longer one cut to 77 and "...".
+  std::string ReportAnswerRow() {
+    std::string answer;
+    for (const std::string& line : ReportScreenLines(ReadFileBytes(reports.CurrentName()))) {
+      if (line.starts_with(ScreenText("Ответ: "))) answer = line;
+    }
+    if (answer.size() > 80) answer = answer.substr(0, 77) + "...";
+    return DosToUtf8(answer);
   }
 
   SelectionQueue queue;

@@ -1,7 +1,9 @@
 #include "ui/input_rules.h"
 
 #include <algorithm>
+#include <utility>
 
+#include "core/code_pages.h"
 #include "platform/line_input.h"
 #include "ui/number_form.h"
 #include "ui/prompt_messages.h"
@@ -21,6 +23,39 @@ bool IsLongWholeNumber(std::string_view word) {
   return !word.empty() && word.find_first_not_of(digits) == std::string_view::npos;
 }
 
+bool IsDecimalDigit(char32_t ch) { return ch >= U'0' && ch <= U'9'; }
+
+// Why the word is not of a decimal's form, in the words of the number
+// prompts; empty when it is of that form.
+std::string DecimalFormRefusal(std::string_view word) {
+  bool mantissa_digit = false;
+  bool point = false;
+  bool exponent = false;
+  char32_t previous = 0;
+  for (size_t pos = 0; pos < word.size();) {
+    const size_t start = pos;
+    const char32_t ch = DecodeUtf8(word, pos);
+    const std::string typed(word.substr(start, pos - start));
+    const bool exponent_may_start = mantissa_digit && !exponent;
+    if (ch == U' ') return "ОШИБКА, в числе не может быть пробела";
+    if (IsDecimalDigit(ch)) {
+      if (!exponent) mantissa_digit = true;
+    } else if ((ch == U'.' || ch == U',') && !exponent) {
+      if (point) return "ОШИБКА, в числе может быть только одна точка или запятая";
+      point = true;
+    } else if ((ch == U'e' || ch == U'E') && exponent_may_start) {
+      exponent = true;
+    } else if ((ch == U'е' || ch == U'Е') && exponent_may_start) {
+      return "ОШИБКА, в числе русская буква " + typed + ", а нужна латинская " + (ch == U'е' ? "e" : "E");
+    } else if (!((ch == U'+' || ch == U'-') && (start == 0 || previous == U'e' || previous == U'E'))) {
+      return "ОШИБКА, в числе не может быть символа " + typed;
+    }
+    previous = ch;
+  }
+  if (!mantissa_digit) return "ОШИБКА, в числе нет ни одной цифры";
+  return {};
+}
+
 }  // namespace
 
 BaseVerdict CheckBase(std::string_view word) {
@@ -31,10 +66,11 @@ BaseVerdict CheckBase(std::string_view word) {
 }
 
 DecimalVerdict CheckDecimal(std::string_view word) {
+  if (std::string refusal = DecimalFormRefusal(word); !refusal.empty()) return {0, std::move(refusal)};
   Real value = 0;
   if (!ParseDecimal(word, value)) return {0, kNotADecimal};
   if (DecimalPlaces(value) > kMostTypedPlaces) return {0, kTooManyPlaces};
-  return {value, nullptr};
+  return {value, {}};
 }
 
 std::vector<std::string> CheckNumeral(std::string_view dos_text, int base) {

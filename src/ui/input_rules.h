@@ -29,11 +29,16 @@ struct BaseVerdict {
 };
 BaseVerdict CheckBase(std::string_view word);
 
-// A decimal, its exact value; refused when it is no decimal or has more than
+// A decimal, its exact value: an optional sign, digits with at most one "."
+// or "," and a digit at least, then perhaps "e" or "E", a sign and digits.
+// The word is UTF-8 without the blanks around it. refusal is empty for a good
+// one, else its message (UTF-8), as the number prompts word it: a blank, the
+// first character that cannot stand where it is (a Cyrillic "е" for the
+// exponent's Latin one), a second point, no digit; or more than
 // kMostTypedPlaces digits after its point.
 struct DecimalVerdict {
   Real value;
-  const char* refusal = nullptr;
+  std::string refusal;
 };
 DecimalVerdict CheckDecimal(std::string_view word);
 

@@ -74,8 +74,37 @@ TEST_F(InputRulesTest, BasesAreTakenAndRefusedAlikeAtThePromptAndAsWords) {
 
 TEST_F(InputRulesTest, DecimalsAreTakenExactlyAndRefusedAlike) {
   auto typed = [](const Real& value) { return RealToText(value, DecimalPlaces(value)); };
-  for (const char* text : {"12.375", "-0,5", "1e3", "2.71828", "5.", "abc", "1,5,", "1e64", "9223372036854775808",
-                           "0.12345678901234567890", "0.123456789012345678901", "1e-21", "1e-20"}) {
+  for (const char* text : {"12.375",
+                           "-0,5",
+                           "1e3",
+                           "2.71828",
+                           "5.",
+                           "+5",
+                           ".5",
+                           "-.5",
+                           "1,5",
+                           "abc",
+                           "1,5,",
+                           "1e64",
+                           "9223372036854775808",
+                           "0.12345678901234567890",
+                           "0.123456789012345678901",
+                           "1e-21",
+                           "1e-20",
+                           "1 2",
+                           "12б",
+                           "--5",
+                           "1е3",
+                           "12.3.4",
+                           "1,2,3",
+                           "-",
+                           ".",
+                           "5-",
+                           "1e",
+                           "e5",
+                           ".e5",
+                           "1e3.5",
+                           "1e+-3"}) {
     const Verdict prompt = AtThePrompt(text, "0", [&] { return typed(AskDecimal(*session_in_use, Ordinal::kAny)); });
     const Verdict word = AsWord([&] { return typed(DecimalArgument("число", text)); });
     EXPECT_EQ(prompt, word) << text;
@@ -85,6 +114,12 @@ TEST_F(InputRulesTest, DecimalsAreTakenExactlyAndRefusedAlike) {
   EXPECT_EQ(AsWord([&] { return typed(DecimalArgument("число", "99999999999999999999")); }),
             (Verdict{"99999999999999999999", ""}));
   EXPECT_EQ(AsWord([&] { return typed(DecimalArgument("число", "1,5,")); }),
+            (Verdict{"", "ОШИБКА, в числе может быть только одна точка или запятая"}));
+  EXPECT_EQ(AsWord([&] { return typed(DecimalArgument("число", "12б")); }),
+            (Verdict{"", "ОШИБКА, в числе не может быть символа б"}));
+  EXPECT_EQ(AsWord([&] { return typed(DecimalArgument("число", "€5")); }),
+            (Verdict{"", "ОШИБКА, в числе не может быть символа €"}));
+  EXPECT_EQ(AsWord([&] { return typed(DecimalArgument("число", "1e")); }),
             (Verdict{"", "ОШИБКА, введено не десятичное число"}));
   EXPECT_EQ(AsWord([&] { return typed(DecimalArgument("число", "1e-21")); }),
             (Verdict{"", "ОШИБКА, после точки не больше 20 цифр"}));

@@ -3,6 +3,7 @@
 #include <chrono>
 #include <thread>
 
+#include "core/character_names.h"
 #include "core/code_pages.h"
 #include "core/self_check.h"
 #include "core/text_sink.h"
@@ -23,6 +24,24 @@ const char* CompletionWords(CompletionKind kind) {
   return "";
 }
 
+// The answer line on one row: one longer than the row is cut, "..." at its end.
+void ShowAnswer(Session& session, std::string_view answer) {
+  if (answer.empty()) return;
+  Console& con = session.console;
+  std::string row = ReportTextForScreen(answer);
+  constexpr size_t kColumns = ScreenBuffer::kColumns;
+  if (row.size() > kColumns) row = row.substr(0, kColumns - 3) + "...";
+  con.SetColor(session.settings.info_color);
+  con.Write(row);
+  if (row.size() < kColumns) con.WriteLine();  // a full row has moved the cursor on
+  con.SetColor(session.settings.main_color);
+}
+
+void ShowViewerHint(Session& session) {
+  session.console.SetColor(session.settings.main_color);
+  session.console.WriteLine(ScreenText("Пробел - посмотреть решение"));
+}
+
 }  // namespace
 
 void ShowError(Session& session, std::string_view screen_text) {
@@ -32,7 +51,8 @@ void ShowError(Session& session, std::string_view screen_text) {
   con.SetColor(session.settings.main_color);
 }
 
-void ShowCompletion(Session& session, const std::string& report_name, CompletionKind kind) {
+void ShowCompletion(Session& session, const std::string& report_name, CompletionKind kind, std::string_view answer) {
+  ShowAnswer(session, answer);
   Console& con = session.console;
   con.SetColor(session.settings.main_color);
   con.Write(ScreenText("Операция выполнена успешно, результат - файл "));
@@ -42,13 +62,15 @@ void ShowCompletion(Session& session, const std::string& report_name, Completion
   con.WriteLine(ScreenText("Нажми Enter, чтобы ") + ScreenText(CompletionWords(kind)) +
                 ScreenText(", Esc для выхода или другую"));
   con.WriteLine(ScreenText("клавишу, чтобы продолжить"));
+  ShowViewerHint(session);
 }
 
-void ShowMismatch(Session& session) {
+void ShowMismatch(Session& session, std::string_view answer) {
+  ShowAnswer(session, answer);
   Console& con = session.console;
   con.SetColor(session.settings.error_color);
   for (const char* line : kMismatchLines) con.WriteLine(ScreenText(line));
-  con.SetColor(session.settings.main_color);
+  ShowViewerHint(session);
   while (!con.KeyPressed()) std::this_thread::sleep_for(std::chrono::milliseconds(10));
 }
 

@@ -16,11 +16,14 @@ enum class CompletionKind { kConversion, kAddition, kMultiplication, kDivision, 
 
 // One line (CP866) in error_color; main_color is set after it.
 void ShowError(Session& session, std::string_view screen_text);
-void ShowCompletion(Session& session, const std::string& report_name, CompletionKind kind);
-// The three lines of a self-check that found the result wrong (core's
-// WriteMismatch puts them into the report) on the screen; waits until a key is waiting and leaves it
-// unread, for the next-step key.
-void ShowMismatch(Session& session);
+// The report's answer line (file text, "" for none) in info_color, cut to one
+// row, then the closing message and the line about the report viewer.
+void ShowCompletion(Session& session, const std::string& report_name, CompletionKind kind, std::string_view answer);
+// The report's answer line as above, then the three lines of a self-check
+// that found the result wrong (core's WriteMismatch puts them into the
+// report) and the line about the report viewer; waits until a key is waiting
+// and leaves it unread, for the next-step key.
+void ShowMismatch(Session& session, std::string_view answer);
 // The 100th report of a run; next_name is the report that would have come next.
 void ShowTooManyReports(Session& session, const std::string& next_name);
 void ShowDivisionByZero(Session& session);

@@ -40,16 +40,41 @@ TEST_F(MessagesTest, CompletionTakesThreeLinesWithTheWordsOfItsKind) {
   for (const auto& [kind, words] : kinds) {
     console.Clear();
     console.WriteLine("operation");
-    ShowCompletion(session, "output7.txt", kind);
-    EXPECT_EQ(ScreenRow(2), "Операция выполнена успешно, результат - файл output7.txt");
-    EXPECT_EQ(ScreenRow(3), std::string("Нажми Enter, чтобы ") + words + ", Esc для выхода или другую");
-    EXPECT_EQ(ScreenRow(4), "клавишу, чтобы продолжить");
-    EXPECT_EQ(ColorAt(1, 2), 2);
-    EXPECT_EQ(ColorAt(46, 2), 11);
+    ShowCompletion(session, "output7.txt", kind, FileText("Ответ: 12 в десятичной системе = 1100 в двоичной системе"));
+    EXPECT_EQ(ScreenRow(2), "Ответ: 12 в десятичной системе = 1100 в двоичной системе");
+    EXPECT_EQ(ScreenRow(3), "Операция выполнена успешно, результат - файл output7.txt");
+    EXPECT_EQ(ScreenRow(4), std::string("Нажми Enter, чтобы ") + words + ", Esc для выхода или другую");
+    EXPECT_EQ(ScreenRow(5), "клавишу, чтобы продолжить");
+    EXPECT_EQ(ScreenRow(6), "Пробел - посмотреть решение");
+    EXPECT_EQ(ColorAt(1, 2), 11);
     EXPECT_EQ(ColorAt(1, 3), 2);
+    EXPECT_EQ(ColorAt(46, 3), 11);
     EXPECT_EQ(ColorAt(1, 4), 2);
+    EXPECT_EQ(ColorAt(1, 6), 2);
     EXPECT_EQ(console.Screen().Color(), 2);
   }
+}
+
+// An answer takes one row: a longer one is cut with "...", one of exactly a
+// row leaves no blank row after it, a character the screen lacks is its number.
+TEST_F(MessagesTest, TheAnswerLineTakesOneRow) {
+  const struct {
+    std::string answer;
+    std::string row;
+  } cases[] = {
+      {"Ответ: " + std::string(80, '1'), "Ответ: " + std::string(70, '1') + "..."},
+      {"Ответ: " + std::string(73, '1'), "Ответ: " + std::string(73, '1')},
+      {"Ответ: коды: 171 = «, 136 = €", "Ответ: коды: 171 = U+00AB, 136 = U+20AC"},
+  };
+  for (const auto& c : cases) {
+    console.Clear();
+    ShowCompletion(session, "output1.txt", CompletionKind::kTextCoding, FileText(c.answer));
+    EXPECT_EQ(ScreenRow(1), c.row);
+    EXPECT_EQ(ScreenRow(2), "Операция выполнена успешно, результат - файл output1.txt");
+  }
+  console.Clear();
+  ShowCompletion(session, "output1.txt", CompletionKind::kDivision, "");
+  EXPECT_EQ(ScreenRow(1), "Операция выполнена успешно, результат - файл output1.txt");
 }
 
 TEST_F(MessagesTest, MismatchGoesToTheReportAndTheScreenAndLeavesTheKeyUnread) {
@@ -61,11 +86,14 @@ TEST_F(MessagesTest, MismatchGoesToTheReportAndTheScreenAndLeavesTheKeyUnread) {
   ASSERT_EQ(report.Lines().size(), 3u);
   for (int i = 0; i < 3; ++i) EXPECT_EQ(report.Lines()[i], FileText(lines[i]));
   console.AddKeys({Key::Esc});
-  ShowMismatch(session);
-  for (int row = 1; row <= 3; ++row) {
-    EXPECT_EQ(ScreenRow(row), lines[row - 1]);
+  ShowMismatch(session, FileText("Ответ: 1 / 3 = 0.(01) в двоичной системе"));
+  EXPECT_EQ(ScreenRow(1), "Ответ: 1 / 3 = 0.(01) в двоичной системе");
+  EXPECT_EQ(ColorAt(1, 1), 11);
+  for (int row = 2; row <= 4; ++row) {
+    EXPECT_EQ(ScreenRow(row), lines[row - 2]);
     EXPECT_EQ(ColorAt(1, row), 12);
   }
+  EXPECT_EQ(ScreenRow(5), "Пробел - посмотреть решение");
   EXPECT_EQ(console.Screen().Color(), 2);
   EXPECT_EQ(console.KeysLeft(), 1u);
 }

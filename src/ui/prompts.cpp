@@ -1,7 +1,9 @@
 #include "ui/prompts.h"
 
 #include <cstdint>
+#include <optional>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "core/code_pages.h"
@@ -20,12 +22,27 @@ void WriteOrdinal(Console& con, Ordinal ordinal) {
   if (ordinal == Ordinal::kSecond) con.Write(ScreenText("второе "));
 }
 
+// A line typed at a prompt; Esc leaves the exercise.
+std::string ReadAnswerLine(Console& con) {
+  std::optional<std::string> line = ReadLineOrEsc(con);
+  if (!line) throw PromptLeft{};
+  return std::move(*line);
+}
+
 // Reads lines until one holds more than blanks; gives it without the blanks around it.
 std::string ReadNumberLine(Console& con) {
   for (;;) {
-    const std::string line = ReadLineWithEcho(con);
+    const std::string line = ReadAnswerLine(con);
     const std::string_view number = WithoutBlanksAround(line);
     if (!number.empty()) return std::string(number);
+  }
+}
+
+// Reads lines until one holds a word; gives its first word.
+std::string ReadBaseWord(Console& con) {
+  for (;;) {
+    const std::string line = ReadAnswerLine(con);
+    if (const std::string_view word = FirstWord(line); !word.empty()) return std::string(word);
   }
 }
 
@@ -43,11 +60,11 @@ int AskBase(Session& session) {
   Console& con = session.console;
   con.Write(ScreenText("Введите основание системы счисления (2-16): "));
   con.SetColor(session.settings.info_color);
-  BaseVerdict answer = CheckBase(ReadFirstWord(con));
+  BaseVerdict answer = CheckBase(ReadBaseWord(con));
   while (answer.refusal != nullptr) {
     ShowError(session, ScreenText(answer.refusal));
     con.Write(ScreenText("Введите основание системы счисления: "));
-    answer = CheckBase(ReadFirstWord(con));
+    answer = CheckBase(ReadBaseWord(con));
   }
   con.SetColor(session.settings.main_color);
   if (answer.base == 10) ShowCalculatorRemark(session);
@@ -76,9 +93,9 @@ Real AskDecimal(Session& session, Ordinal ordinal) {
     WriteOrdinal(con, ordinal);
     con.Write(ScreenText("десятичное число: "));
     con.SetColor(session.settings.info_color);
-    const DecimalVerdict answer = CheckDecimal(ReadFirstWord(con));
+    const DecimalVerdict answer = CheckDecimal(DosToUtf8(ReadNumberLine(con)));
     con.SetColor(session.settings.main_color);
-    if (answer.refusal == nullptr) return answer.value;
+    if (answer.refusal.empty()) return answer.value;
     ShowError(session, ScreenText(answer.refusal));
   }
 }

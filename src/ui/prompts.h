@@ -1,6 +1,7 @@
 // The prompts for a base, a number in a base and a decimal number. Each asks
 // until the answer is good: it reads a line, checks it by the input rules, and
-// either gives the value or writes the error line and asks again.
+// either gives the value or writes the error line and asks again. Esc at any
+// of them leaves the exercise (PromptLeft).
 #pragma once
 
 #include <string>
@@ -12,6 +13,10 @@ namespace radix {
 
 struct Session;
 
+// Thrown when Esc is pressed at a prompt of an exercise: the user leaves the
+// exercise before it is solved, and its runner undoes its start.
+struct PromptLeft {};
+
 // Which number a prompt asks for: "введите первое ...", "второе" or neither.
 enum class Ordinal { kAny, kFirst, kSecond };
 
@@ -21,7 +26,8 @@ int AskBase(Session& session);
 // "." or ",", with a digit at least. A blank line is no answer; any other
 // line is refused with a message about its first wrong character.
 TypedNumber AskNumber(Session& session, Ordinal ordinal, int base);
-// A decimal number, exactly as typed, at most 20 digits after its point.
+// A decimal number, exactly as typed, at most 20 digits after its point; the
+// line must hold nothing but the number and blanks around it.
 Real AskDecimal(Session& session, Ordinal ordinal);
 
 }  // namespace radix

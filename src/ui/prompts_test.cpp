@@ -245,7 +245,10 @@ TEST_F(PromptsTest, AskDecimalTakesTheNumberExactly) {
       {"-0.0004", Decimal("-0.0004")},
       {"1e3", 1000},
       {"5.", 5},
-      {"  7.5 rest", Decimal("7.5")},
+      {"  7.5  ", Decimal("7.5")},
+      {"+5", 5},
+      {".5", Decimal("0.5")},
+      {"-.5", Decimal("-0.5")},
       {"9.2e18", Decimal("9.2e18")},
       {"25,75", Decimal("25.75")},
       {"-0", 0},
@@ -262,27 +265,41 @@ TEST_F(PromptsTest, AskDecimalTakesTheNumberExactly) {
   }
 }
 
+// The line holds the number and nothing else; each refusal names what is wrong.
 TEST_F(PromptsTest, AskDecimalPromptsAndRefusesWhatIsNoNumber) {
   settings.precision = 8;
-  for (const std::string& line :
-       {std::string("1,5,"), std::string("abc"), std::string("1e64"), std::string("1e-21"), std::string("-4.25")})
-    console.TypeLine(line);
+  const struct {
+    const char* line;
+    const char* refusal;
+  } refused[] = {
+      {"1 2", "ОШИБКА, в числе не может быть пробела"},
+      {"12б", "ОШИБКА, в числе не может быть символа б"},
+      {"--5", "ОШИБКА, в числе не может быть символа -"},
+      {"1е3", "ОШИБКА, в числе русская буква е, а нужна латинская e"},
+      {"2Е-1", "ОШИБКА, в числе русская буква Е, а нужна латинская E"},
+      {"12.3.4", "ОШИБКА, в числе может быть только одна точка или запятая"},
+      {"1,2,3", "ОШИБКА, в числе может быть только одна точка или запятая"},
+      {"-", "ОШИБКА, в числе нет ни одной цифры"},
+      {".", "ОШИБКА, в числе нет ни одной цифры"},
+      {"1e64", "ОШИБКА, введено не десятичное число"},
+      {"1e-21", "ОШИБКА, после точки не больше 20 цифр"},
+  };
+  for (const auto& c : refused) console.TypeLine(c.line);
+  console.TypeLine("-4.25");
   Real value = 0;
   EXPECT_EQ(Run([&] { value = AskDecimal(session, Ordinal::kSecond); }), -1);
   EXPECT_EQ(value, Decimal("-4.25"));
-  EXPECT_EQ(ScreenRow(1), "введите второе десятичное число: 1,5,");
-  EXPECT_EQ(ScreenRow(2), "ОШИБКА, введено не десятичное число");
-  EXPECT_EQ(ScreenRow(3), "введите второе десятичное число: abc");
-  EXPECT_EQ(ScreenRow(4), "ОШИБКА, введено не десятичное число");
-  EXPECT_EQ(ScreenRow(6), "ОШИБКА, введено не десятичное число");
-  EXPECT_EQ(ScreenRow(8), "ОШИБКА, после точки не больше 20 цифр");
-  EXPECT_EQ(ScreenRow(9), "введите второе десятичное число: -4.25");
+  int row = 1;
+  for (const auto& c : refused) {
+    EXPECT_EQ(ScreenRow(row), std::string("введите второе десятичное число: ") + c.line);
+    EXPECT_EQ(ScreenRow(row + 1), c.refusal) << c.line;
+    EXPECT_EQ(ColorAt(1, row + 1), kError);
+    row += 2;
+  }
+  EXPECT_EQ(ScreenRow(23), "введите второе десятичное число: -4.25");
   EXPECT_EQ(ColorAt(1, 1), kMain);
   EXPECT_EQ(ColorAt(34, 1), kInfo);
-  EXPECT_EQ(ColorAt(1, 2), kError);
-  EXPECT_EQ(ColorAt(1, 8), kError);
-  EXPECT_EQ(ColorAt(1, 9), kMain);
-  EXPECT_EQ(ColorAt(34, 9), kInfo);
+  EXPECT_EQ(ColorAt(34, 23), kInfo);
   EXPECT_EQ(console.Screen().Color(), kMain);
 }
 

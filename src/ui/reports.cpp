@@ -34,9 +34,15 @@ ReportNumbering::Next ReportNumbering::TakeNext() {
   TextFile file;
   while (!file.CreateNew(ReportName(number))) number = NextFreeNumber(number);
   file.Close();
+  previous_ = current_;
   current_ = number;
   ++made_;
   return {ReportName(number), true};
+}
+
+void ReportNumbering::GiveBack() {
+  current_ = previous_;
+  --made_;
 }
 
 std::string ReportNumbering::CurrentName() const { return current_ == 0 ? "" : ReportName(current_); }
@@ -50,6 +56,11 @@ bool StartReport(Session& session, TextFile& report) {
   }
   report.OpenAppend(next.name, IfUnfinished::kRemove);
   return true;
+}
+
+void AbandonReport(Session& session, TextFile& report) {
+  report.CloseRemovingIfEmpty();
+  session.reports.GiveBack();
 }
 
 void CreateScratchFile() {

@@ -26,11 +26,15 @@ class ReportNumbering {
   // exclusive creation, so that the name stays the report's (a name taken
   // between the look and the making goes to whoever took it).
   Next TakeNext();
+  // Undoes the last TakeNext, for an exercise left before its report was
+  // written: its number is given again (if its name is free by then).
+  void GiveBack();
   // The report taken last, "" before the first.
   std::string CurrentName() const;
 
  private:
   int current_ = 0;
+  int previous_ = 0;
   int made_ = 0;
 };
 
@@ -39,6 +43,10 @@ class ReportNumbering {
 // too-many-reports screen is shown instead, nothing is opened and the result is false.
 // A report that cannot be written whole is removed before the program ends.
 bool StartReport(Session& session, TextFile& report);
+// Undoes StartReport for an exercise left before anything was written in its
+// report: the file is closed and removed (while its name still leads to it and
+// it holds nothing), and its number given back.
+void AbandonReport(Session& session, TextFile& report);
 
 // Opens tempfile.tmp for the run (at start-up): made anew, empty, unless
 // another instance of the program running in the folder holds it.

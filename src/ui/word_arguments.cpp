@@ -68,7 +68,7 @@ Real DecimalArgument(std::string_view name, std::string_view text) {
   text = WithoutBlanksAround(text);
   RefuseLong(name, text.size(), "числе");
   const DecimalVerdict verdict = CheckDecimal(text);
-  if (verdict.refusal != nullptr) RefuseArgument(name, text, verdict.refusal);
+  if (!verdict.refusal.empty()) RefuseArgument(name, text, verdict.refusal);
   return verdict.value;
 }
 

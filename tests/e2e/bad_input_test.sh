@@ -28,7 +28,7 @@ INPUTS=(
   ".|."
   "-.|-."
   "1e|1e"
-  "control characters|\\x01\\t\\x1b\\x1a\\x7f"
+  "control characters|\\x01\\t\\x1a\\x7f"
   "Cyrillic|абв"
   "NUL byte|1\\x006"
   "Ctrl+C|1\\x03"
@@ -49,9 +49,10 @@ INPUTS=(
 #   E the program ends in order with code 130 (Ctrl+C at a typed line)
 # Notes: a whole number is "+"/"-", then digits or "$" and hex digits, so
 # "$FFFF" is 65535; 300 characters are cut to 255; "1e999" lies outside the
-# exponent range -63..63 of the decimal form; "." and "-." read as 0 at a
-# decimal prompt, and "1e-38" has more than the 20 places a decimal may have;
-# the control characters are dropped by the line editor except
+# exponent range -63..63 of the decimal form; "1e-38" has more than the 20
+# places a decimal may have; a decimal prompt takes a line that holds the
+# number and nothing else; Esc leaves the exercise (the suites of the
+# terminal and the pipe try it); the control characters are dropped by the line editor except
 # DEL (code 127, a character that is no digit); a NUL byte is the key Ctrl+2, an
 # extended key, which does not edit a typed line, so "1 NUL 6" reads 16. A
 # number in a base is an optional "-", digits of the base and at most one "."
@@ -61,7 +62,7 @@ declare -A KIND=(
   #                abc  ""  "  " 300 1e38 1e-38 1e999 9s  $FFFF +  -  .  -. 1e  ctl Cyr NUL ^C "1 1" 1,1 1.1,1 "- 1" 1G АС " 1 "
   [base]="         R    W   W    R   R    R     R     R   R     R  R  R  R  R   R   R   A   E  R     R   R     R     R  R  R"
   [precision]="    R    W   W    R   R    R     R     R   R     R  R  R  R  R   R   R   R   E  A     R   R     R     R  R  A"
-  [decimal]="      R    W   W    A   A    R     R     A   R     R  R  A  A  R   R   R   A   E  A     A   R     R     R  R  A"
+  [decimal]="      R    W   W    A   A    R     R     A   R     R  R  R  R  R   R   R   A   E  R     A   R     R     R  R  A"
   [number2]="      R    W   W    A   R    R     R     R   R     R  R  R  R  R   R   R   R   E  R     A   R     R     R  R  A"
   [number8]="      R    W   W    A   R    R     R     R   R     R  R  R  R  R   R   R   A   E  R     A   R     R     R  R  A"
   [number10]="     R    W   W    A   R    R     R     A   R     R  R  R  R  R   R   R   A   E  R     A   R     R     R  R  A"
@@ -81,11 +82,6 @@ declare -A OPERATION=(
   ["binary division in the base/1/300 characters"]=P ["binary division in the base/1/comma"]=P
   ["binary division in the base/1/blanks around"]=P
 )
-# A divisor of value zero.
-for zero in . -.; do
-  OPERATION["division by way of decimal/3/$zero"]=Z
-  OPERATION["binary division by way of decimal/2/$zero"]=Z
-done
 
 # Known faults in what a report says, though the outcome is right:
 # "operation/prompt number/input" -> what is wrong, found by the command after "|".
@@ -99,6 +95,18 @@ declare -A NUMBER_REFUSAL=(
   [1e]="содержать цифру E, оно может" ["20 nines"]="содержать цифру 9, оно может"
   ["NUL byte"]="содержать цифру 6, оно может"
   [\$FFFF]="в числе не может быть символа \$" [+]="в числе не может быть символа +"
+  [-]="в числе нет ни одной цифры" [.]="в числе нет ни одной цифры" [-.]="в числе нет ни одной цифры"
+  ["control characters"]="в числе не может быть символа"
+  ["inner blank"]="в числе не может быть пробела" ["sign, blank"]="в числе не может быть пробела"
+  ["two separators"]="в числе может быть только одна точка или запятая"
+  [1G]="в числе не может быть символа G"
+  [Cyrillic]="в числе не может быть символа а" ["Cyrillic AC"]="в числе не может быть символа А"
+)
+# What a decimal prompt says when it refuses an input.
+declare -A DECIMAL_REFUSAL=(
+  [letters]="в числе не может быть символа a" [1e-38]="после точки не больше 20 цифр"
+  [1e999]="введено не десятичное число" [1e]="введено не десятичное число"
+  [\$FFFF]="в числе не может быть символа \$" [+]="в числе нет ни одной цифры"
   [-]="в числе нет ни одной цифры" [.]="в числе нет ни одной цифры" [-.]="в числе нет ни одной цифры"
   ["control characters"]="в числе не может быть символа"
   ["inner blank"]="в числе не может быть пробела" ["sign, blank"]="в числе не может быть пробела"
@@ -236,6 +244,9 @@ run_case() {  # operation, prompt number, input name, input bytes, expected outc
       R | P) [ "$code" -eq 0 ] && [ "$errors" -ge 1 ] && grep -q "$done_text" <<< "$out" || outcome="not refused ($code)" ;;&
       R) if [[ $at_kind == number* || $at_kind == code* ]]; then
            local message=${NUMBER_REFUSAL["$at_kind/$input_name"]:-${NUMBER_REFUSAL["$input_name"]:-}}
+           [ -n "$message" ] && grep -qF -- "$message" <<< "$out" || outcome="refused without [$message]"
+         elif [[ $at_kind == decimal ]]; then
+           local message=${DECIMAL_REFUSAL["$input_name"]:-}
            [ -n "$message" ] && grep -qF -- "$message" <<< "$out" || outcome="refused without [$message]"
          fi ;;
       W | A | 0) [ "$code" -eq 0 ] && [ "$errors" -eq 0 ] && grep -q "$done_text" <<< "$out" || outcome="not taken ($code)" ;;

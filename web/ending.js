@@ -7,12 +7,10 @@ var RadixPage = RadixPage || {};
 
 RadixPage.ending = (() => {
   const messages = [];  // the program's standard error, line by line
-  let over = false;
 
   function noteMessage(line) { messages.push(line); }
 
   function stopKeys() {
-    over = true;
     RadixPage.keys.stop();
     document.getElementById('touch-keys').hidden = true;
   }
@@ -48,6 +46,21 @@ RadixPage.ending = (() => {
     document.body.dataset.program = 'fault';
   }
 
+  // The program runs on after each wait for a key inside Asyncify's rewind: a
+  // trap or an exception there would only reject a promise that no one
+  // handles, so the rewind reports it first.
+  function watchRewinds() {
+    const rewind = Asyncify.doRewind;
+    Asyncify.doRewind = data => {
+      try {
+        return rewind(data);
+      } catch (error) {
+        fault(error);
+        throw error;
+      }
+    };
+  }
+
   function init() {
     document.getElementById('restart').addEventListener('click', () => location.reload());
     document.getElementById('fault-restart').addEventListener('click', () => location.reload());
@@ -55,5 +68,5 @@ RadixPage.ending = (() => {
     window.addEventListener('unhandledrejection', event => fault(event.reason));
   }
 
-  return {init, noteMessage, programEnded, fault, over: () => over};
+  return {init, watchRewinds, noteMessage, programEnded, fault};
 })();

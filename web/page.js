@@ -41,6 +41,7 @@ Module.preRun.push(() => {
 
 Module.onRuntimeInitialized = () => {
   document.body.dataset.program = 'running';
+  RadixPage.ending.watchRewinds();
   RadixPage.screen.loadFont(FS.readFile('/program/screen.ttf')).catch(error => console.warn('font', error));
 };
 

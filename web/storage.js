@@ -94,8 +94,7 @@ RadixPage.storage = (() => {
     });
   }
 
-  // The file calls of the program's system calls (whose paths are absolute),
-  // watched for changes.
+  // The file calls of the program's system calls, watched for changes.
   function watchFileCalls() {
     const close = FS.close;
     FS.close = stream => {
@@ -108,7 +107,7 @@ RadixPage.storage = (() => {
       const original = FS[call];
       FS[call] = (path, ...rest) => {
         const result = original(path, ...rest);
-        if (inFolder(path)) changed();
+        if (inFolder(path.startsWith('/') ? path : FS.cwd() + '/' + path)) changed();
         return result;
       };
     }

@@ -20,7 +20,7 @@ function temporaryFolder(what) { return fs.mkdtempSync(path.join(os.tmpdir(), 'r
 // profile: a folder that keeps the browser's storage from one launch to the next.
 async function launch(profile = temporaryFolder('profile')) {
   const args = ['--headless', '--disable-gpu', '--disable-quic', '--no-first-run', '--disable-background-networking',
-                '--disable-component-update', '--disable-sync', '--host-resolver-rules=MAP * ~NOTFOUND'];
+                '--disable-component-update', '--disable-sync', '--host-resolver-rules=MAP * ~NOTFOUND, EXCLUDE 127.0.0.1'];
   if (process.getuid && process.getuid() === 0) args.push('--no-sandbox');
   return puppeteer.launch({executablePath: chromium(), headless: true, args, userDataDir: profile});
 }
@@ -53,11 +53,16 @@ async function settled(page, timeout = 15000) {
       {timeout, polling: 5});
 }
 
-// The keys of a stream as the pipe console reads them: CR or LF is Enter,
-// ESC [ A..D (or ESC O A..D) an arrow, a lone ESC Escape, any other
-// character itself.
+// The keys of a stream as the pipe console reads them: CR, LF or CR LF is
+// Enter, a terminal's sequence after ESC an extended key, a lone ESC
+// Escape, any other character itself.
+const kSequences = {
+  '[A': 'ArrowUp', '[B': 'ArrowDown', '[C': 'ArrowRight', '[D': 'ArrowLeft', 'OA': 'ArrowUp', 'OB': 'ArrowDown',
+  'OC': 'ArrowRight', 'OD': 'ArrowLeft', '[H': 'Home', '[F': 'End', 'OH': 'Home', 'OF': 'End', '[1~': 'Home',
+  '[4~': 'End', '[5~': 'PageUp', '[6~': 'PageDown', 'OR': 'F3', '[13~': 'F3',
+};
+
 function keysOf(stream) {
-  const arrows = {A: 'ArrowUp', B: 'ArrowDown', C: 'ArrowRight', D: 'ArrowLeft'};
   const keys = [];
   const chars = [...stream];
   for (let i = 0; i < chars.length; ++i) {
@@ -65,11 +70,10 @@ function keysOf(stream) {
     if (ch === '\r' || ch === '\n') {
       if (ch === '\r' && chars[i + 1] === '\n') ++i;
       keys.push({press: 'Enter'});
-    } else if (ch === '\x1b' && (chars[i + 1] === '[' || chars[i + 1] === 'O') && arrows[chars[i + 2]]) {
-      keys.push({press: arrows[chars[i + 2]]});
-      i += 2;
     } else if (ch === '\x1b') {
-      keys.push({press: 'Escape'});
+      const sequence = Object.keys(kSequences).find(after => chars.slice(i + 1, i + 1 + after.length).join('') === after);
+      keys.push({press: sequence ? kSequences[sequence] : 'Escape'});
+      if (sequence) i += sequence.length;
     } else {
       keys.push({type: ch});
     }

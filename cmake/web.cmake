@@ -62,3 +62,14 @@ function(radix_web_program)
   set_property(TARGET radix APPEND PROPERTY LINK_DEPENDS ${depends})
   add_dependencies(radix help_dat)
 endfunction()
+
+# The browser tests (tests/web/): the page in Debian's headless Chromium held
+# against the Linux build's radix, which tools/web-build.sh builds first.
+set(RADIX_NATIVE_PROGRAM ${CMAKE_SOURCE_DIR}/build/radix CACHE FILEPATH "The Linux build's radix")
+function(radix_web_tests)
+  add_test(NAME browser_end_to_end
+           COMMAND ${RADIX_NODE} --test ${CMAKE_SOURCE_DIR}/tests/web/exercises_test.js
+                   ${CMAKE_SOURCE_DIR}/tests/web/page_test.js)
+  set_tests_properties(browser_end_to_end PROPERTIES TIMEOUT 900 ENVIRONMENT
+      "RADIX_PAGE=${CMAKE_BINARY_DIR}/radix.html;RADIX_NATIVE=${RADIX_NATIVE_PROGRAM};RADIX_SHOTS=${CMAKE_BINARY_DIR}/screenshots")
+endfunction()

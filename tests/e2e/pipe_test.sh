@@ -98,6 +98,20 @@ done
 exec 4>&-
 fi
 
+# Esc at a prompt, and the end of the input there, leave no report; the
+# next exercise takes the number that the left one had.
+mkdir left && cd left
+printf 'x\033' | "$RADIX" > /dev/null 2>&1
+printf '\r\r2\r1\033\033\033' | "$RADIX" > /dev/null 2>&1; code=$?
+expect_eq "Esc at a prompt: exit code" 0 "$code"
+printf '\r\r2\r' | "$RADIX" > /dev/null 2>&1; code=$?
+expect_eq "the end of the input at a prompt: exit code" 1 "$code"
+expect_eq "no report left" "" "$(ls output*.txt 2>/dev/null)"
+out=$(printf '\r\r2\r\0335\r2\r5\r\033' | "$RADIX" 2>&1)
+expect_contains "left, then solved: the report is output1.txt" "результат - файл output1.txt" "$out"
+expect_eq "one report" "output1.txt" "$(ls output*.txt)"
+cd ..
+
 # Empty input, too.
 "$RADIX" < /dev/null > /dev/null 2>&1; expect_eq "exit code on empty input" 1 "$?"
 

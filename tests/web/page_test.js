@@ -10,7 +10,7 @@ const http = require('node:http');
 const path = require('node:path');
 const {PAGE, SHOTS, launch, openPage, settled, typeKeys, screenText, pageFiles, reportList, download,
        temporaryFolder} = require('./browser.js');
-const {runNative, lastScreen} = require('./native.js');
+const {lastScreen} = require('./native.js');
 
 const MENU_TITLE = '                             Меню';
 const TO_BINARY = 'x\r\r2\r5\r';  // the first exercise: 5 in base 2, up to its closing screen
@@ -42,8 +42,8 @@ test('the reports stay over reloads and a browser restart, and can be shown, dow
   assert.deepEqual(await reportList(page), ['output1.txt', 'output2.txt'], 'kept over a browser restart');
   await page.click('#report-list li[data-report="output2.txt"] button:nth-of-type(1)');
   const text = await page.$eval('#report-text', element => element.textContent);
-  assert.equal(text, files['output2.txt'].toString('latin1').replace(/\r\n/g, '\n').length === text.length ? text : '',
-               'the shown text has the file\'s lines');
+  assert.equal(text, new TextDecoder('windows-1251').decode(files['output2.txt']).replace(/\r\n/g, '\n'),
+               'the report shown as the text of its file');
   assert.ok(text.includes('дано число: 6'), text);
   const all = await download(page, '#download-all');
   const expected = Buffer.concat(['output1.txt', 'output2.txt'].flatMap(
@@ -134,10 +134,9 @@ test('the end of the program, and its fatal message', async t => {
   await page.waitForFunction(() => document.body.dataset.storage === 'saved');
   await page.reload();
   await page.waitForFunction(() => document.body.dataset.program === 'ended');
+  // The message the Linux build gives (tests/e2e/pipe_test.sh).
   const said = await page.$eval('#ending-message', element => element.textContent);
-  const native = runNative('x');  // the native folder has no such folder: the message is the pipe test's
   assert.equal(said, 'radix: не удалось открыть config.ini: Это каталог');
-  assert.equal(native.stderr, 'radix: ввод закончился\n');
 });
 
 test('a fault in the running program shows the text to report', async t => {

@@ -15,15 +15,14 @@
 #include "platform/pipe_console.h"
 #include "platform/program_exit.h"
 #include "platform/standard_streams.h"
-// The consoles of each system: Windows has its own, Linux the curses terminal.
+// The consoles of each system: Windows has its own; Linux (the curses terminal)
+// and the browser (the page) give theirs through platform/standard_console.h.
 #ifdef _WIN32
 #include "platform/windows_console.h"
 #include "platform/windows_standard_streams.h"
 #include "platform/windows_text.h"
 #else
-#include <unistd.h>
-
-#include "platform/terminal_console.h"
+#include "platform/standard_console.h"
 #endif
 
 namespace radix {
@@ -106,18 +105,16 @@ int Run(int argc, char** argv) {
   }
   ShowUtf8OnConsoleOutput();
   PipeConsole console(0, stdout);
-#else
-  if (isatty(STDIN_FILENO)) {
-    if (const std::string shortcoming = TerminalShortcoming(); !shortcoming.empty()) {
-      PrintUtf8(stderr, shortcoming + "\n");
-      return 2;
-    }
-    auto console = std::make_unique<TerminalConsole>();
-    return RunWithConsole(*console);
-  }
-  PipeConsole console(STDIN_FILENO, stdout);
-#endif
   return RunWithConsole(console);
+#else
+  std::string shortcoming;
+  const std::unique_ptr<Console> console = OpenStandardConsole(shortcoming);
+  if (!console) {
+    PrintUtf8(stderr, shortcoming + "\n");
+    return 2;
+  }
+  return RunWithConsole(*console);
+#endif
 }
 
 int RunToEnd(int argc, char** argv) {

@@ -1,9 +1,11 @@
 #!/bin/sh
 # Installs the Debian packages that building Radix needs and that are missing;
 # with --tests, also those the tests need; with --windows, also those of the
-# cross build of radix.exe and of its tests under Wine (tools/windows-build.sh).
+# cross build of radix.exe and of its tests under Wine (tools/windows-build.sh);
+# with --web, also those of the browser build and its tests in headless
+# Chromium (tools/web-build.sh).
 # Nothing is done when all are there.
-#   tools/install-packages.sh [--tests] [--windows]
+#   tools/install-packages.sh [--tests] [--windows] [--web]
 # apt-get runs as root: directly for root, through sudo for anyone else. Where
 # there is no sudo, the script prints the apt-get command to run and stops.
 set -eu
@@ -12,13 +14,15 @@ build_packages="cmake ninja-build g++ libncurses-dev libboost-dev"
 test_packages="libgtest-dev tmux procps python3"
 
 windows_packages="g++-mingw-w64-x86-64-posix wine wine64 googletest"
+web_packages="emscripten node-acorn chromium fonts-dejavu-core"
 
 packages=$build_packages
 for option in "$@"; do
   case "$option" in
     --tests) packages="$packages $test_packages" ;;
     --windows) packages="$packages $windows_packages" ;;
-    *) echo "Использование: $0 [--tests] [--windows]" >&2; exit 2 ;;
+    --web) packages="$packages $web_packages" ;;
+    *) echo "Использование: $0 [--tests] [--windows] [--web]" >&2; exit 2 ;;
   esac
 done
 

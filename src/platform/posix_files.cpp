@@ -1,4 +1,7 @@
-// The file calls on Linux (platform/files.h).
+// The file calls on Linux (platform/files.h), and in the browser build, whose
+// file system (emscripten's, over the browser's storage) takes the same POSIX
+// calls but has no locks, no hard links and no renameat2; a page is the only
+// instance of the program in its folder.
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -107,6 +110,10 @@ constexpr off_t kRunningByte = off_t{1} << 40;
 constexpr off_t kAppendingByte = kRunningByte + 1;
 
 bool Lock(int fd, off_t byte, short type, bool wait) {
+#ifdef __EMSCRIPTEN__
+  (void)fd, (void)byte, (void)type, (void)wait;
+  return true;  // no other instance shares the page's folder
+#else
   struct flock lock {};
   lock.l_type = type;
   lock.l_whence = SEEK_SET;
@@ -117,6 +124,7 @@ bool Lock(int fd, off_t byte, short type, bool wait) {
     result = ::fcntl(fd, wait ? F_OFD_SETLKW : F_OFD_SETLK, &lock);
   } while (result != 0 && errno == EINTR);
   return result == 0;
+#endif
 }
 
 bool SameFile(const struct stat& a, const struct stat& b) { return a.st_dev == b.st_dev && a.st_ino == b.st_ino; }
@@ -190,6 +198,15 @@ FileFault MoveFileOver(const std::string& from, const std::string& to, const cha
 
 Placing PlaceNewFile(const std::string& from, const std::string& to) {
   Placing placing;
+#ifdef __EMSCRIPTEN__
+  // Nothing else writes in the page's folder meanwhile: a free name is taken by a rename.
+  if (NameTaken(to)) {
+    placing.name_taken = true;
+  } else if (::rename(from.c_str(), to.c_str()) != 0) {
+    placing.fault = ErrorOf(to, "создать", errno);
+  }
+  return placing;
+#else
   if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) return placing;
   int error = errno;
   // A file system that cannot rename so: a new link, then the old name goes.
@@ -206,6 +223,7 @@ Placing PlaceNewFile(const std::string& from, const std::string& to) {
     placing.fault = ErrorOf(to, "создать", error);
   }
   return placing;
+#endif
 }
 
 void RemoveFile(const std::string& name) { ::unlink(name.c_str()); }
@@ -243,12 +261,16 @@ WholeFile ReadInputFile(const std::string& name, size_t most_bytes) {
 }
 
 std::string ExecutableDirectory() {
+#ifdef __EMSCRIPTEN__
+  return "/program";  // where the page's own files (help.dat) are embedded
+#else
   std::string path(4096, '\0');
   const ssize_t length = ::readlink("/proc/self/exe", path.data(), path.size());
   if (length <= 0 || static_cast<size_t>(length) == path.size()) return "";
   path.resize(static_cast<size_t>(length));
   const size_t slash = path.find_last_of('/');
   return slash == 0 ? "/" : path.substr(0, slash);
+#endif
 }
 
 void WriteFailsPastFileSizeLimit() { std::signal(SIGXFSZ, SIG_IGN); }

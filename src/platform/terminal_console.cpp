@@ -8,13 +8,16 @@
 #include <clocale>
 #include <cstdio>
 #include <cstdlib>
+#include <memory>
 #include <string>
 #include <string_view>
 
 #include "core/code_pages.h"
 #include "core/escaped_text.h"
+#include "platform/pipe_console.h"
 #include "platform/program_exit.h"
 #include "platform/signals.h"
+#include "platform/standard_console.h"
 
 namespace radix {
 
@@ -124,6 +127,13 @@ std::string TerminalShortcoming() {
   const bool moves_cursor = HasString("cup");
   del_curterm(cur_term);
   return moves_cursor ? "" : shown + " не умеет ставить курсор" + kNeeded;
+}
+
+std::unique_ptr<Console> OpenStandardConsole(std::string& shortcoming) {
+  if (!isatty(STDIN_FILENO)) return std::make_unique<PipeConsole>(STDIN_FILENO, stdout);
+  shortcoming = TerminalShortcoming();
+  if (!shortcoming.empty()) return nullptr;
+  return std::make_unique<TerminalConsole>();
 }
 
 TerminalConsole::TerminalConsole() {

@@ -1,0 +1,75 @@
+# The browser build: radix.html, one page that holds the program
+# (WebAssembly), its script, the help file and the screen font, and runs from
+# file:// or any static web server with no network (cmake/emscripten.cmake).
+# Included by CMakeLists.txt when EMSCRIPTEN is set.
+
+# The files of src/platform/ that the browser has no use for: the curses
+# terminal, the pipe console and the POSIX signals (a page has neither
+# standard input nor signals), and those of Windows.
+set(RADIX_NOT_WEB_SOURCES "/src/platform/(terminal_console|pipe_console|signals|windows_[a-z_]+)\\.cpp$")
+
+# The program's orderly end is an exception, which em++ catches only when told so.
+add_compile_options(-fexceptions)
+add_link_options(-fexceptions)
+
+# Boost.Multiprecision is header-only: Debian's headers serve em++ too, given as
+# an include folder of their own (a link named boost), never as /usr/include,
+# whose C library headers are glibc's.
+set(RADIX_BOOST_ROOT /usr/include/boost CACHE PATH "The boost header folder to use")
+if(NOT EXISTS ${RADIX_BOOST_ROOT}/multiprecision/cpp_int.hpp)
+  message(FATAL_ERROR "Boost headers not found in ${RADIX_BOOST_ROOT} (Debian: libboost-dev)")
+endif()
+file(MAKE_DIRECTORY ${CMAKE_BINARY_DIR}/boost-include)
+file(CREATE_LINK ${RADIX_BOOST_ROOT} ${CMAKE_BINARY_DIR}/boost-include/boost SYMBOLIC)
+add_library(radix_boost_headers INTERFACE)
+target_include_directories(radix_boost_headers SYSTEM INTERFACE ${CMAKE_BINARY_DIR}/boost-include)
+add_library(Boost::headers ALIAS radix_boost_headers)
+
+# The screen's font: a monospace one with Cyrillic, the pseudographics and the
+# rest of CP866, embedded so that every browser draws the same grid.
+set(RADIX_SCREEN_FONT /usr/share/fonts/truetype/dejavu/DejaVuSansMono.ttf CACHE FILEPATH "The screen font")
+if(NOT EXISTS ${RADIX_SCREEN_FONT})
+  message(FATAL_ERROR "The screen font ${RADIX_SCREEN_FONT} is missing (Debian: fonts-dejavu-core)")
+endif()
+
+# The page's script, one concept a file, runs before the program starts.
+set(RADIX_PAGE_SCRIPTS screen.js keys.js storage.js reports.js ending.js page.js)
+
+# Called once the program's target is there.
+function(radix_web_program)
+  set_target_properties(radix PROPERTIES SUFFIX .html)
+  # make_help_dat, a tool of the build, reads and writes the real files under node.
+  target_link_options(make_help_dat PRIVATE -sNODERAWFS=1 -sEXIT_RUNTIME=1)
+  set(options
+      -sASYNCIFY=1
+      -sSINGLE_FILE=1
+      -sMINIFY_HTML=0
+      -sFORCE_FILESYSTEM=1
+      -sALLOW_MEMORY_GROWTH=1
+      -sEXIT_RUNTIME=1
+      -lidbfs.js
+      "--shell-file=${CMAKE_BINARY_DIR}/shell.html"
+      "--embed-file=${CMAKE_BINARY_DIR}/help.dat@/program/help.dat"
+      "--embed-file=${RADIX_SCREEN_FONT}@/program/screen.ttf")
+  # The page names the program's version.
+  configure_file(${CMAKE_SOURCE_DIR}/web/shell.html ${CMAKE_BINARY_DIR}/shell.html @ONLY)
+  set(depends ${CMAKE_BINARY_DIR}/shell.html ${CMAKE_BINARY_DIR}/help.dat ${RADIX_SCREEN_FONT})
+  foreach(script ${RADIX_PAGE_SCRIPTS})
+    list(APPEND options "--pre-js=${CMAKE_SOURCE_DIR}/web/${script}")
+    list(APPEND depends ${CMAKE_SOURCE_DIR}/web/${script})
+  endforeach()
+  target_link_options(radix PRIVATE ${options})
+  set_property(TARGET radix APPEND PROPERTY LINK_DEPENDS ${depends})
+  add_dependencies(radix help_dat)
+endfunction()
+
+# The browser tests (tests/web/): the page in Debian's headless Chromium held
+# against the Linux build's radix, which tools/web-build.sh builds first.
+set(RADIX_NATIVE_PROGRAM ${CMAKE_SOURCE_DIR}/build/radix CACHE FILEPATH "The Linux build's radix")
+function(radix_web_tests)
+  add_test(NAME browser_end_to_end
+           COMMAND ${RADIX_NODE} --test ${CMAKE_SOURCE_DIR}/tests/web/exercises_test.js
+                   ${CMAKE_SOURCE_DIR}/tests/web/page_test.js)
+  set_tests_properties(browser_end_to_end PROPERTIES TIMEOUT 900 ENVIRONMENT
+      "RADIX_PAGE=${CMAKE_BINARY_DIR}/radix.html;RADIX_NATIVE=${RADIX_NATIVE_PROGRAM};RADIX_SHOTS=${CMAKE_BINARY_DIR}/screenshots")
+endfunction()

@@ -1,0 +1,116 @@
+// The keys for the program: those pressed on the keyboard, text typed on a
+// phone's keyboard or pasted (into a hidden field that holds the focus), and
+// the on-screen buttons. Each is passed by its browser name (KeyboardEvent's
+// key) and whether Ctrl was held; the program maps it to its DOS codes.
+var RadixPage = RadixPage || {};
+
+RadixPage.keys = (() => {
+  const queue = [];
+  let waiter = null;       // the program's wait: {resolve, timer}
+  let taking = true;       // false once the program has ended
+  let field = null;
+
+  // Keys left to the browser: its own reload, full screen and tools.
+  const kBrowserKeys = new Set(['F5', 'F11', 'F12']);
+  const kModifiers = new Set(['Shift', 'Control', 'Alt', 'AltGraph', 'Meta', 'OS', 'CapsLock', 'NumLock',
+                              'ScrollLock', 'Fn', 'FnLock', 'Hyper', 'Super', 'Symbol', 'SymbolLock']);
+  // With Ctrl, only the keys the program has a code for (Ctrl+C, Ctrl+2 and
+  // Ctrl+Space); Ctrl+V pastes, and the rest are the browser's.
+  const kCtrlKeys = new Set(['c', 'C', '2', '@', ' ']);
+
+  function setWaiting(waiting) { document.body.dataset.keys = waiting ? 'waiting' : 'busy'; }
+
+  function push(name, ctrl = false) {
+    if (!taking) return;
+    queue.push({name, ctrl});
+    setWaiting(false);
+    if (waiter) give();
+  }
+
+  function pushText(text) {
+    for (const ch of text) push(ch === '\n' || ch === '\r' ? 'Enter' : ch);
+  }
+
+  // The program's next key once the page's files are stored (nothing the
+  // program wrote is lost if the page goes meanwhile); null after timeoutMs
+  // (-1: no end) with no key.
+  async function next(timeoutMs) {
+    await RadixPage.storage.idle();
+    if (queue.length === 0) {
+      setWaiting(true);
+      const came = await new Promise(resolve => {
+        const timer = timeoutMs >= 0 ? setTimeout(() => { waiter = null; resolve(false); }, timeoutMs) : null;
+        waiter = {resolve, timer};
+      });
+      if (!came) return null;
+    }
+    setWaiting(false);
+    return queue.shift();
+  }
+
+  function give() {
+    const waiting = waiter;  // (no destructuring: emscripten's optimizer drops it)
+    waiter = null;
+    if (waiting.timer !== null) clearTimeout(waiting.timer);
+    waiting.resolve(true);
+  }
+
+  function onKeyDown(event) {
+    if (event.target.closest && event.target.closest('#reports, #ending, #fault')) return;
+    if (event.isComposing || event.key === 'Process' || event.key === 'Unidentified' || event.key === 'Dead') return;
+    if (kModifiers.has(event.key) || kBrowserKeys.has(event.key)) return;
+    // AltGr is Ctrl and Alt together: its characters are plain ones.
+    const ctrl = event.ctrlKey && !event.altKey;
+    if (event.metaKey || (event.altKey && !event.ctrlKey)) return;
+    if (ctrl && [...event.key].length === 1 && !kCtrlKeys.has(event.key)) return;
+    event.preventDefault();
+    push(event.key, ctrl);
+  }
+
+  // What the hidden field got without a key event the page could use (a
+  // phone's keyboard, an input method, pasting) is typed on, then cleared.
+  function onInput(event) {
+    if (event.isComposing) return;
+    if (event.inputType === 'deleteContentBackward') {
+      push('Backspace');
+    } else if (event.inputType === 'insertLineBreak' || event.inputType === 'insertParagraph') {
+      push('Enter');
+    } else {
+      pushText(field.value);
+    }
+    field.value = '';
+  }
+
+  function onCompositionEnd() {
+    pushText(field.value);
+    field.value = '';
+  }
+
+  function focusField() {
+    if (taking) field.focus({preventScroll: true});
+  }
+
+  function init() {
+    field = document.getElementById('key-field');
+    document.addEventListener('keydown', onKeyDown);
+    field.addEventListener('input', onInput);
+    field.addEventListener('compositionend', onCompositionEnd);
+    // A tap on the screen brings up a phone's keyboard.
+    document.getElementById('screen').addEventListener('click', focusField);
+    for (const button of document.querySelectorAll('#touch-keys button')) {
+      // The buttons never take the focus, so a phone's keyboard stays open.
+      button.addEventListener('pointerdown', event => event.preventDefault());
+      button.addEventListener('click', () => push(button.dataset.key));
+    }
+    setWaiting(false);
+    focusField();
+  }
+
+  function stop() {
+    taking = false;
+    queue.length = 0;
+    field.blur();
+  }
+
+  return {init, next, push, stop, focusField};
+})();

@@ -25,8 +25,9 @@ async function launch(profile = temporaryFolder('profile')) {
   return puppeteer.launch({executablePath: chromium(), headless: true, args, userDataDir: profile});
 }
 
-// A tab on the page; every request other than the page's own file and
-// data:/blob: URLs is refused and kept in page.strayRequests.
+// A tab on the page, once its program waits for the first key (keys pressed
+// before the page has started are nobody's); every request other than the
+// page's own file and data:/blob: URLs is refused and kept in page.strayRequests.
 async function openPage(context, url = 'file://' + PAGE, viewport = {width: 1280, height: 800}) {
   const page = await context.newPage();
   await page.setViewport(viewport);
@@ -42,6 +43,7 @@ async function openPage(context, url = 'file://' + PAGE, viewport = {width: 1280
     request.abort();
   });
   await page.goto(url);
+  await settled(page);
   return page;
 }
 

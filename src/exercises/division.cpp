@@ -34,7 +34,7 @@ DrawnWords DrawDecimalDivision(RandomDraw& draw, const DrawChoices& choices) {
   for (;;) {
     const Real x = DrawDecimal(draw, 10, 999, draw.Chance(1, 2) ? fractions : none);
     const Real y = DrawDecimal(draw, 2, 20, draw.Chance(1, 3) ? fractions : none);
-    if (IsGoodQuotient(choices.base, x / y)) return {DecimalText(x), DecimalText(y)};
+    if (x != y && IsGoodQuotient(choices.base, x / y)) return {DecimalText(x), DecimalText(y)};
   }
 }
 

@@ -1,7 +1,5 @@
 #include "exercises/number_drawing.h"
 
-#include <numeric>
-
 #include "core/digits.h"
 #include "core/numeral.h"
 #include "core/periodic_fraction.h"
@@ -41,10 +39,17 @@ FractionSet Denominators(Test test) {
   return fractions;
 }
 
-// The count of the numerators from 1 below the denominator with no factor in common with it.
+// Whether the numerator has no factor in common with the denominator, 2^a * 5^b.
+bool IsCoprime(int numerator, int denominator) {
+  return (denominator % 2 != 0 || numerator % 2 != 0) && (denominator % 5 != 0 || numerator % 5 != 0);
+}
+
+// The count of the numerators from 1 below the denominator, 2^a * 5^b, with
+// no factor in common with it.
 int CoprimeCount(int denominator) {
-  int count = 0;
-  for (int numerator = 1; numerator < denominator; ++numerator) count += std::gcd(numerator, denominator) == 1;
+  int count = denominator;
+  if (denominator % 2 == 0) count -= count / 2;
+  if (denominator % 5 == 0) count -= count / 5;
   return count;
 }
 
@@ -78,7 +83,7 @@ Real DrawFraction(RandomDraw& draw, const FractionSet& fractions) {
   int index = static_cast<int>(draw.Below(total));
   for (int denominator : fractions.denominators) {
     for (int numerator = 1; numerator < denominator; ++numerator) {
-      if (std::gcd(numerator, denominator) != 1) continue;
+      if (!IsCoprime(numerator, denominator)) continue;
       if (index-- == 0) return Real(numerator, denominator);
     }
   }

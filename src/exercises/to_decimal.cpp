@@ -1,5 +1,6 @@
 #include "exercises/to_decimal.h"
 
+#include <algorithm>
 #include <span>
 #include <vector>
 
@@ -51,7 +52,7 @@ std::vector<BaseFraction> FractionsEndingInDecimal(int base, int precision) {
 
 DrawnWords DrawToDecimal(RandomDraw& draw, const DrawChoices& choices) {
   const int base = choices.base;
-  std::string numeral = WholeNumeral(base, draw.Between(base, base * base * base - 1));
+  std::string numeral = WholeNumeral(base, draw.Between(base, std::max(base * base * base, 100) - 1));
   const std::vector<BaseFraction> fractions = FractionsEndingInDecimal(base, choices.precision);
   if (fractions.empty()) return {numeral};
   const BaseFraction fraction = draw.Pick(std::span<const BaseFraction>(fractions));

@@ -76,7 +76,12 @@ AnswerKey ReadKey(std::string_view text) {
   if (lines.empty() || lines[0] != kTitle) RefuseLine(0, "нужна строка «" + std::string(kTitle) + "»");
   AnswerKey key;
   key.seed = After(lines, 1, kSeed);
-  key.precision = PrecisionArgument(After(lines, 2, kPrecision));
+  try {
+    key.precision = PrecisionArgument(After(lines, 2, kPrecision));
+  } catch (const BadInput& bad) {
+    if (bad.message.starts_with("ключ")) throw;
+    RefuseLine(2, bad.message);
+  }
   key.kinds = SplitWords(After(lines, 3, kKinds));
   for (size_t i = 4; i < lines.size(); ++i) {
     const std::string& line = lines[i];

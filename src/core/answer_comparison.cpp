@@ -120,7 +120,10 @@ int FirstDifferingDigit(const WrittenNumber& stated, const WrittenNumber& answer
   answer_whole.insert(0, stated_whole.size() - answer_whole.size(), '0');
   const size_t places =
       std::max(stated.fraction.size() + stated.period.size(), answer.fraction.size() + answer.period.size());
-  return FirstDifference(stated_whole + FractionDigits(stated, places), answer_whole + FractionDigits(answer, places));
+  // The digits of a result cut short end where the report stopped.
+  const size_t stated_places = stated.cut ? stated.fraction.size() : places;
+  return FirstDifference(stated_whole + FractionDigits(stated, stated_places),
+                         answer_whole + FractionDigits(answer, places));
 }
 
 // Whether the answer is the result cut after its own places, at least precision of them.

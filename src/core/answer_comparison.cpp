@@ -179,6 +179,7 @@ AnswerVerdict CompareNumber(std::string_view stated, std::string_view answer, in
 }
 
 AnswerVerdict CompareCode(std::string_view stated, std::string_view answer) {
+  if (Trimmed(answer) == Trimmed(stated)) return {AnswerMatch::kRight};  // copied from the key, cell and all
   const size_t cell_at = stated.find(';');
   const std::string_view code = stated.substr(0, std::min(stated.find("..."), cell_at));
   const std::string code_digits = BinaryDigits(code);

@@ -67,6 +67,7 @@ TEST(AnswerComparisonTest, CodesAreRightByTheirDigitsWithOrWithoutTheCell) {
   EXPECT_EQ(CompareCode(stated, "1,011").match, AnswerMatch::kRight);
   EXPECT_EQ(CompareCode(stated, "1111 1011").match, AnswerMatch::kRight);
   EXPECT_EQ(CompareCode("1.101.01", "1.10101").match, AnswerMatch::kRight);
+  EXPECT_EQ(CompareCode(stated, " " + stated).match, AnswerMatch::kRight);
   const AnswerVerdict wrong_cell = CompareCode(stated, "11110011");
   EXPECT_EQ(wrong_cell.match, AnswerMatch::kWrong);
   EXPECT_EQ(wrong_cell.first_difference, 5);

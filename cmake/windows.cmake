@@ -49,7 +49,7 @@ endif()
 configure_file(${CMAKE_CURRENT_LIST_DIR}/radix-under-wine.in ${CMAKE_BINARY_DIR}/radix
                FILE_PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE
                                 WORLD_READ WORLD_EXECUTE @ONLY)
-set(RADIX_END_TO_END_TESTS pipe whole_program bad_input solve windows_console)
+set(RADIX_END_TO_END_TESTS pipe whole_program bad_input solve windows_console teachers_desk pinned_variants)
 set(RADIX_PROGRAM_TO_TEST ${CMAKE_BINARY_DIR}/radix)
 # Wine starts each program slowly: the suites get more time than on Linux.
 set(RADIX_END_TO_END_PROPERTIES ENVIRONMENT RADIX_UNDER_WINE=1 TIMEOUT 300)

@@ -6,9 +6,11 @@
 #include <string>
 #include <vector>
 
+#include "app/check_command.h"
 #include "app/main_loop.h"
 #include "app/show_command.h"
 #include "app/solve_command.h"
+#include "app/variants_command.h"
 #include "core/escaped_text.h"
 #include "platform/console.h"
 #include "platform/files.h"
@@ -32,6 +34,8 @@ const char kUsage[] =
     "Использование: radix [--help | --version]\n"
     "               radix solve ... (решение без меню, см. ниже)\n"
     "               radix show FILE... (отчёты в UTF-8 для любого терминала)\n"
+    "               radix variants ... (варианты контрольной с ключом, см. ниже)\n"
+    "               radix check ... (проверка ответа, см. ниже)\n"
     "\n"
     "Radix решает упражнения по системам счисления и кодированию символов\n"
     "(перевод чисел между системами с основаниями от 2 до 16, машинные коды,\n"
@@ -82,11 +86,16 @@ int Run(int argc, char** argv) {
   WriteFailsPastFileSizeLimit();
   if (argc > 1) {
     UseByteExactStandardStreams();
-    if (std::strcmp(argv[1], "solve") == 0) return RunSolveCommand(std::vector<std::string>(argv + 2, argv + argc));
-    if (std::strcmp(argv[1], "show") == 0) return RunShowCommand(std::vector<std::string>(argv + 2, argv + argc));
+    const std::vector<std::string> words(argv + 2, argv + argc);
+    if (std::strcmp(argv[1], "solve") == 0) return RunSolveCommand(words);
+    if (std::strcmp(argv[1], "show") == 0) return RunShowCommand(words);
+    if (std::strcmp(argv[1], "variants") == 0) return RunVariantsCommand(words);
+    if (std::strcmp(argv[1], "check") == 0) return RunCheckCommand(words);
     if (argc == 2 && std::strcmp(argv[1], "--help") == 0) {
       PrintUtf8(stdout, kUsage);
       PrintUtf8(stdout, "\n" + SolveCommandHelp());
+      PrintUtf8(stdout, "\n" + VariantsCommandHelp());
+      PrintUtf8(stdout, "\n" + CheckCommandHelp());
       return EndWriting(0);
     }
     if (argc == 2 && std::strcmp(argv[1], "--version") == 0) {

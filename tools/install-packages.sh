@@ -11,7 +11,7 @@
 set -eu
 
 build_packages="cmake ninja-build g++ libncurses-dev libboost-dev"
-test_packages="libgtest-dev tmux procps python3"
+test_packages="libgtest-dev tmux procps python3 chromium poppler-utils"
 
 windows_packages="g++-mingw-w64-x86-64-posix wine wine64 googletest"
 web_packages="emscripten node-acorn chromium fonts-dejavu-core"

@@ -56,13 +56,17 @@ void WriteUtf8Lines(std::FILE* out, const std::vector<std::string>& lines) {
 }
 
 void WriteSolutionFile(const std::string& path, const std::vector<std::string>& lines, bool replace) {
+  std::string text;
+  for (const std::string& line : lines) text += line + "\r\n";
+  WriteWholeFile(path, text, replace);
+}
+
+void WriteWholeFile(const std::string& path, std::string_view bytes, bool replace) {
   const bool taken = Taken(path);
   if (taken && !replace) RefuseName(path, "уже есть (--force заменит обычный файл)");
   if (taken && !FileExists(path)) RefuseName(path, "это не обычный файл, его нельзя заменить");
-  std::string text;
-  for (const std::string& line : lines) text += line + "\r\n";
   const WriteOutcome outcome =
-      WriteFileBeside(path, text, replace ? Placement::kReplace : Placement::kKeepExisting, false, "заменить");
+      WriteFileBeside(path, bytes, replace ? Placement::kReplace : Placement::kKeepExisting, false, "заменить");
   switch (outcome.written) {
     case Written::kDone: return;
     case Written::kNameTaken: RefuseName(path, "уже есть (--force заменит обычный файл)");

@@ -4,6 +4,7 @@
 
 #include <cstdio>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace radix {
@@ -17,5 +18,7 @@ void WriteUtf8Lines(std::FILE* out, const std::vector<std::string>& lines);
 // refused, unless replace is set and it is a regular file, which is then
 // replaced. A refusal or a failure throws BadInput and leaves no file of its own.
 void WriteSolutionFile(const std::string& path, const std::vector<std::string>& lines, bool replace);
+// The same with the file's bytes as they are.
+void WriteWholeFile(const std::string& path, std::string_view bytes, bool replace);
 
 }  // namespace radix

@@ -20,18 +20,6 @@ namespace {
 constexpr int kBadInput = 2;
 constexpr int kMismatch = 3;
 
-// The Precision of config.ini in the current folder when it is a regular
-// file; the default one when there is none. A file that is damaged or cannot
-// be read is refused in the words the menus end with.
-int ConfiguredPrecision() {
-  if (!FileExists(kConfigFileName)) return kDefaultSettings.precision;
-  try {
-    return EffectivePrecision(ReadSettingsFile());
-  } catch (const ProgramExit& failure) {
-    throw BadInput{failure.message.substr(failure.message.find(' ') + 1)};
-  }
-}
-
 void CheckOptionsFit(const SolveCommandLine& command_line) {
   const SolveOptions& options = command_line.options;
   if (options.tasks) {
@@ -75,6 +63,18 @@ int SolveCommand(const std::vector<std::string>& words) {
 }
 
 }  // namespace
+
+// The Precision of config.ini in the current folder when it is a regular
+// file; the default one when there is none. A file that is damaged or cannot
+// be read is refused in the words the menus end with.
+int ConfiguredPrecision() {
+  if (!FileExists(kConfigFileName)) return kDefaultSettings.precision;
+  try {
+    return EffectivePrecision(ReadSettingsFile());
+  } catch (const ProgramExit& failure) {
+    throw BadInput{failure.message.substr(failure.message.find(' ') + 1)};
+  }
+}
 
 // A solution lost on its way to standard output is a failure too.
 int RunSolveCommand(const std::vector<std::string>& words) {

@@ -13,6 +13,10 @@ namespace radix {
 // a mismatch, 0 otherwise.
 int RunSolveCommand(const std::vector<std::string>& words);
 
+// The Precision of config.ini in the current folder, or the default one
+// without it; a damaged or unreadable file throws BadInput.
+int ConfiguredPrecision();
+
 // The help of the command: its forms, options and exercises with an example each.
 std::string SolveCommandHelp();
 

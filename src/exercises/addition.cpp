@@ -12,4 +12,9 @@ Outcome Solve(const AdditionRequest& request, TextSink& report, TextSink& scratc
   return SolveOperands(request.operands, SolveAdditionDirect, SolveAdditionByDecimal, report, scratch);
 }
 
+DrawnWords DrawAddition(RandomDraw& draw, const DrawChoices& choices) {
+  if (choices.direct) return DrawNumeralPair(draw, choices.base, 2, 3, 2);
+  return DrawDecimalPair(draw, choices, 10, 999);
+}
+
 }  // namespace radix

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "testing/drawn_words.h"
 #include "testing/exact_values.h"
 #include "testing/exercise_test.h"
 
@@ -135,6 +136,28 @@ TEST_F(AdditionTest, ParseTakesTheWordsOfItsWayOrRefusesThem) {
   };
   for (const auto& c : cases) {
     EXPECT_EQ(RefusalOf([&] { ParseAddition(c.words, {.direct = c.direct}); }), c.refusal) << c.words[0];
+  }
+}
+
+TEST(DrawAdditionTest, DrawsPairsOfTheWaysRules) {
+  for (const int base : {2, 8, 10, 12, 16}) {
+    for (const bool direct : {false, true}) {
+      SCOPED_TRACE(testing::Message() << "base " << base << (direct ? " direct" : ""));
+      const Choices choices{.direct = direct};
+      const size_t different =
+          ForEachDraw(DrawAddition, {.base = base, .direct = direct}, [&](const DrawnWords& words) {
+            ASSERT_EQ(words.size(), 2u);
+            EXPECT_NE(words[0], words[1]);
+            const Operands operands =
+                ParseAddition(DrawnWords{std::to_string(base), words[0], words[1]}, choices).operands;
+            if (direct) {
+              ExpectGoodNumeralPair(base, words, base == 2 ? 4 : 2, base == 2 ? 5 : 3);
+            } else {
+              ExpectGoodDecimalPair(base, operands, 2, 3);
+            }
+          });
+      EXPECT_GT(different, 200u);
+    }
   }
 }
 

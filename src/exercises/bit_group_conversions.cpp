@@ -33,4 +33,26 @@ Outcome Solve(const BitGroupRequest& request, TextSink& report, TextSink&) {
   return Outcome::kDone;
 }
 
+namespace {
+
+// Two or three digits of the group base before the point, one to four bits after it.
+std::string DrawBinary(RandomDraw& draw, int group_base) {
+  const int whole = draw.Between(group_base, group_base * group_base * group_base - 1);
+  const int bits = draw.Between(1, 4);
+  const int fraction = 2 * draw.Between(0, (1 << (bits - 1)) - 1) + 1;
+  const std::string fraction_digits = WholeNumeral(2, fraction);
+  return WholeNumeral(2, whole) + "." + std::string(bits - fraction_digits.size(), '0') + fraction_digits;
+}
+
+std::string DrawOfGroupBase(RandomDraw& draw, int group_base) {
+  return DrawNumeral(draw, group_base, draw.Between(2, 3), draw.Between(1, 2));
+}
+
+}  // namespace
+
+DrawnWords DrawBinaryToOctal(RandomDraw& draw, const DrawChoices&) { return {DrawBinary(draw, 8)}; }
+DrawnWords DrawBinaryToHex(RandomDraw& draw, const DrawChoices&) { return {DrawBinary(draw, 16)}; }
+DrawnWords DrawOctalToBinary(RandomDraw& draw, const DrawChoices&) { return {DrawOfGroupBase(draw, 8)}; }
+DrawnWords DrawHexToBinary(RandomDraw& draw, const DrawChoices&) { return {DrawOfGroupBase(draw, 16)}; }
+
 }  // namespace radix

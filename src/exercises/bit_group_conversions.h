@@ -3,6 +3,7 @@
 #pragma once
 
 #include "exercises/exercise_request.h"
+#include "exercises/number_drawing.h"
 #include "exercises/outcome.h"
 #include "ui/input_rules.h"
 
@@ -26,6 +27,12 @@ BitGroupRequest ParseBinaryToOctal(Arguments arguments, const Choices& choices);
 BitGroupRequest ParseBinaryToHex(Arguments arguments, const Choices& choices);
 BitGroupRequest ParseOctalToBinary(Arguments arguments, const Choices& choices);
 BitGroupRequest ParseHexToBinary(Arguments arguments, const Choices& choices);
+// The numeral of a task: two or three digits of the group base before the
+// point, and one to four bits (one or two digits of the group base) after it.
+DrawnWords DrawBinaryToOctal(RandomDraw& draw, const DrawChoices& choices);
+DrawnWords DrawBinaryToHex(RandomDraw& draw, const DrawChoices& choices);
+DrawnWords DrawOctalToBinary(RandomDraw& draw, const DrawChoices& choices);
+DrawnWords DrawHexToBinary(RandomDraw& draw, const DrawChoices& choices);
 Outcome Solve(const BitGroupRequest& request, TextSink& report, TextSink& scratch);
 
 }  // namespace radix

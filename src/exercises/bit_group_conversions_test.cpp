@@ -1,7 +1,9 @@
 #include "exercises/bit_group_conversions.h"
 
 #include "core/bit_groups.h"
+#include "core/convert_to_decimal.h"
 #include "platform/text_file.h"
+#include "testing/drawn_words.h"
 #include "testing/exercise_test.h"
 
 namespace radix {
@@ -80,6 +82,37 @@ TEST_F(BitGroupConversionsTest, ParseTakesANumberOfItsOwnBase) {
     EXPECT_EQ(request.group_base, c.group_base);
     EXPECT_EQ(request.from_binary, c.from_binary);
     EXPECT_EQ(request.number.text, c.word);
+  }
+}
+
+// From binary: two or three digits of the group base before the point and one
+// to four bits after it; to binary: two or three digits and one or two.
+TEST(DrawBitGroupTest, DrawsNumeralsOfTheBaseItStartsFrom) {
+  struct Row {
+    DrawnWords (*generate)(RandomDraw&, const DrawChoices&);
+    BitGroupRequest (*parse)(Arguments, const Choices&);
+    int group_base;
+    bool from_binary;
+  };
+  for (const Row row :
+       {Row{DrawBinaryToOctal, ParseBinaryToOctal, 8, true}, Row{DrawBinaryToHex, ParseBinaryToHex, 16, true},
+        Row{DrawOctalToBinary, ParseOctalToBinary, 8, false}, Row{DrawHexToBinary, ParseHexToBinary, 16, false}}) {
+    SCOPED_TRACE(testing::Message() << "group base " << row.group_base << (row.from_binary ? " from" : " to")
+                                    << " binary");
+    const size_t different = ForEachDraw(row.generate, {}, [&](const DrawnWords& words) {
+      ASSERT_EQ(words.size(), 1u);
+      const std::string& numeral = row.parse(words, {}).number.numeral;
+      EXPECT_EQ(numeral.back() == '0', false) << numeral;
+      if (row.from_binary) {
+        const Real whole = Int(NumeralValue(2, numeral));
+        EXPECT_TRUE(whole >= row.group_base && whole < row.group_base * row.group_base * row.group_base) << numeral;
+        EXPECT_TRUE(FractionDigitCount(numeral) >= 1 && FractionDigitCount(numeral) <= 4) << numeral;
+      } else {
+        EXPECT_TRUE(IntegerDigits(numeral) == 2 || IntegerDigits(numeral) == 3) << numeral;
+        EXPECT_TRUE(FractionDigitCount(numeral) == 1 || FractionDigitCount(numeral) == 2) << numeral;
+      }
+    });
+    EXPECT_GT(different, 1000u);
   }
 }
 

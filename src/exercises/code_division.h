@@ -3,6 +3,7 @@
 #pragma once
 
 #include "exercises/arithmetic_operands.h"
+#include "exercises/number_drawing.h"
 #include "exercises/outcome.h"
 
 namespace radix {
@@ -21,6 +22,11 @@ const char* CodeDivisionRefusal(const TypedPair& pair);
 
 CodeDivisionRequest AskCodeDivision(Session& session, const Choices& choices);
 CodeDivisionRequest ParseCodeDivision(Arguments arguments, const Choices& choices);  // A B
+// The two numbers of a task, of either sign: the dividend smaller in
+// magnitude than the divisor, the binary quotient ends or repeats with a
+// period of at most four digits within eight digits after the point; decimals
+// whose binary fractions end within the precision, or binary numerals.
+DrawnWords DrawCodeDivision(RandomDraw& draw, const DrawChoices& choices);
 Outcome Solve(const CodeDivisionRequest& request, TextSink& report, TextSink& scratch);
 
 }  // namespace radix

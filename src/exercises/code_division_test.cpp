@@ -3,6 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "core/convert_to_decimal.h"
+#include "testing/drawn_words.h"
 #include "testing/exact_values.h"
 #include "testing/exercise_test.h"
 
@@ -153,6 +155,31 @@ TEST_F(CodeDivisionTest, ParseTakesTwoNumbersOrRefusesThem) {
   };
   for (const auto& c : cases) {
     EXPECT_EQ(RefusalOf([&] { ParseCodeDivision(c.words, {.direct = c.direct}); }), c.refusal) << c.words[0];
+  }
+}
+
+// Of either sign, the dividend smaller in magnitude than the divisor, the
+// quotient one a pupil can finish; decimals end in binary within the precision.
+TEST(DrawCodeDivisionTest, DrawsPairsTheDivisionInCodesTakes) {
+  for (const bool direct : {false, true}) {
+    SCOPED_TRACE(direct ? "direct" : "by way of decimal");
+    const Choices choices{.direct = direct};
+    int negative = 0;
+    const size_t different = ForEachDraw(DrawCodeDivision, {.base = 2, .direct = direct}, [&](const DrawnWords& words) {
+      ASSERT_EQ(words.size(), 2u);
+      const Operands operands = ParseCodeDivision(words, choices).operands;
+      const Real x = direct ? NumeralValue(2, words[0]) : operands.decimals.x;
+      const Real y = direct ? NumeralValue(2, words[1]) : operands.decimals.y;
+      EXPECT_LT(abs(x), abs(y)) << words[0] << " / " << words[1];
+      const FractionDigits digits = DigitsInBase(2, x / y);
+      EXPECT_TRUE(digits.period <= 4 && digits.total <= 8) << words[0] << " / " << words[1];
+      for (const Real& value : {x, y}) {
+        EXPECT_LE(DigitsInBase(2, value).total, direct ? 2 : operands.precision) << words[0] << " / " << words[1];
+      }
+      negative += x < 0;
+    });
+    EXPECT_TRUE(negative > kDrawsOfATest / 3 && negative < 2 * kDrawsOfATest / 3);
+    EXPECT_GT(different, 300u);
   }
 }
 

@@ -4,6 +4,7 @@
 #include "core/convert_to_decimal.h"
 #include "core/text_coding.h"
 #include "exercises/coding_base.h"
+#include "exercises/phrases.h"
 #include "ui/prompts.h"
 #include "ui/session.h"
 #include "ui/word_arguments.h"
@@ -57,6 +58,15 @@ DecodingRequest ParseDecoding(Arguments arguments, const Choices& choices) {
 Outcome Solve(const DecodingRequest& request, TextSink& report, TextSink& scratch) {
   SolveDecoding(request.table, request.base, request.codes, request.precision, report, scratch);
   return Outcome::kDone;
+}
+
+DrawnWords DrawDecoding(RandomDraw& draw, const DrawChoices& choices) {
+  const std::string_view phrase = draw.Pick(Phrases());
+  DrawnWords codes;
+  for (size_t at = 0; at < phrase.size();) {
+    codes.push_back(WholeNumeral(choices.base, CodeInTable(choices.table, DecodeUtf8(phrase, at))));
+  }
+  return codes;
 }
 
 }  // namespace radix

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "exercises/exercise_request.h"
+#include "exercises/number_drawing.h"
 #include "exercises/outcome.h"
 
 namespace radix {
@@ -22,6 +23,8 @@ struct DecodingRequest {
 
 DecodingRequest AskDecoding(Session& session, const Choices& choices);
 DecodingRequest ParseDecoding(Arguments arguments, const Choices& choices);  // dos|windows BASE CODE...
+// The codes of a task: those of a word or a short phrase of the list, in the base.
+DrawnWords DrawDecoding(RandomDraw& draw, const DrawChoices& choices);
 Outcome Solve(const DecodingRequest& request, TextSink& report, TextSink& scratch);
 
 }  // namespace radix

@@ -1,5 +1,11 @@
 #include "exercises/decode_codes.h"
 
+#include <set>
+
+#include "core/code_pages.h"
+#include "core/convert_to_decimal.h"
+#include "exercises/phrases.h"
+#include "testing/drawn_words.h"
 #include "testing/exercise_test.h"
 
 namespace radix {
@@ -78,6 +84,28 @@ TEST_F(DecodeCodesTest, ParseTakesTheCodesUpToTheZeroOrRefusesThem) {
   };
   for (const auto& c : cases) {
     EXPECT_EQ(RefusalOf([&] { ParseDecoding(c.words, {}); }), c.refusal) << c.words[2];
+  }
+}
+
+// The codes of a phrase of the list, in the base, that decode to it.
+TEST(DrawDecodingTest, DrawsTheCodesOfAPhraseOfTheList) {
+  const std::set<std::string> listed(Phrases().begin(), Phrases().end());
+  for (const CodeTable table : {CodeTable::kDos, CodeTable::kWindows}) {
+    for (const int base : {2, 8, 16}) {
+      SCOPED_TRACE(testing::Message() << "base " << base);
+      const char* word = table == CodeTable::kDos ? "dos" : "windows";
+      const size_t different = ForEachDraw(DrawDecoding, {.base = base, .table = table}, [&](const DrawnWords& words) {
+        DrawnWords arguments{word, std::to_string(base)};
+        arguments.insert(arguments.end(), words.begin(), words.end());
+        std::string text;
+        for (const std::string& code : ParseDecoding(arguments, {}).codes) {
+          const auto byte = static_cast<unsigned char>(static_cast<int>(numerator(NumeralValue(base, code))));
+          text += EncodeUtf8(table == CodeTable::kDos ? DosCharToUnicode(byte) : WindowsCharToUnicode(byte));
+        }
+        EXPECT_TRUE(listed.contains(text)) << text;
+      });
+      EXPECT_EQ(different, listed.size());
+    }
   }
 }
 

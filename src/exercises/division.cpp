@@ -1,5 +1,7 @@
 #include "exercises/division.h"
 
+#include "core/convert_to_decimal.h"
+
 namespace radix {
 
 DivisionRequest AskDivision(Session& session, const Choices& choices) { return {AskOperands(session, choices)}; }
@@ -22,6 +24,36 @@ Outcome Solve(const DivisionRequest& request, TextSink& report, TextSink& scratc
     return Outcome::kDone;
   }
   return ToOutcome(SolveDivisionByDecimal(given.base, pair.x, pair.y, given.precision, report, scratch));
+}
+
+namespace {
+
+DrawnWords DrawDecimalDivision(RandomDraw& draw, const DrawChoices& choices) {
+  const FractionSet fractions = EndingFractions(choices.base, choices.precision);
+  const FractionSet none;
+  for (;;) {
+    const Real x = DrawDecimal(draw, 10, 999, draw.Chance(1, 2) ? fractions : none);
+    const Real y = DrawDecimal(draw, 2, 20, draw.Chance(1, 3) ? fractions : none);
+    if (x != y && IsGoodQuotient(choices.base, x / y)) return {DecimalText(x), DecimalText(y)};
+  }
+}
+
+DrawnWords DrawDirectDivision(RandomDraw& draw, const DrawChoices& choices) {
+  const int base = choices.base;
+  const int longer = base == 2 ? 2 : 0;  // binary numerals of two or three digits are too small a task
+  for (;;) {
+    const DrawnWords pair{DrawNumeral(draw, base, draw.Between(2, 3) + longer, draw.Between(0, 1)),
+                          DrawNumeral(draw, base, draw.Between(1, 2) + longer / 2, 0)};
+    const Real y = NumeralValue(base, pair[1]);
+    if (y == 1 || pair[0] == pair[1] || (base > 10 && !HasLetterAndZero(pair))) continue;
+    if (IsGoodQuotient(base, NumeralValue(base, pair[0]) / y)) return pair;
+  }
+}
+
+}  // namespace
+
+DrawnWords DrawDivision(RandomDraw& draw, const DrawChoices& choices) {
+  return choices.direct ? DrawDirectDivision(draw, choices) : DrawDecimalDivision(draw, choices);
 }
 
 }  // namespace radix

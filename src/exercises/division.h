@@ -5,6 +5,7 @@
 #pragma once
 
 #include "exercises/arithmetic_operands.h"
+#include "exercises/number_drawing.h"
 #include "exercises/outcome.h"
 
 namespace radix {
@@ -18,6 +19,10 @@ struct DivisionRequest {
 
 DivisionRequest AskDivision(Session& session, const Choices& choices);
 DivisionRequest ParseDivision(Arguments arguments, const Choices& choices);  // BASE A B
+// The two numbers of a task, as those of an addition but the divisor of one
+// or two integer digits: the quotient in the base ends, or repeats with a
+// period of at most four digits, within eight digits after the point.
+DrawnWords DrawDivision(RandomDraw& draw, const DrawChoices& choices);
 Outcome Solve(const DivisionRequest& request, TextSink& report, TextSink& scratch);
 
 }  // namespace radix

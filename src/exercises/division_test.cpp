@@ -5,6 +5,8 @@
 
 #include "core/code_pages.h"
 #include "core/convert_from_decimal.h"
+#include "core/convert_to_decimal.h"
+#include "testing/drawn_words.h"
 #include "testing/exact_values.h"
 #include "testing/exercise_test.h"
 
@@ -148,6 +150,31 @@ TEST_F(DivisionTest, ParseTakesTheWordsOfItsWayOrRefusesThem) {
   };
   for (const auto& c : cases) {
     EXPECT_EQ(RefusalOf([&] { ParseDivision(c.words, {.direct = c.direct}); }), c.refusal) << c.words[2];
+  }
+}
+
+// The quotient ends, or repeats with a period of at most four digits, within
+// eight digits after the point; the divisor is neither 1 nor the dividend.
+TEST(DrawDivisionTest, DrawsPairsWhoseQuotientAPupilCanFinish) {
+  for (const int base : {2, 8, 10, 16}) {
+    for (const bool direct : {false, true}) {
+      SCOPED_TRACE(testing::Message() << "base " << base << (direct ? " direct" : ""));
+      const Choices choices{.direct = direct};
+      const size_t different =
+          ForEachDraw(DrawDivision, {.base = base, .direct = direct}, [&](const DrawnWords& words) {
+            ASSERT_EQ(words.size(), 2u);
+            const Operands operands =
+                ParseDivision(DrawnWords{std::to_string(base), words[0], words[1]}, choices).operands;
+            const Real x = direct ? NumeralValue(base, words[0]) : operands.decimals.x;
+            const Real y = direct ? NumeralValue(base, words[1]) : operands.decimals.y;
+            EXPECT_TRUE(y != 1 && y != x) << words[0] << " / " << words[1];
+            const FractionDigits digits = DigitsInBase(base, x / y);
+            EXPECT_TRUE(digits.period <= 4 && digits.total <= 8) << words[0] << " / " << words[1];
+            if (direct && base > 10) EXPECT_TRUE(HasLetterAndZero(words)) << words[0] << " / " << words[1];
+            if (!direct) EXPECT_TRUE(IntegerDigits(words[0]) == 2 || IntegerDigits(words[0]) == 3) << words[0];
+          });
+      EXPECT_GT(different, 200u);
+    }
   }
 }
 

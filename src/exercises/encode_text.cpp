@@ -5,6 +5,7 @@
 #include "core/code_pages.h"
 #include "core/text_coding.h"
 #include "exercises/coding_base.h"
+#include "exercises/phrases.h"
 #include "ui/messages.h"
 #include "ui/prompts.h"
 #include "ui/session.h"
@@ -75,5 +76,7 @@ Outcome Solve(const EncodingRequest& request, TextSink& report, TextSink& scratc
   SolveEncoding(request.table, request.base, request.text, request.precision, report, scratch);
   return Outcome::kDone;
 }
+
+DrawnWords DrawEncoding(RandomDraw& draw, const DrawChoices&) { return {draw.Pick(Phrases())}; }
 
 }  // namespace radix

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "exercises/exercise_request.h"
+#include "exercises/number_drawing.h"
 #include "exercises/outcome.h"
 
 namespace radix {
@@ -23,6 +24,8 @@ struct EncodingRequest {
 
 EncodingRequest AskEncoding(Session& session, const Choices& choices);
 EncodingRequest ParseEncoding(Arguments arguments, const Choices& choices);  // dos|windows BASE TEXT
+// The text of a task: a word or a short phrase of the list.
+DrawnWords DrawEncoding(RandomDraw& draw, const DrawChoices& choices);
 Outcome Solve(const EncodingRequest& request, TextSink& report, TextSink& scratch);
 
 }  // namespace radix

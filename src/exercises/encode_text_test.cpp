@@ -1,6 +1,11 @@
 #include "exercises/encode_text.h"
 
+#include <set>
+#include <span>
+
 #include "core/code_pages.h"
+#include "exercises/phrases.h"
+#include "testing/drawn_words.h"
 #include "testing/exercise_test.h"
 
 namespace radix {
@@ -117,6 +122,29 @@ TEST_F(EncodeTextTest, ParseTakesTheTableTheBaseAndTheText) {
   };
   for (const auto& c : cases) {
     EXPECT_EQ(RefusalOf([&] { ParseEncoding(c.words, {}); }), c.refusal) << c.words[0];
+  }
+}
+
+// At least 200 different phrases, with capitals, digits, blanks and
+// punctuation among them, each taken by both tables.
+TEST(DrawEncodingTest, DrawsPhrasesOfTheListThatBothTablesEncode) {
+  const std::span<const char* const> phrases = Phrases();
+  const std::set<std::string> listed(phrases.begin(), phrases.end());
+  EXPECT_GE(listed.size(), 200u);
+  EXPECT_EQ(listed.size(), phrases.size());
+  std::string all;
+  for (const std::string& phrase : listed) all += phrase;
+  for (const std::string_view some : {"Ш", "Ё", "7", " ", ",", "!", "?", "-"}) {
+    EXPECT_NE(all.find(some), std::string::npos) << some;
+  }
+  for (const CodeTable table : {CodeTable::kDos, CodeTable::kWindows}) {
+    const char* word = table == CodeTable::kDos ? "dos" : "windows";
+    const size_t different = ForEachDraw(DrawEncoding, {.table = table}, [&](const DrawnWords& words) {
+      ASSERT_EQ(words.size(), 1u);
+      EXPECT_TRUE(listed.contains(words[0])) << words[0];
+      ParseEncoding(DrawnWords{word, "16", words[0]}, {});
+    });
+    EXPECT_EQ(different, listed.size());
   }
 }
 

@@ -17,6 +17,7 @@
 #include "exercises/exercise_request.h"
 #include "exercises/machine_code.h"
 #include "exercises/multiplication.h"
+#include "exercises/number_drawing.h"
 #include "exercises/outcome.h"
 #include "exercises/to_base.h"
 #include "exercises/to_decimal.h"
@@ -59,6 +60,9 @@ struct Exercise {
   ExerciseRequest (*ask)(Session& session, const Choices& choices);
   // The arguments, their number checked already; a refused one throws BadInput.
   ExerciseRequest (*parse)(Arguments arguments, const Choices& choices);
+  // The words of a task that the generator draws (radix variants), those that
+  // parse takes after the words of the kind's choices; nullptr where command is.
+  DrawnWords (*draw)(RandomDraw& draw, const DrawChoices& choices) = nullptr;
 };
 
 // The sub-menus of the main menu, in its order.

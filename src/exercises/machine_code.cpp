@@ -14,14 +14,14 @@ namespace {
 constexpr BinaryCodeKind kCodeKinds[] = {BinaryCodeKind::kDirect, BinaryCodeKind::kComplement,
                                          BinaryCodeKind::kInverse};
 
+}  // namespace
+
 BinaryCodeKind CodeKindArgument(std::string_view text) {
   if (text == "direct") return BinaryCodeKind::kDirect;
   if (text == "inverse") return BinaryCodeKind::kInverse;
   if (text == "complement") return BinaryCodeKind::kComplement;
   throw BadInput{"вид кода «" + std::string(text) + "»: нужен direct, inverse или complement"};
 }
-
-}  // namespace
 
 bool ChooseCodeKind(Session& session, Choices& choices) {
   const Menu menu{
@@ -46,6 +46,12 @@ MachineCodeRequest ParseMachineCode(Arguments arguments, const Choices& choices)
 Outcome Solve(const MachineCodeRequest& request, TextSink& report, TextSink&) {
   SolveMachineCode(request.kind, request.value, request.precision, report);
   return Outcome::kDone;
+}
+
+DrawnWords DrawMachineCode(RandomDraw& draw, const DrawChoices& choices) {
+  const int most_negative = choices.code_kind == BinaryCodeKind::kComplement ? 128 : 127;
+  const int value = draw.Chance(3, 4) ? -draw.Between(1, most_negative) : draw.Between(1, 127);
+  return {std::to_string(value)};
 }
 
 }  // namespace radix

@@ -2,9 +2,12 @@
 // kind is chosen from a menu of its own before the report is taken.
 #pragma once
 
+#include <string_view>
+
 #include "core/machine_codes.h"
 #include "core/real.h"
 #include "exercises/exercise_request.h"
+#include "exercises/number_drawing.h"
 #include "exercises/outcome.h"
 
 namespace radix {
@@ -18,10 +21,14 @@ struct MachineCodeRequest {
   int precision = 3;
 };
 
+// The kind of code as a word: direct, inverse or complement; another one throws BadInput.
+BinaryCodeKind CodeKindArgument(std::string_view text);
 // The menu "Какой код нужен?"; false when the user left it.
 bool ChooseCodeKind(Session& session, Choices& choices);
 MachineCodeRequest AskMachineCode(Session& session, const Choices& choices);
 MachineCodeRequest ParseMachineCode(Arguments arguments, const Choices& choices);  // direct|inverse|complement DECIMAL
+// The number of a task: a whole number other than 0 whose code fits 8 bits, mostly a negative one.
+DrawnWords DrawMachineCode(RandomDraw& draw, const DrawChoices& choices);
 Outcome Solve(const MachineCodeRequest& request, TextSink& report, TextSink& scratch);
 
 }  // namespace radix

@@ -1,7 +1,10 @@
 #include "exercises/machine_code.h"
 
+#include <set>
+
 #include "core/machine_codes.h"
 #include "platform/text_file.h"
+#include "testing/drawn_words.h"
 #include "testing/exact_values.h"
 #include "testing/exercise_test.h"
 
@@ -98,6 +101,27 @@ TEST_F(MachineCodeTest, ParseTakesTheKindAndTheDecimal) {
   };
   for (const auto& c : cases) {
     EXPECT_EQ(RefusalOf([&] { ParseMachineCode(c.words, {}); }), c.refusal) << c.words[1];
+  }
+}
+
+// A whole number other than 0 whose code fits 8 bits, a negative one in most draws.
+TEST(DrawMachineCodeTest, DrawsWholeNumbersThatFitEightBits) {
+  for (const BinaryCodeKind kind : {BinaryCodeKind::kDirect, BinaryCodeKind::kInverse, BinaryCodeKind::kComplement}) {
+    SCOPED_TRACE(static_cast<int>(kind));
+    const int lowest = kind == BinaryCodeKind::kComplement ? -128 : -127;
+    int negative = 0;
+    std::set<int> values;
+    ForEachDraw(DrawMachineCode, {.code_kind = kind}, [&](const DrawnWords& words) {
+      ASSERT_EQ(words.size(), 1u);
+      const Real value = ParseMachineCode(DrawnWords{"direct", words[0]}, {}).value;
+      ASSERT_EQ(denominator(value), 1) << words[0];
+      const int whole = static_cast<int>(numerator(value));
+      EXPECT_TRUE(whole >= lowest && whole <= 127 && whole != 0) << whole;
+      negative += whole < 0;
+      values.insert(whole);
+    });
+    EXPECT_GT(negative, kDrawsOfATest / 2);
+    EXPECT_EQ(values.size(), static_cast<size_t>(127 - lowest));  // every one of them comes up
   }
 }
 

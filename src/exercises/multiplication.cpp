@@ -14,4 +14,9 @@ Outcome Solve(const MultiplicationRequest& request, TextSink& report, TextSink& 
   return SolveOperands(request.operands, SolveMultiplicationDirect, SolveMultiplicationByDecimal, report, scratch);
 }
 
+DrawnWords DrawMultiplication(RandomDraw& draw, const DrawChoices& choices) {
+  if (choices.direct) return DrawNumeralPair(draw, choices.base, 2, 2, 1);
+  return DrawDecimalPair(draw, choices, 10, 99);
+}
+
 }  // namespace radix

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "exercises/arithmetic_operands.h"
+#include "exercises/number_drawing.h"
 #include "exercises/outcome.h"
 
 namespace radix {
@@ -15,6 +16,10 @@ struct MultiplicationRequest {
 
 MultiplicationRequest AskMultiplication(Session& session, const Choices& choices);
 MultiplicationRequest ParseMultiplication(Arguments arguments, const Choices& choices);  // BASE A B
+// The two numbers of a task: decimals of two integer digits whose fractions
+// end in the base within the precision, or with choices.direct numerals of
+// the base, with a letter digit and a 0 in a base above 10.
+DrawnWords DrawMultiplication(RandomDraw& draw, const DrawChoices& choices);
 Outcome Solve(const MultiplicationRequest& request, TextSink& report, TextSink& scratch);
 
 }  // namespace radix

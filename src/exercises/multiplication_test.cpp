@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "testing/drawn_words.h"
 #include "testing/exact_values.h"
 #include "testing/exercise_test.h"
 
@@ -73,6 +74,28 @@ TEST_F(MultiplicationTest, ParseTakesTheWordsOfItsWayOrRefusesThem) {
               ParseMultiplication(std::vector<std::string>{"10", "1", "1.1.1"}, {.direct = true});
             }),
             "второе число «1.1.1»: ОШИБКА, в числе может быть только одна точка или запятая");
+}
+
+TEST(DrawMultiplicationTest, DrawsPairsOfTheWaysRules) {
+  for (const int base : {2, 8, 10, 16}) {
+    for (const bool direct : {false, true}) {
+      SCOPED_TRACE(testing::Message() << "base " << base << (direct ? " direct" : ""));
+      const Choices choices{.direct = direct};
+      const size_t different =
+          ForEachDraw(DrawMultiplication, {.base = base, .direct = direct}, [&](const DrawnWords& words) {
+            ASSERT_EQ(words.size(), 2u);
+            EXPECT_NE(words[0], words[1]);
+            const DrawnWords arguments{std::to_string(base), words[0], words[1]};
+            const Operands operands = ParseMultiplication(arguments, choices).operands;
+            if (direct) {
+              ExpectGoodNumeralPair(base, words, base == 2 ? 4 : 2, base == 2 ? 4 : 2);
+            } else {
+              ExpectGoodDecimalPair(base, operands, 2, 2);
+            }
+          });
+      EXPECT_GT(different, 200u);
+    }
+  }
 }
 
 }  // namespace

@@ -23,4 +23,10 @@ Outcome Solve(const ToBaseRequest& request, TextSink& report, TextSink&) {
   return Outcome::kDone;
 }
 
+DrawnWords DrawToBase(RandomDraw& draw, const DrawChoices& choices) {
+  const FractionSet fractions =
+      choices.periodic ? PeriodicFractions(choices.base) : EndingFractions(choices.base, choices.precision);
+  return {DecimalText(DrawDecimal(draw, 10, 999, fractions))};
+}
+
 }  // namespace radix

@@ -3,6 +3,7 @@
 
 #include "core/real.h"
 #include "exercises/exercise_request.h"
+#include "exercises/number_drawing.h"
 #include "exercises/outcome.h"
 
 namespace radix {
@@ -18,6 +19,10 @@ struct ToBaseRequest {
 
 ToBaseRequest AskToBase(Session& session, const Choices& choices);
 ToBaseRequest ParseToBase(Arguments arguments, const Choices& choices);  // BASE DECIMAL
+// The decimal of a task: two or three integer digits and a fraction of at most
+// four places that ends in the base within the precision, or with
+// choices.periodic repeats with a period of at most four digits.
+DrawnWords DrawToBase(RandomDraw& draw, const DrawChoices& choices);
 Outcome Solve(const ToBaseRequest& request, TextSink& report, TextSink& scratch);
 
 }  // namespace radix

@@ -1,6 +1,7 @@
 #include "exercises/to_base.h"
 
 #include "core/convert_from_decimal.h"
+#include "testing/drawn_words.h"
 #include "testing/exact_values.h"
 #include "testing/exercise_test.h"
 
@@ -84,6 +85,44 @@ TEST_F(ToBaseTest, ParseTakesTheWordsOrRefusesThem) {
   };
   for (const auto& c : cases) {
     EXPECT_EQ(RefusalOf([&] { ParseToBase(c.words, {}); }), c.refusal) << c.words[1];
+  }
+}
+
+// A conversion ends within the working precision, or with periodic repeats
+// with a period of at most four digits; the decimal has two or three integer
+// digits and at most four places.
+TEST(DrawToBaseTest, DrawsDecimalsOfTheKindsRules) {
+  struct Row {
+    int base;
+    bool periodic;
+    int precision;
+    bool fractions;  // whether any fraction can be drawn
+  };
+  for (const Row row : {Row{2, false, 3, true}, Row{8, false, 3, true}, Row{16, false, 3, true}, Row{2, false, 4, true},
+                        Row{3, false, 3, false}, Row{12, false, 3, true}, Row{5, false, 0, true}, Row{2, true, 3, true},
+                        Row{3, true, 3, true}, Row{16, true, 3, true}, Row{7, true, 3, true}}) {
+    SCOPED_TRACE(testing::Message() << "base " << row.base << (row.periodic ? " periodic" : "") << " precision "
+                                    << row.precision);
+    const DrawChoices choices{.base = row.base, .periodic = row.periodic, .precision = row.precision};
+    int with_fraction = 0;
+    const size_t different = ForEachDraw(DrawToBase, choices, [&](const DrawnWords& words) {
+      ASSERT_EQ(words.size(), 1u);
+      const ToBaseRequest request =
+          ParseToBase(DrawnWords{std::to_string(row.base), words[0]}, {.precision = row.precision});
+      const std::string& decimal = words[0];
+      EXPECT_TRUE(IntegerDigits(decimal) == 2 || IntegerDigits(decimal) == 3) << decimal;
+      EXPECT_LE(FractionDigitCount(decimal), 4) << decimal;
+      with_fraction += FractionDigitCount(decimal) > 0;
+      const FractionDigits digits = DigitsInBase(row.base, request.value);
+      if (row.periodic) {
+        EXPECT_TRUE(digits.period >= 1 && digits.period <= 4) << decimal;
+      } else {
+        EXPECT_EQ(digits.period, 0) << decimal;
+        EXPECT_LE(digits.total, request.precision) << decimal;
+      }
+    });
+    EXPECT_EQ(with_fraction > 0, row.fractions);
+    EXPECT_GT(different, 500u);
   }
 }
 

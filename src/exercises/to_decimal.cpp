@@ -1,5 +1,9 @@
 #include "exercises/to_decimal.h"
 
+#include <algorithm>
+#include <span>
+#include <vector>
+
 #include "core/convert_to_decimal.h"
 #include "ui/prompts.h"
 #include "ui/word_arguments.h"
@@ -19,6 +23,41 @@ ToDecimalRequest ParseToDecimal(Arguments arguments, const Choices& choices) {
 Outcome Solve(const ToDecimalRequest& request, TextSink& report, TextSink&) {
   SolveToDecimal(request.base, request.number.text, request.number.numeral, request.precision, report);
   return Outcome::kDone;
+}
+
+namespace {
+
+// A fraction of the base as its digits after the point: count digits, the last not 0.
+struct BaseFraction {
+  int digits = 0;
+  long long units = 0;  // the fraction times base^digits
+};
+
+// The fractions of one or two digits (up to four in a base up to 4) whose
+// decimal ends within the precision.
+std::vector<BaseFraction> FractionsEndingInDecimal(int base, int precision) {
+  std::vector<BaseFraction> fractions;
+  const long long decimal_unit = static_cast<long long>(IntegerPower(10, precision));
+  long long unit = 1;
+  for (int digits = 1; digits <= (base <= 4 ? 4 : 2); ++digits) {
+    unit *= base;
+    for (long long units = 1; units < unit; ++units) {
+      if (units % base != 0 && units * decimal_unit % unit == 0) fractions.push_back({digits, units});
+    }
+  }
+  return fractions;
+}
+
+}  // namespace
+
+DrawnWords DrawToDecimal(RandomDraw& draw, const DrawChoices& choices) {
+  const int base = choices.base;
+  std::string numeral = WholeNumeral(base, draw.Between(base, std::max(base * base * base, 100) - 1));
+  const std::vector<BaseFraction> fractions = FractionsEndingInDecimal(base, choices.precision);
+  if (fractions.empty()) return {numeral};
+  const BaseFraction fraction = draw.Pick(std::span<const BaseFraction>(fractions));
+  const std::string digits = WholeNumeral(base, fraction.units);
+  return {numeral + "." + std::string(fraction.digits - digits.size(), '0') + digits};
 }
 
 }  // namespace radix

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "exercises/exercise_request.h"
+#include "exercises/number_drawing.h"
 #include "exercises/outcome.h"
 #include "ui/input_rules.h"
 
@@ -18,6 +19,10 @@ struct ToDecimalRequest {
 
 ToDecimalRequest AskToDecimal(Session& session, const Choices& choices);
 ToDecimalRequest ParseToDecimal(Arguments arguments, const Choices& choices);  // BASE NUMERAL
+// The numeral of a task: two or three integer digits of the base (in a base
+// below 5 any number from the base to 99) and, where the base has them,
+// fraction digits whose decimal ends within the precision.
+DrawnWords DrawToDecimal(RandomDraw& draw, const DrawChoices& choices);
 Outcome Solve(const ToDecimalRequest& request, TextSink& report, TextSink& scratch);
 
 }  // namespace radix

@@ -1,6 +1,7 @@
 #include "exercises/to_decimal.h"
 
 #include "core/convert_to_decimal.h"
+#include "testing/drawn_words.h"
 #include "testing/exercise_test.h"
 
 namespace radix {
@@ -70,6 +71,36 @@ TEST_F(ToDecimalTest, ParseTakesTheWordsOrRefusesThem) {
   };
   for (const auto& c : cases) {
     EXPECT_EQ(RefusalOf([&] { ParseToDecimal(c.words, {}); }), c.refusal) << c.words[1];
+  }
+}
+
+// Two or three integer digits of the base (from the base to 99 in a small
+// one); a fraction, where the base has one
+// whose decimal ends within the precision, of at most four digits.
+TEST(DrawToDecimalTest, DrawsNumeralsWhoseDecimalEndsWithinThePrecision) {
+  struct Row {
+    int base;
+    int precision;
+    bool fractions;
+  };
+  for (const Row row : {Row{2, 3, true}, Row{8, 3, true}, Row{16, 3, true}, Row{16, 4, true}, Row{3, 3, false},
+                        Row{6, 3, true}, Row{12, 2, true}, Row{10, 0, false}}) {
+    SCOPED_TRACE(testing::Message() << "base " << row.base << " precision " << row.precision);
+    int with_fraction = 0;
+    const size_t different =
+        ForEachDraw(DrawToDecimal, {.base = row.base, .precision = row.precision}, [&](const DrawnWords& words) {
+          ASSERT_EQ(words.size(), 1u);
+          const ToDecimalRequest request =
+              ParseToDecimal(DrawnWords{std::to_string(row.base), words[0]}, {.precision = row.precision});
+          const std::string& numeral = request.number.numeral;
+          const Real whole = Int(NumeralValue(row.base, numeral));
+          EXPECT_TRUE(whole >= row.base && whole < std::max(row.base * row.base * row.base, 100)) << numeral;
+          EXPECT_LE(FractionDigitCount(numeral), 4) << numeral;
+          EXPECT_LE(DecimalPlaces(NumeralValue(row.base, numeral)), row.precision) << numeral;
+          with_fraction += FractionDigitCount(numeral) > 0;
+        });
+    EXPECT_EQ(with_fraction > 0, row.fractions);
+    EXPECT_GT(different, 90u);
   }
 }
 

@@ -1,0 +1,90 @@
+#include "app/variant_drawing.h"
+
+#include <algorithm>
+#include <cctype>
+#include <set>
+
+#include "app/command_line.h"
+#include "app/task_file.h"
+#include "core/random_draw.h"
+#include "exercises/task_sentences.h"
+
+namespace radix {
+
+namespace {
+
+// The draws of a task that look for one new to the whole test, then those
+// that look for one whose numbers are new to its variant.
+constexpr int kDrawsForNewTask = 1000;
+constexpr int kDrawsForNewNumbers = 2000;
+
+std::string TaskLine(const TaskKind& kind, const DrawnWords& drawn) {
+  std::string line = kind.exercise->command->word;
+  for (const std::string& word : kind.choice_words) line += " " + word;
+  for (const std::string& word : drawn) line += " " + word;
+  if (kind.choices.direct) line += " --direct";
+  // The text of an encoding is the rest of its line; a code has no places to keep.
+  if (kind.exercise->command->text_argument == 0) line += " --precision " + std::to_string(kind.choices.precision);
+  return line;
+}
+
+std::string Upper(std::string word) {
+  std::transform(word.begin(), word.end(), word.begin(), [](unsigned char ch) { return std::toupper(ch); });
+  return word;
+}
+
+bool SharesNumber(const DrawnWords& drawn, const std::set<std::string>& numbers) {
+  return std::any_of(drawn.begin(), drawn.end(),
+                     [&](const std::string& word) { return numbers.contains(Upper(word)); });
+}
+
+class TestDrawing {
+ public:
+  explicit TestDrawing(std::uint64_t seed) : draw_(seed) {}
+
+  Variant DrawVariant(const std::vector<TaskKind>& kinds) {
+    Variant variant;
+    std::set<std::string> numbers;  // of the tasks drawn so far, in capitals
+    for (const TaskKind& kind : kinds) {
+      DrawnTask task = DrawTask(kind, numbers);
+      for (const std::string& word : task.drawn) numbers.insert(Upper(word));
+      lines_.insert(task.line);
+      variant.push_back(std::move(task));
+    }
+    return variant;
+  }
+
+ private:
+  DrawnTask DrawTask(const TaskKind& kind, const std::set<std::string>& numbers) {
+    for (int tries = 1;; ++tries) {
+      DrawnWords drawn = kind.exercise->draw(draw_, kind.choices);
+      std::string line = TaskLine(kind, drawn);
+      const bool new_numbers = !SharesNumber(drawn, numbers);
+      const bool new_task = new_numbers && !lines_.contains(line);
+      if (new_task || (new_numbers && tries > kDrawsForNewTask) || tries > kDrawsForNewNumbers) {
+        const std::string sentence = TaskSentence(kind, drawn);
+        return {&kind, std::move(drawn), std::move(line), sentence};
+      }
+    }
+  }
+
+  RandomDraw draw_;
+  std::set<std::string> lines_;  // of the whole test
+};
+
+}  // namespace
+
+std::vector<Variant> DrawVariants(const std::vector<TaskKind>& kinds, int count, std::uint64_t seed) {
+  TestDrawing drawing(seed);
+  std::vector<Variant> variants;
+  for (int i = 0; i < count; ++i) variants.push_back(drawing.DrawVariant(kinds));
+  return variants;
+}
+
+Solution SolveTask(const DrawnTask& task, int precision) {
+  const SolveCommandLine command_line = ParseSolveWords(TaskWords(task.line), OptionSet::kTaskLine);
+  const SolveOptions& options = command_line.options;
+  return SolveExercise({command_line.words, options.precision.value_or(precision), options.direct});
+}
+
+}  // namespace radix

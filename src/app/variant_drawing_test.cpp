@@ -1,0 +1,68 @@
+#include "app/variant_drawing.h"
+
+#include <set>
+
+#include <gtest/gtest.h>
+
+namespace radix {
+
+namespace {
+
+std::vector<TaskKind> Kinds(std::initializer_list<const char*> names) {
+  std::vector<TaskKind> kinds;
+  for (const char* name : names) kinds.push_back(ParseTaskKind(name, 3));
+  return kinds;
+}
+
+std::vector<std::string> Lines(const std::vector<Variant>& variants) {
+  std::vector<std::string> lines;
+  for (const Variant& variant : variants) {
+    for (const DrawnTask& task : variant) lines.push_back(task.line);
+  }
+  return lines;
+}
+
+// 99 variants of kinds of many choices: no task twice in the test, no number
+// in two tasks of a variant; the same seed gives the same test.
+TEST(VariantDrawingTest, NoTaskIsGivenTwiceAndASeedGivesItsOwnTest) {
+  const std::vector<TaskKind> kinds =
+      Kinds({"to-base:2", "to-base:2", "add:16:direct", "code:complement", "encode:dos:16", "divide:8"});
+  const std::vector<Variant> variants = DrawVariants(kinds, 99, 5);
+  ASSERT_EQ(variants.size(), 99u);
+  const std::vector<std::string> lines = Lines(variants);
+  EXPECT_EQ(std::set<std::string>(lines.begin(), lines.end()).size(), lines.size());
+  for (const Variant& variant : variants) {
+    ASSERT_EQ(variant.size(), kinds.size());
+    std::set<std::string> numbers;
+    for (size_t k = 0; k < variant.size(); ++k) {
+      EXPECT_EQ(variant[k].kind, &kinds[k]);
+      for (const std::string& number : variant[k].drawn) EXPECT_TRUE(numbers.insert(number).second) << number;
+    }
+  }
+  EXPECT_EQ(Lines(DrawVariants(kinds, 99, 5)), lines);
+  EXPECT_NE(Lines(DrawVariants(kinds, 99, 6)), lines);
+  EXPECT_EQ(Lines(DrawVariants(kinds, 3, 5)), std::vector<std::string>(lines.begin(), lines.begin() + 18));
+}
+
+// A kind with fewer numbers than variants repeats tasks only once they are used up.
+TEST(VariantDrawingTest, AKindOfFewNumbersRepeatsOnlyWhenUsedUp) {
+  const std::vector<TaskKind> kinds = Kinds({"code:direct"});  // 254 numbers
+  const std::vector<std::string> lines = Lines(DrawVariants(kinds, 99, 1));
+  EXPECT_EQ(std::set<std::string>(lines.begin(), lines.end()).size(), 99u);
+}
+
+TEST(VariantDrawingTest, TheTaskLineIsTheOneRadixSolveTakes) {
+  const std::vector<TaskKind> kinds = Kinds({"add:16:direct", "encode:windows:16", "to-base:8"});
+  const Variant variant = DrawVariants(kinds, 1, 9)[0];
+  const DrawnTask& add = variant[0];
+  EXPECT_EQ(add.line, "add 16 " + add.drawn[0] + " " + add.drawn[1] + " --direct --precision 3");
+  EXPECT_EQ(variant[1].line, "encode windows 16 " + variant[1].drawn[0]);
+  EXPECT_EQ(variant[2].line, "to-base 8 " + variant[2].drawn[0] + " --precision 3");
+  EXPECT_EQ(variant[2].sentence,
+            "Переведите число " + variant[2].drawn[0] + " из десятичной системы счисления в восьмеричную.");
+  EXPECT_EQ(SolveTask(add, 3).lines, SolveExercise({{"add", "16", add.drawn[0], add.drawn[1]}, 3, true}).lines);
+}
+
+}  // namespace
+
+}  // namespace radix

@@ -1,0 +1,139 @@
+#include "app/variant_files.h"
+
+#include "app/stated_result.h"
+#include "core/code_pages.h"
+
+namespace radix {
+
+namespace {
+
+constexpr const char* kNameLine = "Фамилия, имя: ______________________________";
+
+std::string Heading(int variant) { return "Контрольная работа. Вариант " + VariantNumber(variant); }
+
+std::string Numbered(size_t index, const std::string& text) { return std::to_string(index + 1) + ". " + text; }
+
+// UTF-8 lines as file text with CR LF.
+std::string WindowsText(const std::vector<std::string>& lines) {
+  std::string text;
+  for (const std::string& line : lines) text += FileText(line) + "\r\n";
+  return text;
+}
+
+std::vector<std::string> SheetLines(const Variant& variant, int number) {
+  std::vector<std::string> lines{Heading(number), kNameLine, ""};
+  for (size_t k = 0; k < variant.size(); ++k) lines.push_back(Numbered(k, variant[k].sentence));
+  return lines;
+}
+
+// The lines of the solutions are file text already; the sentences are not.
+std::string SolutionsText(const GeneratedTest& test, size_t v) {
+  std::string text = WindowsText(
+      {"Решения. Вариант " + VariantNumber(static_cast<int>(v + 1)) + ", зерно " + std::to_string(test.seed)});
+  const Variant& variant = test.variants[v];
+  for (size_t k = 0; k < variant.size(); ++k) {
+    text += WindowsText({"", Numbered(k, variant[k].sentence), ""});
+    for (const std::string& line : test.solutions[v][k].lines) text += line + "\r\n";
+  }
+  return text;
+}
+
+std::string TaskFileText(const Variant& variant) {
+  std::string text;
+  for (const DrawnTask& task : variant) text += task.line + "\n";
+  return text;
+}
+
+std::string AllSheetsText(const GeneratedTest& test) {
+  std::string text;
+  for (size_t v = 0; v < test.variants.size(); ++v) {
+    if (v > 0) text += "\f";
+    text += WindowsText(SheetLines(test.variants[v], static_cast<int>(v + 1)));
+  }
+  return text;
+}
+
+std::string Escaped(const std::string& text) {
+  std::string escaped;
+  for (char ch : text) {
+    switch (ch) {
+      case '&': escaped += "&amp;"; break;
+      case '<': escaped += "&lt;"; break;
+      case '>': escaped += "&gt;"; break;
+      case '"': escaped += "&quot;"; break;
+      default: escaped += ch;
+    }
+  }
+  return escaped;
+}
+
+constexpr const char* kPageStyle =
+    "  @page { size: A4; margin: 2cm; }\n"
+    "  body { font-family: serif; font-size: 13pt; margin: 0; }\n"
+    "  section { break-after: page; page-break-after: always; }\n"
+    "  section:last-child { break-after: auto; page-break-after: auto; }\n"
+    "  h1 { font-size: 16pt; margin: 0 0 0.5em; }\n"
+    "  .name { margin: 0 0 1.5em; }\n"
+    "  .sheet li { margin-bottom: 1.2em; }\n"
+    "  .key h2 { font-size: 13pt; margin: 0.8em 0 0.2em; break-after: avoid; }\n"
+    "  .key ol { margin: 0; break-inside: avoid; }\n";
+
+std::string ListHtml(const std::vector<std::string>& items) {
+  std::string html = "<ol>\n";
+  for (const std::string& item : items) html += "<li>" + Escaped(item) + "</li>\n";
+  return html + "</ol>\n";
+}
+
+std::string SheetHtml(const Variant& variant, int number) {
+  std::vector<std::string> sentences;
+  for (const DrawnTask& task : variant) sentences.push_back(task.sentence);
+  return "<section class=\"sheet\">\n<h1>" + Heading(number) + "</h1>\n<p class=\"name\">" + kNameLine + "</p>\n" +
+         ListHtml(sentences) + "</section>\n";
+}
+
+std::string KeyHtml(const AnswerKey& key) {
+  std::string html = "<section class=\"key\">\n<h1>Ключ к вариантам</h1>\n<p>Зерно: " + key.seed +
+                     "; точность: " + std::to_string(key.precision) + "</p>\n";
+  for (size_t v = 0; v < key.results.size(); ++v) {
+    html += "<h2>Вариант " + VariantNumber(static_cast<int>(v + 1)) + "</h2>\n" + ListHtml(key.results[v]);
+  }
+  return html + "</section>\n";
+}
+
+std::string PrintableHtml(const GeneratedTest& test, const AnswerKey& key) {
+  std::string html = "<!DOCTYPE html>\n<html lang=\"ru\">\n<head>\n<meta charset=\"utf-8\">\n<title>Варианты, зерно " +
+                     key.seed + "</title>\n<style>\n" + kPageStyle + "</style>\n</head>\n<body>\n";
+  for (size_t v = 0; v < test.variants.size(); ++v) html += SheetHtml(test.variants[v], static_cast<int>(v + 1));
+  return html + KeyHtml(key) + "</body>\n</html>\n";
+}
+
+}  // namespace
+
+AnswerKey KeyOfTest(const GeneratedTest& test) {
+  AnswerKey key{std::to_string(test.seed), test.precision, {}, {}};
+  for (const TaskKind& kind : test.kinds) key.kinds.push_back(kind.name);
+  for (size_t v = 0; v < test.variants.size(); ++v) {
+    std::vector<std::string>& results = key.results.emplace_back();
+    for (size_t k = 0; k < test.variants[v].size(); ++k) {
+      results.push_back(StatedResult(test.solutions[v][k].lines, ResultOf(*test.variants[v][k].kind).form));
+    }
+  }
+  return key;
+}
+
+std::vector<TestFile> TestFiles(const GeneratedTest& test) {
+  std::vector<TestFile> files;
+  for (size_t v = 0; v < test.variants.size(); ++v) {
+    const std::string number = VariantNumber(static_cast<int>(v + 1));
+    files.push_back({"вариант" + number + ".txt", WindowsText(SheetLines(test.variants[v], static_cast<int>(v + 1)))});
+    files.push_back({"решения" + number + ".txt", SolutionsText(test, v)});
+    files.push_back({"задачи" + number + ".txt", TaskFileText(test.variants[v])});
+  }
+  const AnswerKey key = KeyOfTest(test);
+  files.push_back({"ключ.txt", WindowsText(KeyLines(key))});
+  files.push_back({"задания.txt", AllSheetsText(test)});
+  files.push_back({"варианты.html", PrintableHtml(test, key)});
+  return files;
+}
+
+}  // namespace radix

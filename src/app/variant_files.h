@@ -1,0 +1,41 @@
+// The files of a generated test, as names and bytes:
+//   вариант01.txt ...  the tasks of a variant as the pupil reads them;
+//   решения01.txt ...  each task's sentence and its worked solution;
+//   ключ.txt           the results of every task of every variant;
+//   задания.txt        every variant's sheet, a form feed between them;
+//   варианты.html      the same sheets, a printed page each, then the key;
+//   задачи01.txt ...   each variant as a task file for `radix solve --tasks`.
+// The text files are Windows-1251 with CR LF as the reports are; the HTML and
+// the task files are UTF-8.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "app/answer_key.h"
+#include "app/solve_exercises.h"
+#include "app/variant_drawing.h"
+
+namespace radix {
+
+struct GeneratedTest {
+  std::uint64_t seed = 0;
+  int precision = 3;
+  std::vector<TaskKind> kinds;
+  std::vector<Variant> variants;
+  std::vector<std::vector<Solution>> solutions;  // of each variant, of each task
+};
+
+struct TestFile {
+  std::string name;
+  std::string bytes;
+};
+
+// The key of the test: each task's result as its answer line states it.
+AnswerKey KeyOfTest(const GeneratedTest& test);
+// Every file, the variants' own ones in the variants' order, then ключ.txt,
+// задания.txt and варианты.html.
+std::vector<TestFile> TestFiles(const GeneratedTest& test);
+
+}  // namespace radix

@@ -1,0 +1,181 @@
+#include "app/variants_command.h"
+
+#include <cstdio>
+#include <random>
+
+#include "app/option_words.h"
+#include "app/solution_output.h"
+#include "app/variant_files.h"
+#include "core/escaped_text.h"
+#include "platform/files.h"
+#include "platform/standard_streams.h"
+#include "ui/word_arguments.h"
+
+namespace radix {
+
+namespace {
+
+constexpr int kBadInput = 2;
+constexpr int kMismatch = 3;
+constexpr int kMostVariants = 99;
+constexpr int kDefaultPrecision = 3;
+
+struct VariantsRequest {
+  int count = 0;
+  std::uint64_t seed = 0;
+  bool seed_given = false;
+  int precision = kDefaultPrecision;
+  std::string output_dir = ".";
+  bool force = false;
+  std::vector<TaskKind> kinds;
+};
+
+int CountArgument(const std::string& text) {
+  const bool digits = !text.empty() && text.size() <= 2 && text.find_first_not_of("0123456789") == std::string::npos;
+  const int count = digits ? std::stoi(text) : 0;
+  if (count < 1 || count > kMostVariants) RefuseArgument("--count", text, "нужно число вариантов от 1 до 99");
+  return count;
+}
+
+std::uint64_t SeedArgument(const std::string& text) {
+  if (text.empty() || text.find_first_not_of("0123456789") != std::string::npos) {
+    RefuseArgument("--seed", text, "нужно целое число без знака");
+  }
+  std::uint64_t seed = 0;
+  for (char ch : text) {
+    const std::uint64_t digit = static_cast<std::uint64_t>(ch - '0');
+    if (seed > (UINT64_MAX - digit) / 10) RefuseArgument("--seed", text, "число больше 18446744073709551615");
+    seed = seed * 10 + digit;
+  }
+  return seed;
+}
+
+// A seed short enough to write down, when none is given.
+std::uint64_t ChosenSeed() { return std::random_device{}() % 1000000; }
+
+VariantsRequest ReadRequest(const OptionWords& options) {
+  VariantsRequest request;
+  const std::optional<std::string> count = options.Value("--count");
+  if (!count) throw BadInput{"не указано число вариантов --count N"};
+  request.count = CountArgument(*count);
+  if (const std::optional<std::string> seed = options.Value("--seed")) {
+    request.seed = SeedArgument(*seed);
+    request.seed_given = true;
+  } else {
+    request.seed = ChosenSeed();
+  }
+  if (const std::optional<std::string> precision = options.Value("--precision")) {
+    request.precision = PrecisionArgument(*precision);
+  }
+  request.output_dir = options.Value("--output-dir").value_or(".");
+  request.force = options.Has("--force");
+  if (options.plain.empty()) throw BadInput{"не названо ни одного задания (список: radix variants --help)"};
+  for (const std::string& name : options.plain) request.kinds.push_back(ParseTaskKind(name, request.precision));
+  return request;
+}
+
+GeneratedTest MakeTest(const VariantsRequest& request) {
+  GeneratedTest test{request.seed, request.precision, request.kinds, {}, {}};
+  test.variants = DrawVariants(test.kinds, request.count, request.seed);
+  for (const Variant& variant : test.variants) {
+    std::vector<Solution>& solutions = test.solutions.emplace_back();
+    for (const DrawnTask& task : variant) solutions.push_back(SolveTask(task, request.precision));
+  }
+  return test;
+}
+
+bool AnyMismatch(const GeneratedTest& test) {
+  for (const std::vector<Solution>& solutions : test.solutions) {
+    for (const Solution& solution : solutions) {
+      if (solution.mismatch) return true;
+    }
+  }
+  return false;
+}
+
+// Every file or none: a name taken is refused before anything is written.
+void WriteTestFiles(const std::vector<TestFile>& files, const VariantsRequest& request) {
+  if (MakeDirectories(request.output_dir)) throw BadInput{"каталог «" + request.output_dir + "» не удаётся создать"};
+  if (!request.force) {
+    for (const TestFile& file : files) {
+      const std::string path = PathInFolder(request.output_dir, file.name);
+      if (NameTaken(path))
+        throw BadInput{"файл «" + path + "» уже есть (--force заменит обычные файлы); ничего не записано"};
+    }
+  }
+  for (const TestFile& file : files) {
+    WriteWholeFile(PathInFolder(request.output_dir, file.name), file.bytes, request.force);
+  }
+}
+
+int VariantsCommand(const std::vector<std::string>& words) {
+  try {
+    const OptionWords options = ReadOptionWords(words, {"--count", "--seed", "--precision", "--output-dir"},
+                                                {"--force", "--help"}, "radix variants --help");
+    if (options.Has("--help")) {
+      PrintUtf8(stdout, VariantsCommandHelp());
+      return 0;
+    }
+    const VariantsRequest request = ReadRequest(options);
+    if (!request.seed_given) {
+      PrintUtf8(stderr, "radix variants: зерно " + std::to_string(request.seed) + " (--seed " +
+                            std::to_string(request.seed) + " даст те же варианты)\n");
+    }
+    const GeneratedTest test = MakeTest(request);
+    WriteTestFiles(TestFiles(test), request);
+    return AnyMismatch(test) ? kMismatch : 0;
+  } catch (const BadInput& bad) {
+    PrintUtf8(stderr, EscapedText("radix variants: " + bad.message) + "\n");
+    return kBadInput;
+  }
+}
+
+}  // namespace
+
+int RunVariantsCommand(const std::vector<std::string>& words) {
+  UseByteExactStandardStreams();
+  const int code = VariantsCommand(words);
+  if (const FileFault fault = StandardOutputFault()) {
+    PrintUtf8(stderr, "radix variants: " + FileErrorText(*fault) + "\n");
+    return kBadInput;
+  }
+  return code;
+}
+
+std::string VariantsCommandHelp() {
+  return "Использование: radix variants --count N [--seed S] [--output-dir КАТАЛОГ]\n"
+         "                      [--precision P] [--force] ЗАДАНИЕ...\n"
+         "\n"
+         "Делает N вариантов (от 1 до 99) контрольной работы, в которой задания\n"
+         "идут в порядке, в котором названы, с числами, подобранными для каждого\n"
+         "варианта, и пишет в КАТАЛОГ (по умолчанию текущий):\n"
+         "  вариант01.txt ...  задания варианта для ученика\n"
+         "  решения01.txt ...  подробные решения заданий варианта\n"
+         "  ключ.txt           ответы всех вариантов\n"
+         "  задания.txt        все варианты подряд, для печати\n"
+         "  варианты.html      то же, по варианту на страницу, и ключ (UTF-8)\n"
+         "  задачи01.txt ...   варианты как файлы для radix solve --tasks (UTF-8)\n"
+         "Остальные файлы - Windows-1251 с CR LF, как отчёты.\n"
+         "\n"
+         "Задания (упражнения radix solve с выбором через \":\"):\n" +
+         TaskKindsHelp() +
+         "periodic - дробь, которая в системе BASE не кончается (период до 4 цифр);\n"
+         "direct - арифметика напрямую в системе BASE.\n"
+         "\n"
+         "Параметры:\n"
+         "  --count N          число вариантов, от 1 до 99\n"
+         "  --seed S           целое число: с тем же S - те же варианты (без него\n"
+         "                     S выбирается и пишется на stderr)\n"
+         "  --precision P      знаков после точки, от 0 до 8 (по умолчанию 3)\n"
+         "  --output-dir КАТАЛОГ\n"
+         "  --force            заменить уже существующие файлы (без него при\n"
+         "                     любом занятом имени не пишется ничего)\n"
+         "\n"
+         "Пример: radix variants --count 25 --seed 2024 --output-dir 8б to-base:2 \\\n"
+         "          to-decimal:8 add:16:direct code:complement encode:windows:16\n"
+         "\n"
+         "Код выхода: 2 - ошибка во входных данных (одна строка на stderr),\n"
+         "3 - самопроверка какого-то решения не сошлась, 0 - всё сделано.\n";
+}
+
+}  // namespace radix

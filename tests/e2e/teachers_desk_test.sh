@@ -1,0 +1,150 @@
+#!/usr/bin/env bash
+# `radix variants` and `radix check`: a 30-variant test of every kind whose
+# solutions are those `radix solve --tasks` writes and whose key `radix check
+# --key` takes as right; the answers of every kind checked right, wrong and
+# typed the ways a pupil types them; the refusals.
+source "$(dirname "$0")/common.sh"
+cd "$WORK"
+
+KINDS=(to-base:2 to-base:2:periodic to-base:16 to-decimal:8 bin-to-hex hex-to-bin bin-to-oct oct-to-bin
+       code:complement code:direct code:inverse add:2 add:16:direct multiply:8 multiply:16:direct
+       divide:2 divide:10:direct divide:16:direct divide-codes divide-codes:direct encode:windows:16
+       encode:dos:2 decode:dos:16 decode:windows:8)
+
+"$RADIX" variants --count 30 --seed 31337 --output-dir test "${KINDS[@]}" 2> err.txt
+expect_eq "variants: exit code" 0 $?
+expect_eq "variants: stderr with --seed" "" "$(cat err.txt)"
+expect_eq "files" 93 "$(ls test | wc -l)"
+
+# The lines of task k in решенияKK.txt: from the line after its sentence's
+# blank line to the line before the blank one ahead of the next sentence.
+task_lines() {  # solutions file (UTF-8), k, task count
+  awk -v k="$2" -v n="$3" '
+    $0 ~ "^" k "\\. " && !started { started = 1; getline; next }
+    started && (k < n) && $0 ~ "^" (k + 1) "\\. " { exit }
+    started { lines[++count] = $0 }
+    END { last = count; if (k < n) last = count - 1; for (i = 1; i <= last; i++) print lines[i] }' "$1"
+}
+
+count=${#KINDS[@]}
+for v in $(seq -w 1 30); do
+  rm -rf solved && "$RADIX" solve --tasks "test/задачи$v.txt" --output-dir solved 2> err.txt ||
+    fail "variant $v: radix solve --tasks failed: $(cat err.txt)"
+  iconv -f cp1251 "test/решения$v.txt" | tr -d '\r' > solutions.txt
+  for k in $(seq 1 "$count"); do
+    cmp -s <(task_lines solutions.txt "$k" "$count") <(iconv -f cp1251 "solved/task$k.txt" | tr -d '\r') ||
+      fail "variant $v, task $k: its solution is not the one radix solve --tasks writes"
+  done
+  # The key's own answers are right; one digit changed is wrong.
+  iconv -f cp1251 test/ключ.txt | tr -d '\r' |
+    awk -v v="Вариант $v" '$0 == v { on = 1; next } on && $0 == "" { exit } on' > answers.txt
+  out=$("$RADIX" check --key test --variant "$v" answers.txt); code=$?
+  expect_eq "variant $v: the key's answers, exit code" 0 "$code"
+  expect_eq "variant $v: the key's answers" "$count из $count" "$(tail -1 <<< "$out")"
+done
+sed -i '1s/^1\. \(.*\)\(.\)$/1. \1X/' answers.txt   # task 1's last digit made a letter no base 2 has
+sed -i '4s/^\(4\. \)\(.\)/\1F\2/' answers.txt        # task 4 of base 16 gets one more digit in front
+out=$("$RADIX" check --key test --variant 30 answers.txt); code=$?
+expect_eq "changed answers: exit code" 1 "$code"
+expect_contains "changed answers: a letter in binary" "1. неверно: ответ «" "$out"
+expect_contains "changed answers: a digit more" "4. неверно: ответ " "$out"
+expect_contains "changed answers: the count" "$((count - 2)) из $count" "$out"
+
+# The sheets: a heading with the variant's number and no seed, the name line, every task.
+sheet=$(iconv -f cp1251 test/вариант07.txt | tr -d '\r')
+expect_eq "sheet heading" "Контрольная работа. Вариант 07" "$(head -1 <<< "$sheet")"
+[[ "$sheet" != *31337* ]] || fail "the pupil's sheet gives the seed away"
+expect_eq "sheet tasks" "$count" "$(grep -c '^[0-9]*\. ' <<< "$sheet")"
+expect_eq "all sheets" 30 "$(iconv -f cp1251 test/задания.txt | grep -c '^.\?Контрольная работа')"
+expect_eq "form feeds" 29 "$(tr -cd '\f' < test/задания.txt | wc -c)"
+
+# The same seed, the same bytes; the files there already stop a second run.
+"$RADIX" variants --count 30 --seed 31337 --output-dir again "${KINDS[@]}"
+diff -r test again > /dev/null || fail "the same seed gave other files"
+"$RADIX" variants --count 30 --seed 31337 --output-dir again "${KINDS[@]}" 2> err.txt
+expect_eq "files there: exit code" 2 $?
+expect_contains "files there: told" "уже есть" "$(cat err.txt)"
+"$RADIX" variants --count 30 --seed 31337 --output-dir again --force "${KINDS[@]}"
+expect_eq "--force: exit code" 0 $?
+
+# Without --seed one is chosen and told.
+"$RADIX" variants --count 2 --output-dir chosen bin-to-hex 2> err.txt
+seed=$(sed -n 's/^radix variants: зерно \([0-9]*\) .*/\1/p' err.txt)
+[ -n "$seed" ] || fail "no seed told: $(cat err.txt)"
+"$RADIX" variants --count 2 --seed "$seed" --output-dir rebuilt bin-to-hex
+diff -r chosen rebuilt > /dev/null || fail "the seed told does not rebuild the test"
+
+refused() {  # what, words...
+  local what=$1
+  shift
+  "$RADIX" variants "$@" > out.txt 2> err.txt
+  expect_eq "$what: exit code" 2 $?
+  expect_eq "$what: one line" 1 "$(wc -l < err.txt)"
+}
+refused "a bad kind" --count 3 to-base:2 to-base:1
+expect_contains "a bad kind is named" "to-base:1" "$(cat err.txt)"
+refused "no kind" --count 3
+refused "no count" to-base:2
+refused "count 100" --count 100 to-base:2
+refused "count 0" --count 0 to-base:2
+refused "bad seed" --count 1 --seed -5 to-base:2
+[ ! -e test/ключ2.txt ] && [ "$(ls | grep -c '^вариант')" == 0 ] || fail "a refused run wrote files"
+
+# radix check of one exercise.
+check() {  # expected exit code, expected output, words...
+  local code=$1 expected=$2
+  shift 2
+  out=$("$RADIX" check "$@" 2>&1)
+  expect_eq "check $*: exit code" "$code" $?
+  expect_eq "check $*" "$expected" "$out"
+}
+check 0 "верно" to-base 2 12.375 --answer 1100.011
+check 0 "верно" to-base 2 12.375 --answer "1100,0110"
+check 0 "верно" to-base 2 0.1 --answer "0.0(0011)"
+check 0 "верно" to-base 2 0.1 --answer "0.000110"
+check 1 "неверно: ответ 1100.011; первое расхождение в 4-й цифре" to-base 2 12.375 --answer 1101.011
+check 2 "radix check: ответ «12.5»: это не число в двоичной системе" to-base 2 12.375 --answer 12.5
+check 0 "верно" to-decimal 16 -1A.8 --answer -26,50
+check 1 "неверно: ответ -26.5; знак другой" to-decimal 16 -1A.8 --answer 26.5
+check 0 "верно" bin-to-hex 1101.01 --answer d.4
+check 1 "неверно: ответ D.4; первое расхождение в 2-й цифре" bin-to-hex 1101.01 --answer D.8
+check 0 "верно" hex-to-bin A.8 --answer 1010.1000
+check 0 "верно" oct-to-bin 17.4 --answer 1111.1
+check 0 "верно" bin-to-oct 1101.01 --answer 15.2
+check 0 "верно" code complement -5 --answer 11111011
+check 0 "верно" code complement -5 --answer 1.011
+check 1 "неверно: ответ 1.011; в 8-разрядной ячейке: 11111011; первое расхождение в 5-й цифре" \
+  code complement -5 --answer 11110011
+check 2 "radix check: ответ «1.0a1»: это не двоичный код" code complement -5 --answer 1.0a1
+check 0 "верно" add 2 1.5 2.25 --answer 11.11
+check 0 "верно" add 16 1A.8 F0 --direct --answer 10a.8
+check 0 "верно" multiply 8 12.5 3.25 --answer 50.50
+check 0 "верно" divide 2 5 3 --answer "1.(10)"
+check 0 "верно" divide 2 5 3 --answer 1.101
+check 1 "неверно: ответ 1.(10); первое расхождение в 3-й цифре" divide 2 5 3 --answer 1.11
+check 0 "верно" divide 16 1A 3 --direct --answer "8.(a)"
+check 0 "верно" divide-codes 0.25 0.75 --answer "0.(01)"
+check 0 "верно" encode windows 16 "Привет" --answer "cf f0 e8 e2 e5 f2"
+check 1 "неверно: ответ CF F0 E8 E2 E5 F2; первое расхождение в 6-м коде" encode windows 16 "Привет" \
+  --answer "CF F0 E8 E2 E5 F3"
+check 2 "radix check: ответ «CF G0»: это не коды в шестнадцатеричной системе" encode windows 16 "Привет" \
+  --answer "CF G0"
+check 0 "верно" decode dos 16 8F E0 A8 --answer "При"
+check 1 "неверно: ответ При; первое расхождение в 3-м символе" decode dos 16 8F E0 A8 --answer "Пре"
+check 2 "radix check: не указан ответ --answer ОТВЕТ (или --key КАТАЛОГ)" to-base 2 12.375
+check 2 "radix check: to-base: нужны аргументы BASE DECIMAL, а дано 1" to-base 2 --answer 1
+
+# A pupil's answer file in Windows-1251 with CR LF, a task left out.
+"$RADIX" variants --count 1 --seed 4 --output-dir small to-base:2 encode:windows:16 decode:dos:16
+mapfile -t key < <(iconv -f cp1251 small/ключ.txt | tr -d '\r' | sed -n 's/^[0-9]\. //p')
+printf '1) %s\r\n\r\n3. %s\r\n' "${key[0]}0" "${key[2]}" | iconv -f utf-8 -t cp1251 > pupil.txt
+out=$("$RADIX" check --key small --variant 1 pupil.txt); code=$?
+expect_eq "pupil's file: exit code" 1 "$code"
+expect_eq "pupil's file" $'1. верно\n2. неверно: нет ответа\n3. верно\n2 из 3' "$out"
+"$RADIX" check --key small --variant 2 pupil.txt 2> err.txt
+expect_eq "a variant the key has not: exit code" 2 $?
+printf 'ответ\n' > bad.txt
+"$RADIX" check --key small --variant 1 bad.txt 2> err.txt
+expect_eq "an answer without its number: exit code" 2 $?
+
+finish

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # The same seed gives the same test on every platform and build: three seeds'
-# task files and sheets are pinned in tests/variants/seed-S/, made once by
+# task files, sheets and keys are pinned in tests/variants/seed-S/, made once by
 #   tests/e2e/pinned_variants_test.sh build/radix --make
 source "$(dirname "$0")/common.sh"
 PINNED=$(realpath "$E2E_DIR/../variants")
@@ -13,10 +13,10 @@ for seed in 1 2024 18446744073709551615; do
     fail "seed $seed: radix variants failed"
   if [ "${2:-}" == "--make" ]; then
     mkdir -p "$PINNED/seed-$seed"
-    cp "seed-$seed"/задачи0?.txt "seed-$seed/задания.txt" "$PINNED/seed-$seed/"
+    cp "seed-$seed"/задачи0?.txt "seed-$seed/задания.txt" "seed-$seed/ключ.txt" "$PINNED/seed-$seed/"
     continue
   fi
-  for file in задачи01.txt задачи02.txt задачи03.txt задания.txt; do
+  for file in задачи01.txt задачи02.txt задачи03.txt задания.txt ключ.txt; do
     cmp -s "seed-$seed/$file" "$PINNED/seed-$seed/$file" || fail "seed $seed: $file is not the pinned one"
   done
 done

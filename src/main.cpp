@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "app/check_command.h"
+#include "app/command_output.h"
 #include "app/main_loop.h"
 #include "app/show_command.h"
 #include "app/solve_command.h"
@@ -55,15 +56,6 @@ const char kUsage[] =
 // Running out of memory ends the program as its other fatal errors do.
 const char kOutOfMemory[] = "radix: программе не хватило памяти";
 
-// The code of a run that wrote to standard output: 2 when what it wrote was lost.
-int EndWriting(int code) {
-  if (const FileFault fault = StandardOutputFault()) {
-    PrintUtf8(stderr, "radix: " + FileErrorText(*fault) + "\n");
-    return 2;
-  }
-  return code;
-}
-
 int RunWithConsole(Console& console) {
   int code = 0;
   std::string message;
@@ -96,11 +88,11 @@ int Run(int argc, char** argv) {
       PrintUtf8(stdout, "\n" + SolveCommandHelp());
       PrintUtf8(stdout, "\n" + VariantsCommandHelp());
       PrintUtf8(stdout, "\n" + CheckCommandHelp());
-      return EndWriting(0);
+      return CodeAfterOutput("radix", 0);
     }
     if (argc == 2 && std::strcmp(argv[1], "--version") == 0) {
       PrintUtf8(stdout, std::string("radix ") + RADIX_VERSION + "\n");
-      return EndWriting(0);
+      return CodeAfterOutput("radix", 0);
     }
     PrintUtf8(stderr,
               EscapedText(std::string("radix: неизвестный аргумент ") + argv[1] + " (см. radix --help)") + "\n");

@@ -4,6 +4,7 @@
 #include <map>
 
 #include "app/answer_key.h"
+#include "app/command_output.h"
 #include "app/option_words.h"
 #include "app/solve_command.h"
 #include "app/solve_exercises.h"
@@ -170,12 +171,7 @@ int CheckCommand(const std::vector<std::string>& words) {
 
 int RunCheckCommand(const std::vector<std::string>& words) {
   UseByteExactStandardStreams();
-  const int code = CheckCommand(words);
-  if (const FileFault fault = StandardOutputFault()) {
-    PrintUtf8(stderr, "radix check: " + FileErrorText(*fault) + "\n");
-    return kBadInput;
-  }
-  return code;
+  return CodeAfterOutput("radix check", CheckCommand(words));
 }
 
 std::string CheckCommandHelp() {

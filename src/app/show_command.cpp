@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "app/command_output.h"
 #include "core/code_pages.h"
 #include "core/escaped_text.h"
 #include "platform/files.h"
@@ -77,11 +78,7 @@ int RunShowCommand(const std::vector<std::string>& names) {
   }
   bool all_shown = true;
   for (const std::string& name : names) all_shown = ShowFile(name) && all_shown;
-  if (const FileFault fault = StandardOutputFault()) {
-    Refuse(FileErrorText(*fault));
-    return 2;
-  }
-  return all_shown ? 0 : 2;
+  return CodeAfterOutput("radix show", all_shown ? 0 : 2);
 }
 
 }  // namespace radix

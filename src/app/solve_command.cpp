@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "app/command_line.h"
+#include "app/command_output.h"
 #include "app/solution_output.h"
 #include "app/solve_exercises.h"
 #include "app/task_file.h"
@@ -79,12 +80,7 @@ int ConfiguredPrecision() {
 // A solution lost on its way to standard output is a failure too.
 int RunSolveCommand(const std::vector<std::string>& words) {
   UseByteExactStandardStreams();
-  const int code = SolveCommand(words);
-  if (const FileFault fault = StandardOutputFault()) {
-    PrintUtf8(stderr, "radix solve: " + FileErrorText(*fault) + "\n");
-    return kBadInput;
-  }
-  return code;
+  return CodeAfterOutput("radix solve", SolveCommand(words));
 }
 
 std::string SolveCommandHelp() {

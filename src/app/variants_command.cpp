@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <random>
 
+#include "app/command_output.h"
 #include "app/option_words.h"
 #include "app/solution_output.h"
 #include "app/variant_files.h"
@@ -134,12 +135,7 @@ int VariantsCommand(const std::vector<std::string>& words) {
 
 int RunVariantsCommand(const std::vector<std::string>& words) {
   UseByteExactStandardStreams();
-  const int code = VariantsCommand(words);
-  if (const FileFault fault = StandardOutputFault()) {
-    PrintUtf8(stderr, "radix variants: " + FileErrorText(*fault) + "\n");
-    return kBadInput;
-  }
-  return code;
+  return CodeAfterOutput("radix variants", VariantsCommand(words));
 }
 
 std::string VariantsCommandHelp() {

@@ -2,6 +2,7 @@
 
 #include <curses.h>
 #include <langinfo.h>
+#include <sys/ioctl.h>
 #include <term.h>
 #include <unistd.h>
 
@@ -103,12 +104,28 @@ std::string ResetSequences() {
   return sequences;
 }
 
+// How long curses waits for the rest of a key's sequence after an Esc that
+// came with other bytes: a slow line (ssh) may cut a burst of keys anywhere.
+constexpr int kSequenceDelayMs = 25;
+
+// The bytes that have come from the terminal and wait to be read.
+int BytesWaiting(int descriptor) {
+  int count = 0;
+  return ioctl(descriptor, FIONREAD, &count) == 0 ? count : 0;
+}
+
 // Reads one character of the terminal's, waiting up to timeout_ms; ERR when none came.
+// A terminal sends each key in one write: a byte that comes alone while the
+// program waits is a key of its own, so an Esc on its own is the Esc key at
+// once, while an Esc among other bytes may begin a sequence cut short.
 int ReadTerminalChar(wint_t& ch, int timeout_ms) {
-  timeout(0);  // what curses has read ahead comes first
+  timeout(0);  // what curses has read ahead or the terminal holds comes first
   int kind = get_wch(&ch);
   if (kind != ERR || !WaitForInput(STDIN_FILENO, timeout_ms)) return kind;
-  return get_wch(&ch);
+  set_escdelay(BytesWaiting(STDIN_FILENO) == 1 ? 0 : kSequenceDelayMs);
+  kind = get_wch(&ch);
+  set_escdelay(kSequenceDelayMs);
+  return kind;
 }
 
 bool WindowLargeEnough() { return COLS >= ScreenBuffer::kColumns && LINES >= ScreenBuffer::kRows; }
@@ -149,7 +166,7 @@ TerminalConsole::TerminalConsole() {
   noecho();
   nonl();
   keypad(stdscr, TRUE);
-  set_escdelay(25);
+  set_escdelay(kSequenceDelayMs);
   if (has_colors()) {
     start_color();
     for (int color = 0; color < 16; ++color) {

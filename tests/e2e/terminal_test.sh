@@ -231,6 +231,13 @@ for case in "-u TERM|переменная TERM не задана" "TERM=dumb|т�
   expect_eq "env ${case%%|*}: terminal settings" "$(cat before)" "$(cat after)"
 done
 
+# Keys whose sequences a slow line delivers in pieces, an Esc at the end of
+# one piece and the rest of its key in the next, still read as the arrows:
+# five Downs reach the about screen, where an Esc taken alone would have ended
+# the program.
+shown=$(python3 "$E2E_DIR/pty_keys.py" "$RADIX" "Выход" $'\eOB\e' $'OB\eO' $'B\eOB\eOB' $'\r')
+expect_contains "arrows cut in pieces" "Версия 1.3" "$shown"
+
 # A window below 80 x 25 gets the notice; the program goes on when it grows.
 start_with_code
 tm resize-window -t e2e -x 70 -y 20

@@ -1,0 +1,60 @@
+#!/usr/bin/env python3
+"""Runs the program in a terminal of its own (a pty of 80 x 25, TERM=xterm) and
+sends it keys in pieces, as a slow line delivers them:
+
+    pty_keys.py PROGRAM TEXT PIECE...
+
+Once the program has shown TEXT, each PIECE is written in one write, 5 ms after
+the one before. Everything the program wrote is printed (as UTF-8, undecodable
+bytes replaced) once it has shown nothing for half a second; the program is then
+ended (SIGTERM) if it still runs.
+"""
+import fcntl
+import os
+import pty
+import select
+import signal
+import struct
+import sys
+import termios
+import time
+
+
+def read_for(master, seconds):
+    """What the program writes until it is quiet for the time (or has ended)."""
+    shown = b""
+    while select.select([master], [], [], seconds)[0]:
+        try:
+            data = os.read(master, 65536)
+        except OSError:  # the program has ended and closed the terminal
+            break
+        if not data:
+            break
+        shown += data
+    return shown
+
+
+def main():
+    program, text, pieces = sys.argv[1], sys.argv[2].encode(), sys.argv[3:]
+    pid, master = pty.fork()
+    if pid == 0:
+        os.environ["TERM"] = "xterm"
+        os.execv(program, [program])
+    fcntl.ioctl(master, termios.TIOCSWINSZ, struct.pack("HHHH", 25, 80, 0, 0))
+    shown = b""
+    end = time.monotonic() + 5
+    while text not in shown and time.monotonic() < end:
+        shown += read_for(master, 0.05)
+    shown += read_for(master, 0.2)
+    for piece in pieces:
+        os.write(master, piece.encode())
+        time.sleep(0.005)
+    shown += read_for(master, 0.5)
+    if os.waitpid(pid, os.WNOHANG) == (0, 0):
+        os.kill(pid, signal.SIGTERM)
+        os.waitpid(pid, 0)
+    sys.stdout.write(shown.decode("utf-8", "replace"))
+
+
+if __name__ == "__main__":
+    main()

@@ -9,7 +9,7 @@ Each round starts every command once, in turn: each RADIX with Esc piped in
 `bc -q` with nothing on its input (it starts and ends at once) and `/bin/true`.
 Standard output goes to /dev/null; the time is from the spawn to the end of the
 wait for the process. Prints the median and mean of each, and each median
-over bc's.
+over bc's (over /bin/true's where bc is not installed).
 """
 import argparse
 import os
@@ -54,7 +54,9 @@ def main():
     os.chdir(folder)
     with open("config.ini", "wb") as config:
         config.write(config_text())
-    commands += [("bc -q < /dev/null", [shutil.which("bc"), "-q"], None), ("/bin/true", ["/bin/true"], None)]
+    if shutil.which("bc"):
+        commands.append(("bc -q < /dev/null", [shutil.which("bc"), "-q"], None))
+    commands.append(("/bin/true", ["/bin/true"], None))
     times = {name: [] for name, _, _ in commands}
     for _ in range(10):  # warm-up: the files in the page cache
         for name, argv, stdin_bytes in commands:
@@ -63,12 +65,13 @@ def main():
         for name, argv, stdin_bytes in commands:
             times[name].append(run_once(argv, stdin_bytes))
     shutil.rmtree(folder)
-    bc = statistics.median(times["bc -q < /dev/null"])
+    peer = "bc -q < /dev/null" if "bc -q < /dev/null" in times else "/bin/true"
+    peer_median = statistics.median(times[peer])
     print(f"{arguments.rounds} rounds, interleaved")
     for name, _, _ in commands:
         median = statistics.median(times[name])
-        print(f"{name:60} median {median:6.3f} ms, mean {statistics.mean(times[name]):6.3f} ms, "
-              f"{median / bc:.2f} x bc")
+        print(f"{name:50} median {median:6.3f} ms, mean {statistics.mean(times[name]):6.3f} ms, "
+              f"{median / peer_median:.2f} x {peer.split()[0]}")
 
 
 if __name__ == "__main__":

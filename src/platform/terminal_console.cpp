@@ -41,10 +41,14 @@ attr_t BrightAttribute(int dos_color) { return dos_color >= 8 && (!has_colors() 
 
 // The colour pair of a DOS colour. The main colour is pair 0, the terminal's
 // default colours as curses takes them, which it sets after every update: a
-// change of cells in the main colour needs no colour sequences around it.
+// change of cells in the main colour needs no colour sequences around it. A
+// main colour drawn bold keeps a pair of its own: the bold is reset after every
+// update all the same, and pair 0 would add the default colours to each
+// sequence that sets it again.
 short ColorPair(int dos_color, int main_color) {
   if (!has_colors()) return 0;
-  return dos_color == main_color ? 0 : static_cast<short>(dos_color + 1);
+  const bool in_pair_0 = dos_color == main_color && BrightAttribute(dos_color) == A_NORMAL;
+  return in_pair_0 ? 0 : static_cast<short>(dos_color + 1);
 }
 
 attr_t ColorAttribute(int dos_color, int main_color) {

@@ -7,8 +7,9 @@ after a "|":
     10/0,13/0|-> Перевод чисел
 
 Colours are DOS numbers (0 black, 1 blue, 2 green, ... 7 white, 8 to 15 their
-bright forms); "default" is a cell in the terminal's own colour, which the
-program never leaves.
+bright forms, which a terminal of eight colours shows as the dark ones in
+bold); "default" is a cell in the terminal's own colour, which the program
+never leaves.
 """
 import re
 import sys
@@ -19,14 +20,18 @@ SGR = re.compile(r"\x1b\[([0-9;]*)m")
 
 
 def apply(codes, colours):
-    """The foreground and background after one SGR sequence."""
-    fg, bg = colours
+    """The foreground, background and boldness after one SGR sequence."""
+    fg, bg, bold = colours
     numbers = [int(code) for code in codes.split(";") if code] or [0]
     i = 0
     while i < len(numbers):
         n = numbers[i]
         if n == 0:
-            fg, bg = "default", "default"
+            fg, bg, bold = "default", "default", False
+        elif n == 1:
+            bold = True
+        elif n == 22:
+            bold = False
         elif 30 <= n <= 37:
             fg = DOS_OF_ANSI[n - 30]
         elif 90 <= n <= 97:
@@ -48,7 +53,7 @@ def apply(codes, colours):
                 bg = colour
             i += 2
         i += 1
-    return fg, bg
+    return fg, bg, bold
 
 
 def row_colours(line, colours):
@@ -60,14 +65,17 @@ def row_colours(line, colours):
             continue
         text += part
         for ch in part:
-            shown = f"{colours[0]}/{colours[1]}"
+            fg, bg, bold = colours
+            if bold and isinstance(fg, int) and fg < 8:
+                fg += 8  # a terminal of eight colours shows the bright ones bold
+            shown = f"{fg}/{bg}"
             if ch != " " and shown not in seen:
                 seen.append(shown)
     return f"{','.join(seen) or '-'}|{text.rstrip()}", colours
 
 
 def main():
-    colours = ("default", "default")
+    colours = ("default", "default", False)
     for line in sys.stdin.read().split("\n")[:25]:
         described, colours = row_colours(line, colours)
         print(described)

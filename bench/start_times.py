@@ -15,12 +15,10 @@ import argparse
 import os
 import shutil
 import statistics
-import sys
 import tempfile
 import time
 
-sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from pty_program import config_text  # noqa: E402
+from pty_program import config_text
 
 
 def run_once(argv, stdin_bytes):

@@ -68,6 +68,10 @@ class Console {
   void WaitForKeyPress();
   // Whether a key is waiting, without reading it.
   virtual bool KeyPressed() = 0;
+  // The colour that most of what is shown is written in (the menus' items, the
+  // ordinary text): a terminal sends it most cheaply. What the screen shows
+  // does not depend on it.
+  virtual void SetMainColor(int /*color*/) {}
   // Gives the terminal back as it was; the last screen stays visible. Called once, at the end.
   virtual void Restore() {}
 

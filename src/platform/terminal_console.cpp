@@ -2,6 +2,7 @@
 
 #include <curses.h>
 #include <langinfo.h>
+#include <sys/ioctl.h>
 #include <term.h>
 #include <unistd.h>
 
@@ -29,13 +30,30 @@ constexpr short kTerminalColor[8] = {COLOR_BLACK, COLOR_BLUE,    COLOR_GREEN,  C
 // The same colours as ANSI colour numbers, for the last screen printed after the end.
 constexpr int kAnsiColor[8] = {0, 4, 2, 6, 1, 5, 3, 7};
 
-// The colour pair of a DOS colour, and the attribute that brightens it where
-// the terminal has only eight colours.
-short ColorPair(int dos_color) { return has_colors() ? static_cast<short>(dos_color + 1) : 0; }
+// The terminal's colour for a DOS colour, and the attribute that brightens it
+// where the terminal has only eight colours.
+short TerminalColor(int dos_color) {
+  const short color = kTerminalColor[dos_color % 8];
+  return dos_color >= 8 && COLORS >= 16 ? static_cast<short>(color + 8) : color;
+}
 
 attr_t BrightAttribute(int dos_color) { return dos_color >= 8 && (!has_colors() || COLORS < 16) ? A_BOLD : A_NORMAL; }
 
-attr_t ColorAttribute(int dos_color) { return COLOR_PAIR(ColorPair(dos_color)) | BrightAttribute(dos_color); }
+// The colour pair of a DOS colour. The main colour is pair 0, the terminal's
+// default colours as curses takes them, which it sets after every update: a
+// change of cells in the main colour needs no colour sequences around it. A
+// main colour drawn bold keeps a pair of its own: the bold is reset after every
+// update all the same, and pair 0 would add the default colours to each
+// sequence that sets it again.
+short ColorPair(int dos_color, int main_color) {
+  if (!has_colors()) return 0;
+  const bool in_pair_0 = dos_color == main_color && BrightAttribute(dos_color) == A_NORMAL;
+  return in_pair_0 ? 0 : static_cast<short>(dos_color + 1);
+}
+
+attr_t ColorAttribute(int dos_color, int main_color) {
+  return COLOR_PAIR(ColorPair(dos_color, main_color)) | BrightAttribute(dos_color);
+}
 
 int ScanCodeOf(int curses_key) {
   switch (curses_key) {
@@ -103,12 +121,28 @@ std::string ResetSequences() {
   return sequences;
 }
 
+// How long curses waits for the rest of a key's sequence after an Esc that
+// came with other bytes: a slow line (ssh) may cut a burst of keys anywhere.
+constexpr int kSequenceDelayMs = 25;
+
+// The bytes that have come from the terminal and wait to be read.
+int BytesWaiting(int descriptor) {
+  int count = 0;
+  return ioctl(descriptor, FIONREAD, &count) == 0 ? count : 0;
+}
+
 // Reads one character of the terminal's, waiting up to timeout_ms; ERR when none came.
+// A terminal sends each key in one write: a byte that comes alone while the
+// program waits is a key of its own, so an Esc on its own is the Esc key at
+// once, while an Esc among other bytes may begin a sequence cut short.
 int ReadTerminalChar(wint_t& ch, int timeout_ms) {
-  timeout(0);  // what curses has read ahead comes first
+  timeout(0);  // what curses has read ahead or the terminal holds comes first
   int kind = get_wch(&ch);
   if (kind != ERR || !WaitForInput(STDIN_FILENO, timeout_ms)) return kind;
-  return get_wch(&ch);
+  set_escdelay(BytesWaiting(STDIN_FILENO) == 1 ? 0 : kSequenceDelayMs);
+  kind = get_wch(&ch);
+  set_escdelay(kSequenceDelayMs);
+  return kind;
 }
 
 bool WindowLargeEnough() { return COLS >= ScreenBuffer::kColumns && LINES >= ScreenBuffer::kRows; }
@@ -149,21 +183,29 @@ TerminalConsole::TerminalConsole() {
   noecho();
   nonl();
   keypad(stdscr, TRUE);
-  set_escdelay(25);
+  set_escdelay(kSequenceDelayMs);
   if (has_colors()) {
     start_color();
     for (int color = 0; color < 16; ++color) {
-      short terminal = kTerminalColor[color % 8];
-      if (color >= 8 && COLORS >= 16) terminal = static_cast<short>(terminal + 8);
-      init_pair(static_cast<short>(color + 1), terminal, COLOR_BLACK);
+      init_pair(static_cast<short>(color + 1), TerminalColor(color), COLOR_BLACK);
     }
+    assume_default_colors(TerminalColor(main_color_), COLOR_BLACK);
   }
-  bkgd(' ' | ColorAttribute(7));
-  screen_.SetColor(7);
+  bkgd(' ' | ColorAttribute(main_color_, main_color_));
+  screen_.SetColor(main_color_);
   screen_.Clear();
 }
 
 TerminalConsole::~TerminalConsole() { Restore(); }
+
+void TerminalConsole::SetMainColor(int color) {
+  if (color == main_color_) return;
+  main_color_ = color;
+  if (has_colors()) assume_default_colors(TerminalColor(color), COLOR_BLACK);
+  bkgd(' ' | ColorAttribute(color, color));
+  // The terminal shows the cells of pair 0 in the old colour: the next update sends the whole screen.
+  clearok(curscr, TRUE);
+}
 
 void TerminalConsole::Present() {
   for (int row = 1; row <= ScreenBuffer::kRows; ++row) {
@@ -171,7 +213,7 @@ void TerminalConsole::Present() {
       const ScreenCell& cell = screen_.Cell(column, row);
       wchar_t text[2] = {static_cast<wchar_t>(DosCharAsSeen(cell.ch)), 0};
       cchar_t shown;
-      setcchar(&shown, text, BrightAttribute(cell.color), ColorPair(cell.color), nullptr);
+      setcchar(&shown, text, BrightAttribute(cell.color), ColorPair(cell.color, main_color_), nullptr);
       mvadd_wch(row - 1, column - 1, &shown);
     }
   }
@@ -221,7 +263,7 @@ bool TerminalConsole::Poll(int timeout_ms) {
 void TerminalConsole::WaitForLargeEnoughWindow() {
   while (!WindowLargeEnough()) {
     erase();
-    attrset(ColorAttribute(15));
+    attrset(ColorAttribute(15, main_color_));
     std::string size = "Нужно не меньше 80 x 25, сейчас " + std::to_string(COLS) + " x " + std::to_string(LINES) + ".";
     mvaddstr(0, 0, "Окно терминала слишком мало.");
     mvaddstr(1, 0, size.c_str());

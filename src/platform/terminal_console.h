@@ -23,6 +23,7 @@ class TerminalConsole : public Console {
   int ReadKey() override;
   bool KeyPressed() override;
   void Restore() override;
+  void SetMainColor(int color) override;
 
  private:
   void Present();
@@ -34,6 +35,7 @@ class TerminalConsole : public Console {
 
   std::string reset_sequences_;  // what leaves curses: attributes, cursor, keypad, screen
   std::deque<int> pending_keys_;
+  int main_color_ = 7;  // drawn in colour pair 0
   bool active_ = false;
 };
 

@@ -18,6 +18,7 @@ int SelectionQueue::Take() {
 
 void DrawMenu(Session& session, const Menu& menu) {
   Console& con = session.console;
+  con.SetMainColor(session.settings.main_color);  // every change of the setting is followed by a menu
   con.Clear();
   con.GoTo(menu.title_column, 1);
   con.SetColor(session.settings.info_color);

@@ -231,6 +231,21 @@ for case in "-u TERM|переменная TERM не задана" "TERM=dumb|т�
   expect_eq "env ${case%%|*}: terminal settings" "$(cat before)" "$(cat after)"
 done
 
+# Keys whose sequences a slow line delivers in pieces, an Esc at the end of
+# one piece and the rest of its key in the next, still read as the arrows:
+# five Downs reach the about screen, where an Esc taken alone would have ended
+# the program.
+shown=$(python3 "$E2E_DIR/pty_keys.py" "$RADIX" "Выход" $'\eOB\e' $'OB\eO' $'B\eOB\eOB' $'\r')
+expect_contains "arrows cut in pieces" "Версия 1.3" "$shown"
+
+# The terminal's description is found on the system for the usual terminals:
+# the menu shown, Esc ends the program.
+for term in xterm-256color tmux-256color linux; do
+  shown=$(python3 "$E2E_DIR/pty_keys.py" --term "$term" "$RADIX" "Выход" $'\e')
+  expect_contains "TERM=$term: the menu" "Выход" "$shown"
+  expect_eq "TERM=$term: Esc ends the program" "code=0" "$(tail -n 1 <<< "$shown")"
+done
+
 # A window below 80 x 25 gets the notice; the program goes on when it grows.
 start_with_code
 tm resize-window -t e2e -x 70 -y 20

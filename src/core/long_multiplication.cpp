@@ -41,7 +41,9 @@ void WriteRule(TextSink& steps, int width) {
 }
 
 // The magnitudes as whole numbers: each partial product under its digit of b,
-// the running sum before each partial product and once more at the end.
+// the running sum before each partial product and once more at the end. Each
+// partial product is worked out once, and added to the sum with as many zeros
+// after it as its digit has places to the right.
 std::string WriteRows(uint8_t base, const std::string& a, const std::string& b, TextSink& steps) {
   const int wa = static_cast<int>(a.size());
   const int wb = static_cast<int>(b.size());
@@ -50,16 +52,15 @@ std::string WriteRows(uint8_t base, const std::string& a, const std::string& b, 
   WriteRightAligned(steps, b, width);
   WriteRule(steps, width);
   std::string sum = "0";
-  std::string shifted = a;
+  std::string partial;
+  if (wb > 0 && b[wb - 1] != '0') partial = MultiplyByDigit(base, a, b[wb - 1]);
   for (int i = wb - 1; i >= 0; --i) {
-    if (b[i] != '0') sum = AddDigitStrings(base, sum, MultiplyByDigit(base, shifted, b[i]));
+    if (b[i] != '0') sum = AddDigitStrings(base, sum, partial.append(wb - 1 - i, '0'));
     if (i == 0 || b[i - 1] != '0') WriteRightAligned(steps, sum, width);
-    if (i > 0) {
-      if (b[i - 1] != '0') {
-        WriteRightAligned(steps, MultiplyByDigit(base, a, b[i - 1]), width - (wb - i));
-        WriteRule(steps, width);
-      }
-      shifted += '0';
+    if (i > 0 && b[i - 1] != '0') {
+      partial = MultiplyByDigit(base, a, b[i - 1]);
+      WriteRightAligned(steps, partial, width - (wb - i));
+      WriteRule(steps, width);
     }
   }
   return sum;

@@ -1,8 +1,8 @@
 // Where worked steps go. Every algorithm of the core writes its steps, line by
 // line, to a TextSink it is given and returns its result; the caller decides
-// where the lines end up: a report file, tempfile.tmp, standard output, or a
-// StringSink in memory. The text is file text (CP1251, one byte a character);
-// a sink adds its own line ends.
+// where the lines end up: a report file, tempfile.tmp, standard output, a
+// StringSink in memory, or nowhere (a DiscardingSink). The text is file text
+// (CP1251, one byte a character); a sink adds its own line ends.
 #pragma once
 
 #include <string>
@@ -31,6 +31,13 @@ class StringSink final : public TextSink {
  private:
   std::vector<std::string> lines_;
   std::string pending_;
+};
+
+// Drops every line it is given: for quiet sub-steps that nobody reads.
+class DiscardingSink final : public TextSink {
+ public:
+  void Write(std::string_view) override {}
+  void WriteLine(std::string_view = {}) override {}
 };
 
 }  // namespace radix

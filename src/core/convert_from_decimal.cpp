@@ -79,6 +79,27 @@ std::string WriteFractionRows(TextSink& steps, int base, Real fraction, int prec
   return digits;
 }
 
+// The numeral that the worked conversion gives, found without its steps:
+// the remainders of the divisions by the base, then the digits carried out of
+// the fraction.
+std::string NumeralWithoutSteps(int base, const Real& value, int precision) {
+  std::string reversed;
+  BigInt n = abs(Trunc(value));
+  Real fraction = abs(value) - n;
+  for (; n >= base; n /= base) reversed += DigitOf(n % base);
+  reversed += DigitOf(n);
+  if (value < 0) reversed += '-';
+  std::string numeral(reversed.rbegin(), reversed.rend());
+  const int limit = precision == 0 || fraction == 0 ? 0 : FractionDigitLimit(base, precision);
+  if (limit > 0) numeral += '.';
+  for (int j = 1; fraction != 0 && j <= limit; ++j) {
+    fraction *= base;
+    numeral += DigitChar(static_cast<int8_t>(Trunc(fraction)));
+    fraction = Frac(fraction);
+  }
+  return NormalNumeral(numeral);
+}
+
 }  // namespace
 
 // Trunc(P * ln 10 / ln(b - 0.5)) is the largest k with (b - 0.5)^k <= 10^P,
@@ -91,6 +112,7 @@ int FractionDigitLimit(int base, int precision) {
 }
 
 std::string ConvertFromDecimal(int base, const Real& value, int precision, TextSink& steps) {
+  if (steps.Discards()) return NumeralWithoutSteps(base, value, precision);
   const std::string stem = BaseNameForFile(static_cast<uint8_t>(base));
   steps.WriteLine();
   steps.WriteLine(FileText("переводим число ") + RealToText(value, precision) + FileText(" в ") + stem +

@@ -83,7 +83,12 @@ BigInt IntegerPower(int base, int exponent) { return boost::multiprecision::pow(
 
 std::string RealToText(const Real& x, int digits) {
   const int places = std::max(digits, 0);
-  const std::string magnitude = Round(abs(x) * IntegerPower(10, places)).str();
+  // Whole numbers only: the rounded magnitude of x * 10^places.
+  BigInt remainder;
+  BigInt units;
+  divide_qr(BigInt(abs(numerator(x)) * IntegerPower(10, places)), denominator(x), units, remainder);
+  if (2 * remainder >= denominator(x)) ++units;
+  const std::string magnitude = units.str();
   std::string text = magnitude.size() <= static_cast<size_t>(places)
                          ? std::string(places + 1 - magnitude.size(), '0') + magnitude
                          : magnitude;

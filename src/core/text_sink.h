@@ -17,6 +17,10 @@ class TextSink {
 
   virtual void Write(std::string_view text) = 0;
   virtual void WriteLine(std::string_view text = {}) = 0;  // the text and a line end
+
+  // Whether the sink drops what it is given: steps written only into it may
+  // be skipped, as long as what they give is worked out all the same.
+  virtual bool Discards() const { return false; }
 };
 
 // Lines kept in memory: for quiet sub-steps and for the tests.
@@ -38,6 +42,7 @@ class DiscardingSink final : public TextSink {
  public:
   void Write(std::string_view) override {}
   void WriteLine(std::string_view = {}) override {}
+  bool Discards() const override { return true; }
 };
 
 }  // namespace radix

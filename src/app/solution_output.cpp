@@ -43,6 +43,10 @@ bool Taken(const std::string& path) {
   }
 }
 
+// A long solution goes out in parts of about this size, each of whole lines,
+// so that its text is never held whole a second time.
+constexpr std::size_t kPrintedAtOnce = 64 * 1024;
+
 }  // namespace
 
 void WriteUtf8Lines(std::FILE* out, const std::vector<std::string>& lines) {
@@ -58,6 +62,10 @@ void WriteUtf8Lines(std::FILE* out, const std::vector<std::string>& lines) {
       start = end;
     }
     text += '\n';
+    if (text.size() >= kPrintedAtOnce) {
+      PrintUtf8(out, text);
+      text.clear();
+    }
   }
   PrintUtf8(out, text);
 }

@@ -33,7 +33,7 @@ Solution SolveExercise(const WordsRequest& request) {
   StringSink report;
   DiscardingSink scratch;  // the quiet sub-steps, which only the menus keep (in tempfile.tmp)
   const Outcome outcome = SolveRequest(exercise.parse(arguments, choices), report, scratch);
-  return {report.Lines(), outcome == Outcome::kMismatch};
+  return {report.TakeLines(), outcome == Outcome::kMismatch};
 }
 
 std::string ExercisesHelp() {

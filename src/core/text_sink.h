@@ -31,6 +31,8 @@ class StringSink final : public TextSink {
 
   // The ended lines, without line ends; a line begun and not ended is not among them.
   const std::vector<std::string>& Lines() const { return lines_; }
+  // The ended lines handed over; the sink has none left.
+  std::vector<std::string> TakeLines() { return std::move(lines_); }
 
  private:
   std::vector<std::string> lines_;

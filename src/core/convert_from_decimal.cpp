@@ -16,7 +16,7 @@ namespace {
 
 int DecimalDigitCount(const BigInt& n) { return static_cast<int>(n.str().size()); }
 
-char DigitOf(const BigInt& value) { return DigitChar(static_cast<int8_t>(value.convert_to<int>())); }
+char DigitOf(const BigInt& value) { return DigitChar(static_cast<int8_t>(value.ToInt())); }
 
 // How far right a ladder goes before it starts again at the left margin:
 // every ladder of a number below 2^63 stays on one staircase, and a longer
@@ -71,7 +71,7 @@ std::string WriteFractionRows(TextSink& steps, int base, Real fraction, int prec
   steps.WriteLine();
   for (int j = 1; fraction != 0 && j <= limit; ++j) {
     fraction *= base;
-    const char digit = DigitChar(static_cast<int8_t>(Trunc(fraction)));
+    const char digit = DigitChar(static_cast<int8_t>(Trunc(fraction).ToInt()));
     fraction = Frac(fraction);
     steps.WriteLine(RealToText(fraction, precision) + "|" + digit);
     digits += digit;
@@ -94,7 +94,7 @@ std::string NumeralWithoutSteps(int base, const Real& value, int precision) {
   if (limit > 0) numeral += '.';
   for (int j = 1; fraction != 0 && j <= limit; ++j) {
     fraction *= base;
-    numeral += DigitChar(static_cast<int8_t>(Trunc(fraction)));
+    numeral += DigitChar(static_cast<int8_t>(Trunc(fraction).ToInt()));
     fraction = Frac(fraction);
   }
   return NormalNumeral(numeral);

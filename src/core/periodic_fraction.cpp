@@ -10,7 +10,7 @@ namespace radix {
 
 namespace {
 
-char DigitOf(const BigInt& value) { return DigitChar(static_cast<int8_t>(value.convert_to<int>())); }
+char DigitOf(const BigInt& value) { return DigitChar(static_cast<int8_t>(value.ToInt())); }
 
 std::string IntegerDigits(int base, BigInt whole) {
   std::string reversed;
@@ -39,7 +39,7 @@ BigInt DropBaseFactors(int base, BigInt denominator_of_fraction, int& places) {
 struct FractionDigits {
   void Next() {
     BigInt digit;
-    divide_qr(BigInt(remainder * base), denominator_of_fraction, digit, remainder);
+    DivideWithRemainder(remainder * base, denominator_of_fraction, digit, remainder);
     digits += DigitOf(digit);
   }
   int Count() const { return static_cast<int>(digits.size()); }

@@ -14,8 +14,6 @@ namespace radix {
 
 namespace {
 
-int DecimalDigitCount(const BigInt& n) { return static_cast<int>(n.str().size()); }
-
 char DigitOf(const BigInt& value) { return DigitChar(static_cast<int8_t>(value.ToInt())); }
 
 // How far right a ladder goes before it starts again at the left margin:
@@ -28,14 +26,15 @@ constexpr int kWidestLadder = 1200;
 // kWidestLadder columns the last quotient begins a new staircase below. Gives
 // the remainders read upwards, the last quotient in front.
 std::string WriteLadder(TextSink& steps, int base, BigInt n) {
-  const int width = DecimalDigitCount(n);
+  std::string n_text = n.str();
+  const int width = static_cast<int>(n_text.size());
   std::string digits;
-  steps.Write(n.str());
+  steps.Write(n_text);
   for (int i = 0; n >= base; ++i) {
     if (i * width > kWidestLadder) {
       steps.WriteLine();
       steps.WriteLine();
-      steps.Write(n.str());
+      steps.Write(n_text);
       i = 0;
     }
     steps.Write("|");
@@ -45,13 +44,14 @@ std::string WriteLadder(TextSink& steps, int base, BigInt n) {
     WriteRepeated(steps, 2 * width + 1, '-');
     steps.WriteLine();
     WriteBlanks(steps, width / 2 + i * width);
-    const BigInt remainder = n % base;
+    BigInt remainder;
+    DivideWithRemainder(BigInt(n), base, n, remainder);
     steps.Write(remainder.str());
     WriteBlanks(steps, width / 2);
     steps.Write("|");
-    WriteBlanks(steps, width - DecimalDigitCount(n));
-    n /= base;
-    steps.Write(n.str());
+    WriteBlanks(steps, width - static_cast<int>(n_text.size()));
+    n_text = n.str();
+    steps.Write(n_text);
     digits += DigitOf(remainder);
   }
   steps.WriteLine();

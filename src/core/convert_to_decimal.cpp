@@ -26,16 +26,28 @@ int NormaliseFraction(std::string& numeral) {
   return fraction;
 }
 
+constexpr long long kFullGroup = 1LL << 44;
+
 // The value of the magnitude (no sign, no trailing fraction zeros) with
 // fraction places after its point.
+// The digits are read from the left in groups whose weight reaches 2^44 (less
+// than 2^48 even in base 16, so a group fits a machine word), and each group
+// joins the sum in one step.
 Real SumOfTerms(int base, const std::string& magnitude, int fraction) {
-  BigInt weight = 1;  // in units of base^-fraction
-  BigInt sum = 0;
-  for (std::size_t k = magnitude.size(); k-- > 0;) {
-    if (magnitude[k] == '.') continue;
-    sum += DigitValue(magnitude[k]) * weight;
-    weight *= base;
+  BigInt sum = 0;  // in units of base^-fraction
+  long long group = 0;
+  long long group_weight = 1;
+  for (const char ch : magnitude) {
+    if (ch == '.') continue;
+    group = group * base + DigitValue(ch);
+    group_weight *= base;
+    if (group_weight >= kFullGroup) {
+      sum = sum * group_weight + group;
+      group = 0;
+      group_weight = 1;
+    }
   }
+  sum = sum * group_weight + group;
   return Real(sum, IntegerPower(base, fraction));
 }
 

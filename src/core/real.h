@@ -21,7 +21,7 @@ class Real {
   Real();
   Real(long long value);      // NOLINT(google-explicit-constructor): whole numbers are fractions too
   Real(const BigInt& value);  // NOLINT(google-explicit-constructor)
-  Real(const BigInt& numerator, const BigInt& denominator);  // denominator not 0
+  Real(const BigInt& numerator, const BigInt& denominator);  // denominator above 0
   Real(const Real& other);
   Real(Real&& other) noexcept;
   Real& operator=(const Real& other);

@@ -43,14 +43,29 @@ bool Taken(const std::string& path) {
   }
 }
 
+// A long solution goes out in parts of about this size, each of whole lines,
+// so that its text is never held whole a second time.
+constexpr std::size_t kPrintedAtOnce = 64 * 1024;
+
 }  // namespace
 
 void WriteUtf8Lines(std::FILE* out, const std::vector<std::string>& lines) {
   const std::array<std::string, 256>& utf8 = Utf8OfWindowsBytes();
   std::string text;
   for (const std::string& line : lines) {
-    for (const char ch : line) text += utf8[static_cast<unsigned char>(ch)];
+    // ASCII is the same in both: it goes over a run at a time.
+    for (std::size_t start = 0; start < line.size();) {
+      std::size_t end = start;
+      while (end < line.size() && static_cast<unsigned char>(line[end]) < 0x80) ++end;
+      text.append(line, start, end - start);
+      if (end < line.size()) text += utf8[static_cast<unsigned char>(line[end++])];
+      start = end;
+    }
     text += '\n';
+    if (text.size() >= kPrintedAtOnce) {
+      PrintUtf8(out, text);
+      text.clear();
+    }
   }
   PrintUtf8(out, text);
 }

@@ -31,9 +31,9 @@ Solution SolveExercise(const WordsRequest& request) {
   CheckArgumentCount(*exercise.command, arguments.size());
   const Choices choices{.precision = request.precision, .direct = request.direct};
   StringSink report;
-  StringSink scratch;  // the quiet sub-steps, which the menus keep in tempfile.tmp
+  DiscardingSink scratch;  // the quiet sub-steps, which only the menus keep (in tempfile.tmp)
   const Outcome outcome = SolveRequest(exercise.parse(arguments, choices), report, scratch);
-  return {report.Lines(), outcome == Outcome::kMismatch};
+  return {report.TakeLines(), outcome == Outcome::kMismatch};
 }
 
 std::string ExercisesHelp() {

@@ -119,7 +119,7 @@ bool ResultIsRight(int base, const DoneInBase& done) {
 std::string BinaryOfDivisor(const Real& y, int precision) {
   const PeriodicFraction fraction = FindPeriod(2, y);
   if (fraction.kind != FractionKind::kTooLong) return fraction.numeral;
-  StringSink unstated;
+  DiscardingSink unstated;
   return ConvertFromDecimal(2, y, precision, unstated);
 }
 

@@ -14,9 +14,7 @@ namespace radix {
 
 namespace {
 
-int DecimalDigitCount(const BigInt& n) { return static_cast<int>(n.str().size()); }
-
-char DigitOf(const BigInt& value) { return DigitChar(static_cast<int8_t>(value.convert_to<int>())); }
+char DigitOf(const BigInt& value) { return DigitChar(static_cast<int8_t>(value.ToInt())); }
 
 // How far right a ladder goes before it starts again at the left margin:
 // every ladder of a number below 2^63 stays on one staircase, and a longer
@@ -28,14 +26,15 @@ constexpr int kWidestLadder = 1200;
 // kWidestLadder columns the last quotient begins a new staircase below. Gives
 // the remainders read upwards, the last quotient in front.
 std::string WriteLadder(TextSink& steps, int base, BigInt n) {
-  const int width = DecimalDigitCount(n);
+  std::string n_text = n.str();
+  const int width = static_cast<int>(n_text.size());
   std::string digits;
-  steps.Write(n.str());
+  steps.Write(n_text);
   for (int i = 0; n >= base; ++i) {
     if (i * width > kWidestLadder) {
       steps.WriteLine();
       steps.WriteLine();
-      steps.Write(n.str());
+      steps.Write(n_text);
       i = 0;
     }
     steps.Write("|");
@@ -45,13 +44,14 @@ std::string WriteLadder(TextSink& steps, int base, BigInt n) {
     WriteRepeated(steps, 2 * width + 1, '-');
     steps.WriteLine();
     WriteBlanks(steps, width / 2 + i * width);
-    const BigInt remainder = n % base;
+    BigInt remainder;
+    DivideWithRemainder(BigInt(n), base, n, remainder);
     steps.Write(remainder.str());
     WriteBlanks(steps, width / 2);
     steps.Write("|");
-    WriteBlanks(steps, width - DecimalDigitCount(n));
-    n /= base;
-    steps.Write(n.str());
+    WriteBlanks(steps, width - static_cast<int>(n_text.size()));
+    n_text = n.str();
+    steps.Write(n_text);
     digits += DigitOf(remainder);
   }
   steps.WriteLine();
@@ -71,12 +71,33 @@ std::string WriteFractionRows(TextSink& steps, int base, Real fraction, int prec
   steps.WriteLine();
   for (int j = 1; fraction != 0 && j <= limit; ++j) {
     fraction *= base;
-    const char digit = DigitChar(static_cast<int8_t>(Trunc(fraction)));
+    const char digit = DigitChar(static_cast<int8_t>(Trunc(fraction).ToInt()));
     fraction = Frac(fraction);
     steps.WriteLine(RealToText(fraction, precision) + "|" + digit);
     digits += digit;
   }
   return digits;
+}
+
+// The numeral that the worked conversion gives, found without its steps:
+// the remainders of the divisions by the base, then the digits carried out of
+// the fraction.
+std::string NumeralWithoutSteps(int base, const Real& value, int precision) {
+  std::string reversed;
+  BigInt n = abs(Trunc(value));
+  Real fraction = abs(value) - n;
+  for (; n >= base; n /= base) reversed += DigitOf(n % base);
+  reversed += DigitOf(n);
+  if (value < 0) reversed += '-';
+  std::string numeral(reversed.rbegin(), reversed.rend());
+  const int limit = precision == 0 || fraction == 0 ? 0 : FractionDigitLimit(base, precision);
+  if (limit > 0) numeral += '.';
+  for (int j = 1; fraction != 0 && j <= limit; ++j) {
+    fraction *= base;
+    numeral += DigitChar(static_cast<int8_t>(Trunc(fraction).ToInt()));
+    fraction = Frac(fraction);
+  }
+  return NormalNumeral(numeral);
 }
 
 }  // namespace
@@ -91,6 +112,7 @@ int FractionDigitLimit(int base, int precision) {
 }
 
 std::string ConvertFromDecimal(int base, const Real& value, int precision, TextSink& steps) {
+  if (steps.Discards()) return NumeralWithoutSteps(base, value, precision);
   const std::string stem = BaseNameForFile(static_cast<uint8_t>(base));
   steps.WriteLine();
   steps.WriteLine(FileText("переводим число ") + RealToText(value, precision) + FileText(" в ") + stem +

@@ -22,7 +22,8 @@ class TextSink;
 // ladder, an empty line, "целая часть <...>ичного числа равна: <digits>", an
 // empty line, "2) перевод дробной части", an empty line, the fraction rows
 // (each the exact fraction left, rounded at precision places, and the digit
-// carried out), an empty line and "<...>ичное число равно: <numeral>".
+// carried out), an empty line and "<...>ичное число равно: <numeral>". Into a
+// sink that discards what it is given, only the numeral is worked out.
 std::string ConvertFromDecimal(int base, const Real& value, int precision, TextSink& steps);
 
 // The report of the exercise: "дано число: <value>" and the steps above.

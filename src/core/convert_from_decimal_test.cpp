@@ -292,6 +292,34 @@ TEST(ConvertFromDecimal, RandomValuesToEveryBaseAndBack) {
 }
 
 // Trunc(P * ln 10 / ln(b - 0.5)) + 1 for every Precision and base.
+// Into a sink that drops its lines the conversions skip their steps: what
+// they give must be what the worked conversions give.
+TEST(ConvertFromDecimal, WithoutStepsTheResultIsTheSame) {
+  const struct {
+    int base;
+    const char* value;
+    int precision;
+  } cases[] = {
+      {2, "12.375", 3},
+      {16, "-255.9999", 4},
+      {3, "0.1", 8},
+      {7, "-0.00001", 5},
+      {10, "0", 3},
+      {5, "1.5", 0},
+      {12, "9223372036854775807.12345678", 8},
+  };
+  for (const auto& c : cases) {
+    const Real value = Decimal(c.value);
+    StringSink worked;
+    DiscardingSink dropped;
+    const std::string numeral = ConvertFromDecimal(c.base, value, c.precision, worked);
+    EXPECT_EQ(ConvertFromDecimal(c.base, value, c.precision, dropped), numeral) << c.value << " in base " << c.base;
+    EXPECT_EQ(ConvertToDecimal(c.base, numeral, c.precision, dropped),
+              ConvertToDecimal(c.base, numeral, c.precision, worked))
+        << numeral << " in base " << c.base;
+  }
+}
+
 TEST(ConvertFromDecimal, FractionDigitLimit) {
   const int limits[9][15] = {
       {1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1},        {6, 3, 2, 2, 2, 2, 2, 2, 2, 1, 1, 1, 1, 1, 1},

@@ -19,7 +19,8 @@ class TextSink;
 // счисления", an empty line, and the expansion line: a term for each digit
 // that is not 0 ("d * b ^ k", only "2 ^ k" in base 2), lowest power first,
 // "- (" and ")" around a negative numeral's terms, then " = " and the exact sum
-// with precision places, rounded halves away from zero.
+// with precision places, rounded halves away from zero. Into a sink that
+// discards what it is given, only the value is worked out.
 Real ConvertToDecimal(int base, std::string_view numeral, int precision, TextSink& steps);
 
 // The report of the exercise: "дано число: <typed_text>" and the steps above.

@@ -10,20 +10,20 @@ namespace radix {
 
 namespace {
 
+// A number's view split at its first point; without a point the whole view is the integer part.
 struct SplitNumber {
-  std::string integer;
-  std::string fraction;
+  std::string_view integer;
+  std::string_view fraction;
 };
 
-// Splits at the first point; without a point the whole string is the integer part.
-SplitNumber SplitAtPoint(const std::string& number) {
-  std::size_t point = number.find('.');
-  if (point == std::string::npos) return {number, ""};
+SplitNumber SplitAtPoint(std::string_view number) {
+  const std::size_t point = number.find('.');
+  if (point == std::string_view::npos) return {number, {}};
   return {number.substr(0, point), number.substr(point + 1)};
 }
 
 // The integer part without the leading characters that read as 0.
-std::string WithoutLeadingZeros(const std::string& integer) {
+std::string_view WithoutLeadingZeros(std::string_view integer) {
   std::size_t first = 0;
   while (first < integer.size() && DigitValue(integer[first]) == 0) ++first;
   return integer.substr(first);
@@ -31,107 +31,127 @@ std::string WithoutLeadingZeros(const std::string& integer) {
 
 std::strong_ordering CompareDigits(char a, char b) { return DigitValue(a) <=> DigitValue(b); }
 
-char FractionDigit(const std::string& fraction, std::size_t i) { return i < fraction.size() ? fraction[i] : '0'; }
+char FractionDigit(std::string_view fraction, std::size_t i) { return i < fraction.size() ? fraction[i] : '0'; }
 
-// Brings both operands to the same length with their first points in the same
-// place: zeros in front of the shorter integer part, a point and zeros after
-// the shorter fractional part.
-void AlignOperands(std::string& a, std::string& b) {
-  std::size_t integerLength = std::max(IntegerLength(a), IntegerLength(b));
-  a.insert(0, integerLength - IntegerLength(a), '0');
-  b.insert(0, integerLength - IntegerLength(b), '0');
-  bool withPoint = a.find('.') != std::string::npos || b.find('.') != std::string::npos;
-  std::size_t fractionLength = std::max(FractionLength(a), FractionLength(b));
-  for (std::string* number : {&a, &b}) {
-    if (withPoint && number->find('.') == std::string::npos) *number += '.';
-    number->append(fractionLength - FractionLength(*number), '0');
+// An operand as it stands in the column of a sum: zeros in front of a shorter
+// integer part, a point and zeros after a shorter fractional part, so that
+// both operands have their first points in the same place. Nothing is copied:
+// the column reads each place from the operand itself.
+class AlignedOperand {
+ public:
+  AlignedOperand(std::string_view number, std::size_t integer_length)
+      : number_(number),
+        own_integer_(IntegerLength(number)),
+        lead_(integer_length - own_integer_),
+        integer_length_(integer_length) {}
+
+  // The character at place p, counted from the left of the aligned column (a
+  // place past the integer part exists only where one operand has a point).
+  char At(std::size_t p) const {
+    if (p < integer_length_) return p < lead_ ? '0' : number_[p - lead_];
+    if (p == integer_length_) return '.';
+    const std::size_t i = own_integer_ + 1 + (p - integer_length_ - 1);
+    return i < number_.size() ? number_[i] : '0';
   }
+
+ private:
+  std::string_view number_;
+  std::size_t own_integer_;
+  std::size_t lead_;
+  std::size_t integer_length_;
+};
+
+// Adds the digit of carry % base at the end of a result being built from its
+// last character to its first; gives what is carried on.
+int PutDigit(std::string& reversed, int carry, uint8_t base) {
+  reversed += DigitChar(static_cast<int8_t>(carry % base));
+  return carry / base;
 }
 
 }  // namespace
 
-std::string MultiplyByDigit(uint8_t base, const std::string& digits, char digit) {
-  std::string result;
+std::string MultiplyByDigit(uint8_t base, std::string_view digits, char digit) {
+  std::string reversed;
+  reversed.reserve(digits.size() + 1);
   int carry = 0;
-  int value = DigitValue(digit);
-  for (std::size_t i = digits.size(); i-- > 0;) {
-    carry += value * DigitValue(digits[i]);
-    result.insert(result.begin(), DigitChar(static_cast<int8_t>(carry % base)));
-    carry /= base;
-  }
-  for (; carry > 0; carry /= base) {
-    result.insert(result.begin(), DigitChar(static_cast<int8_t>(carry % base)));
-  }
-  return result;
+  const int value = DigitValue(digit);
+  for (std::size_t i = digits.size(); i-- > 0;) carry = PutDigit(reversed, carry + value * DigitValue(digits[i]), base);
+  while (carry > 0) carry = PutDigit(reversed, carry, base);
+  return {reversed.rbegin(), reversed.rend()};
 }
 
-std::strong_ordering CompareMagnitudes(const std::string& a, const std::string& b) {
-  SplitNumber x = SplitAtPoint(a);
-  SplitNumber y = SplitAtPoint(b);
-  std::string xInteger = WithoutLeadingZeros(x.integer);
-  std::string yInteger = WithoutLeadingZeros(y.integer);
-  if (xInteger.size() != yInteger.size()) return xInteger.size() <=> yInteger.size();
-  for (std::size_t i = 0; i < xInteger.size(); ++i) {
-    if (std::strong_ordering order = CompareDigits(xInteger[i], yInteger[i]); order != 0) return order;
+std::strong_ordering CompareMagnitudes(std::string_view a, std::string_view b) {
+  const SplitNumber x = SplitAtPoint(a);
+  const SplitNumber y = SplitAtPoint(b);
+  const std::string_view x_integer = WithoutLeadingZeros(x.integer);
+  const std::string_view y_integer = WithoutLeadingZeros(y.integer);
+  if (x_integer.size() != y_integer.size()) return x_integer.size() <=> y_integer.size();
+  for (std::size_t i = 0; i < x_integer.size(); ++i) {
+    if (std::strong_ordering order = CompareDigits(x_integer[i], y_integer[i]); order != 0) return order;
   }
-  std::size_t fractionLength = std::max(x.fraction.size(), y.fraction.size());
-  for (std::size_t i = 0; i < fractionLength; ++i) {
+  const std::size_t fraction_length = std::max(x.fraction.size(), y.fraction.size());
+  for (std::size_t i = 0; i < fraction_length; ++i) {
     std::strong_ordering order = CompareDigits(FractionDigit(x.fraction, i), FractionDigit(y.fraction, i));
     if (order != 0) return order;
   }
   return std::strong_ordering::equal;
 }
 
-std::string AddDigitStrings(uint8_t base, const std::string& a, const std::string& b) {
-  std::string x = a;
-  std::string y = b;
-  bool xNegative = TakeSign(x);
-  bool yNegative = TakeSign(y);
-  int sx = xNegative ? -1 : 1;
-  int sy = yNegative ? -1 : 1;
+std::string AddDigitStrings(uint8_t base, std::string_view a, std::string_view b) {
+  std::string_view x = a;
+  std::string_view y = b;
+  const bool x_negative = !x.empty() && x[0] == '-';
+  const bool y_negative = !y.empty() && y[0] == '-';
+  if (x_negative) x.remove_prefix(1);
+  if (y_negative) y.remove_prefix(1);
+  int sx = x_negative ? -1 : 1;
+  int sy = y_negative ? -1 : 1;
   bool negative = false;
-  if (xNegative && yNegative) {
+  if (x_negative && y_negative) {
     sx = sy = 1;
     negative = true;
-  } else if (xNegative != yNegative) {
+  } else if (x_negative != y_negative) {
     // Always the larger magnitude minus the smaller; a counts as the larger
     // one when they are equal.
-    bool xLarger = CompareMagnitudes(x, y) >= 0;
-    if (xLarger == xNegative) {
+    const bool x_larger = CompareMagnitudes(x, y) >= 0;
+    if (x_larger == x_negative) {
       sx = -sx;
       sy = -sy;
       negative = true;
     }
   }
-  AlignOperands(x, y);
+  const std::size_t integer_length = std::max(IntegerLength(x), IntegerLength(y));
+  const bool with_point = x.find('.') != std::string_view::npos || y.find('.') != std::string_view::npos;
+  const std::size_t fraction_length = std::max(FractionLength(x), FractionLength(y));
+  const AlignedOperand ax(x, integer_length);
+  const AlignedOperand ay(y, integer_length);
+  const std::size_t width = integer_length + (with_point ? 1 + fraction_length : 0);
 
-  std::string result;
+  std::string reversed;
+  reversed.reserve(width + 2);
   int carry = 0;
-  for (std::size_t i = x.size(); i-- > 0;) {
-    if (x[i] == '.' && y[i] == '.') {
-      result.insert(result.begin(), '.');
+  for (std::size_t i = width; i-- > 0;) {
+    const char cx = ax.At(i);
+    const char cy = ay.At(i);
+    if (cx == '.' && cy == '.') {
+      reversed += '.';
       continue;
     }
-    carry += sx * DigitValue(x[i]) + sy * DigitValue(y[i]);
+    carry += sx * DigitValue(cx) + sy * DigitValue(cy);
     if (carry >= 0) {
-      result.insert(result.begin(), DigitChar(static_cast<int8_t>(carry % base)));
-      carry /= base;
+      carry = PutDigit(reversed, carry, base);
     } else {
-      result.insert(result.begin(), DigitChar(static_cast<int8_t>(carry + base)));
+      reversed += DigitChar(static_cast<int8_t>(carry + base));
       carry = -1;
     }
   }
   // No borrow is left past the leftmost column: the smaller magnitude was
   // taken from the larger one.
-  for (; carry > 0; carry /= base) {
-    result.insert(result.begin(), DigitChar(static_cast<int8_t>(carry % base)));
-  }
+  while (carry > 0) carry = PutDigit(reversed, carry, base);
 
-  std::size_t zeros = 0;
-  while (zeros < result.size() && result[zeros] == '0' && result.size() - zeros > 1) ++zeros;
-  result.erase(0, zeros);
-  if (negative) result.insert(result.begin(), '-');
-  return result;
+  while (reversed.size() > 1 && reversed.back() == '0') reversed.pop_back();
+  if (negative) reversed += '-';
+  return {reversed.rbegin(), reversed.rend()};
 }
 
 void ShiftCodeLeft(std::string& code) {

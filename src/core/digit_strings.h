@@ -18,19 +18,20 @@
 #include <compare>
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 namespace radix {
 
 // digits × digit in the base. digits holds digit characters only (no sign, no
 // point). The result is not trimmed: it is as long as digits, or longer by the
 // carry left at the end (03 × 1 is 03, 123 × 0 is 000, an empty digits gives "").
-std::string MultiplyByDigit(uint8_t base, const std::string& digits, char digit);
+std::string MultiplyByDigit(uint8_t base, std::string_view digits, char digit);
 
 // Compares the magnitudes of two unsigned digit strings by the values their
 // digits read as. Leading characters that read as 0 do not count and a missing
 // fractional digit counts as 0 (7 and 7.0 are equal, 05 is less than 6, " 5"
 // is less than 7).
-std::strong_ordering CompareMagnitudes(const std::string& a, const std::string& b);
+std::strong_ordering CompareMagnitudes(std::string_view a, std::string_view b);
 
 // a + b in the base, each a signed digit string (or, both of the same shape,
 // a code string); a "-" in front of one operand makes it a subtraction. The
@@ -43,7 +44,7 @@ std::strong_ordering CompareMagnitudes(const std::string& a, const std::string& 
 //   reads as the digit 0;
 // - on code strings the carry out of the sign digit shows as an extra leading
 //   "1" (0.1.00 + 1.1.01 is 10.0.01), and a sum beginning with "0" loses it.
-std::string AddDigitStrings(uint8_t base, const std::string& a, const std::string& b);
+std::string AddDigitStrings(uint8_t base, std::string_view a, std::string_view b);
 
 // Shifts a code string one place to the left in place: the old sign digit is
 // lost, a "0" comes in at the right and both points keep their positions

@@ -1,5 +1,8 @@
 #include "core/digits.h"
 
+#include <array>
+#include <string_view>
+
 #include "core/code_pages.h"
 
 namespace radix {
@@ -12,25 +15,30 @@ const char* const kBaseStems[] = {
     "десят", "одиннадцатер", "двенадцатер", "тринадцатер", "четырнадцатер", "пятнадцатер", "шестнадцатер",
 };
 
-const char* BaseStem(uint8_t base) { return base >= 2 && base <= 16 ? kBaseStems[base - 2] : ""; }
+constexpr int kStemCount = sizeof kBaseStems / sizeof kBaseStems[0];
+
+// The stems recoded once, the first time they are asked for: every
+// conversion and every answer names its base.
+using Stems = std::array<std::string, kStemCount>;
+
+Stems Recoded(std::string (*recode)(std::string_view)) {
+  Stems stems;
+  for (int i = 0; i < kStemCount; ++i) stems[i] = recode(kBaseStems[i]);
+  return stems;
+}
+
+std::string Stem(const Stems& stems, uint8_t base) { return base >= 2 && base <= 16 ? stems[base - 2] : ""; }
 
 }  // namespace
 
-char DigitChar(int8_t value) {
-  if (value >= 0 && value <= 9) return static_cast<char>('0' + value);
-  if (value >= 10 && value <= 16) return static_cast<char>(55 + value);
-  return '?';
+std::string BaseNameForScreen(uint8_t base) {
+  static const Stems kScreenStems = Recoded(ScreenText);
+  return Stem(kScreenStems, base);
 }
 
-uint8_t DigitValue(char ch) {
-  if (ch >= 'a' && ch <= 'z') ch = static_cast<char>(ch - 'a' + 'A');
-  if (ch >= '0' && ch <= '9') return static_cast<uint8_t>(ch - '0');
-  if (ch >= 'A' && ch <= 'F') return static_cast<uint8_t>(ch - 55);
-  return 0;
+std::string BaseNameForFile(uint8_t base) {
+  static const Stems kFileStems = Recoded(FileText);
+  return Stem(kFileStems, base);
 }
-
-std::string BaseNameForScreen(uint8_t base) { return ScreenText(BaseStem(base)); }
-
-std::string BaseNameForFile(uint8_t base) { return FileText(BaseStem(base)); }
 
 }  // namespace radix

@@ -1,6 +1,7 @@
 #include "core/long_division.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <vector>
 
 #include "core/answer_line.h"
@@ -97,14 +98,49 @@ std::string BringDown(const std::string& remainder, char digit) {
   return remainder == "0" ? std::string(1, digit) : remainder + digit;
 }
 
+// The first count digits of a digit string read as a whole number.
+uint64_t LeadingValue(uint8_t base, const std::string& digits, std::size_t count) {
+  uint64_t value = 0;
+  for (std::size_t i = 0; i < count; ++i) value = value * base + DigitValue(digits[i]);
+  return value;
+}
+
+// The quotient digit lies between two bounds that the leading digits of
+// partial and divisor (whole numbers without leading zeros) give: the
+// divisor's first digits d (at most kLeadingDigits) and as many more of
+// partial's as it is longer than them, p, with the same number of places
+// below both; then p / (d + 1) <= digit <= p / d, the two equal when d is the
+// whole divisor. Most places need one product at most.
+constexpr std::size_t kLeadingDigits = 10;
+
+struct DigitBounds {
+  int low;
+  int high;
+};
+
+DigitBounds QuotientDigitBounds(uint8_t base, const std::string& divisor, const std::string& partial) {
+  if (partial.size() < divisor.size()) return {0, 0};
+  const std::size_t count = std::min(divisor.size(), kLeadingDigits);
+  const std::size_t places_below = divisor.size() - count;
+  if (partial.size() - places_below > count + 1) return {0, base - 1};
+  const uint64_t d = LeadingValue(base, divisor, count);
+  const uint64_t p = LeadingValue(base, partial, partial.size() - places_below);
+  const int high = static_cast<int>(std::min<uint64_t>(base - 1, p / d));
+  if (places_below == 0) return {high, high};
+  return {static_cast<int>(std::min<uint64_t>(high, p / (d + 1))), high};
+}
+
 // The largest digit whose product with the divisor is not more than partial,
 // product then being that product; 0 when there is none.
 char LargestDigit(uint8_t base, const std::string& divisor, const std::string& partial, std::string& product) {
-  for (int digit = base - 1; digit >= 1; --digit) {
+  const DigitBounds bounds = QuotientDigitBounds(base, divisor, partial);
+  for (int digit = bounds.high; digit > bounds.low; --digit) {
     product = MultiplyByDigit(base, divisor, DigitChar(static_cast<int8_t>(digit)));
     if (CompareMagnitudes(partial, product) >= 0) return DigitChar(static_cast<int8_t>(digit));
   }
-  return '0';
+  if (bounds.low == 0) return '0';
+  product = MultiplyByDigit(base, divisor, DigitChar(static_cast<int8_t>(bounds.low)));
+  return DigitChar(static_cast<int8_t>(bounds.low));
 }
 
 // One place of the division: the quotient digit it gives and, for a digit

@@ -120,6 +120,25 @@ TEST(LongDivisionTest, QuotientsAndSigns) {
 // The line after the result: the exact quotient of the numerals as given, in
 // its periodic form; nothing when it ends in the base, however far the
 // corner went.
+// Divisors longer than the leading digits that bound each quotient digit, so
+// that the bound leaves two digits to try; the dividends are exact multiples.
+TEST(LongDivisionTest, LongDivisorsGiveTheExactQuotient) {
+  const struct {
+    int base;
+    const char* dividend;
+    const char* divisor;
+    const char* quotient;
+  } cases[] = {
+      {16, "121FA00AD777776679CD1BC454E22", "123456789ABCDEF0123", "FEDCBA9876"},
+      {10, "12193254321292485677625363", "9876543210123456789", "1234567"},
+      {10, "-12193254321292485677625363", "9876543210123456789", "-1234567"},
+  };
+  for (const auto& c : cases) {
+    StringSink steps;
+    EXPECT_EQ(DivideLong(c.base, c.dividend, c.divisor, 10, steps), c.quotient) << c.dividend << " / " << c.divisor;
+  }
+}
+
 TEST(LongDivisionTest, PeriodLine) {
   struct Case {
     int base;

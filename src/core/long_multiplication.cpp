@@ -1,9 +1,12 @@
 #include "core/long_multiplication.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <vector>
 
 #include "core/code_pages.h"
 #include "core/digit_strings.h"
+#include "core/digits.h"
 #include "core/numeral.h"
 #include "core/result_sign.h"
 
@@ -40,8 +43,45 @@ void WriteRule(TextSink& steps, int width) {
   steps.WriteLine();
 }
 
+// The running sum of the partial products, kept as digit values from the
+// lowest place up, so that adding a partial product touches only its places.
+class RunningSum {
+ public:
+  RunningSum(uint8_t base, std::size_t places) : base_(base), digits_(places + 1, 0) {}
+
+  // Adds the partial product shifted up by shift places.
+  void Add(const std::string& partial, std::size_t shift) {
+    int carry = 0;
+    std::size_t place = shift;
+    for (std::size_t i = partial.size(); i-- > 0; ++place) carry = Put(place, carry + DigitValue(partial[i]));
+    for (; carry > 0; ++place) carry = Put(place, carry);
+  }
+
+  // The sum without leading zeros, "0" for zero.
+  std::string Text() const {
+    std::size_t top = digits_.size();
+    while (top > 1 && digits_[top - 1] == 0) --top;
+    std::string text;
+    text.reserve(top);
+    for (std::size_t i = top; i-- > 0;) text += DigitChar(static_cast<int8_t>(digits_[i]));
+    return text;
+  }
+
+ private:
+  // Adds value to the digit at the place; gives what is carried on.
+  int Put(std::size_t place, int value) {
+    value += digits_[place];
+    digits_[place] = static_cast<uint8_t>(value % base_);
+    return value / base_;
+  }
+
+  uint8_t base_;
+  std::vector<uint8_t> digits_;
+};
+
 // The magnitudes as whole numbers: each partial product under its digit of b,
-// the running sum before each partial product and once more at the end.
+// the running sum before each partial product and once more at the end. Each
+// partial product is worked out once and added at the place of its digit.
 std::string WriteRows(uint8_t base, const std::string& a, const std::string& b, TextSink& steps) {
   const int wa = static_cast<int>(a.size());
   const int wb = static_cast<int>(b.size());
@@ -49,20 +89,19 @@ std::string WriteRows(uint8_t base, const std::string& a, const std::string& b, 
   WriteRightAligned(steps, a, width);
   WriteRightAligned(steps, b, width);
   WriteRule(steps, width);
-  std::string sum = "0";
-  std::string shifted = a;
+  RunningSum sum(base, width);
+  std::string partial;
+  if (wb > 0 && b[wb - 1] != '0') partial = MultiplyByDigit(base, a, b[wb - 1]);
   for (int i = wb - 1; i >= 0; --i) {
-    if (b[i] != '0') sum = AddDigitStrings(base, sum, MultiplyByDigit(base, shifted, b[i]));
-    if (i == 0 || b[i - 1] != '0') WriteRightAligned(steps, sum, width);
-    if (i > 0) {
-      if (b[i - 1] != '0') {
-        WriteRightAligned(steps, MultiplyByDigit(base, a, b[i - 1]), width - (wb - i));
-        WriteRule(steps, width);
-      }
-      shifted += '0';
+    if (b[i] != '0') sum.Add(partial, wb - 1 - i);
+    if (i == 0 || b[i - 1] != '0') WriteRightAligned(steps, sum.Text(), width);
+    if (i > 0 && b[i - 1] != '0') {
+      partial = MultiplyByDigit(base, a, b[i - 1]);
+      WriteRightAligned(steps, partial, width - (wb - i));
+      WriteRule(steps, width);
     }
   }
-  return sum;
+  return sum.Text();
 }
 
 std::string PlaceSignAndPoint(std::string product, int sign, int fraction_digits) {

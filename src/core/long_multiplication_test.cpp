@@ -14,6 +14,27 @@ namespace {
 using Lines = std::vector<std::string>;
 
 // Partial products stand under their digits; a digit 0 adds no row and no rule.
+// Factors of many digits with carries through every column: the product is
+// the one whole numbers give.
+TEST(LongMultiplicationTest, LongFactors) {
+  const struct {
+    int base;
+    std::string a;
+    std::string b;
+    std::string product;
+  } cases[] = {
+      {10, std::string(40, '9'), std::string(30, '8'),
+       "8888888888888888888888888888879999999999111111111111111111111111111112"},
+      {16, "F0E1D2C3B4A59687F0E1D2C3B4A59687", "123456789ABCDEF", "1121200DEAB6710A9B9C9D9E9FA0A19A8A7B7D90B4EA309"},
+      {16, "F0E1D2C3B4A59687F0E1D2C3B4A5968.7", "-12345678.9ABCDEF",
+       "-1121200DEAB6710A9B9C9D9E9FA0A19A8A7B7D9.0B4EA309"},
+  };
+  for (const auto& c : cases) {
+    StringSink steps;
+    EXPECT_EQ(MultiplyLong(c.base, c.a, c.b, steps), c.product) << c.a << " * " << c.b;
+  }
+}
+
 TEST(LongMultiplicationTest, SignCountRowsAndProduct) {
   struct Case {
     int base;

@@ -1,6 +1,7 @@
 #include "core/numeral.h"
 
 #include <algorithm>
+#include <array>
 
 #include "core/text_sink.h"
 
@@ -38,8 +39,14 @@ std::string NormalNumeral(std::string_view numeral) {
   return negative ? "-" + magnitude : magnitude;
 }
 
+// A run goes out in parts of a buffer on the stack: a ladder's blanks may be
+// more than a thousand.
 void WriteRepeated(TextSink& sink, int count, char ch) {
-  if (count > 0) sink.Write(std::string(count, ch));
+  std::array<char, 256> run;
+  const int part = std::min(count, static_cast<int>(run.size()));
+  if (part <= 0) return;
+  std::fill_n(run.data(), part, ch);
+  for (; count > 0; count -= part) sink.Write(std::string_view(run.data(), std::min(count, part)));
 }
 
 void WriteBlanks(TextSink& sink, int count) { WriteRepeated(sink, count, ' '); }

@@ -1,7 +1,6 @@
 #include "core/periodic_fraction.h"
 
 #include <cstdint>
-#include <map>
 
 #include "core/code_pages.h"
 #include "core/digits.h"
@@ -11,51 +10,71 @@ namespace radix {
 
 namespace {
 
-char DigitOf(const BigInt& value) { return DigitChar(static_cast<int8_t>(value.convert_to<int>())); }
+char DigitOf(const BigInt& value) { return DigitChar(static_cast<int8_t>(value.ToInt())); }
 
 std::string IntegerDigits(int base, BigInt whole) {
-  std::string digits;
+  std::string reversed;
   do {
-    digits.insert(digits.begin(), DigitOf(whole % base));
+    reversed += DigitOf(whole % base);
     whole /= base;
   } while (whole != 0);
-  return digits;
+  return {reversed.rbegin(), reversed.rend()};
 }
 
-// A fraction ends in the base when every prime factor of its denominator
-// divides the base.
-bool EndsInBase(int base, BigInt denominator_of_fraction) {
+// How many digits of a fraction in lowest terms with this denominator stand
+// before its period (all of them when it ends in the base): each division of
+// the denominator by its greatest common divisor with the base is one more.
+// Gives what is left of the denominator, 1 when the fraction ends.
+BigInt DropBaseFactors(int base, BigInt denominator_of_fraction, int& places) {
+  places = 0;
   for (BigInt common = gcd(denominator_of_fraction, BigInt(base)); common != 1;
-       common = gcd(denominator_of_fraction, common)) {
+       common = gcd(denominator_of_fraction, BigInt(base))) {
     denominator_of_fraction /= common;
+    ++places;
   }
-  return denominator_of_fraction == 1;
+  return denominator_of_fraction;
 }
+
+// The long division of a fraction, one digit at a time.
+struct FractionDigits {
+  void Next() {
+    BigInt digit;
+    DivideWithRemainder(remainder * base, denominator_of_fraction, digit, remainder);
+    digits += DigitOf(digit);
+  }
+  int Count() const { return static_cast<int>(digits.size()); }
+
+  int base;
+  BigInt denominator_of_fraction;
+  BigInt remainder;
+  std::string digits;
+};
 
 }  // namespace
 
-// Long division of the fraction's numerator by its denominator: the digits
-// repeat from the first remainder that comes back.
+// Long division of the fraction's numerator by its denominator. The digits
+// before the period are as many as DropBaseFactors counts; from there the
+// remainders repeat, so the period ends where its first remainder comes back.
 PeriodicFraction FindPeriod(int base, const Real& value) {
   const Real magnitude = abs(value);
   const BigInt whole = Trunc(magnitude);
-  const BigInt denominator_of_fraction = denominator(magnitude);
-  const bool ends = EndsInBase(base, denominator_of_fraction);
-  BigInt remainder = numerator(magnitude) - whole * denominator_of_fraction;
-  std::map<BigInt, int> place_of_remainder;
-  std::string digits;
-  while (remainder != 0 && !place_of_remainder.contains(remainder)) {
-    if (!ends && static_cast<int>(digits.size()) == kMostPeriodicDigits) return {FractionKind::kTooLong, ""};
-    if (!ends) place_of_remainder[remainder] = static_cast<int>(digits.size());
-    remainder *= base;
-    digits += DigitOf(remainder / denominator_of_fraction);
-    remainder %= denominator_of_fraction;
-  }
+  FractionDigits division{base, denominator(magnitude), numerator(magnitude) - whole * denominator(magnitude), ""};
+  int before_period = 0;
+  const bool ends = DropBaseFactors(base, division.denominator_of_fraction, before_period) == 1;
   std::string numeral = value < 0 ? "-" : "";
   numeral += IntegerDigits(base, whole);
-  if (ends) return {FractionKind::kEnds, digits.empty() ? numeral : numeral + "." + digits};
-  const int period_start = place_of_remainder[remainder];
-  numeral += "." + digits.substr(0, period_start) + "(" + digits.substr(period_start) + ")";
+  while (division.Count() < before_period && division.remainder != 0) {
+    if (!ends && division.Count() == kMostPeriodicDigits) return {FractionKind::kTooLong, ""};
+    division.Next();
+  }
+  if (ends) return {FractionKind::kEnds, division.digits.empty() ? numeral : numeral + "." + division.digits};
+  const BigInt period_start = division.remainder;
+  do {
+    if (division.Count() == kMostPeriodicDigits) return {FractionKind::kTooLong, ""};
+    division.Next();
+  } while (division.remainder != period_start);
+  const std::string& digits = division.digits;
+  numeral += "." + digits.substr(0, before_period) + "(" + digits.substr(before_period) + ")";
   return {FractionKind::kPeriodic, numeral};
 }
 

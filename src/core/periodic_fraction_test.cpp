@@ -27,6 +27,9 @@ TEST(PeriodicFraction, FindsThePeriodOfExactValues) {
       {2, Ratio(99, 8), FractionKind::kEnds, "1100.011"},
       {10, Real(-7), FractionKind::kEnds, "-7"},
       {6, Ratio(-1, 36), FractionKind::kEnds, "-0.01"},
+      {6, Ratio(5, 72), FractionKind::kEnds, "0.023"},
+      {12, Ratio(1, 56), FractionKind::kPeriodic, "0.02(6A3518)"},  // 12^2 is a multiple of 8
+      {10, Ratio(1, 48), FractionKind::kPeriodic, "0.0208(3)"},
       {2, Real(1) / IntegerPower(2, 70), FractionKind::kEnds, "0." + std::string(69, '0') + "1"},
       {10, Ratio(1, 109), FractionKind::kTooLong, ""},  // a period of 108 digits
       {10, Ratio(1, 61), FractionKind::kPeriodic, "0.(016393442622950819672131147540983606557377049180327868852459)"},

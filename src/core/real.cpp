@@ -2,11 +2,16 @@
 
 #include <algorithm>
 #include <limits>
+#include <ostream>
 #include <string>
+
+#include "core/exact_numbers.h"
 
 namespace radix {
 
 namespace {
+
+using N = ExactNumbers;
 
 constexpr int kMostExponent = 63;
 
@@ -52,6 +57,58 @@ bool ReadDecimalWord(std::string_view word, DecimalWord& parts) {
 
 }  // namespace
 
+Real::Real() {
+  N::Fits<Ratio, Real>();
+  new (storage_) Ratio();
+}
+Real::Real(long long value) { new (storage_) Ratio(value); }
+Real::Real(const BigInt& value) { new (storage_) Ratio(N::Of(value)); }
+Real::Real(const BigInt& numerator, const BigInt& denominator) {
+  new (storage_) Ratio(N::Of(numerator), N::Of(denominator));
+}
+Real::Real(const Real& other) { new (storage_) Ratio(N::Of(other)); }
+Real::Real(Real&& other) noexcept { new (storage_) Ratio(std::move(N::Of(other))); }
+Real& Real::operator=(const Real& other) {
+  N::Of(*this) = N::Of(other);
+  return *this;
+}
+Real& Real::operator=(Real&& other) noexcept {
+  N::Of(*this) = std::move(N::Of(other));
+  return *this;
+}
+Real::~Real() { N::Of(*this).~Ratio(); }
+
+Real& Real::operator+=(const Real& other) {
+  N::Of(*this) += N::Of(other);
+  return *this;
+}
+Real& Real::operator-=(const Real& other) {
+  N::Of(*this) -= N::Of(other);
+  return *this;
+}
+Real& Real::operator*=(const Real& other) {
+  N::Of(*this) *= N::Of(other);
+  return *this;
+}
+Real& Real::operator/=(const Real& other) {
+  N::Of(*this) /= N::Of(other);
+  return *this;
+}
+
+Real operator-(const Real& x) { return N::Made(Ratio(-N::Of(x))); }
+Real operator+(const Real& a, const Real& b) { return N::Made(Ratio(N::Of(a) + N::Of(b))); }
+Real operator-(const Real& a, const Real& b) { return N::Made(Ratio(N::Of(a) - N::Of(b))); }
+Real operator*(const Real& a, const Real& b) { return N::Made(Ratio(N::Of(a) * N::Of(b))); }
+Real operator/(const Real& a, const Real& b) { return N::Made(Ratio(N::Of(a) / N::Of(b))); }
+bool operator==(const Real& a, const Real& b) { return N::Of(a) == N::Of(b); }
+std::strong_ordering operator<=>(const Real& a, const Real& b) { return N::Of(a).compare(N::Of(b)) <=> 0; }
+
+BigInt numerator(const Real& x) { return N::Made(Whole(numerator(N::Of(x)))); }
+BigInt denominator(const Real& x) { return N::Made(Whole(denominator(N::Of(x)))); }
+Real abs(const Real& x) { return N::Made(Ratio(abs(N::Of(x)))); }
+
+std::ostream& operator<<(std::ostream& out, const Real& x) { return out << N::Of(x); }
+
 Real Int(const Real& x) { return Real(Trunc(x)); }
 Real Frac(const Real& x) { return x - Int(x); }
 BigInt Trunc(const Real& x) { return numerator(x) / denominator(x); }
@@ -79,11 +136,16 @@ int WorkingPrecision(int precision, std::initializer_list<Real> decimals) {
   return precision;
 }
 
-BigInt IntegerPower(int base, int exponent) { return boost::multiprecision::pow(BigInt(base), exponent); }
+BigInt IntegerPower(int base, int exponent) { return N::Made(Whole(pow(Whole(base), exponent))); }
 
 std::string RealToText(const Real& x, int digits) {
   const int places = std::max(digits, 0);
-  const std::string magnitude = Round(abs(x) * IntegerPower(10, places)).str();
+  // Whole numbers only: the rounded magnitude of x * 10^places.
+  BigInt remainder;
+  BigInt units;
+  DivideWithRemainder(abs(numerator(x)) * IntegerPower(10, places), denominator(x), units, remainder);
+  if (2 * remainder >= denominator(x)) ++units;
+  const std::string magnitude = units.str();
   std::string text = magnitude.size() <= static_cast<size_t>(places)
                          ? std::string(places + 1 - magnitude.size(), '0') + magnitude
                          : magnitude;

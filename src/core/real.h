@@ -3,16 +3,54 @@
 // four operations on them are held without any rounding.
 #pragma once
 
+#include <compare>
 #include <initializer_list>
+#include <iosfwd>
 #include <string>
 #include <string_view>
 
-#include <boost/multiprecision/cpp_int.hpp>
+#include "core/big_int.h"
 
 namespace radix {
 
-using BigInt = boost::multiprecision::cpp_int;
-using Real = boost::multiprecision::cpp_rational;
+// An exact fraction in lowest terms, its denominator positive. Like BigInt
+// it keeps its number in storage of a fixed size inside the object, so that
+// this header needs nothing of the library that does the arithmetic.
+class Real {
+ public:
+  Real();
+  Real(long long value);      // NOLINT(google-explicit-constructor): whole numbers are fractions too
+  Real(const BigInt& value);  // NOLINT(google-explicit-constructor)
+  Real(const BigInt& numerator, const BigInt& denominator);  // denominator above 0
+  Real(const Real& other);
+  Real(Real&& other) noexcept;
+  Real& operator=(const Real& other);
+  Real& operator=(Real&& other) noexcept;
+  ~Real();
+
+  Real& operator+=(const Real& other);
+  Real& operator-=(const Real& other);
+  Real& operator*=(const Real& other);
+  Real& operator/=(const Real& other);
+
+  friend Real operator-(const Real& x);
+  friend Real operator+(const Real& a, const Real& b);
+  friend Real operator-(const Real& a, const Real& b);
+  friend Real operator*(const Real& a, const Real& b);
+  friend Real operator/(const Real& a, const Real& b);
+  friend bool operator==(const Real& a, const Real& b);
+  friend std::strong_ordering operator<=>(const Real& a, const Real& b);
+
+  friend BigInt numerator(const Real& x);
+  friend BigInt denominator(const Real& x);
+  friend Real abs(const Real& x);
+
+  friend std::ostream& operator<<(std::ostream& out, const Real& x);
+
+ private:
+  friend struct ExactNumbers;
+  alignas(16) unsigned char storage_[64];
+};
 
 Real Int(const Real& x);                      // the fraction dropped towards zero
 Real Frac(const Real& x);                     // x - Int(x), with the sign of x

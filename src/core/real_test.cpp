@@ -64,6 +64,37 @@ TEST(RealOperationsTest, DropAndRoundFractions) {
   EXPECT_EQ(IntegerPower(16, 0), 1);
 }
 
+// The exact numbers keep the rules of whole numbers and fractions: division
+// of whole numbers towards zero, a remainder with the dividend's sign,
+// fractions in lowest terms with a positive denominator.
+TEST(ExactNumbersTest, ArithmeticOfWholeNumbersAndFractions) {
+  const BigInt big("-123456789012345678901234567890");
+  EXPECT_EQ(big.str(), "-123456789012345678901234567890");
+  EXPECT_EQ(BigInt(-7) / 2, -3);
+  EXPECT_EQ(BigInt(-7) % 2, -1);
+  EXPECT_EQ(BigInt(1) << 70, IntegerPower(2, 70));
+  EXPECT_EQ(abs(big) + big, 0);
+  EXPECT_EQ(gcd(BigInt(84), BigInt(-36)), 12);
+  BigInt quotient;
+  BigInt remainder;
+  DivideWithRemainder(BigInt(100), 7, quotient, remainder);
+  EXPECT_EQ(quotient.ToInt() * 10 + remainder.ToInt(), 142);
+  EXPECT_LT(big, -IntegerPower(10, 28));
+  EXPECT_GT(BigInt(3), 2);
+
+  const Real half(-2, 4);
+  EXPECT_EQ(numerator(half), -1);
+  EXPECT_EQ(denominator(half), 2);
+  EXPECT_EQ(half * 4 + 2, 0);
+  EXPECT_EQ(Real(1, 3) + Real(1, 6), Real(1, 2));
+  EXPECT_LT(Real(1, 3), Real(334, 1000));
+  EXPECT_GT(abs(half), 0);
+  Real x = 5;
+  x /= 2;
+  x -= Real(1, 2);
+  EXPECT_EQ(x, 2);
+}
+
 TEST(ParseDecimalTest, AcceptsTheTypedFormExactly) {
   struct Case {
     const char* word;

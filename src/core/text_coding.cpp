@@ -79,7 +79,7 @@ std::optional<DecodedCode> DecodeCode(CodeTable table, int base, std::string_vie
   const Real value = ConvertToDecimal(base, code, precision, scratch);
   const BigInt rounded = Round(value);
   if (rounded == 0) return std::nullopt;
-  const int low = static_cast<int>(rounded % 256);
+  const int low = (rounded % 256).ToInt();
   const unsigned char byte = static_cast<unsigned char>(low < 0 ? low + 256 : low);
   if (table == CodeTable::kDos) return DecodedCode{std::string(code), DosCharToUnicode(byte)};
   const char32_t ch = WindowsCharToUnicode(byte);

@@ -2,9 +2,10 @@
 
 namespace radix {
 
+// The line is copied out at its length; the pending one keeps its room for the next.
 void StringSink::WriteLine(std::string_view text) {
   pending_ += text;
-  lines_.push_back(std::move(pending_));
+  lines_.emplace_back(pending_);
   pending_.clear();
 }
 

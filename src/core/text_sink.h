@@ -1,8 +1,8 @@
 // Where worked steps go. Every algorithm of the core writes its steps, line by
 // line, to a TextSink it is given and returns its result; the caller decides
-// where the lines end up: a report file, tempfile.tmp, standard output, or a
-// StringSink in memory. The text is file text (CP1251, one byte a character);
-// a sink adds its own line ends.
+// where the lines end up: a report file, tempfile.tmp, standard output, a
+// StringSink in memory, or nowhere (a DiscardingSink). The text is file text
+// (CP1251, one byte a character); a sink adds its own line ends.
 #pragma once
 
 #include <string>
@@ -17,6 +17,10 @@ class TextSink {
 
   virtual void Write(std::string_view text) = 0;
   virtual void WriteLine(std::string_view text = {}) = 0;  // the text and a line end
+
+  // Whether the sink drops what it is given: steps written only into it may
+  // be skipped, as long as what they give is worked out all the same.
+  virtual bool Discards() const { return false; }
 };
 
 // Lines kept in memory: for quiet sub-steps and for the tests.
@@ -27,10 +31,20 @@ class StringSink final : public TextSink {
 
   // The ended lines, without line ends; a line begun and not ended is not among them.
   const std::vector<std::string>& Lines() const { return lines_; }
+  // The ended lines handed over; the sink has none left.
+  std::vector<std::string> TakeLines() { return std::move(lines_); }
 
  private:
   std::vector<std::string> lines_;
   std::string pending_;
+};
+
+// Drops every line it is given: for quiet sub-steps that nobody reads.
+class DiscardingSink final : public TextSink {
+ public:
+  void Write(std::string_view) override {}
+  void WriteLine(std::string_view = {}) override {}
+  bool Discards() const override { return true; }
 };
 
 }  // namespace radix

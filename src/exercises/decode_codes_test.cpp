@@ -99,7 +99,7 @@ TEST(DrawDecodingTest, DrawsTheCodesOfAPhraseOfTheList) {
         arguments.insert(arguments.end(), words.begin(), words.end());
         std::string text;
         for (const std::string& code : ParseDecoding(arguments, {}).codes) {
-          const auto byte = static_cast<unsigned char>(static_cast<int>(numerator(NumeralValue(base, code))));
+          const auto byte = static_cast<unsigned char>(numerator(NumeralValue(base, code)).ToInt());
           text += EncodeUtf8(table == CodeTable::kDos ? DosCharToUnicode(byte) : WindowsCharToUnicode(byte));
         }
         EXPECT_TRUE(listed.contains(text)) << text;

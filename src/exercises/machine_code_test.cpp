@@ -115,7 +115,7 @@ TEST(DrawMachineCodeTest, DrawsWholeNumbersThatFitEightBits) {
       ASSERT_EQ(words.size(), 1u);
       const Real value = ParseMachineCode(DrawnWords{"direct", words[0]}, {}).value;
       ASSERT_EQ(denominator(value), 1) << words[0];
-      const int whole = static_cast<int>(numerator(value));
+      const int whole = numerator(value).ToInt();
       EXPECT_TRUE(whole >= lowest && whole <= 127 && whole != 0) << whole;
       negative += whole < 0;
       values.insert(whole);

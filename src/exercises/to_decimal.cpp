@@ -37,12 +37,12 @@ struct BaseFraction {
 // decimal ends within the precision.
 std::vector<BaseFraction> FractionsEndingInDecimal(int base, int precision) {
   std::vector<BaseFraction> fractions;
-  const long long decimal_unit = static_cast<long long>(IntegerPower(10, precision));
+  const BigInt decimal_unit = IntegerPower(10, precision);
   long long unit = 1;
   for (int digits = 1; digits <= (base <= 4 ? 4 : 2); ++digits) {
     unit *= base;
     for (long long units = 1; units < unit; ++units) {
-      if (units % base != 0 && units * decimal_unit % unit == 0) fractions.push_back({digits, units});
+      if (units % base != 0 && BigInt(units) * decimal_unit % BigInt(unit) == 0) fractions.push_back({digits, units});
     }
   }
   return fractions;

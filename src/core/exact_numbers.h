@@ -1,0 +1,43 @@
+// What BigInt and Real hold: the numbers of Boost.Multiprecision, in the
+// storage inside each object. Only core/big_int.cpp and core/real.cpp include
+// this header; everything else sees the two types through their own headers.
+#pragma once
+
+#include <new>
+#include <utility>
+
+#include <boost/multiprecision/cpp_int.hpp>
+
+#include "core/big_int.h"
+#include "core/real.h"
+
+namespace radix {
+
+using Whole = boost::multiprecision::cpp_int;
+using Ratio = boost::multiprecision::cpp_rational;
+
+struct ExactNumbers {
+  static Whole& Of(BigInt& x) { return *std::launder(reinterpret_cast<Whole*>(x.storage_)); }
+  static const Whole& Of(const BigInt& x) { return *std::launder(reinterpret_cast<const Whole*>(x.storage_)); }
+  static Ratio& Of(Real& x) { return *std::launder(reinterpret_cast<Ratio*>(x.storage_)); }
+  static const Ratio& Of(const Real& x) { return *std::launder(reinterpret_cast<const Ratio*>(x.storage_)); }
+
+  static BigInt Made(Whole value) {
+    BigInt x;
+    Of(x) = std::move(value);
+    return x;
+  }
+  static Real Made(Ratio value) {
+    Real x;
+    Of(x) = std::move(value);
+    return x;
+  }
+
+  template <typename Number, typename Storage>
+  static void Fits() {
+    static_assert(sizeof(Number) <= sizeof(Storage::storage_) && alignof(Number) <= alignof(Storage),
+                  "the storage inside the object is too small for the number");
+  }
+};
+
+}  // namespace radix

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # radix.exe in a real 80 x 25 terminal (tmux) under Wine: the Windows console
-# draws the screens, takes the arrows, Enter, typed text and Ctrl+C as keys,
+# draws the screens, takes the arrows, Enter, typed text, the paging keys and
+# Ctrl+C as keys, shows a report in the viewer,
 # ends with Esc, and leaves its last screen with the prompt below it.
 source "$(dirname "$0")/common.sh"
 cd "$WORK"
@@ -24,6 +25,20 @@ send_keys 2 123
 wait_for "Операция выполнена успешно, результат - файл output1.txt"
 expect_contains "the report" "двоичное число равно: 1111011" "$(iconv -f cp1251 output1.txt 2>/dev/null)"
 expect_text_reports "the report" output1.txt
+wait_for "Ответ: 123 в десятичной системе = 1111011 в двоичной системе"
+# The blank shows the report over the whole screen; PgDn and F3 as the
+# Windows console gives them; Esc brings the closing screen back.
+send_keys @Space
+wait_row 1 "output1.txt  строки 1-23 из 30"
+expect_eq "the report's first line on row 2" "дано число: 123.000" "$(screen_row 2)"
+send_keys @PageDown
+wait_row 1 "output1.txt  строки 8-30 из 30"
+send_keys @Escape
+wait_for "Пробел - посмотреть решение"
+send_keys @F3
+wait_row 1 "output1.txt  строки 1-23 из 30"
+send_keys @Enter
+wait_for "Пробел - посмотреть решение"
 
 # Esc after the exercise ends the program; its last screen, the menu, stays.
 send_keys @Escape

@@ -100,8 +100,23 @@ Real operator+(const Real& a, const Real& b) { return N::Made(Ratio(N::Of(a) + N
 Real operator-(const Real& a, const Real& b) { return N::Made(Ratio(N::Of(a) - N::Of(b))); }
 Real operator*(const Real& a, const Real& b) { return N::Made(Ratio(N::Of(a) * N::Of(b))); }
 Real operator/(const Real& a, const Real& b) { return N::Made(Ratio(N::Of(a) / N::Of(b))); }
-bool operator==(const Real& a, const Real& b) { return N::Of(a) == N::Of(b); }
-std::strong_ordering operator<=>(const Real& a, const Real& b) { return N::Of(a).compare(N::Of(b)) <=> 0; }
+// Fractions in lowest terms are equal when their numerators and denominators are.
+bool operator==(const Real& a, const Real& b) {
+  const auto& x = N::Of(a).backend().data();
+  const auto& y = N::Of(b).backend().data();
+  return x.numerator() == y.numerator() && x.denominator() == y.denominator();
+}
+// By the signs, then by the numerators over a common denominator (the product
+// of the two, unless they are the same).
+std::strong_ordering operator<=>(const Real& a, const Real& b) {
+  const auto& x = N::Of(a).backend().data();
+  const auto& y = N::Of(b).backend().data();
+  const int x_sign = x.numerator().sign();
+  const int y_sign = y.numerator().sign();
+  if (x_sign != y_sign || x_sign == 0) return x_sign <=> y_sign;
+  if (x.denominator() == y.denominator()) return x.numerator().compare(y.numerator()) <=> 0;
+  return Whole(x.numerator() * y.denominator()).compare(Whole(y.numerator() * x.denominator())) <=> 0;
+}
 
 BigInt numerator(const Real& x) { return N::Made(Whole(numerator(N::Of(x)))); }
 BigInt denominator(const Real& x) { return N::Made(Whole(denominator(N::Of(x)))); }

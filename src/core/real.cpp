@@ -151,21 +151,31 @@ int WorkingPrecision(int precision, std::initializer_list<Real> decimals) {
   return precision;
 }
 
-BigInt IntegerPower(int base, int exponent) { return N::Made(Whole(pow(Whole(base), exponent))); }
+// A power that fits in a machine word is multiplied out in one.
+BigInt IntegerPower(int base, int exponent) {
+  long long power = 1;
+  for (int k = 0; k < exponent; ++k) {
+    if (power > std::numeric_limits<long long>::max() / base) return N::Made(Whole(pow(Whole(base), exponent)));
+    power *= base;
+  }
+  return power;
+}
 
-std::string RealToText(const Real& x, int digits) {
+std::string RealToText(const Real& x, int digits) { return FractionToText(numerator(x), denominator(x), digits); }
+
+std::string FractionToText(const BigInt& numerator, const BigInt& denominator, int digits) {
   const int places = std::max(digits, 0);
-  // Whole numbers only: the rounded magnitude of x * 10^places.
+  // Whole numbers only: the rounded magnitude of the fraction times 10^places.
   BigInt remainder;
   BigInt units;
-  DivideWithRemainder(abs(numerator(x)) * IntegerPower(10, places), denominator(x), units, remainder);
-  if (2 * remainder >= denominator(x)) ++units;
+  DivideWithRemainder(abs(numerator) * IntegerPower(10, places), denominator, units, remainder);
+  if (2 * remainder >= denominator) ++units;
   const std::string magnitude = units.str();
   std::string text = magnitude.size() <= static_cast<size_t>(places)
                          ? std::string(places + 1 - magnitude.size(), '0') + magnitude
                          : magnitude;
   if (places > 0) text.insert(text.size() - places, ".");
-  return x < 0 ? "-" + text : text;
+  return numerator < 0 ? "-" + text : text;
 }
 
 bool ParseDecimal(std::string_view word, Real& value) {

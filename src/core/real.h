@@ -71,6 +71,9 @@ int WorkingPrecision(int precision, std::initializer_list<Real> decimals);
 // integer part written, "-" in front of a negative value even when every
 // written digit is 0 (-0.0004 with 3 places is -0.000); zero never has it.
 std::string RealToText(const Real& x, int digits);
+// The same text of the fraction numerator / denominator, in any terms (the
+// denominator above 0): rows that only write a value need no lowest terms.
+std::string FractionToText(const BigInt& numerator, const BigInt& denominator, int digits);
 
 // A decimal number in the typed form: an optional sign, digits, an optional
 // point ("." or ",") with digits, an optional exponent E or e with a whole

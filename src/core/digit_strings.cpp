@@ -1,9 +1,11 @@
 #include "core/digit_strings.h"
 
 #include <algorithm>
+#include <array>
 #include <cstddef>
 
 #include "core/digits.h"
+#include "core/input_limits.h"
 #include "core/numeral.h"
 
 namespace radix {
@@ -61,11 +63,36 @@ class AlignedOperand {
   std::size_t integer_length_;
 };
 
-// Adds the digit of carry % base at the end of a result being built from its
-// last character to its first; gives what is carried on.
-int PutDigit(std::string& reversed, int carry, uint8_t base) {
-  reversed += DigitChar(static_cast<int8_t>(carry % base));
-  return carry / base;
+// Adds the digit of a column's sum (below 2 * base) at the end of a result
+// being built from its last character to its first; gives what is carried on.
+int PutDigit(std::string& reversed, int sum, uint8_t base) {
+  const int carry = sum >= base ? 1 : 0;
+  reversed += DigitChar(static_cast<int8_t>(sum - carry * base));
+  return carry;
+}
+
+// The digit and the carry of a column of a product by one digit.
+struct ColumnDigits {
+  uint8_t digit;
+  uint8_t carry;
+};
+
+// For each base, the digit and the carry of every value a column of a product
+// by one digit can have (the carry plus a product of two digits: below
+// base^2, so below 256): a division per column would cost more than the rest
+// of the column.
+using ColumnTable = std::array<ColumnDigits, 256>;
+const ColumnTable& ColumnsOfBase(uint8_t base) {
+  static const std::array<ColumnTable, kHighestBase + 1> kColumns = [] {
+    std::array<ColumnTable, kHighestBase + 1> columns{};
+    for (int b = 2; b <= kHighestBase; ++b) {
+      for (int value = 0; value < 256; ++value) {
+        columns[b][value] = {static_cast<uint8_t>(value % b), static_cast<uint8_t>(value / b)};
+      }
+    }
+    return columns;
+  }();
+  return kColumns[base];
 }
 
 }  // namespace
@@ -73,10 +100,15 @@ int PutDigit(std::string& reversed, int carry, uint8_t base) {
 std::string MultiplyByDigit(uint8_t base, std::string_view digits, char digit) {
   std::string reversed;
   reversed.reserve(digits.size() + 1);
+  const ColumnTable& columns = ColumnsOfBase(base);
   int carry = 0;
   const int value = DigitValue(digit);
-  for (std::size_t i = digits.size(); i-- > 0;) carry = PutDigit(reversed, carry + value * DigitValue(digits[i]), base);
-  while (carry > 0) carry = PutDigit(reversed, carry, base);
+  for (std::size_t i = digits.size(); i-- > 0;) {
+    const ColumnDigits column = columns[carry + value * DigitValue(digits[i])];
+    reversed += DigitChar(static_cast<int8_t>(column.digit));
+    carry = column.carry;
+  }
+  if (carry > 0) reversed += DigitChar(static_cast<int8_t>(carry));
   return {reversed.rbegin(), reversed.rend()};
 }
 

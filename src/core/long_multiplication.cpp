@@ -68,11 +68,13 @@ class RunningSum {
   }
 
  private:
-  // Adds value to the digit at the place; gives what is carried on.
+  // Adds value (a digit and a carry of 1 at most) to the digit at the place;
+  // gives what is carried on, 0 or 1.
   int Put(std::size_t place, int value) {
     value += digits_[place];
-    digits_[place] = static_cast<uint8_t>(value % base_);
-    return value / base_;
+    const int carry = value >= base_ ? 1 : 0;
+    digits_[place] = static_cast<uint8_t>(value - carry * base_);
+    return carry;
   }
 
   uint8_t base_;

@@ -57,6 +57,28 @@ TEST(RealTextTest, FractionsInAnyTermsWriteTheirValue) {
   EXPECT_EQ(FractionToText(IntegerPower(10, 30) + 5, IntegerPower(10, 31), 0), "0");
 }
 
+// A numeral's value over a power of its base comes to the lowest terms that a
+// greatest common divisor would give.
+TEST(ExactNumbersTest, OverAPowerOfTheBaseInLowestTerms) {
+  struct Case {
+    long long numerator;
+    int base;
+    int exponent;
+  };
+  const Case cases[] = {
+      {12, 6, 2},         {0, 10, 5},  {7, 10, 3},
+      {40, 10, 2},        {48, 16, 2}, {9, 12, 2},
+      {-6, 2, 3},         {5, 3, 0},   {2 * 3 * 5 * 7 * 11 * 13, 15, 1},
+      {1LL << 40, 8, 14},
+  };
+  for (const Case& c : cases) {
+    const Real made = OverPowerOfBase(c.numerator, c.base, c.exponent);
+    const Real reduced(c.numerator, IntegerPower(c.base, c.exponent));
+    EXPECT_EQ(numerator(made), numerator(reduced)) << c.numerator << " / " << c.base << "^" << c.exponent;
+    EXPECT_EQ(denominator(made), denominator(reduced)) << c.numerator << " / " << c.base << "^" << c.exponent;
+  }
+}
+
 TEST(RealOrderTest, ComparesBySignsThenByCrossProducts) {
   const BigInt n = IntegerPower(10, 30);
   struct Case {

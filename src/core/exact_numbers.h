@@ -1,5 +1,5 @@
-// What BigInt and Real hold: the numbers of Boost.Multiprecision, in the
-// storage inside each object. Only core/big_int.cpp and core/real.cpp include
+// What BigInt and Real hold: a whole number of Boost.Multiprecision, and a
+// fraction of two of them, in the storage inside each object. Only core/big_int.cpp and core/real.cpp include
 // this header; everything else sees the two types through their own headers.
 #pragma once
 

@@ -11,10 +11,9 @@ namespace radix {
 // DigitValue, and read from a table: every column of the worked arithmetic
 // goes through them, and a test of the digit's range per column would be
 // guessed wrong about half the time.
-inline char DigitChar(int8_t value) {
-  constexpr char kDigits[] = "0123456789ABCDEFG";
-  return value >= 0 && value <= 16 ? kDigits[value] : '?';
-}
+inline constexpr char kDigitChars[] = "0123456789ABCDEFG";
+
+inline char DigitChar(int8_t value) { return value >= 0 && value <= 16 ? kDigitChars[value] : '?'; }
 
 // The value of every byte as a digit: "0".."9", "A".."F" or "a".."f"; 0 for anything else.
 inline constexpr std::array<uint8_t, 256> kDigitValues = [] {

@@ -61,9 +61,8 @@ class RunningSum {
   std::string Text() const {
     std::size_t top = digits_.size();
     while (top > 1 && digits_[top - 1] == 0) --top;
-    std::string text;
-    text.reserve(top);
-    for (std::size_t i = top; i-- > 0;) text += DigitChar(static_cast<int8_t>(digits_[i]));
+    std::string text(top, '0');
+    for (std::size_t i = 0; i < top; ++i) text[top - 1 - i] = DigitChar(static_cast<int8_t>(digits_[i]));
     return text;
   }
 

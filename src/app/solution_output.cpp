@@ -1,7 +1,10 @@
 #include "app/solution_output.h"
 
 #include <array>
+#include <cstdint>
 #include <cstdio>
+#include <cstring>
+#include <string_view>
 
 #include "core/code_pages.h"
 #include "platform/file_beside.h"
@@ -47,21 +50,38 @@ bool Taken(const std::string& path) {
 // so that its text is never held whole a second time.
 constexpr std::size_t kPrintedAtOnce = 64 * 1024;
 
+// Where the run of ASCII from start ends: at the first byte from 0x80 up or at
+// the end, found eight bytes at a time.
+std::size_t AsciiRunEnd(std::string_view line, std::size_t start) {
+  constexpr std::uint64_t kHighBits = 0x8080808080808080;
+  std::size_t end = start;
+  for (std::uint64_t eight = 0; end + sizeof eight <= line.size(); end += sizeof eight) {
+    std::memcpy(&eight, line.data() + end, sizeof eight);
+    if ((eight & kHighBits) != 0) break;
+  }
+  while (end < line.size() && static_cast<unsigned char>(line[end]) < 0x80) ++end;
+  return end;
+}
+
+// The UTF-8 of the line and a line end, after the text. ASCII is the same in
+// both: it goes over a run at a time.
+void AppendUtf8(std::string& text, std::string_view line, const std::array<std::string, 256>& utf8) {
+  for (std::size_t start = 0; start < line.size();) {
+    const std::size_t end = AsciiRunEnd(line, start);
+    text.append(line, start, end - start);
+    if (end < line.size()) text += utf8[static_cast<unsigned char>(line[end])];
+    start = end + 1;
+  }
+  text += '\n';
+}
+
 }  // namespace
 
 void WriteUtf8Lines(std::FILE* out, const std::vector<std::string>& lines) {
   const std::array<std::string, 256>& utf8 = Utf8OfWindowsBytes();
   std::string text;
   for (const std::string& line : lines) {
-    // ASCII is the same in both: it goes over a run at a time.
-    for (std::size_t start = 0; start < line.size();) {
-      std::size_t end = start;
-      while (end < line.size() && static_cast<unsigned char>(line[end]) < 0x80) ++end;
-      text.append(line, start, end - start);
-      if (end < line.size()) text += utf8[static_cast<unsigned char>(line[end++])];
-      start = end;
-    }
-    text += '\n';
+    AppendUtf8(text, line, utf8);
     if (text.size() >= kPrintedAtOnce) {
       PrintUtf8(out, text);
       text.clear();

@@ -181,6 +181,8 @@ std::string DivideBinaryInCodes(const std::string& a, const std::string& b, int 
   const CodeQuotient result = DivideInCodes(MakeDivisionCodes(a, b), FractionDigitLimit(2, precision), report);
   WritePeriodLine(OperationText(NormalNumeral(a), " / ", NormalNumeral(b)),
                   FindPeriod(2, NumeralValue(2, a) / NumeralValue(2, b)), report);
+  // The remainders' conversions are only steps: a sink that drops them needs none.
+  if (scratch.Discards()) return result.quotient;
   for (const std::string& remainder : result.remainders) ConvertToDecimal(2, remainder, precision, scratch);
   return result.quotient;
 }

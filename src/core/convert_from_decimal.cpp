@@ -61,20 +61,22 @@ std::string WriteLadder(TextSink& steps, int base, BigInt n) {
 
 // The fraction multiplied by the base row by row, each row the exact fraction
 // left and the digit carried out, while a fraction is left and at most
-// FractionDigitLimit rows. Gives "." and the digits, or nothing when there is
-// no fraction or precision is 0.
-std::string WriteFractionRows(TextSink& steps, int base, Real fraction, int precision) {
+// FractionDigitLimit rows. The fraction left stays over the denominator of
+// the one given. Gives "." and the digits, or nothing when there is no
+// fraction or precision is 0.
+std::string WriteFractionRows(TextSink& steps, int base, const Real& fraction, int precision) {
   const int limit = precision == 0 ? 0 : FractionDigitLimit(base, precision);
-  std::string digits = fraction != 0 && limit > 0 ? "." : "";
-  steps.WriteLine(" " + RealToText(fraction, precision));
+  BigInt left = numerator(fraction);
+  const BigInt over = denominator(fraction);
+  std::string digits = left != 0 && limit > 0 ? "." : "";
+  steps.WriteLine(" " + FractionToText(left, over, precision));
   WriteRepeated(steps, precision + 4, '-');
   steps.WriteLine();
-  for (int j = 1; fraction != 0 && j <= limit; ++j) {
-    fraction *= base;
-    const char digit = DigitChar(static_cast<int8_t>(Trunc(fraction).ToInt()));
-    fraction = Frac(fraction);
-    steps.WriteLine(RealToText(fraction, precision) + "|" + digit);
-    digits += digit;
+  BigInt digit;
+  for (int j = 1; left != 0 && j <= limit; ++j) {
+    DivideWithRemainder(left * base, over, digit, left);
+    steps.WriteLine(FractionToText(left, over, precision) + "|" + DigitOf(digit));
+    digits += DigitOf(digit);
   }
   return digits;
 }
@@ -84,18 +86,20 @@ std::string WriteFractionRows(TextSink& steps, int base, Real fraction, int prec
 // the fraction.
 std::string NumeralWithoutSteps(int base, const Real& value, int precision) {
   std::string reversed;
-  BigInt n = abs(Trunc(value));
-  Real fraction = abs(value) - n;
+  const BigInt over = denominator(value);
+  BigInt n;
+  BigInt left;
+  DivideWithRemainder(abs(numerator(value)), over, n, left);
   for (; n >= base; n /= base) reversed += DigitOf(n % base);
   reversed += DigitOf(n);
   if (value < 0) reversed += '-';
   std::string numeral(reversed.rbegin(), reversed.rend());
-  const int limit = precision == 0 || fraction == 0 ? 0 : FractionDigitLimit(base, precision);
+  const int limit = precision == 0 || left == 0 ? 0 : FractionDigitLimit(base, precision);
   if (limit > 0) numeral += '.';
-  for (int j = 1; fraction != 0 && j <= limit; ++j) {
-    fraction *= base;
-    numeral += DigitChar(static_cast<int8_t>(Trunc(fraction).ToInt()));
-    fraction = Frac(fraction);
+  BigInt digit;
+  for (int j = 1; left != 0 && j <= limit; ++j) {
+    DivideWithRemainder(left * base, over, digit, left);
+    numeral += DigitOf(digit);
   }
   return NormalNumeral(numeral);
 }
@@ -105,9 +109,13 @@ std::string NumeralWithoutSteps(int base, const Real& value, int precision) {
 // Trunc(P * ln 10 / ln(b - 0.5)) is the largest k with (b - 0.5)^k <= 10^P,
 // that is (2b - 1)^k <= 2^k * 10^P, which whole numbers decide exactly.
 int FractionDigitLimit(int base, int precision) {
-  const BigInt ten_power = IntegerPower(10, precision);
+  BigInt power = 2 * base - 1;                     // (2b - 1)^(k + 1)
+  BigInt bound = IntegerPower(10, precision) * 2;  // 2^(k + 1) * 10^P
   int k = 0;
-  while (IntegerPower(2 * base - 1, k + 1) <= (ten_power << (k + 1))) ++k;
+  for (; power <= bound; ++k) {
+    power *= 2 * base - 1;
+    bound *= 2;
+  }
   return k + 1;
 }
 

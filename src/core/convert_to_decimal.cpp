@@ -48,7 +48,7 @@ Real SumOfTerms(int base, const std::string& magnitude, int fraction) {
     }
   }
   sum = sum * group_weight + group;
-  return Real(sum, IntegerPower(base, fraction));
+  return OverPowerOfBase(sum, base, fraction);
 }
 
 // The terms of the expansion of the magnitude, lowest power first: one for

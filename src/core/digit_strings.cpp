@@ -1,9 +1,11 @@
 #include "core/digit_strings.h"
 
 #include <algorithm>
+#include <array>
 #include <cstddef>
 
 #include "core/digits.h"
+#include "core/input_limits.h"
 #include "core/numeral.h"
 
 namespace radix {
@@ -40,44 +42,72 @@ char FractionDigit(std::string_view fraction, std::size_t i) { return i < fracti
 class AlignedOperand {
  public:
   AlignedOperand(std::string_view number, std::size_t integer_length)
-      : number_(number),
-        own_integer_(IntegerLength(number)),
-        lead_(integer_length - own_integer_),
-        integer_length_(integer_length) {}
+      : number_(number), lead_(integer_length - IntegerLength(number)), integer_length_(integer_length) {}
 
   // The character at place p, counted from the left of the aligned column (a
   // place past the integer part exists only where one operand has a point).
+  // Place p holds the operand's character p - lead, its point included; the
+  // places before and after the operand hold zeros, and its point when it has none.
   char At(std::size_t p) const {
-    if (p < integer_length_) return p < lead_ ? '0' : number_[p - lead_];
-    if (p == integer_length_) return '.';
-    const std::size_t i = own_integer_ + 1 + (p - integer_length_ - 1);
-    return i < number_.size() ? number_[i] : '0';
+    const std::size_t i = p - lead_;  // past the end too when p is in the zeros in front
+    if (i < number_.size()) return number_[i];
+    return p == integer_length_ ? '.' : '0';
   }
 
  private:
   std::string_view number_;
-  std::size_t own_integer_;
   std::size_t lead_;
   std::size_t integer_length_;
 };
 
-// Adds the digit of carry % base at the end of a result being built from its
-// last character to its first; gives what is carried on.
-int PutDigit(std::string& reversed, int carry, uint8_t base) {
-  reversed += DigitChar(static_cast<int8_t>(carry % base));
-  return carry / base;
+// Puts the digit of a column's sum (below 2 * base) in its place; gives what is carried on.
+int PutDigit(char& place, int sum, uint8_t base) {
+  const int carry = sum >= base ? 1 : 0;
+  place = DigitChar(static_cast<int8_t>(sum - carry * base));
+  return carry;
+}
+
+// The digit and the carry of a column of a product by one digit.
+struct ColumnDigits {
+  uint8_t digit;
+  uint8_t carry;
+};
+
+// For each base, the digit and the carry of every value a column of a product
+// by one digit can have (the carry plus a product of two digits: below
+// base^2, so below 256): a division per column would cost more than the rest
+// of the column.
+using ColumnTable = std::array<ColumnDigits, 256>;
+const ColumnTable& ColumnsOfBase(uint8_t base) {
+  static const std::array<ColumnTable, kHighestBase + 1> kColumns = [] {
+    std::array<ColumnTable, kHighestBase + 1> columns{};
+    for (int b = 2; b <= kHighestBase; ++b) {
+      for (int value = 0; value < 256; ++value) {
+        columns[b][value] = {static_cast<uint8_t>(value % b), static_cast<uint8_t>(value / b)};
+      }
+    }
+    return columns;
+  }();
+  return kColumns[base];
 }
 
 }  // namespace
 
 std::string MultiplyByDigit(uint8_t base, std::string_view digits, char digit) {
-  std::string reversed;
-  reversed.reserve(digits.size() + 1);
+  // Written in place from the last column to the first, after a place for the carry.
+  std::string product(digits.size() + 1, '0');
+  char* const first = product.data() + 1;
+  const ColumnTable& columns = ColumnsOfBase(base);
   int carry = 0;
   const int value = DigitValue(digit);
-  for (std::size_t i = digits.size(); i-- > 0;) carry = PutDigit(reversed, carry + value * DigitValue(digits[i]), base);
-  while (carry > 0) carry = PutDigit(reversed, carry, base);
-  return {reversed.rbegin(), reversed.rend()};
+  for (std::size_t i = digits.size(); i-- > 0;) {
+    const ColumnDigits column = columns[carry + value * DigitValue(digits[i])];
+    first[i] = DigitChar(static_cast<int8_t>(column.digit));
+    carry = column.carry;
+  }
+  if (carry == 0) return product.erase(0, 1);
+  product[0] = DigitChar(static_cast<int8_t>(carry));
+  return product;
 }
 
 std::strong_ordering CompareMagnitudes(std::string_view a, std::string_view b) {
@@ -127,31 +157,33 @@ std::string AddDigitStrings(uint8_t base, std::string_view a, std::string_view b
   const AlignedOperand ay(y, integer_length);
   const std::size_t width = integer_length + (with_point ? 1 + fraction_length : 0);
 
-  std::string reversed;
-  reversed.reserve(width + 2);
+  // Written in place from the last column to the first, after a place for the carry.
+  std::string sum(width + 1, '0');
+  char* const columns = sum.data() + 1;
   int carry = 0;
   for (std::size_t i = width; i-- > 0;) {
     const char cx = ax.At(i);
     const char cy = ay.At(i);
     if (cx == '.' && cy == '.') {
-      reversed += '.';
+      columns[i] = '.';
       continue;
     }
     carry += sx * DigitValue(cx) + sy * DigitValue(cy);
     if (carry >= 0) {
-      carry = PutDigit(reversed, carry, base);
+      carry = PutDigit(columns[i], carry, base);
     } else {
-      reversed += DigitChar(static_cast<int8_t>(carry + base));
+      columns[i] = DigitChar(static_cast<int8_t>(carry + base));
       carry = -1;
     }
   }
   // No borrow is left past the leftmost column: the smaller magnitude was
-  // taken from the larger one.
-  while (carry > 0) carry = PutDigit(reversed, carry, base);
-
-  while (reversed.size() > 1 && reversed.back() == '0') reversed.pop_back();
-  if (negative) reversed += '-';
-  return {reversed.rbegin(), reversed.rend()};
+  // taken from the larger one. A carry is 1 at most.
+  std::size_t start = carry > 0 ? 0 : 1;
+  if (carry > 0) sum[0] = DigitChar(static_cast<int8_t>(carry));
+  while (start + 1 < sum.size() && sum[start] == '0') ++start;
+  if (negative && start == 0) return "-" + sum;
+  if (negative) sum[--start] = '-';
+  return sum.erase(0, start);
 }
 
 void ShiftCodeLeft(std::string& code) {

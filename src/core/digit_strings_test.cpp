@@ -17,9 +17,9 @@ struct Operation {
 
 TEST(MultiplyByDigitTest, WorksColumnByColumnWithoutTrimming) {
   const Operation cases[] = {
-      {16, "1A8", "C", "13E0"}, {16, "FF", "F", "EF1"}, {16, "ff", "f", "EF1"},
-      {16, "123", "0", "000"},  {10, "03", "1", "03"},  {10, "", "7", ""},
-      {10, "999", "9", "8991"}, {2, "101", "1", "101"}, {8, "777", "7", "6771"},
+      {16, "1A8", "C", "13E0"}, {16, "FF", "F", "EF1"},  {16, "ff", "f", "EF1"},   {16, "123", "0", "000"},
+      {10, "03", "1", "03"},    {10, "", "7", ""},       {10, "999", "9", "8991"}, {2, "101", "1", "101"},
+      {8, "777", "7", "6771"},  {3, "222", "2", "1221"}, {15, "EE", "E", "DE1"},
   };
   for (const Operation& c : cases) {
     EXPECT_EQ(MultiplyByDigit(c.base, c.a, c.b[0]), c.expected) << c.a << " x " << c.b << " in base " << c.base;

@@ -1,5 +1,5 @@
-// What BigInt and Real hold: the numbers of Boost.Multiprecision, in the
-// storage inside each object. Only core/big_int.cpp and core/real.cpp include
+// What BigInt and Real hold: a whole number of Boost.Multiprecision, and a
+// fraction of two of them, in the storage inside each object. Only core/big_int.cpp and core/real.cpp include
 // this header; everything else sees the two types through their own headers.
 #pragma once
 
@@ -14,7 +14,15 @@
 namespace radix {
 
 using Whole = boost::multiprecision::cpp_int;
-using Ratio = boost::multiprecision::cpp_rational;
+
+// What a Real holds: a fraction in lowest terms, its denominator positive.
+// The program keeps the terms itself, so that a fraction whose terms are
+// known to be lowest (a whole number, a numeral's value over a power of its
+// base) is made without a greatest common divisor.
+struct Ratio {
+  Whole numerator = 0;
+  Whole denominator = 1;
+};
 
 struct ExactNumbers {
   static Whole& Of(BigInt& x) { return *std::launder(reinterpret_cast<Whole*>(x.storage_)); }

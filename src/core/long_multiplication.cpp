@@ -61,18 +61,19 @@ class RunningSum {
   std::string Text() const {
     std::size_t top = digits_.size();
     while (top > 1 && digits_[top - 1] == 0) --top;
-    std::string text;
-    text.reserve(top);
-    for (std::size_t i = top; i-- > 0;) text += DigitChar(static_cast<int8_t>(digits_[i]));
+    std::string text(top, '0');
+    for (std::size_t i = 0; i < top; ++i) text[top - 1 - i] = DigitChar(static_cast<int8_t>(digits_[i]));
     return text;
   }
 
  private:
-  // Adds value to the digit at the place; gives what is carried on.
+  // Adds value (a digit and a carry of 1 at most) to the digit at the place;
+  // gives what is carried on, 0 or 1.
   int Put(std::size_t place, int value) {
     value += digits_[place];
-    digits_[place] = static_cast<uint8_t>(value % base_);
-    return value / base_;
+    const int carry = value >= base_ ? 1 : 0;
+    digits_[place] = static_cast<uint8_t>(value - carry * base_);
+    return carry;
   }
 
   uint8_t base_;

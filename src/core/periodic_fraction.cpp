@@ -1,6 +1,7 @@
 #include "core/periodic_fraction.h"
 
 #include <cstdint>
+#include <numeric>
 
 #include "core/code_pages.h"
 #include "core/digits.h"
@@ -25,10 +26,12 @@ std::string IntegerDigits(int base, BigInt whole) {
 // before its period (all of them when it ends in the base): each division of
 // the denominator by its greatest common divisor with the base is one more.
 // Gives what is left of the denominator, 1 when the fraction ends.
+// The common divisor is that of the base and the denominator's remainder by
+// it, small numbers both.
 BigInt DropBaseFactors(int base, BigInt denominator_of_fraction, int& places) {
   places = 0;
-  for (BigInt common = gcd(denominator_of_fraction, BigInt(base)); common != 1;
-       common = gcd(denominator_of_fraction, BigInt(base))) {
+  for (int common = std::gcd(base, (denominator_of_fraction % base).ToInt()); common != 1;
+       common = std::gcd(base, (denominator_of_fraction % base).ToInt())) {
     denominator_of_fraction /= common;
     ++places;
   }

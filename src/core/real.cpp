@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <limits>
 #include <ostream>
+#include <stdexcept>
 #include <string>
 
 #include "core/exact_numbers.h"
@@ -14,6 +15,9 @@ namespace {
 using N = ExactNumbers;
 
 constexpr int kMostExponent = 63;
+
+// The primes of the bases from 2 to 16.
+constexpr int kPrimesOfBases[] = {2, 3, 5, 7, 11, 13};
 
 bool IsDigit(char ch) { return ch >= '0' && ch <= '9'; }
 
@@ -55,16 +59,58 @@ bool ReadDecimalWord(std::string_view word, DecimalWord& parts) {
   return pos == word.size();
 }
 
+// Brings a fraction with a denominator other than 0 to lowest terms, its denominator positive.
+void Reduce(Ratio& x) {
+  const Whole common = gcd(x.numerator, x.denominator);
+  if (common != 1) {
+    x.numerator /= common;
+    x.denominator /= common;
+  }
+  if (x.denominator < 0) {
+    x.numerator = -x.numerator;
+    x.denominator = -x.denominator;
+  }
+}
+
+// a/b + c/d over the least common multiple of b and d; what the sum shares
+// with it divides gcd(b, d).
+void Add(Ratio& x, const Ratio& y, bool subtract) {
+  Whole common = gcd(x.denominator, y.denominator);
+  x.denominator /= common;
+  const Whole y_part = y.denominator / common;
+  if (subtract) {
+    x.numerator = x.numerator * y_part - y.numerator * x.denominator;
+  } else {
+    x.numerator = x.numerator * y_part + y.numerator * x.denominator;
+  }
+  common = gcd(x.numerator, common);
+  x.numerator /= common;
+  x.denominator *= y.denominator / common;
+}
+
+// a/b * c/d with the common divisors of a and d, and of c and b, taken out first.
+void Multiply(Ratio& x, const Whole& numerator, const Whole& denominator) {
+  const Whole first = gcd(x.numerator, denominator);
+  const Whole second = gcd(numerator, x.denominator);
+  x.numerator = (x.numerator / first) * (numerator / second);
+  x.denominator = (x.denominator / second) * (denominator / first);
+  if (x.denominator < 0) {
+    x.numerator = -x.numerator;
+    x.denominator = -x.denominator;
+  }
+}
+
 }  // namespace
 
 Real::Real() {
   N::Fits<Ratio, Real>();
   new (storage_) Ratio();
 }
-Real::Real(long long value) { new (storage_) Ratio(value); }
-Real::Real(const BigInt& value) { new (storage_) Ratio(N::Of(value)); }
+Real::Real(long long value) { new (storage_) Ratio{value, 1}; }
+Real::Real(const BigInt& value) { new (storage_) Ratio{N::Of(value), 1}; }
 Real::Real(const BigInt& numerator, const BigInt& denominator) {
-  new (storage_) Ratio(N::Of(numerator), N::Of(denominator));
+  new (storage_) Ratio{N::Of(numerator), N::Of(denominator)};
+  Reduce(N::Of(*this));
 }
 Real::Real(const Real& other) { new (storage_) Ratio(N::Of(other)); }
 Real::Real(Real&& other) noexcept { new (storage_) Ratio(std::move(N::Of(other))); }
@@ -79,35 +125,66 @@ Real& Real::operator=(Real&& other) noexcept {
 Real::~Real() { N::Of(*this).~Ratio(); }
 
 Real& Real::operator+=(const Real& other) {
-  N::Of(*this) += N::Of(other);
+  Add(N::Of(*this), N::Of(other), false);
   return *this;
 }
 Real& Real::operator-=(const Real& other) {
-  N::Of(*this) -= N::Of(other);
+  Add(N::Of(*this), N::Of(other), true);
   return *this;
 }
 Real& Real::operator*=(const Real& other) {
-  N::Of(*this) *= N::Of(other);
+  Multiply(N::Of(*this), N::Of(other).numerator, N::Of(other).denominator);
   return *this;
 }
 Real& Real::operator/=(const Real& other) {
-  N::Of(*this) /= N::Of(other);
+  if (N::Of(other).numerator == 0) throw std::domain_error("division of a fraction by zero");
+  Multiply(N::Of(*this), N::Of(other).denominator, N::Of(other).numerator);
   return *this;
 }
 
-Real operator-(const Real& x) { return N::Made(Ratio(-N::Of(x))); }
-Real operator+(const Real& a, const Real& b) { return N::Made(Ratio(N::Of(a) + N::Of(b))); }
-Real operator-(const Real& a, const Real& b) { return N::Made(Ratio(N::Of(a) - N::Of(b))); }
-Real operator*(const Real& a, const Real& b) { return N::Made(Ratio(N::Of(a) * N::Of(b))); }
-Real operator/(const Real& a, const Real& b) { return N::Made(Ratio(N::Of(a) / N::Of(b))); }
-bool operator==(const Real& a, const Real& b) { return N::Of(a) == N::Of(b); }
-std::strong_ordering operator<=>(const Real& a, const Real& b) { return N::Of(a).compare(N::Of(b)) <=> 0; }
+Real operator-(const Real& x) { return N::Made(Ratio{-N::Of(x).numerator, N::Of(x).denominator}); }
+Real operator+(const Real& a, const Real& b) { return Real(a) += b; }
+Real operator-(const Real& a, const Real& b) { return Real(a) -= b; }
+Real operator*(const Real& a, const Real& b) { return Real(a) *= b; }
+Real operator/(const Real& a, const Real& b) { return Real(a) /= b; }
+// Fractions in lowest terms are equal when their numerators and denominators are.
+bool operator==(const Real& a, const Real& b) {
+  return N::Of(a).numerator == N::Of(b).numerator && N::Of(a).denominator == N::Of(b).denominator;
+}
+// By the signs, then by the numerators over a common denominator (the product
+// of the two, unless they are the same).
+std::strong_ordering operator<=>(const Real& a, const Real& b) {
+  const Ratio& x = N::Of(a);
+  const Ratio& y = N::Of(b);
+  const int x_sign = x.numerator.sign();
+  const int y_sign = y.numerator.sign();
+  if (x_sign != y_sign || x_sign == 0) return x_sign <=> y_sign;
+  if (x.denominator == y.denominator) return x.numerator.compare(y.numerator) <=> 0;
+  return Whole(x.numerator * y.denominator).compare(Whole(y.numerator * x.denominator)) <=> 0;
+}
 
-BigInt numerator(const Real& x) { return N::Made(Whole(numerator(N::Of(x)))); }
-BigInt denominator(const Real& x) { return N::Made(Whole(denominator(N::Of(x)))); }
-Real abs(const Real& x) { return N::Made(Ratio(abs(N::Of(x)))); }
+BigInt numerator(const Real& x) { return N::Made(N::Of(x).numerator); }
+BigInt denominator(const Real& x) { return N::Made(N::Of(x).denominator); }
+Real abs(const Real& x) { return N::Made(Ratio{abs(N::Of(x).numerator), N::Of(x).denominator}); }
 
-std::ostream& operator<<(std::ostream& out, const Real& x) { return out << N::Of(x); }
+std::ostream& operator<<(std::ostream& out, const Real& x) {
+  out << N::Of(x).numerator;
+  if (N::Of(x).denominator != 1) out << '/' << N::Of(x).denominator;
+  return out;
+}
+
+Real OverPowerOfBase(const BigInt& numerator, int base, int exponent) {
+  Ratio x{N::Of(numerator), pow(Whole(base), exponent)};
+  if (x.numerator == 0) return 0;
+  for (const int prime : kPrimesOfBases) {
+    if (base % prime != 0) continue;
+    while (x.denominator % prime == 0 && x.numerator % prime == 0) {
+      x.numerator /= prime;
+      x.denominator /= prime;
+    }
+  }
+  return N::Made(std::move(x));
+}
 
 Real Int(const Real& x) { return Real(Trunc(x)); }
 Real Frac(const Real& x) { return x - Int(x); }
@@ -136,21 +213,31 @@ int WorkingPrecision(int precision, std::initializer_list<Real> decimals) {
   return precision;
 }
 
-BigInt IntegerPower(int base, int exponent) { return N::Made(Whole(pow(Whole(base), exponent))); }
+// A power that fits in a machine word is multiplied out in one.
+BigInt IntegerPower(int base, int exponent) {
+  long long power = 1;
+  for (int k = 0; k < exponent; ++k) {
+    if (power > std::numeric_limits<long long>::max() / base) return N::Made(Whole(pow(Whole(base), exponent)));
+    power *= base;
+  }
+  return power;
+}
 
-std::string RealToText(const Real& x, int digits) {
+std::string RealToText(const Real& x, int digits) { return FractionToText(numerator(x), denominator(x), digits); }
+
+std::string FractionToText(const BigInt& numerator, const BigInt& denominator, int digits) {
   const int places = std::max(digits, 0);
-  // Whole numbers only: the rounded magnitude of x * 10^places.
+  // Whole numbers only: the rounded magnitude of the fraction times 10^places.
   BigInt remainder;
   BigInt units;
-  DivideWithRemainder(abs(numerator(x)) * IntegerPower(10, places), denominator(x), units, remainder);
-  if (2 * remainder >= denominator(x)) ++units;
+  DivideWithRemainder(abs(numerator) * IntegerPower(10, places), denominator, units, remainder);
+  if (2 * remainder >= denominator) ++units;
   const std::string magnitude = units.str();
   std::string text = magnitude.size() <= static_cast<size_t>(places)
                          ? std::string(places + 1 - magnitude.size(), '0') + magnitude
                          : magnitude;
   if (places > 0) text.insert(text.size() - places, ".");
-  return x < 0 ? "-" + text : text;
+  return numerator < 0 ? "-" + text : text;
 }
 
 bool ParseDecimal(std::string_view word, Real& value) {

@@ -57,6 +57,9 @@ Real Frac(const Real& x);                     // x - Int(x), with the sign of x
 BigInt Trunc(const Real& x);                  // towards zero
 BigInt Round(const Real& x);                  // the nearest whole number, halves away from zero
 BigInt IntegerPower(int base, int exponent);  // base^exponent, exponent >= 0
+// numerator / base^exponent for a base from 2 to 16, brought to lowest terms
+// by taking out the primes of the base that both share.
+Real OverPowerOfBase(const BigInt& numerator, int base, int exponent);
 
 // The digits after the point of the exact decimal value (2.50 has 1, 1e-5 has
 // 5); a value that no decimal fraction ends (1/3) counts as having more than
@@ -71,6 +74,9 @@ int WorkingPrecision(int precision, std::initializer_list<Real> decimals);
 // integer part written, "-" in front of a negative value even when every
 // written digit is 0 (-0.0004 with 3 places is -0.000); zero never has it.
 std::string RealToText(const Real& x, int digits);
+// The same text of the fraction numerator / denominator, in any terms (the
+// denominator above 0): rows that only write a value need no lowest terms.
+std::string FractionToText(const BigInt& numerator, const BigInt& denominator, int digits);
 
 // A decimal number in the typed form: an optional sign, digits, an optional
 // point ("." or ",") with digits, an optional exponent E or e with a whole

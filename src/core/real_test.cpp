@@ -47,6 +47,63 @@ TEST(RealTextTest, RoundsTheExactValueHalvesAwayFromZero) {
   for (const Case& c : cases) EXPECT_EQ(RealToText(c.x, c.digits), c.expected) << c.x << " d=" << c.digits;
 }
 
+// The rows of a conversion keep their fraction over one denominator, out of
+// lowest terms: the text is that of the value.
+TEST(RealTextTest, FractionsInAnyTermsWriteTheirValue) {
+  EXPECT_EQ(FractionToText(6, 4, 2), "1.50");
+  EXPECT_EQ(FractionToText(-2, 6, 3), "-0.333");
+  EXPECT_EQ(FractionToText(0, 16, 2), "0.00");
+  EXPECT_EQ(FractionToText(5, 1000, 2), "0.01");
+  EXPECT_EQ(FractionToText(IntegerPower(10, 30) + 5, IntegerPower(10, 31), 0), "0");
+}
+
+// A numeral's value over a power of its base comes to the lowest terms that a
+// greatest common divisor would give.
+TEST(ExactNumbersTest, OverAPowerOfTheBaseInLowestTerms) {
+  struct Case {
+    long long numerator;
+    int base;
+    int exponent;
+  };
+  const Case cases[] = {
+      {12, 6, 2},         {0, 10, 5},  {7, 10, 3},
+      {40, 10, 2},        {48, 16, 2}, {9, 12, 2},
+      {-6, 2, 3},         {5, 3, 0},   {2 * 3 * 5 * 7 * 11 * 13, 15, 1},
+      {1LL << 40, 8, 14},
+  };
+  for (const Case& c : cases) {
+    const Real made = OverPowerOfBase(c.numerator, c.base, c.exponent);
+    const Real reduced(c.numerator, IntegerPower(c.base, c.exponent));
+    EXPECT_EQ(numerator(made), numerator(reduced)) << c.numerator << " / " << c.base << "^" << c.exponent;
+    EXPECT_EQ(denominator(made), denominator(reduced)) << c.numerator << " / " << c.base << "^" << c.exponent;
+  }
+}
+
+TEST(RealOrderTest, ComparesBySignsThenByCrossProducts) {
+  const BigInt n = IntegerPower(10, 30);
+  struct Case {
+    Real a;
+    Real b;
+    std::strong_ordering expected;
+  };
+  const Case cases[] = {
+      {Real(-1, 2), Real(1, 3), std::strong_ordering::less},
+      {0, Real(-1, 3), std::strong_ordering::greater},
+      {0, 0, std::strong_ordering::equal},
+      {Real(-1, 3), Real(-1, 4), std::strong_ordering::less},
+      {Real(5, 7), Real(3, 7), std::strong_ordering::greater},
+      {Real(2, 4), Real(1, 2), std::strong_ordering::equal},
+      {Real(n, n + 1), Real(n + 1, n + 2), std::strong_ordering::less},
+      {Real(-n, n + 1), Real(-n - 1, n + 2), std::strong_ordering::greater},
+  };
+  for (const Case& c : cases) {
+    EXPECT_TRUE((c.a <=> c.b) == c.expected) << c.a << " vs " << c.b;
+    EXPECT_EQ(c.a == c.b, c.expected == std::strong_ordering::equal) << c.a << " vs " << c.b;
+  }
+  EXPECT_NE(Real(-1, 2), Real(1, 2));
+  EXPECT_NE(Real(1, 2), Real(1, 3));
+}
+
 TEST(RealOperationsTest, DropAndRoundFractions) {
   EXPECT_EQ(Round(Decimal("-0.5")), -1);
   EXPECT_EQ(Round(Decimal("2.5")), 3);
@@ -62,6 +119,12 @@ TEST(RealOperationsTest, DropAndRoundFractions) {
   EXPECT_EQ(Frac(Decimal("2.5")), Decimal("0.5"));
   EXPECT_EQ(IntegerPower(2, 3), 8);
   EXPECT_EQ(IntegerPower(16, 0), 1);
+  // At the edge of a machine word and past it.
+  EXPECT_EQ(IntegerPower(10, 18).str(), "1000000000000000000");
+  EXPECT_EQ(IntegerPower(10, 19).str(), "10000000000000000000");
+  EXPECT_EQ(IntegerPower(2, 63).str(), "9223372036854775808");
+  EXPECT_EQ(IntegerPower(16, 16).str(), "18446744073709551616");
+  EXPECT_EQ(IntegerPower(3, 40).str(), "12157665459056928801");
 }
 
 // The exact numbers keep the rules of whole numbers and fractions: division

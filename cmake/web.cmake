@@ -12,18 +12,7 @@ set(RADIX_NOT_WEB_SOURCES "/src/platform/(terminal_console|pipe_console|signals|
 add_compile_options(-fexceptions)
 add_link_options(-fexceptions)
 
-# Boost.Multiprecision is header-only: Debian's headers serve em++ too, given as
-# an include folder of their own (a link named boost), never as /usr/include,
-# whose C library headers are glibc's.
-set(RADIX_BOOST_ROOT /usr/include/boost CACHE PATH "The boost header folder to use")
-if(NOT EXISTS ${RADIX_BOOST_ROOT}/multiprecision/cpp_int.hpp)
-  message(FATAL_ERROR "Boost headers not found in ${RADIX_BOOST_ROOT} (Debian: libboost-dev)")
-endif()
-file(MAKE_DIRECTORY ${CMAKE_BINARY_DIR}/boost-include)
-file(CREATE_LINK ${RADIX_BOOST_ROOT} ${CMAKE_BINARY_DIR}/boost-include/boost SYMBOLIC)
-add_library(radix_boost_headers INTERFACE)
-target_include_directories(radix_boost_headers SYSTEM INTERFACE ${CMAKE_BINARY_DIR}/boost-include)
-add_library(Boost::headers ALIAS radix_boost_headers)
+include(${CMAKE_CURRENT_LIST_DIR}/boost_link_folder.cmake)
 
 # The screen's font: a monospace one with Cyrillic, the pseudographics and the
 # rest of CP866, embedded so that every browser draws the same grid.

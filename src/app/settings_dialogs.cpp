@@ -76,7 +76,7 @@ void AskPrecision(Session& session) {
   con.WriteNumber(settings.precision);
   con.WriteLine();
   con.SetColor(settings.main_color);
-  con.Write(ScreenText("Введите новую точность(количество знаков после запятой, не меньше): "));
+  con.Write(ScreenText("Введите новую точность (количество знаков после запятой, не меньше): "));
   con.SetColor(settings.info_color);
   std::optional<uint8_t> precision = ReadPrecision(con);
   while (!precision) {

@@ -37,8 +37,7 @@ TEST_F(BitGroupConversionsTest, EachItemAsksItsBaseAndWritesTheReportOfItsDirect
     EXPECT_EQ(WrittenFiles(),
               Solved([&](TextSink& report, TextSink&) { solve(c.group_base, c.typed, c.numeral, report); }));
     EXPECT_EQ(ScreenRow(1), c.prompt);
-    EXPECT_EQ(ScreenRow(2), ReportAnswerRow());
-    EXPECT_EQ(ScreenRow(3), "Операция выполнена успешно, результат - файл " + reports.CurrentName());
+    ExpectAnswerAndClosingFrom(2);
     EXPECT_EQ(ScreenRow(4), "Нажми Enter, чтобы перевести ещё число, Esc для выхода или другую");
     EXPECT_EQ(queue.Path(), "1/" + std::to_string(c.item) + "/");
   }

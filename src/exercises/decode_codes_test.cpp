@@ -61,7 +61,7 @@ TEST_F(DecodeCodesTest, ReportOfTheCodesOnItsOwnScreen) {
   EXPECT_EQ(ScreenRow(4), "введите шестнадцатеричное число: 0");
   EXPECT_EQ(ScreenRow(6), "Ответ: A");
   EXPECT_EQ(ScreenRow(7), "Операция выполнена успешно, результат - файл output1.txt");
-  EXPECT_EQ(ScreenRow(8), "Нажми Enter, чтобы закодировать ещё текст, Esc для выхода или другую");
+  EXPECT_EQ(ScreenRow(8), "Нажми Enter, чтобы декодировать ещё коды, Esc для выхода или другую");
   EXPECT_EQ(queue.Path(), "3/3/");
 }
 

@@ -81,9 +81,11 @@ TEST_F(ExerciseRunnerTest, TheBlankShowsTheReportAndTheClosingScreenComesBack) {
   EXPECT_EQ(queue.Path(), "1/1/");
   const int answer_row = RowWith("Ответ: 2147483647 в десятичной системе");
   ASSERT_NE(answer_row, 0);
-  EXPECT_EQ(ScreenRow(answer_row + 1), "Операция выполнена успешно, результат - файл output1.txt");
-  EXPECT_EQ(ScreenRow(answer_row + 4), "Пробел - посмотреть решение");
-  EXPECT_EQ(console.Screen().CursorRow(), answer_row + 5);
+  const int closing_row = answer_row + static_cast<int>(ReportAnswerRows().size());
+  EXPECT_EQ(closing_row, answer_row + 2);  // the answer is wider than a row
+  ExpectAnswerAndClosingFrom(answer_row);
+  EXPECT_EQ(ScreenRow(closing_row + 3), "Пробел - посмотреть решение");
+  EXPECT_EQ(console.Screen().CursorRow(), closing_row + 4);
 }
 
 }  // namespace

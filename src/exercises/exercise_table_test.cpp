@@ -93,9 +93,9 @@ TEST_F(ExerciseTableTest, TheNextStepKeyOfEveryMenuItem) {
 }
 
 TEST_F(ExerciseTableTest, ClosingWordsFollowTheMenu) {
-  const char* words[] = {"перевести ещё число", "сложить ещё два числа", "перемножить ещё два числа",
-                         "поделить ещё два числа", "закодировать ещё текст"};
-  const int kinds[] = {0, 0, 0, 0, 0, 0, 0, 1, 1, 2, 2, 3, 3, 3, 3, 4, 4, 4, 4};  // in the help's order
+  const char* words[] = {"перевести ещё число",    "сложить ещё два числа",  "перемножить ещё два числа",
+                         "поделить ещё два числа", "закодировать ещё текст", "декодировать ещё коды"};
+  const int kinds[] = {0, 0, 0, 0, 0, 0, 0, 1, 1, 2, 2, 3, 3, 3, 3, 4, 4, 5, 5};  // in the help's order
   ASSERT_EQ(Exercises().size(), std::size(kinds));
   for (size_t i = 0; i < std::size(kinds); ++i) {
     Exercise exercise = Exercises()[i];

@@ -64,7 +64,7 @@ TEST_F(ReportNumberingTest, TheHundredthReportOfARunIsRefusedOnItsScreenNamingTh
   TextFile report;
   EXPECT_FALSE(StartReport(session, report));
   EXPECT_FALSE(report.IsOpen());
-  EXPECT_EQ(ScreenRow(1), "ОШИБКА, проведено более 99 рассчётов. Я не могу создать файл output102.txt.");
+  EXPECT_EQ(ScreenRow(1), "ОШИБКА, проведено более 99 расчётов. Я не могу создать файл output102.txt.");
   EXPECT_EQ(ScreenRow(2), "Пожалуйста, выйдите из программы и перепишите данные из первых 99 файлов, а");
   EXPECT_EQ(ScreenRow(3), "потом запустите программу снова.");
   for (int row = 1; row <= 3; ++row) EXPECT_EQ(ColorAt(1, row), settings.error_color);

@@ -31,15 +31,13 @@ uint8_t FieldValue(const SettingsRecord& record, int index) {
   return fields[index];
 }
 
-// Shown in the default colours, which are the settings in force by then.
+// A first start is no error: a notice in the default main colour, the colour
+// in force by then.
 void TellDefaultsWritten(Console& console) {
   console.Clear();
   console.SetColor(kDefaultSettings.main_color);
-  console.WriteLine(ScreenText("Загрузка настроек..."));
-  console.SetColor(kDefaultSettings.error_color);
-  console.WriteLine(ScreenText("ОШИБКА, не найден файл config.ini. Настройки сброшены на"));
-  console.WriteLine(ScreenText("принятые по умолчанию, файл перезаписан"));
-  console.SetColor(kDefaultSettings.main_color);
+  console.WriteLine(ScreenText("Файл настроек config.ini не найден: взяты настройки по умолчанию и сохранены."));
+  console.WriteLine(ScreenText("Нажмите любую клавишу"));
   console.WaitForKeyPress();
 }
 

@@ -22,7 +22,7 @@ inline constexpr const char* kConfigFileName = "config.ini";
 // renamed over it): a failure on the way leaves the old one as it was.
 void SaveSettings(const SettingsRecord& settings);
 // Reads config.ini. When it is missing, the defaults are written and the user
-// is told so on the console (a key is awaited). A file that ends early gives
+// is told so on the console, in the main colour (a key is awaited). A file that ends early gives
 // the defaults for the rest; a damaged one (no whole number after an "=", more
 // than 64 KiB) ends the program with a line that names the fault.
 SettingsRecord LoadSettings(Console& console);

@@ -38,12 +38,12 @@ TEST_F(SettingsFileTest, MissingFileIsWrittenWithDefaultsAndReported) {
   SettingsRecord read = {1, 1, 1, 1};
   EXPECT_EQ(Run([&] { read = LoadSettings(console); }), -1);
   EXPECT_EQ(ReadFileBytes("config.ini"), ConfigText(10, 4, 13, 3));
-  EXPECT_EQ(ScreenRow(1), "Загрузка настроек...");
-  EXPECT_EQ(ScreenRow(2), "ОШИБКА, не найден файл config.ini. Настройки сброшены на");
-  EXPECT_EQ(ScreenRow(3), "принятые по умолчанию, файл перезаписан");
-  EXPECT_EQ(ColorAt(1, 1), 10);
-  EXPECT_EQ(ColorAt(1, 2), 4);
-  EXPECT_EQ(ColorAt(1, 3), 4);
+  EXPECT_EQ(ScreenRow(1), "Файл настроек config.ini не найден: взяты настройки по умолчанию и сохранены.");
+  EXPECT_EQ(ScreenRow(2), "Нажмите любую клавишу");
+  EXPECT_EQ(ScreenRow(3), "");
+  // A notice, not an error: all of it in the main colour.
+  for (int column : {1, 40, 77}) EXPECT_EQ(ColorAt(column, 1), 10) << column;
+  for (int column : {1, 21}) EXPECT_EQ(ColorAt(column, 2), 10) << column;
   EXPECT_EQ(console.KeysLeft(), 0u);
   EXPECT_EQ(read.precision, 3);
 }

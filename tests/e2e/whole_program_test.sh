@@ -257,7 +257,7 @@ expect_eq "100th report: exit code" 0 "$code"
 [ -e output100.txt ] && fail "output100.txt made"
 expect_text_reports "99 reports of a run" output*.txt
 expect_eq "100th report: the last screen" \
-  "ОШИБКА, проведено более 99 рассчётов. Я не могу создать файл output100.txt.
+  "ОШИБКА, проведено более 99 расчётов. Я не могу создать файл output100.txt.
 Пожалуйста, выйдите из программы и перепишите данные из первых 99 файлов, а
 потом запустите программу снова." "$(printf '%s\n' "$out" | tail -n 3)"
 cd ..

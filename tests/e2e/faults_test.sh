@@ -82,7 +82,7 @@ expect_eq "too large config.ini: message" "radix: файл config.ini повре
 rm config.ini
 run_keys $'x\033'
 expect_eq "config.ini deleted: exit code" 0 "$code"
-expect_contains "config.ini deleted: the defaults" "ОШИБКА, не найден файл config.ini" "$out"
+expect_contains "config.ini deleted: the defaults" "Файл настроек config.ini не найден: взяты настройки по умолчанию" "$out"
 
 # help.dat that is no regular file counts as a missing one: the program goes on.
 for kind in "directory|mkdir help.dat" "FIFO|mkfifo help.dat" "link|ln -s $(dirname "$RADIX")/help.dat help.dat"; do

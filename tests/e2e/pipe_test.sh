@@ -4,10 +4,13 @@
 source "$(dirname "$0")/common.sh"
 cd "$WORK"
 
-# Without config.ini: the message, a key, the menu, Esc ends with code 0.
+# Without config.ini: the notice, a key, the menu, Esc ends with code 0.
 out=$(printf 'x\033' | "$RADIX" 2>err.txt); code=$?
 expect_eq "exit code after Esc" 0 "$code"
-expect_contains "missing config message" "ОШИБКА, не найден файл config.ini" "$out"
+expect_eq "missing config notice" \
+  "Файл настроек config.ini не найден: взяты настройки по умолчанию и сохранены.|Нажмите любую клавишу|" \
+  "$(printf '%s\n' "$out" | sed -n 1,3p | sed 's/ *$//' | paste -sd '|')"
+[[ "$out" != *ОШИБКА* ]] || fail "an error at the first start: [$out]"
 expect_contains "menu title" "                             Меню" "$out"
 expect_contains "hint" "ок - Enter; отмена - Esc" "$out"
 expect_eq "nothing on stderr" "" "$(cat err.txt)"

@@ -33,10 +33,17 @@ start_from_clear_screen() {  # command line
 }
 start_with_code() { start_from_clear_screen "'$RADIX'; code=\$?; stty -g > after; echo \"code=\$code\""; }
 
-# First start: the missing-config message, then the menu. The shell writes
-# the terminal's settings to "after" before it shows the program's exit code.
+# First start: the missing-config notice in the main colour (light green), no
+# error, then the menu. The shell writes the terminal's settings to "after"
+# before it shows the program's exit code.
 tm send-keys -t e2e "'$RADIX'; code=\$?; stty -g > after; echo \"code=\$code\"" Enter
-wait_for "не найден файл config.ini"
+wait_for "Нажмите любую клавишу"
+expect_eq "the notice" \
+  "Файл настроек config.ini не найден: взяты настройки по умолчанию и сохранены.|Нажмите любую клавишу" \
+  "$(screen | sed -n 1,2p | sed 's/ *$//' | paste -sd '|')"
+expect_eq "the notice in light green" \
+  "10/0|Файл настроек config.ini не найден: взяты настройки по умолчанию и сохранены.|10/0|Нажмите любую клавишу" \
+  "$(tm capture-pane -p -e -t e2e | python3 "$E2E_DIR/screen_colours.py" | sed -n 1,2p | paste -sd '|')"
 tm send-keys -t e2e x
 wait_for "Меню"
 expect_eq "title row" "                             Меню" "$(screen | sed -n 1p)"

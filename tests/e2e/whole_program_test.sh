@@ -22,14 +22,33 @@ choose() { down "$1"; send_keys @Enter; }   # item n of the menu on the screen
 start_program
 wait_row 1 "$MAIN_TITLE"
 expect_eq "mark on the first item" "-> Перевод чисел из одной системы счисления в другую" "$(screen_row 2)"
-for menu in "1 $CONVERSIONS|8|   Получение обратного двоичного кода числа" \
-            "2 $ARITHMETIC|9|   Деление чисел в двоичной системе счисления напрямую" \
-            "3 $TEXT_CODING|5|   Декодирование по Windows'овской ASCII"; do
-  IFS='|' read -r item_title count last_operation <<< "$menu"
-  item=${item_title%% *}; title=${item_title#* }
+# Every row of each sub-menu, word for word.
+CONVERSION_ITEMS="   Перевод чисел из десятичной системы счисления в любую
+   Перевод чисел из любой системы счисления в десятичную
+   Перевод чисел из двоичной системы счисления в шестнадцатеричную
+   Перевод чисел из двоичной системы счисления в восьмеричную
+   Перевод чисел из шестнадцатеричной системы счисления в двоичную
+   Перевод чисел из восьмеричной системы счисления в двоичную
+   Получение прямого, обратного и дополнительного кодов числа"
+ARITHMETIC_ITEMS="   Сложение чисел в любой системе счисления, с переводом из десятичной
+   Сложение чисел в любой системе счисления напрямую
+   Умножение чисел в любой системе счисления, с переводом из десятичной
+   Умножение чисел в любой системе счисления напрямую
+   Деление чисел в любой системе счисления, с переводом из десятичной
+   Деление чисел в любой системе счисления напрямую
+   Деление в прямом и дополнительном кодах, с переводом из десятичной
+   Деление в прямом и дополнительном кодах, двоичные числа напрямую"
+TEXT_CODING_ITEMS="   Кодирование по DOS'овской ASCII
+   Кодирование по Windows'овской ASCII
+   Декодирование по DOS'овской ASCII
+   Декодирование по Windows'овской ASCII"
+for menu in "1|$CONVERSIONS|8|$CONVERSION_ITEMS" "2|$ARITHMETIC|9|$ARITHMETIC_ITEMS" \
+            "3|$TEXT_CODING|5|$TEXT_CODING_ITEMS"; do
+  IFS='|' read -r -d '' item title count items <<< "$menu"
+  items=${items%$'\n'}
   choose "$item"
   wait_row 1 "$title"
-  expect_eq "$title: last operation" "$last_operation" "$(screen_row "$count")"
+  expect_eq "$title: the items" "-> ${items#   }" "$(screen | sed -n "2,${count}p" | sed 's/ *$//')"
   expect_eq "$title: back item" "   Назад" "$(screen_row $((count + 1)))"
   choose "$count"
   wait_row 1 "$MAIN_TITLE"
@@ -40,8 +59,10 @@ for menu in "1 $CONVERSIONS|8|   Получение обратного двои�
 done
 choose 6
 wait_for "Версия 1.3. Дата 23.05.05, 18:17"
-expect_eq "about screen, first line" \
-  "Программа для выполнения работ по информатике, результат выдаётся" "$(screen_row 1)"
+expect_eq "about screen" \
+  "Программа для выполнения работ по информатике, результат выдаётся
+в виде файла OUTPUTxx.TXT в папке, откуда программа запущена.
+автор - Гремп. Пожелания, замечания и сообщения о глюках отправляйте" "$(screen | sed -n 1,3p | sed 's/ *$//')"
 send_keys @Left
 wait_row 1 "$MAIN_TITLE"
 send_keys @Escape

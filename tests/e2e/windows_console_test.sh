@@ -8,9 +8,10 @@ cd "$WORK"
 start_terminal windows-console
 echo "skipped under Wine: resizing the window (Wine does not report it) and the signals (Wine ends the program outright)"
 
-# First start: the missing-config message, a key, the menu; the arrows move the marker.
+# First start: the missing-config notice, a key, the menu; the arrows move the marker.
 start_program
-wait_for "ОШИБКА, не найден файл config.ini"
+wait_row 1 "Файл настроек config.ini не найден: взяты настройки по умолчанию и сохранены."
+wait_row 2 "Нажмите любую клавишу"
 send_keys @x
 wait_row 1 "                             Меню"
 wait_row 2 "-> Перевод чисел из одной системы счисления в другую"

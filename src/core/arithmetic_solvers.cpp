@@ -194,7 +194,7 @@ void WriteGivenNumbers(const std::string& a, const std::string& b, TextSink& rep
 }
 
 void WriteGivenDecimals(const Real& x, const Real& y, int precision, TextSink& report) {
-  WriteGivenNumbers(RealToText(x, precision), RealToText(y, precision), report);
+  WriteGivenNumbers(DecimalForAnswer(x, precision), DecimalForAnswer(y, precision), report);
 }
 
 std::string ConvertOperand(int base, const Real& value, int precision, TextSink& report) {

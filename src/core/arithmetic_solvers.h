@@ -23,7 +23,8 @@ struct TypedPair {
 
 // "даны числа: <a> и <b>", the first line of every arithmetic report.
 void WriteGivenNumbers(const std::string& a, const std::string& b, TextSink& report);
-// The same line for two decimal numbers, precision digits after the point.
+// The same line for two decimal numbers, each in normal form with every
+// digit: "даны числа: 12 и 0.25".
 void WriteGivenDecimals(const Real& x, const Real& y, int precision, TextSink& report);
 // The decimal value in the base with its worked conversion in the report; a
 // zero is "0" without steps.

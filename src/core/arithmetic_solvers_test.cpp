@@ -34,8 +34,9 @@ TEST(ArithmeticSolversTest, RefusalsOfThePrompts) {
 TEST(ArithmeticSolversTest, DirectReportsStartWithTheNumbersAsTyped) {
   StringSink sum;
   SolveAdditionDirect(10, {"1,5", "1.5", "-7", "-7"}, 3, sum);
-  EXPECT_EQ(Utf8Lines(sum), (Lines{"даны числа: 1,5 и -7", "", "сложим числа:", "", "   7.0", "-  1.5", "------",
-                                   "  -5.5", "", "Ответ: 1.5 + (-7) = -5.5 в десятичной системе"}));
+  EXPECT_EQ(Utf8Lines(sum),
+            (Lines{"даны числа: 1,5 и -7", "", "сложим числа:", "", "1.5 + (-7) = -(7 - 1.5)", "", "  7.0", "- 1.5",
+                   "-----", "  5.5", "", "Ответ: 1.5 + (-7) = -5.5 в десятичной системе"}));
   StringSink product;
   SolveMultiplicationDirect(2, {"-10.1", "-10.1", "11", "11"}, 3, product);
   const Lines product_lines = Utf8Lines(product);
@@ -94,15 +95,15 @@ TEST(ArithmeticSolversTest, DirectReports) {
        16,
        {"-1a.8", "-1a.8", "f.c", "f.c"},
        3,
-       {"даны числа: -1a.8 и f.c", "", "сложим числа:", "", "  1a.8", "-  f.c", "------", "  -A.C", "",
-        "Ответ: -1a.8 + f.c = -A.C в шестнадцатеричной системе"}},
+       {"даны числа: -1a.8 и f.c", "", "сложим числа:", "", "-1a.8 + f.c = -(1a.8 - f.c)", "", "  1a.8", "-  f.c",
+        "------", "   A.C", "", "Ответ: -1a.8 + f.c = -A.C в шестнадцатеричной системе"}},
       // equal magnitudes of different signs: the sum is 0, unsigned
       {"3 + -3",
        SolveAdditionDirect,
        10,
        {"3", "3", "-3", "-3"},
        3,
-       {"даны числа: 3 и -3", "", "сложим числа:", "", "  3", "- 3", "---", "  0", "",
+       {"даны числа: 3 и -3", "", "сложим числа:", "", "3 + (-3) = 3 - 3", "", "  3", "- 3", "---", "  0", "",
         "Ответ: 3 + (-3) = 0 в десятичной системе"}},
       {"-10.1 * 11",
        SolveMultiplicationDirect,
@@ -228,7 +229,7 @@ TEST(ArithmeticSolversTest, ByWayOfDecimalReports) {
     Lines report;
   } cases[] = {
       {"3 + 2", SolveAdditionByDecimal, 2, 3, 2, 3,
-       Joined(Joined(Joined({"даны числа: 3.000 и 2.000",
+       Joined(Joined(Joined({"даны числа: 3 и 2",
                              "",
                              "переводим число 3.000 в двоичную систему счисления",
                              "",
@@ -275,7 +276,7 @@ TEST(ArithmeticSolversTest, ByWayOfDecimalReports) {
        0,
        0,
        3,
-       {"даны числа: 0.000 и 0.000",
+       {"даны числа: 0 и 0",
         "",
         "сложим числа:",
         "",
@@ -301,7 +302,7 @@ TEST(ArithmeticSolversTest, ByWayOfDecimalReports) {
        Decimal("2.5"),
        0,
        3,
-       {"даны числа: 2.500 и 0.000",
+       {"даны числа: 2.5 и 0",
         "",
         "переводим число 2.500 в десятичную систему счисления",
         "",
@@ -355,7 +356,7 @@ TEST(ArithmeticSolversTest, ByWayOfDecimalReports) {
        Decimal("0.1"),
        10,
        1,
-       {"даны числа: 0.1 и 10.0",
+       {"даны числа: 0.1 и 10",
         "",
         "переводим число 0.1 в двоичную систему счисления",
         "",
@@ -438,35 +439,35 @@ TEST(ArithmeticSolversTest, ByWayOfDecimalReports) {
         "",
         "Ответ: 0.00011 * 1010 = 0.1111 в двоичной системе (приближённо) (0.1 * 10 = 1)"}},
       {"7 / 2", SolveDivisionByDecimal, 10, 7, 2, 3,
-       Joined(Joined(Joined({"даны числа: 7.000 и 2.000"}, OneRowConversion("7", "десятичн")),
-                     OneRowConversion("2", "десятичн")),
-              {"",
-               "получим знак результата:",
-               "",
-               "0 xor 0 = 0",
-               "",
-               "поделим модули чисел:",
-               "",
-               "7|2",
-               "6|---",
-               "-|3.5",
-               "10",
-               "10",
-               "--",
-               " 0",
-               "",
-               "окончательный результат равен: 3.5",
-               "",
-               "переводим число в десятичную систему счисления",
-               "",
-               "X = 5 * 10 ^ -1 + 3 * 10 ^ 0 = 3.500",
-               "",
-               "сравним полученный результат с ожидаемым:",
-               "",
-               "7.000 / 2.000 = 3.500",
-               "3.500 = 3.500",
-               "",
-               "Ответ: 7 / 2 = 3.5 в десятичной системе (7 / 2 = 3.5)"})},
+       Joined(
+           Joined(Joined({"даны числа: 7 и 2"}, OneRowConversion("7", "десятичн")), OneRowConversion("2", "десятичн")),
+           {"",
+            "получим знак результата:",
+            "",
+            "0 xor 0 = 0",
+            "",
+            "поделим модули чисел:",
+            "",
+            "7|2",
+            "6|---",
+            "-|3.5",
+            "10",
+            "10",
+            "--",
+            " 0",
+            "",
+            "окончательный результат равен: 3.5",
+            "",
+            "переводим число в десятичную систему счисления",
+            "",
+            "X = 5 * 10 ^ -1 + 3 * 10 ^ 0 = 3.500",
+            "",
+            "сравним полученный результат с ожидаемым:",
+            "",
+            "7.000 / 2.000 = 3.500",
+            "3.500 = 3.500",
+            "",
+            "Ответ: 7 / 2 = 3.5 в десятичной системе (7 / 2 = 3.5)"})},
   };
   for (const auto& c : cases) {
     StringSink report;
@@ -569,7 +570,7 @@ TEST(ArithmeticSolversTest, ByWayOfDecimalChecksAndKeepsTheQuietStepsApart) {
   StringSink scratch;
   EXPECT_EQ(SolveAdditionByDecimal(2, Decimal("3"), Decimal("0"), 3, report, scratch), CheckResult::kAgrees);
   const Lines lines = Utf8Lines(report);
-  EXPECT_EQ(lines.front(), "даны числа: 3.000 и 0.000");
+  EXPECT_EQ(lines.front(), "даны числа: 3 и 0");
   EXPECT_EQ(Tail(lines, 3), (Lines{"3.000 = 3.000", "", "Ответ: 11 + 0 = 11 в двоичной системе (3 + 0 = 3)"}));
   EXPECT_TRUE(scratch.Lines().empty());
 
@@ -731,7 +732,7 @@ TEST(ArithmeticSolversTest, CodeDivisionByWayOfDecimalScalesTheDivisor) {
   const Lines lines = Utf8Lines(report);
   ASSERT_GE(lines.size(), 6u);
   EXPECT_EQ(Lines(lines.begin(), lines.begin() + 6),
-            (Lines{"даны числа: 5.000 и 2.000", "так как число 5.000 по модулю больше числа 2.000, то применим",
+            (Lines{"даны числа: 5 и 2", "так как число 5.000 по модулю больше числа 2.000, то применим",
                    "масштабирующий коэффициент 10", "", "получим числа: 5.000 и 20.000", ""}));
   EXPECT_TRUE(Holds(lines, "[A] = 0.00101"));
   EXPECT_TRUE(Holds(lines, "[B] = 0.10100"));

@@ -143,8 +143,7 @@ std::string ConvertFromDecimal(int base, const Real& value, int precision, TextS
 }
 
 void SolveToBase(int base, const Real& value, int precision, TextSink& report) {
-  const std::string given = RealToText(value, precision);
-  report.WriteLine(FileText("дано число: ") + given);
+  report.WriteLine(FileText("дано число: ") + DecimalForAnswer(value, precision));
   const std::string numeral = ConvertFromDecimal(base, value, precision, report);
   std::string result = NumeralInBase(numeral, base);
   if (NumeralValue(base, numeral) != value) {

@@ -99,9 +99,9 @@ TEST_F(DivisionTest, ByWayOfDecimalZeroDivisorKeepsTheDividendsConversion) {
     const char* given;
     Real x;
     int base_value;
-  } cases[] = {{"2", "5", "даны числа: 5.000 и 0.000", 5, 2},
-               {"10", "-3.25", "даны числа: -3.250 и 0.000", Decimal("-3.25"), 10},
-               {"8", "0", "даны числа: 0.000 и 0.000", 0, 8}};
+  } cases[] = {{"2", "5", "даны числа: 5 и 0", 5, 2},
+               {"10", "-3.25", "даны числа: -3.25 и 0", Decimal("-3.25"), 10},
+               {"8", "0", "даны числа: 0 и 0", 0, 8}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.dividend);
     ForgetReports();

@@ -397,9 +397,26 @@ def check_column_layout(first, rows):
         yield first + 2, "the rule of an addition is not as long as its longest row"
 
 
+DIFFERENCE_LINE = re.compile(rf"(?P<a>\S+) \+ (?P<b>{OPERAND}) = (?P<minus>-\()?(?P<top>\S+) - (?P<bottom>\S+?)(?P<close>\))?")
+
+
+def addition_blocks(page):
+    """Each column of an addition: (index and text of the line before it, or None; index of its first row; rows)."""
+    for first, rows in block_after(page, "сложим числа:"):
+        if len(rows) == 1 and first + 2 < len(page) and page[first + 1] == "":
+            said, first = (first, rows[0]), first + 2
+            end = first
+            while end < len(page) and page[end] != "":
+                end += 1
+            rows = page[first:end]
+        else:
+            said = None
+        yield said, first, rows
+
+
 def check_column_addition(page):
     base = report_base(page)
-    for first, rows in block_after(page, "сложим числа:"):
+    for said, first, rows in addition_blocks(page):
         if len(rows) != 4:
             yield first, f"an addition of {len(rows)} rows, not 4"
             continue
@@ -412,15 +429,56 @@ def check_column_addition(page):
         if len(points) != 1:
             yield first, "the points of an addition are not in one column"
         if base:
-            yield from check_column_sum(first, [row[2:].strip() for row in numbers], slots[1], base)
+            column = [row[2:].strip() for row in numbers]
+            yield from check_column_sum(first, column, slots[1], base)
+            yield from check_difference_line(page, said, first, column, slots[1], base)
 
 
 def check_column_sum(first, numbers, operation, base):
     top, second, total = (value(number, base) for number in numbers)
     if operation == "+ " and top + second != total:
         yield first + 3, f"{numbers[0]} + {numbers[1]} is not {numbers[2]}"
-    if operation == "- " and abs(top) - abs(second) != abs(total):
-        yield first + 3, f"{numbers[0]} - {numbers[1]} is not {numbers[2].lstrip('-')}"
+    if operation == "- ":
+        if any(number.startswith("-") for number in numbers):
+            yield first, "a subtraction of magnitudes with a sign in its column"
+        elif top - second != total:
+            yield first + 3, f"{numbers[0]} - {numbers[1]} is not {numbers[2]}"
+
+
+def check_difference_line(page, said, first, column, operation, base):
+    """A sum of different signs says before its column that it subtracts the magnitudes: "-5 + 3 = -(5 - 3)"."""
+    if operation == "+ ":
+        if said:
+            yield said[0], "a line before a column of a sum of one sign"
+        return
+    match = said and DIFFERENCE_LINE.fullmatch(said[1])
+    if not match:
+        yield first, "a column of a sum of different signs without the line that says it subtracts the magnitudes"
+        return
+    n = said[0]
+    numerals = [match["a"], unbracketed(match["b"]), match["top"], match["bottom"]]
+    for numeral in numerals:
+        if fault := normal_form_fault(numeral):
+            yield n, f"«{numeral}» {fault}"
+    if match["b"].startswith("-"):
+        yield n, f"the negative «{match['b']}» is not in brackets"
+    a, b, top, bottom = (value(numeral, base) for numeral in numerals)
+    larger, smaller = (a, b) if abs(a) >= abs(b) else (b, a)
+    if a == 0 or b == 0 or (a < 0) == (b < 0):
+        yield n, f"{match['a']} and {match['b']} are not numbers of different signs"
+    elif (top, bottom) != (abs(larger), abs(smaller)):
+        yield n, f"the larger magnitude less the smaller is not {match['top']} - {match['bottom']}"
+    if bool(match["minus"]) != bool(match["close"]) or bool(match["minus"]) != (a + b < 0):
+        yield n, "the sign of the sum is not the one outside the brackets"
+    if (value(column[0], base), value(column[1], base)) != (top, bottom):
+        yield first, f"the column is not {match['top']} - {match['bottom']}"
+    answer_n, answer = match_answer(page, ARITHMETIC_ANSWER)
+    if answer and answer["op"] == "+":
+        given = (value(answer["a"], base), value(unbracketed(answer["b"]), base))
+        if given != (a, b):
+            yield n, f"the line adds {match['a']} and {match['b']}, the answer {answer['a']} and {answer['b']}"
+        elif value(answer["result"], base) != (-1 if match["minus"] else 1) * value(column[2], base):
+            yield answer_n, f"the answer «{answer['result']}» is not the difference with the sign before the brackets"
 
 
 def check_code_additions(page):
@@ -469,6 +527,22 @@ def check_given_numbers(page):
     if given and code and value(given[1], 10) != value(code["number"], 10):
         yield code_n, f"the answer codes «{code['number']}», but «{given[1]}» is given"
     yield from check_given_pair(page)
+
+
+def check_given_decimals(page):
+    """Decimals given stand in normal form, whatever the precision of the work."""
+    given = re.fullmatch(r"дано число: (\S+)", page[0])
+    _, conversion = match_answer(page, CONVERSION_ANSWER)
+    _, code = match_answer(page, CODE_ANSWER)
+    from_decimal = conversion and conversion["source"] == "десят" and not any(line.startswith("X = ") for line in page)
+    numbers = [given[1]] if given and (from_decimal or code) else []
+    pair = re.fullmatch(r"даны числа: (\S+) и (\S+)", page[0])
+    _, arithmetic = match_answer(page, ARITHMETIC_ANSWER)
+    if pair and arithmetic and arithmetic["x"]:
+        numbers = list(pair.groups())
+    for number in numbers:
+        if fault := normal_form_fault(number):
+            yield 0, f"the given «{number}» {fault}"
 
 
 def check_given_pair(page):
@@ -685,6 +759,7 @@ def check_group_rows(first, groups, digits, size):
 RULES = [check_answer_present, check_result_numerals, check_conversion_answer, check_arithmetic_answer,
          check_code_answer, check_column_addition, check_code_additions, check_division_corner, check_given_numbers,
          check_text_coding, check_periodic_fractions, check_bit_groups]
+RULES += [check_given_decimals]
 
 
 def page_faults(page):

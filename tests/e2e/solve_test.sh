@@ -158,7 +158,7 @@ mkdir bare && cd bare
 out=$("$RADIX" solve to-base 2 0.1 < /dev/null 2> err.txt); code=$?
 expect_eq "bare folder: exit code" 0 "$code"
 expect_eq "bare folder: stderr" "" "$(cat err.txt)"
-expect_contains "bare folder: precision 3" "дано число: 0.100" "$out"
+expect_contains "bare folder: precision 3" "переводим число 0.100 в" "$out"
 expect_eq "bare folder: files" "err.txt" "$(ls)"
 # A damaged config.ini is refused as the menus refuse it, unless --precision makes it needless.
 printf 'Основной цвет = x\r\n' > config.ini
@@ -167,10 +167,10 @@ expect_eq "damaged config.ini: exit code" 2 "$code"
 expect_eq "damaged config.ini: stderr" "radix solve: файл config.ini повреждён: в строке 1 стоит не целое число. \
 Удалите config.ini, и программа вернёт настройки по умолчанию" "$(cat err.txt)"
 expect_eq "damaged config.ini: stdout" "" "$out"
-expect_contains "damaged config.ini, --precision" "дано число: 0.10" "$("$RADIX" solve to-base 2 0.1 --precision 2 2>&1)"
+expect_contains "damaged config.ini, --precision" "переводим число 0.10 в" "$("$RADIX" solve to-base 2 0.1 --precision 2 2>&1)"
 expect_eq "damaged config.ini untouched" "Основной цвет = x" "$(tr -d '\r' < config.ini)"
 rm config.ini && mkdir config.ini
-expect_contains "config.ini a folder: precision 3" "дано число: 0.100" "$("$RADIX" solve to-base 2 0.1 2>&1)"
+expect_contains "config.ini a folder: precision 3" "переводим число 0.100 в" "$("$RADIX" solve to-base 2 0.1 2>&1)"
 cd ..
 
 # --- --output: a new file only; --force replaces a regular file, never a link
@@ -182,12 +182,12 @@ expect_text_reports "--output" a.txt
 "$RADIX" solve to-base 2 2 --output a.txt 2> err.txt; code=$?
 expect_eq "--output on an existing file: exit code" 2 "$code"
 expect_contains "--output on an existing file: stderr" "a.txt" "$(cat err.txt)"
-expect_eq "--output on an existing file: kept" "дано число: 1.000" "$(report_line a.txt 1)"
+expect_eq "--output on an existing file: kept" "дано число: 1" "$(report_line a.txt 1)"
 ln a.txt hard.txt
 "$RADIX" solve to-base 2 2 --output a.txt --force; code=$?
 expect_eq "--force: exit code" 0 "$code"
-expect_eq "--force: replaced" "дано число: 2.000" "$(report_line a.txt 1)"
-expect_eq "--force: another name of the old file keeps it" "дано число: 1.000" "$(report_line hard.txt 1)"
+expect_eq "--force: replaced" "дано число: 2" "$(report_line a.txt 1)"
+expect_eq "--force: another name of the old file keeps it" "дано число: 1" "$(report_line hard.txt 1)"
 echo secret > target.txt && ln -s target.txt link.txt && mkdir dir && mkfifo fifo
 refused="link.txt dir fifo"
 if [ -n "${RADIX_UNDER_WINE:-}" ]; then
@@ -210,7 +210,7 @@ expect_eq "the link's target untouched" "secret" "$(cat target.txt)"
 echo mine > a.txt.new
 "$RADIX" solve to-base 2 3 --output a.txt --force; code=$?
 expect_eq "--force beside a taken .new: exit code" 0 "$code"
-expect_eq "--force beside a taken .new: replaced" "дано число: 3.000" "$(report_line a.txt 1)"
+expect_eq "--force beside a taken .new: replaced" "дано число: 3" "$(report_line a.txt 1)"
 expect_eq "--force beside a taken .new: that file kept" "mine" "$(cat a.txt.new)"
 [ ! -e a.txt.new1 ] || fail "--force left its new file behind"
 "$RADIX" solve to-base 2 1 --output no/such/dir/a.txt 2> err.txt; code=$?
@@ -309,10 +309,10 @@ expect_eq "Russian names: a folder made with its parent: exit code" 0 "$code"
 expect_eq "Russian names: the folder within" $'task2.txt\ntask3.txt\ntask4.txt' "$(ls ответы/вариант1)"
 "$RADIX" solve to-base 2 1 --output решение.txt; code=$?
 expect_eq "Russian names: --output: exit code" 0 "$code"
-expect_eq "Russian names: --output" "дано число: 1.000" "$(report_line решение.txt 1)"
+expect_eq "Russian names: --output" "дано число: 1" "$(report_line решение.txt 1)"
 "$RADIX" solve to-base 2 2 --output решение.txt --force; code=$?
 expect_eq "Russian names: --force: exit code" 0 "$code"
-expect_eq "Russian names: --force" "дано число: 2.000" "$(report_line решение.txt 1)"
+expect_eq "Russian names: --force" "дано число: 2" "$(report_line решение.txt 1)"
 expect_eq "Russian names: nothing else made" $'err.txt\nвариант1.txt\nответы\nрешение.txt' "$(ls)"
 expect_text_reports "Russian names" ответы/task*.txt ответы/вариант1/task*.txt решение.txt
 cd ..
@@ -352,7 +352,7 @@ if [ -z "${RADIX_UNDER_WINE:-}" ]; then
   "$RADIX" solve to-base 2 1 --output sol.txt
   (ulimit -f 8; "$RADIX" solve multiply 16 "$long" "$other" --direct --output sol.txt --force 2> err.txt; echo $? > code.txt)
   expect_eq "file-size limit with --force: exit code" 2 "$(cat code.txt)"
-  expect_eq "file-size limit with --force: the old file kept" "дано число: 1.000" "$(report_line sol.txt 1)"
+  expect_eq "file-size limit with --force: the old file kept" "дано число: 1" "$(report_line sol.txt 1)"
   printf 'to-base 2 1\nmultiply 16 %s %s --direct\nto-base 2 3\n' "$long" "$other" > tasks.txt
   (ulimit -f 8; "$RADIX" solve --tasks tasks.txt --output-dir sheet 2> err.txt; echo $? > code.txt)
   expect_eq "file-size limit in tasks: exit code" 2 "$(cat code.txt)"
@@ -508,6 +508,11 @@ encode windows 2 Привет|s/^П = 207/П = 208/|the code of «П» is 207
 decode dos 16 8F 41 0|s/^41 = A/41 = B/|the code «41» is «A» in the table
 multiply 3 0.1 0.2|s/ (приближённо)//|yet the answer is not «(приближённо)»
 divide-codes -3 7|s/^  1.111/   1.111/|the rows of an addition are not right-aligned
+add --direct 10 -5 3|s/^-5 + 3 = -(5 - 3)/-5 + 3 = 5 - 3/|the sign of the sum is not the one outside the brackets
+add 2 45.625 -3.5|/^101101.101 + (-11.1)/,+1d|without the line that says it subtracts the magnitudes
+add --direct 10 5 -13|s/^   8\r/  -8\r/|a subtraction of magnitudes with a sign in its column
+to-base 2 0.1|s/^дано число: 0.1/дано число: 0.100/|the given «0.100» ends in a zero of its fraction
+add 10 12 0.25|s/^даны числа: 12 и/даны числа: 12.000 и/|the given «12.000» ends in a zero of its fraction
 ROWS
 cd ../..
 

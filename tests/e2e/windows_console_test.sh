@@ -31,7 +31,7 @@ wait_for "Ответ: 123 в десятичной системе = 1111011 в д
 # Windows console gives them; Esc brings the closing screen back.
 send_keys @Space
 wait_row 1 "output1.txt  строки 1-23 из 30"
-expect_eq "the report's first line on row 2" "дано число: 123.000" "$(screen_row 2)"
+expect_eq "the report's first line on row 2" "дано число: 123" "$(screen_row 2)"
 send_keys @PageDown
 wait_row 1 "output1.txt  строки 8-30 из 30"
 send_keys @Escape

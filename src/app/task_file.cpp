@@ -7,6 +7,7 @@
 #include "app/solution_output.h"
 #include "app/solve_exercises.h"
 #include "core/code_pages.h"
+#include "core/counted_nouns.h"
 #include "core/escaped_text.h"
 #include "platform/files.h"
 #include "platform/standard_streams.h"
@@ -60,8 +61,8 @@ std::vector<std::string> FileLines(std::string_view text) {
 // A line longer than any exercise needs is bad as a whole, and is not read.
 void CheckLineLength(std::string_view line) {
   if (line.size() <= kMostLineBytes) return;
-  throw BadInput{"в ней " + std::to_string(line.size()) + " байт, а строка задач может быть не длиннее " +
-                 std::to_string(kMostLineBytes) + " байт"};
+  throw BadInput{"в ней " + CountedNoun(line.size(), kBytesNoun) + ", а строка задач может быть не длиннее " +
+                 CountedNoun(kMostLineBytes, kBytesNoun)};
 }
 
 // Solves one line and writes its solution; gives whether its self-check found a mismatch.

@@ -7,6 +7,7 @@
 #include "app/option_words.h"
 #include "app/solution_output.h"
 #include "app/variant_files.h"
+#include "core/counted_nouns.h"
 #include "core/escaped_text.h"
 #include "platform/files.h"
 #include "platform/standard_streams.h"
@@ -19,6 +20,7 @@ namespace {
 constexpr int kBadInput = 2;
 constexpr int kMismatch = 3;
 constexpr int kMostVariants = 99;
+constexpr size_t kMostTasks = 200;  // a variant's
 constexpr int kDefaultPrecision = 3;
 
 struct VariantsRequest {
@@ -71,6 +73,9 @@ VariantsRequest ReadRequest(const OptionWords& options) {
   request.output_dir = options.Value("--output-dir").value_or(".");
   request.force = options.Has("--force");
   if (options.plain.empty()) throw BadInput{"не названо ни одного задания (список: radix variants --help)"};
+  if (options.plain.size() > kMostTasks) {
+    throw BadInput{"ОШИБКА, в варианте не больше " + CountedNoun(kMostTasks, kTasksNoun)};
+  }
   for (const std::string& name : options.plain) request.kinds.push_back(ParseTaskKind(name, request.precision));
   return request;
 }

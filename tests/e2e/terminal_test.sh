@@ -96,6 +96,19 @@ for place in $places; do
   done
 done
 
+# Signals that mean nothing to the program (a stray kill -ALRM, -USR1, a
+# profiler's timer) leave it running at the menu, its keys answered as before.
+start_with_code
+for signal in ALRM USR1 USR2 VTALRM PROF POLL; do
+  kill "-$signal" "$(program_pid)"
+done
+tm send-keys -t e2e Down
+wait_for "-> Арифметические операции"
+[ -n "$(program_pid)" ] || fail "a stray signal ended the program"
+tm send-keys -t e2e Escape
+wait_for "code=0"
+expect_eq "terminal settings restored after stray signals" "$(cat before)" "$(cat after)"
+
 # Ctrl+C at a typed line ends the program in order too.
 start_with_code
 tm send-keys -t e2e Enter Enter

@@ -86,8 +86,9 @@ Real TermValue(int base, const Term& term) {
 constexpr size_t kMostTermsWithValues = 12;
 constexpr size_t kPageWidth = 80;
 
-// The parts of the expansion line that are joined by " + ": a part ends with
-// the bracket and the " = ..." that follow its term.
+// The parts of the expansion that are joined by " + ": the terms, then for two
+// to twelve terms their values, each sum bracketed for a negative numeral;
+// the " = " between the sums and before the value stays with the part before.
 std::vector<std::string> ExpansionParts(int base, const std::vector<Term>& terms, bool negative, const Real& value,
                                         int precision) {
   const std::string open = negative ? "-(" : "";
@@ -97,14 +98,8 @@ std::vector<std::string> ExpansionParts(int base, const std::vector<Term>& terms
   parts.front() = "X = " + open + parts.front();
   parts.back() += close;
   if (terms.size() > 1 && terms.size() <= kMostTermsWithValues) {
-    for (size_t i = 0; i < terms.size(); ++i) {
-      const std::string term_value = DecimalForAnswer(TermValue(base, terms[i]), precision);
-      if (i == 0) {
-        parts.back() += " = " + open + term_value;
-      } else {
-        parts.push_back(term_value);
-      }
-    }
+    parts.back() += " = " + open + DecimalForAnswer(TermValue(base, terms.front()), precision);
+    for (size_t i = 1; i < terms.size(); ++i) parts.push_back(DecimalForAnswer(TermValue(base, terms[i]), precision));
     parts.back() += close;
   }
   parts.back() += " = " + DecimalForAnswer(value, precision);

@@ -136,11 +136,20 @@ TEST(ConvertToDecimal, SolverAnswersWithTheExactValue) {
       {2, "-0", 3, "Ответ: 0 в двоичной системе = 0 в десятичной системе"},
       {2, ".0001", 1, "Ответ: 0.0001 в двоичной системе = 0.0625 в десятичной системе"},
       {3, "0.1", 8, "Ответ: 0.1 в троичной системе = 0.(3) в десятичной системе"},
+      {2, "0.1", 0, "Ответ: 0.1 в двоичной системе = 0.5 в десятичной системе"},
+      {3, "0.000001", 3, "Ответ: 0.000001 в троичной системе = 0.001... в десятичной системе (приближённо)"},
   };
   for (const auto& c : cases) {
     StringSink report;
     SolveToDecimal(c.base, c.numeral, c.numeral, c.precision, report);
-    EXPECT_EQ(Utf8Lines(report).back(), c.answer) << c.numeral;
+    const Lines lines = Utf8Lines(report);
+    EXPECT_EQ(lines.back(), c.answer) << c.numeral;
+    // the expansion, the line before the empty one, ends with the same value
+    const std::string& expansion = lines[lines.size() - 3];
+    const std::string answered = lines.back().substr(lines.back().rfind(" = ") + 3);
+    std::string value = answered.substr(0, answered.find(" в десятичной"));
+    if (answered.ends_with(" (приближённо)")) value += " (приближённо)";
+    EXPECT_EQ(expansion.substr(expansion.rfind(" = ") + 3), value) << c.numeral;
   }
 }
 

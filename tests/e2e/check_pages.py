@@ -754,11 +754,124 @@ def check_group_rows(first, groups, digits, size):
             yield first, f"the group «{group}» is not the digit «{digit}»"
 
 
+# --- Expansions in powers of the base
+
+MOST_TERMS_WITH_VALUES = 12
+PAGE_WIDTH = 80
+TERM = re.compile(r"(?:(?P<digit>\d+) \* )?(?P<base>\d+) \^ (?P<power>-?\d+)")
+STATED_DECIMAL = re.compile(r"(?P<numeral>-?\d+(?:\.\d*(?:\(\d+\))?)?)(?P<cut>\.\.\. \(приближённо\))?")
+
+
+def expansions(page):
+    """Each expansion "X = ... ^ ..." with the lines that go on with "+ ": (index of its first line, lines)."""
+    for n, line in enumerate(page):
+        if line.startswith("X = ") and " ^ " in line:
+            end = n + 1
+            while end < len(page) and page[end].startswith("+ "):
+                end += 1
+            yield n, page[n:end]
+
+
+def bracketed(text, negative):
+    """The inside of "-(...)" of a negative number's sum, or None when the brackets are not there."""
+    if not negative:
+        return text
+    return text[2:-1] if text.startswith("-(") and text.endswith(")") else None
+
+
+def decimal_fault(text, exact):
+    """What keeps text from writing the exact number as the answer line does, or None: every digit
+    of a fraction that ends, the period of one that does not, cut digits only past MOST_PERIODIC_DIGITS."""
+    match = STATED_DECIMAL.fullmatch(text)
+    if not match:
+        return f"«{text}» is not a decimal as an answer writes it"
+    cut = bool(match["cut"])
+    if fault := answer_numeral_fault(match["numeral"] + ("..." if cut else "")):
+        return f"«{text}» {fault}"
+    if cut and not needs_cutting(exact, 10):
+        return f"«{text}» is cut, but {shown(exact, 10)} can be written whole"
+    return stated_fault(match["numeral"], 10, exact, cut)
+
+
+def check_expansion_lines(first, lines):
+    for n, line in enumerate(lines, first):
+        if n > first and not line.startswith("+ "):
+            yield n, "a line of an expansion after its first does not begin with «+ »"
+        if len(line) > PAGE_WIDTH and " + " in line[2:]:
+            yield n, f"a line of an expansion is {len(line)} columns wide, and could be broken"
+
+
+def expansion_terms(parts):
+    """The sign and the terms (digit, base, power) of an expansion's first part, or None."""
+    negative = parts[0].startswith("-(")
+    inside = bracketed(parts[0], negative)
+    terms = [TERM.fullmatch(term) for term in inside.split(" + ")] if inside else [None]
+    if None in terms:
+        return None
+    return negative, [(term["digit"] and int(term["digit"]), int(term["base"]), int(term["power"])) for term in terms]
+
+
+def check_expansion(first, lines):
+    """One expansion: terms highest power first, then their values (two to twelve terms), then the value."""
+    yield from check_expansion_lines(first, lines)
+    parts = " ".join(lines)[len("X = "):].split(" = ")
+    if not (read := expansion_terms(parts)):
+        yield first, f"«{parts[0]}» is not a sum of terms «d * b ^ k»"
+        return
+    negative, terms = read
+    bases = {base for _, base, _ in terms}
+    if len(bases) != 1:
+        yield first, "the terms of an expansion are powers of different bases"
+        return
+    base = bases.pop()
+    if any((digit is None) != (base == 2) or not 0 < (digit or 1) < base for digit, _, _ in terms):
+        yield first, f"a term's digit is not a digit of base {base} other than 0 (written only outside base 2)"
+    powers = [power for _, _, power in terms]
+    if powers != sorted(set(powers), reverse=True):
+        yield first, "the terms of an expansion are not highest power first"
+    values = [(digit or 1) * Fraction(base) ** power for digit, _, power in terms]
+    with_values = 1 < len(terms) <= MOST_TERMS_WITH_VALUES
+    if len(parts) != (3 if with_values else 2):
+        yield first, f"an expansion of {len(terms)} terms has {len(parts) - 1} parts after its terms"
+        return
+    if with_values:
+        stated = bracketed(parts[1], negative)
+        stated = stated.split(" + ") if stated else []
+        if len(stated) != len(terms):
+            yield first, f"«{parts[1]}» is not the values of the {len(terms)} terms"
+        for text, exact in zip(stated, values):
+            if fault := decimal_fault(text, exact):
+                yield first, f"a term's value: {fault}"
+    if fault := decimal_fault(parts[-1], -sum(values) if negative else sum(values)):
+        yield first, f"the expansion's value: {fault}"
+
+
+def check_expansions(page):
+    """Every expansion of the page; on a page of a conversion to decimal, its one expansion is of the
+    given number and ends with the value that the answer states."""
+    found = list(expansions(page))
+    for first, lines in found:
+        yield from check_expansion(first, lines)
+    n, match = match_answer(page, CONVERSION_ANSWER)
+    if not match or base_named(match["target"]) != 10 or len(found) != 1:
+        return
+    first, lines = found[0]
+    parts = " ".join(lines)[len("X = "):].split(" = ")
+    answered = match["result"] + ("... (приближённо)" if match["cut"] else "")
+    if parts[-1] != answered:
+        yield first, f"the expansion's value «{parts[-1]}» is not the answer's «{answered}»"
+    if read := expansion_terms(parts):
+        negative, terms = read
+        total = sum((digit or 1) * Fraction(base) ** power for digit, base, power in terms)
+        if (-total if negative else total) != value(match["given"], base_named(match["source"])):
+            yield first, f"the terms are not the digits of the given {match['given']}"
+
+
 # --- The page
 
 RULES = [check_answer_present, check_result_numerals, check_conversion_answer, check_arithmetic_answer,
          check_code_answer, check_column_addition, check_code_additions, check_division_corner, check_given_numbers,
-         check_text_coding, check_periodic_fractions, check_bit_groups]
+         check_text_coding, check_periodic_fractions, check_bit_groups, check_expansions]
 RULES += [check_given_decimals]
 
 

@@ -407,6 +407,12 @@ to-decimal 8 777.7
 to-decimal 7 -6.6
 to-decimal 16 0
 to-decimal 3 -12.21 --precision 8
+to-decimal 2 0.1 --precision 0
+to-decimal 2 0.000000000000000000000000000001
+to-decimal 7 -165.4
+to-decimal 3 -0.2222222222
+to-decimal 16 1234567890AB.CDEF
+to-decimal 2 1111111111111
 bin-to-hex -1101.01
 bin-to-oct -1101.01
 bin-to-oct 0001.100
@@ -493,6 +499,13 @@ to-base 2 12.375|s/^дано число: 12.375/дано число: 12.376/|but
 to-base 2 12.375|s/равно: 1100.011/равно: 1100.0110/|«1100.0110» ends in a zero of its fraction
 to-base 16 -255.7|s/= -FF.B(3)\r/= -FF.B(4)\r/|«-FF.B(4)» is not -FF.B333
 to-decimal 7 0.00001|s/= 0... в/= 1... в/|«1...» is not 0.0000594990
+to-decimal 2 101.1|s/^X = 2 ^ 2 + 2 ^ 0/X = 2 ^ 0 + 2 ^ 2/|the terms of an expansion are not highest power first
+to-decimal 16 -1a.8|s/-(16 + 10 + 0.5)/-(16 + 10 + 0.25)/|a term's value: «0.25» is not 0.5
+to-decimal 7 -165.4|s/^+ 0.(571428))/+ 0.571)/|a term's value: «0.571» is not 0.571428
+to-decimal 2 0.1 --precision 0|s/^X = 2 ^ -1 = 0.5/X = 2 ^ -1 = 1/|the expansion's value: «1» is not 0.5
+to-decimal 2 0.1 --precision 0|s/^X = 2 ^ -1 = 0.5/X = 2 ^ -1 = 0.5... (приближённо)/|is cut, but 0.5 can be written whole
+to-decimal 2 1111111111111|/^X = /{N;s/\r\n/ /}|columns wide, and could be broken
+to-decimal 16 -1a.8|s/^X = -(1 \* 16 ^ 1/X = -(2 * 16 ^ 1/|the terms are not the digits of the given
 add 2 1.5 2.25|s/^  11.11/  11.01/|1.10 + 10.01 is not 11.01
 add 2 1.5 2.25|s/^+ 10.01/+  10.01/|the rows of an addition are not right-aligned
 add --direct 16 -1A.8 ff|s/^  E4.8/  E4.9/|ff.0 - 1A.8 is not E4.9

@@ -50,7 +50,7 @@ TEST_F(ExerciseRunnerTest, EscAtAnyPromptLeavesNothingBehind) {
     console.AddKeys({Key::Esc});
     EXPECT_EQ(RunTyped(c.menu, c.item), Outcome::kLeft);
     EXPECT_EQ(queue.Path(), std::to_string(c.menu) + "/");
-    EXPECT_FALSE(NameTaken("output1.txt"));
+    EXPECT_FALSE(files.LookAtName("output1.txt").taken);
     EXPECT_EQ(ReadFileBytes(kScratchFileName), "");
     EXPECT_EQ(console.KeysLeft(), 0u);
   }
@@ -65,7 +65,7 @@ TEST_F(ExerciseRunnerTest, CtrlCAtAPromptLeavesNoEmptyReport) {
   console.TypeLine("2");
   console.AddKeys({Key::CtrlC});
   EXPECT_EQ(Run([&] { RunExercise(session, *FindExercise(1, 1), queue); }), 130);
-  EXPECT_FALSE(NameTaken("output1.txt"));
+  EXPECT_FALSE(files.LookAtName("output1.txt").taken);
 }
 
 // The blank opens the report; when the viewer is left the closing screen is

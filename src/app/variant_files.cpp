@@ -145,10 +145,12 @@ void WriteTestFiles(Files& files, const std::vector<TestFile>& test_files, const
       const std::string path = files.PathInFolder(folder, file.name);
       const NameLook look = files.LookAtName(path);
       if (look.fault) throw BadInput{FileErrorText(*look.fault)};
-      if (look.taken) throw BadInput{"файл «" + path + "» уже есть (--force заменит обычные файлы); ничего не записано"};
+      if (look.taken)
+        throw BadInput{"файл «" + path + "» уже есть (--force заменит обычные файлы); ничего не записано"};
     }
   }
-  for (const TestFile& file : test_files) WriteWholeFile(files, files.PathInFolder(folder, file.name), file.bytes, force);
+  for (const TestFile& file : test_files)
+    WriteWholeFile(files, files.PathInFolder(folder, file.name), file.bytes, force);
 }
 
 }  // namespace radix

@@ -18,12 +18,14 @@ using FileBesideTest = ProgramTest;
 
 TEST_F(FileBesideTest, ANewFileTakesTheNameWholeOrLeavesNothing) {
   WriteRawFile("a.txt.new", "another writer's");
-  EXPECT_EQ(WriteFileBeside(files, "a.txt", "one", Placement::kKeepExisting, false, "заменить").written, Written::kDone);
+  EXPECT_EQ(WriteFileBeside(files, "a.txt", "one", Placement::kKeepExisting, false, "заменить").written,
+            Written::kDone);
   EXPECT_EQ(ReadFileBytes("a.txt"), "one");
   EXPECT_EQ(ReadFileBytes("a.txt.new"), "another writer's");
   EXPECT_FALSE(files.LookAtName("a.txt.new1").taken);
 
-  EXPECT_EQ(WriteFileBeside(files, "a.txt", "two", Placement::kKeepExisting, false, "заменить").written, Written::kNameTaken);
+  EXPECT_EQ(WriteFileBeside(files, "a.txt", "two", Placement::kKeepExisting, false, "заменить").written,
+            Written::kNameTaken);
   EXPECT_EQ(ReadFileBytes("a.txt"), "one");
   EXPECT_FALSE(files.LookAtName("a.txt.new1").taken);
 
@@ -31,7 +33,8 @@ TEST_F(FileBesideTest, ANewFileTakesTheNameWholeOrLeavesNothing) {
   EXPECT_EQ(ReadFileBytes("a.txt"), "three");
   EXPECT_FALSE(files.LookAtName("a.txt.new1").taken);
 
-  const WriteOutcome missing_folder = WriteFileBeside(files, "no/b.txt", "x", Placement::kKeepExisting, false, "заменить");
+  const WriteOutcome missing_folder =
+      WriteFileBeside(files, "no/b.txt", "x", Placement::kKeepExisting, false, "заменить");
   EXPECT_EQ(missing_folder.written, Written::kFailed);
   ASSERT_TRUE(missing_folder.fault);
   EXPECT_EQ(FileErrorText(*missing_folder.fault), "не удалось создать no/b.txt.new: Нет такого файла или каталога");

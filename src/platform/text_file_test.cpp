@@ -149,7 +149,8 @@ TEST_F(TextFileTest, NamesCountAsTakenByAnythingAndAsFilesOnlyWhenRegular) {
   ASSERT_EQ(symlink("file.txt", "link.txt"), 0);
   ASSERT_EQ(symlink("nowhere.txt", "dangling.txt"), 0);
   ASSERT_EQ(mkdir("dir.txt", 0755), 0);
-  for (const char* name : {"file.txt", "link.txt", "dangling.txt", "dir.txt"}) EXPECT_TRUE(files.LookAtName(name).taken) << name;
+  for (const char* name : {"file.txt", "link.txt", "dangling.txt", "dir.txt"})
+    EXPECT_TRUE(files.LookAtName(name).taken) << name;
   EXPECT_FALSE(files.LookAtName("missing.txt").taken);
   EXPECT_TRUE(files.FileExists("file.txt"));
   for (const char* name : {"link.txt", "dangling.txt", "dir.txt", "missing.txt"})

@@ -140,7 +140,7 @@ void FakeFiles::RemoveFile(const std::string& name) {
 }
 
 FileFault FakeFiles::MakeDirectories(const std::string& path) {
-  for (size_t end = path.find('/'); ; end = path.find('/', end + 1)) {
+  for (size_t end = path.find('/');; end = path.find('/', end + 1)) {
     const std::string folder = path.substr(0, end);
     if (files_.contains(folder)) return FileError{folder, "создать", "Часть пути не является каталогом"};
     if (!folder.empty()) directories_.insert(folder);
@@ -156,9 +156,7 @@ WholeFile FakeFiles::ReadOwnFile(const std::string& name, size_t most_bytes) {
   return {bytes.substr(0, most_bytes + 1), bytes.size() > most_bytes, {}};
 }
 
-WholeFile FakeFiles::ReadInputFile(const std::string& name, size_t most_bytes) {
-  return ReadOwnFile(name, most_bytes);
-}
+WholeFile FakeFiles::ReadInputFile(const std::string& name, size_t most_bytes) { return ReadOwnFile(name, most_bytes); }
 
 OpenedSharedFile FakeFiles::OpenSharedFile(const std::string& name) {
   if (directories_.contains(name)) return {nullptr, FileError{name, "создать", "Это каталог"}};

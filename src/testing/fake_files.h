@@ -59,7 +59,8 @@ class FakeFiles final : public Files {
 
   static constexpr const char* kFullDiskReason = "На устройстве не осталось свободного места";
 
-  // A file's bytes, shared by its name and whoever holds it open.
+  // A file's bytes, shared by its name and whoever holds it open. What
+  // follows serves the fake's open files.
   using Bytes = std::shared_ptr<std::string>;
   // The fault of this call, counted; nothing when it goes through.
   FileFault Counted(FileCall call, const std::string& name, const char* action);

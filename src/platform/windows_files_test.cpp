@@ -17,10 +17,13 @@ using WindowsFilesTest = ProgramTest;
 
 TEST_F(WindowsFilesTest, NamesAreUtf8AndReachWindowsAsTheirCharacters) {
   const std::string name = "отчёт.txt";
-  TextFile file;
-  ASSERT_TRUE(file.CreateNew(name));
+  OpenedFile made = files.OpenOwnFile(name, OpenMode::kCreateNew);
+  ASSERT_TRUE(made.file);
+  EXPECT_FALSE(made.file->Close());
+  TextFile file(files);
+  ASSERT_FALSE(file.OpenAppend(name));
   file.WriteLine("строка");
-  file.Close();
+  EXPECT_FALSE(file.Close());
   WIN32_FIND_DATAW found{};
   HANDLE search = FindFirstFileW(L"\u043e\u0442\u0447\u0451\u0442.txt", &found);
   ASSERT_NE(search, INVALID_HANDLE_VALUE);
@@ -42,10 +45,11 @@ TEST_F(WindowsFilesTest, DirectoriesAndDevicesAreRefusedByName) {
     const WholeFile read = files.ReadOwnFile(c.name, 100);
     ASSERT_TRUE(read.fault) << c.name;
     EXPECT_EQ(FileErrorText(*read.fault), "не удалось открыть " + c.name + ": " + c.reason);
-    TextFile file;
-    EXPECT_EQ(Run([&] { file.OpenAppend(c.name); }), 2);
-    EXPECT_EQ(exit_message, "radix: не удалось открыть для дополнения " + c.name + ": " + c.reason);
-    EXPECT_FALSE(file.CreateNew(c.name)) << c.name;
+    TextFile file(files);
+    const FileFault opening = file.OpenAppend(c.name);
+    ASSERT_TRUE(opening) << c.name;
+    EXPECT_EQ(FileErrorText(*opening), "не удалось открыть для дополнения " + c.name + ": " + c.reason);
+    EXPECT_TRUE(files.OpenOwnFile(c.name, OpenMode::kCreateNew).name_taken) << c.name;
     EXPECT_FALSE(file.IsOpen());
     EXPECT_FALSE(files.FileExists(c.name));
   }

@@ -60,9 +60,9 @@ std::string VerdictText(const ResultKind& result, const std::string& stated, con
   return "неверно: ответ " + stated + "; " + WhereItDiffers(result, verdict.first_difference);
 }
 
-int CheckOneAnswer(const OptionWords& options, const std::string& answer) {
+int CheckOneAnswer(Files& files, const OptionWords& options, const std::string& answer) {
   const std::optional<std::string> precision_word = options.Value("--precision");
-  const int precision = precision_word ? PrecisionArgument(*precision_word) : ConfiguredPrecision();
+  const int precision = precision_word ? PrecisionArgument(*precision_word) : ConfiguredPrecision(files);
   const std::vector<std::string>& words = options.plain;
   const Solution solution = SolveExercise({words, precision, options.Has("--direct")});
   const ResultKind result = ResultOf(words[0], Arguments(words).subspan(1));
@@ -74,9 +74,9 @@ int CheckOneAnswer(const OptionWords& options, const std::string& answer) {
   return verdict.match == AnswerMatch::kRight ? 0 : kWrong;
 }
 
-std::string ReadWhole(const std::string& path, const char* what) {
-  if (IsDirectory(path)) throw BadInput{std::string(what) + " «" + path + "»: это каталог"};
-  const WholeFile file = ReadInputFile(path, kMostFileBytes);
+std::string ReadWhole(Files& files, const std::string& path, const char* what) {
+  if (files.IsDirectory(path)) throw BadInput{std::string(what) + " «" + path + "»: это каталог"};
+  const WholeFile file = files.ReadInputFile(path, kMostFileBytes);
   if (file.fault) throw BadInput{std::string(what) + " «" + path + "» не удаётся прочитать"};
   if (file.too_large) throw BadInput{std::string(what) + " «" + path + "»: он больше 1 МиБ"};
   return file.bytes;
@@ -124,12 +124,12 @@ int VariantArgument(const std::optional<std::string>& text, size_t variants) {
   return variant;
 }
 
-int CheckAnswerFile(const OptionWords& options, const std::string& key_dir) {
+int CheckAnswerFile(Files& files, const OptionWords& options, const std::string& key_dir) {
   if (options.plain.size() != 1) throw BadInput{"с --key нужен один файл ответов"};
-  const AnswerKey key = ReadKey(WindowsToUtf8(ReadWhole(PathInFolder(key_dir, "ключ.txt"), "ключ")));
+  const AnswerKey key = ReadKey(WindowsToUtf8(ReadWhole(files, files.PathInFolder(key_dir, "ключ.txt"), "ключ")));
   const int variant = VariantArgument(options.Value("--variant"), key.results.size());
   const std::vector<std::string>& stated = key.results[static_cast<size_t>(variant - 1)];
-  const std::map<int, std::string> answers = ReadAnswers(AsUtf8(ReadWhole(options.plain[0], "файл ответов")));
+  const std::map<int, std::string> answers = ReadAnswers(AsUtf8(ReadWhole(files, options.plain[0], "файл ответов")));
   std::string report;
   size_t right = 0;
   for (size_t k = 0; k < stated.size(); ++k) {
@@ -149,7 +149,7 @@ int CheckAnswerFile(const OptionWords& options, const std::string& key_dir) {
   return right == stated.size() ? 0 : kWrong;
 }
 
-int CheckCommand(const std::vector<std::string>& words) {
+int CheckCommand(const std::vector<std::string>& words, Files& files) {
   try {
     const OptionWords options = ReadOptionWords(words, {"--answer", "--precision", "--key", "--variant"},
                                                 {"--direct", "--help"}, "radix check --help");
@@ -157,10 +157,11 @@ int CheckCommand(const std::vector<std::string>& words) {
       PrintUtf8(stdout, CheckCommandHelp());
       return 0;
     }
-    if (const std::optional<std::string> key_dir = options.Value("--key")) return CheckAnswerFile(options, *key_dir);
+    if (const std::optional<std::string> key_dir = options.Value("--key"))
+      return CheckAnswerFile(files, options, *key_dir);
     const std::optional<std::string> answer = options.Value("--answer");
     if (!answer) throw BadInput{"не указан ответ --answer ОТВЕТ (или --key КАТАЛОГ)"};
-    return CheckOneAnswer(options, *answer);
+    return CheckOneAnswer(files, options, *answer);
   } catch (const BadInput& bad) {
     PrintUtf8(stderr, EscapedText("radix check: " + bad.message) + "\n");
     return kBadInput;
@@ -169,9 +170,9 @@ int CheckCommand(const std::vector<std::string>& words) {
 
 }  // namespace
 
-int RunCheckCommand(const std::vector<std::string>& words) {
+int RunCheckCommand(const std::vector<std::string>& words, Files& files) {
   UseByteExactStandardStreams();
-  return CodeAfterOutput("radix check", CheckCommand(words));
+  return CodeAfterOutput("radix check", CheckCommand(words, files));
 }
 
 std::string CheckCommandHelp() {

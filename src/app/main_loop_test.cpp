@@ -21,7 +21,7 @@ class MainLoopTest : public SessionTest {
   }
   int RunAppToEnd(TestConsole& keys) {
     int code = -1;
-    const int exit_code = Run([&] { code = RunApp(keys, directory + "/bin"); });
+    const int exit_code = Run([&] { code = RunApp(keys, files, directory + "/bin"); });
     return exit_code == -1 ? code : exit_code;
   }
 };
@@ -58,6 +58,7 @@ TEST_F(MainLoopTest, ExitItemAndEscEndWithCodeZero) {
 }
 
 TEST_F(MainLoopTest, StartUpEmptiesTheScratchFileAndWritesAMissingConfig) {
+  scratch = ScratchFile();  // no other run holds tempfile.tmp
   WriteRawFile("tempfile.tmp", "old steps");
   std::filesystem::remove("config.ini");
   console.AddKeys({'x', Key::Esc});

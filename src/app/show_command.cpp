@@ -37,8 +37,8 @@ std::string WithLfEnds(std::string_view bytes) {
 void Refuse(const std::string& text) { PrintUtf8(stderr, EscapedText("radix show: " + text) + "\n"); }
 
 // Shows one file; false when it was refused.
-bool ShowFile(const std::string& name) {
-  const WholeFile file = ReadOwnFile(name, kMostShownBytes);
+bool ShowFile(Files& files, const std::string& name) {
+  const WholeFile file = files.ReadOwnFile(name, kMostShownBytes);
   if (file.fault) {
     Refuse(FileErrorText(*file.fault));
     return false;
@@ -71,13 +71,13 @@ std::string NotProgramText(std::string_view bytes) {
   return {};
 }
 
-int RunShowCommand(const std::vector<std::string>& names) {
+int RunShowCommand(const std::vector<std::string>& names, Files& files) {
   if (names.empty()) {
     PrintUtf8(stderr, "radix show: назовите файлы: radix show FILE...\n");
     return 2;
   }
   bool all_shown = true;
-  for (const std::string& name : names) all_shown = ShowFile(name) && all_shown;
+  for (const std::string& name : names) all_shown = ShowFile(files, name) && all_shown;
   return CodeAfterOutput("radix show", all_shown ? 0 : 2);
 }
 

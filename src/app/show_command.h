@@ -7,6 +7,8 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/files.h"
+
 namespace radix {
 
 // Why the bytes are not a text of the program ("" when they are one): a NUL,
@@ -18,6 +20,6 @@ std::string NotProgramText(std::string_view bytes);
 // file, over 64 MiB or no such text is refused in one line on standard
 // error, and the others are still shown. Gives the exit code: 2 when a file
 // was refused or the output was lost, 0 otherwise.
-int RunShowCommand(const std::vector<std::string>& names);
+int RunShowCommand(const std::vector<std::string>& names, Files& files);
 
 }  // namespace radix

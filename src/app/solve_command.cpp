@@ -31,18 +31,18 @@ void CheckOptionsFit(const SolveCommandLine& command_line) {
   }
 }
 
-int SolveOneExercise(const SolveCommandLine& command_line, int precision) {
+int SolveOneExercise(Files& files, const SolveCommandLine& command_line, int precision) {
   const SolveOptions& options = command_line.options;
   const Solution solution = SolveExercise({command_line.words, precision, options.direct});
   if (options.output) {
-    WriteSolutionFile(*options.output, solution.lines, options.force);
+    WriteSolutionFile(files, *options.output, solution.lines, options.force);
   } else {
     WriteUtf8Lines(stdout, solution.lines);
   }
   return solution.mismatch ? kMismatch : 0;
 }
 
-int SolveCommand(const std::vector<std::string>& words) {
+int SolveCommand(const std::vector<std::string>& words, Files& files) {
   try {
     const SolveCommandLine command_line = ParseSolveWords(words, OptionSet::kCommandLine);
     const SolveOptions& options = command_line.options;
@@ -51,12 +51,12 @@ int SolveCommand(const std::vector<std::string>& words) {
       return 0;
     }
     CheckOptionsFit(command_line);
-    const int precision = options.precision ? *options.precision : ConfiguredPrecision();
+    const int precision = options.precision ? *options.precision : ConfiguredPrecision(files);
     if (options.tasks) {
       const TaskRun run{precision, options.direct, options.force, options.output_dir.value_or("")};
-      return RunTaskFile(*options.tasks, run, stdout, stderr);
+      return RunTaskFile(files, *options.tasks, run, stdout, stderr);
     }
-    return SolveOneExercise(command_line, precision);
+    return SolveOneExercise(files, command_line, precision);
   } catch (const BadInput& bad) {
     PrintUtf8(stderr, EscapedText("radix solve: " + bad.message) + "\n");
     return kBadInput;
@@ -68,19 +68,21 @@ int SolveCommand(const std::vector<std::string>& words) {
 // The Precision of config.ini in the current folder when it is a regular
 // file; the default one when there is none. A file that is damaged or cannot
 // be read is refused in the words the menus end with.
-int ConfiguredPrecision() {
-  if (!FileExists(kConfigFileName)) return kDefaultSettings.precision;
+int ConfiguredPrecision(Files& files) {
+  if (!files.FileExists(kConfigFileName)) return kDefaultSettings.precision;
   try {
-    return EffectivePrecision(ReadSettingsFile());
+    const SettingsRead read = ReadSettingsFile(files);
+    if (read.fault) throw BadInput{FileErrorText(*read.fault)};
+    return EffectivePrecision(read.settings);
   } catch (const ProgramExit& failure) {
     throw BadInput{failure.message.substr(failure.message.find(' ') + 1)};
   }
 }
 
 // A solution lost on its way to standard output is a failure too.
-int RunSolveCommand(const std::vector<std::string>& words) {
+int RunSolveCommand(const std::vector<std::string>& words, Files& files) {
   UseByteExactStandardStreams();
-  return CodeAfterOutput("radix solve", SolveCommand(words));
+  return CodeAfterOutput("radix solve", SolveCommand(words, files));
 }
 
 std::string SolveCommandHelp() {

@@ -32,16 +32,16 @@ bool IsSkipped(std::string_view line) {
   return first == std::string_view::npos || line[first] == '#';
 }
 
-std::string ReadWholeFile(const std::string& path) {
-  if (IsDirectory(path)) throw BadInput{"файл задач «" + path + "»: это каталог"};
-  WholeFile file = ReadInputFile(path, kMostTaskFileBytes);
+std::string ReadWholeFile(Files& files, const std::string& path) {
+  if (files.IsDirectory(path)) throw BadInput{"файл задач «" + path + "»: это каталог"};
+  WholeFile file = files.ReadInputFile(path, kMostTaskFileBytes);
   if (file.fault) throw BadInput{"файл задач «" + path + "» не удаётся прочитать"};
   if (file.too_large) throw BadInput{"файл задач «" + path + "»: он больше 64 МиБ"};
   return std::move(file.bytes);
 }
 
-void MakeOutputDir(const std::string& dir) {
-  if (MakeDirectories(dir)) throw BadInput{"каталог «" + dir + "» не удаётся создать"};
+void MakeOutputDir(Files& files, const std::string& dir) {
+  if (files.MakeDirectories(dir)) throw BadInput{"каталог «" + dir + "» не удаётся создать"};
 }
 
 // The lines of the text, each without its end: CR LF, LF or a lone CR. The
@@ -66,7 +66,7 @@ void CheckLineLength(std::string_view line) {
 }
 
 // Solves one line and writes its solution; gives whether its self-check found a mismatch.
-bool SolveTask(const std::string& line, int number, const TaskRun& run, std::FILE* out) {
+bool SolveTask(Files& files, const std::string& line, int number, const TaskRun& run, std::FILE* out) {
   const SolveCommandLine command_line = ParseSolveWords(TaskWords(line), OptionSet::kTaskLine);
   const WordsRequest request{command_line.words, command_line.options.precision.value_or(run.precision),
                              run.direct || command_line.options.direct};
@@ -76,7 +76,7 @@ bool SolveTask(const std::string& line, int number, const TaskRun& run, std::FIL
     WriteUtf8Lines(out, solution.lines);
   } else {
     const std::string name = "task" + std::to_string(number) + ".txt";
-    WriteSolutionFile(PathInFolder(run.output_dir, name), solution.lines, run.replace);
+    WriteSolutionFile(files, files.PathInFolder(run.output_dir, name), solution.lines, run.replace);
   }
   return solution.mismatch;
 }
@@ -111,9 +111,9 @@ std::vector<std::string> TaskWords(std::string_view line) {
   return words;
 }
 
-int RunTaskFile(const std::string& path, const TaskRun& run, std::FILE* out, std::FILE* err) {
-  const std::vector<std::string> lines = FileLines(ReadWholeFile(path));
-  if (!run.output_dir.empty()) MakeOutputDir(run.output_dir);
+int RunTaskFile(Files& files, const std::string& path, const TaskRun& run, std::FILE* out, std::FILE* err) {
+  const std::vector<std::string> lines = FileLines(ReadWholeFile(files, path));
+  if (!run.output_dir.empty()) MakeOutputDir(files, run.output_dir);
   bool any_bad = false;
   bool any_mismatch = false;
   for (size_t i = 0; i < lines.size(); ++i) {
@@ -121,7 +121,7 @@ int RunTaskFile(const std::string& path, const TaskRun& run, std::FILE* out, std
     const int number = static_cast<int>(i + 1);
     try {
       CheckLineLength(lines[i]);
-      any_mismatch = SolveTask(lines[i], number, run, out) || any_mismatch;
+      any_mismatch = SolveTask(files, lines[i], number, run, out) || any_mismatch;
     } catch (const BadInput& bad) {
       PrintUtf8(err, EscapedText("radix solve: строка " + std::to_string(number) + ": " + bad.message) + "\n");
       any_bad = true;

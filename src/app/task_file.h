@@ -7,6 +7,8 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/files.h"
+
 namespace radix {
 
 // The words of a line of tasks, split at blanks; for an exercise with a text
@@ -28,6 +30,6 @@ struct TaskRun {
 // line is told on err with its number and the rest go on. Gives the exit
 // code: 2 when any line was bad, else 3 when any self-check found a mismatch,
 // else 0. A file that cannot be read throws BadInput.
-int RunTaskFile(const std::string& path, const TaskRun& run, std::FILE* out, std::FILE* err);
+int RunTaskFile(Files& files, const std::string& path, const TaskRun& run, std::FILE* out, std::FILE* err);
 
 }  // namespace radix

@@ -5,11 +5,9 @@
 
 #include "app/command_output.h"
 #include "app/option_words.h"
-#include "app/solution_output.h"
 #include "app/variant_files.h"
 #include "core/counted_nouns.h"
 #include "core/escaped_text.h"
-#include "platform/files.h"
 #include "platform/standard_streams.h"
 #include "ui/word_arguments.h"
 
@@ -99,22 +97,7 @@ bool AnyMismatch(const GeneratedTest& test) {
   return false;
 }
 
-// Every file or none: a name taken is refused before anything is written.
-void WriteTestFiles(const std::vector<TestFile>& files, const VariantsRequest& request) {
-  if (MakeDirectories(request.output_dir)) throw BadInput{"каталог «" + request.output_dir + "» не удаётся создать"};
-  if (!request.force) {
-    for (const TestFile& file : files) {
-      const std::string path = PathInFolder(request.output_dir, file.name);
-      if (NameTaken(path))
-        throw BadInput{"файл «" + path + "» уже есть (--force заменит обычные файлы); ничего не записано"};
-    }
-  }
-  for (const TestFile& file : files) {
-    WriteWholeFile(PathInFolder(request.output_dir, file.name), file.bytes, request.force);
-  }
-}
-
-int VariantsCommand(const std::vector<std::string>& words) {
+int VariantsCommand(const std::vector<std::string>& words, Files& files) {
   try {
     const OptionWords options = ReadOptionWords(words, {"--count", "--seed", "--precision", "--output-dir"},
                                                 {"--force", "--help"}, "radix variants --help");
@@ -128,7 +111,7 @@ int VariantsCommand(const std::vector<std::string>& words) {
                             std::to_string(request.seed) + " даст те же варианты)\n");
     }
     const GeneratedTest test = MakeTest(request);
-    WriteTestFiles(TestFiles(test), request);
+    WriteTestFiles(files, TestFiles(test), request.output_dir, request.force);
     return AnyMismatch(test) ? kMismatch : 0;
   } catch (const BadInput& bad) {
     PrintUtf8(stderr, EscapedText("radix variants: " + bad.message) + "\n");
@@ -138,9 +121,9 @@ int VariantsCommand(const std::vector<std::string>& words) {
 
 }  // namespace
 
-int RunVariantsCommand(const std::vector<std::string>& words) {
+int RunVariantsCommand(const std::vector<std::string>& words, Files& files) {
   UseByteExactStandardStreams();
-  return CodeAfterOutput("radix variants", VariantsCommand(words));
+  return CodeAfterOutput("radix variants", VariantsCommand(words, files));
 }
 
 std::string VariantsCommandHelp() {

@@ -49,7 +49,7 @@ TEST_F(BitGroupConversionsTest, NothingIsReportedBeforeTheNumberIsAccepted) {
   for (int item : {4, 6}) {
     console.TypeLine(item == 4 ? "102" : "18");
     EXPECT_EQ(Run([&] { RunExercise(session, *FindExercise(1, item), queue); }), 1);
-    EXPECT_FALSE(NameTaken("output1.txt"));
+    EXPECT_FALSE(files.LookAtName("output1.txt").taken);
     EXPECT_EQ(reports.CurrentName(), "");
   }
 }

@@ -9,7 +9,6 @@
 
 #include "core/code_pages.h"
 #include "platform/program_exit.h"
-#include "ui/reports.h"
 
 namespace radix {
 
@@ -18,7 +17,6 @@ void ProgramTest::SetUp() {
   std::string pattern = (std::filesystem::temp_directory_path() / "radix-test-XXXXXX").string();
   directory = mkdtemp(pattern.data());
   std::filesystem::current_path(directory);
-  CreateScratchFile();  // as start-up leaves it
 }
 
 void ProgramTest::TearDown() {

@@ -3,11 +3,13 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 
+#include "platform/files.h"
 #include "testing/test_console.h"
 
 namespace radix {
@@ -31,6 +33,8 @@ class ProgramTest : public ::testing::Test {
   void WriteRawFile(const std::string& name, const std::string& bytes) const;
 
   TestConsole console;
+  std::unique_ptr<Files> system_files = MakeSystemFiles();
+  Files& files = *system_files;  // the files of the system, in the test's directory
   std::string exit_message;
   std::string directory;
 

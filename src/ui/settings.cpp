@@ -55,9 +55,7 @@ struct ConfigCursor {
   int line = 1;
 };
 
-ConfigCursor ReadConfigText() {
-  WholeFile file = ReadOwnFile(kConfigFileName, kMostConfigBytes);
-  FailOn(file.fault);
+ConfigCursor ReadConfigText(WholeFile file) {
   if (file.too_large) FailDamagedConfig("он больше 64 КиБ");
   return {std::move(file.bytes)};
 }
@@ -129,34 +127,38 @@ void SkipRestOfLine(ConfigCursor& text) {
 
 // Written beside config.ini and renamed over it (platform/file_beside.h): every
 // instance of the program in the folder sees a whole file, the old or the new.
-void SaveSettings(const SettingsRecord& settings) {
-  FailOn(RefuseAllButRegular(kConfigFileName, "заменить"));
+FileFault SaveSettings(Files& files, const SettingsRecord& settings) {
+  if (FileFault fault = files.RefuseAllButRegular(kConfigFileName, "заменить")) return fault;
   std::string text;
   for (int i = 0; i < kFieldCount; ++i)
     text += FileText(kKeyTexts[i]) + std::to_string(FieldValue(settings, i)) + "\r\n";
-  const WriteOutcome outcome = WriteFileBeside(kConfigFileName, text, Placement::kReplace, true, "заменить");
-  FailOn(outcome.fault);
+  const WriteOutcome outcome = WriteFileBeside(files, kConfigFileName, text, Placement::kReplace, true, "заменить");
   if (outcome.written == Written::kNoNameBeside) {
-    FailFile({kConfigFileName, "заменить", "все имена для нового файла рядом с ним заняты"});
+    return FileError{kConfigFileName, "заменить", "все имена для нового файла рядом с ним заняты"};
   }
+  return outcome.fault;
 }
 
-SettingsRecord LoadSettings(Console& console) {
-  if (!NameTaken(kConfigFileName)) {
-    SaveSettings(kDefaultSettings);
+SettingsRead LoadSettings(Console& console, Files& files) {
+  const NameLook look = files.LookAtName(kConfigFileName);
+  if (look.fault) return {kDefaultSettings, look.fault};
+  if (!look.taken) {
+    if (FileFault fault = SaveSettings(files, kDefaultSettings)) return {kDefaultSettings, fault};
     TellDefaultsWritten(console);
   }
-  return ReadSettingsFile();
+  return ReadSettingsFile(files);
 }
 
-SettingsRecord ReadSettingsFile() {
-  ConfigCursor text = ReadConfigText();
+SettingsRead ReadSettingsFile(Files& files) {
+  WholeFile file = files.ReadOwnFile(kConfigFileName, kMostConfigBytes);
+  if (file.fault) return {kDefaultSettings, file.fault};
+  ConfigCursor text = ReadConfigText(std::move(file));
   SettingsRecord settings = kDefaultSettings;
   for (int i = 0; i < kFieldCount && SkipPastEqualsSign(text); ++i) {
     Field(settings, i) = static_cast<uint8_t>(ReadValue(text));
     SkipRestOfLine(text);
   }
-  return settings;
+  return {settings, {}};
 }
 
 int EffectivePrecision(const SettingsRecord& settings) {

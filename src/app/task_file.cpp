@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <sstream>
 
-#include "app/command_line.h"
+#include "app/command_exit.h"
 #include "app/solution_output.h"
-#include "app/solve_exercises.h"
+#include "app/solve_grammar.h"
 #include "core/code_pages.h"
 #include "core/escaped_text.h"
 #include "platform/files.h"
@@ -23,7 +23,8 @@ constexpr size_t kMostTaskFileBytes = 64 * 1024 * 1024;
 constexpr size_t kMostLineBytes = 4096;
 
 bool TakesValue(std::string_view option) {
-  return option == "--precision" || option == "--output" || option == "--tasks" || option == "--output-dir";
+  const OptionRule* rule = kSolveGrammar.Find(option);
+  return rule && rule->takes_value;
 }
 
 bool IsSkipped(std::string_view line) {
@@ -66,10 +67,7 @@ void CheckLineLength(std::string_view line) {
 
 // Solves one line and writes its solution; gives whether its self-check found a mismatch.
 bool SolveTask(const std::string& line, int number, const TaskRun& run, std::FILE* out) {
-  const SolveCommandLine command_line = ParseSolveWords(TaskWords(line), OptionSet::kTaskLine);
-  const WordsRequest request{command_line.words, command_line.options.precision.value_or(run.precision),
-                             run.direct || command_line.options.direct};
-  const Solution solution = SolveExercise(request);
+  const Solution solution = SolveExercise(TaskRequest(line, run.precision, run.direct));
   if (run.output_dir.empty()) {
     PrintUtf8(out, EscapedText("=== задача " + std::to_string(number) + ": " + line + " ===") + "\n");
     WriteUtf8Lines(out, solution.lines);
@@ -110,6 +108,12 @@ std::vector<std::string> TaskWords(std::string_view line) {
   return words;
 }
 
+WordsRequest TaskRequest(std::string_view line, int precision, bool direct) {
+  const CommandLine words = ParseCommandLine(TaskWords(line), kTaskLineGrammar);
+  const std::optional<std::string> own_precision = words.Value("--precision");
+  return {words.words, own_precision ? PrecisionArgument(*own_precision) : precision, direct || words.Has("--direct")};
+}
+
 int RunTaskFile(const std::string& path, const TaskRun& run, std::FILE* out, std::FILE* err) {
   const std::vector<std::string> lines = FileLines(ReadWholeFile(path));
   if (!run.output_dir.empty()) MakeOutputDir(run.output_dir);
@@ -122,11 +126,11 @@ int RunTaskFile(const std::string& path, const TaskRun& run, std::FILE* out, std
       CheckLineLength(lines[i]);
       any_mismatch = SolveTask(lines[i], number, run, out) || any_mismatch;
     } catch (const BadInput& bad) {
-      PrintUtf8(err, EscapedText("radix solve: строка " + std::to_string(number) + ": " + bad.message) + "\n");
+      PrintUtf8(err, RefusalLine("radix solve: строка " + std::to_string(number), bad.message));
       any_bad = true;
     }
   }
-  return any_bad ? 2 : any_mismatch ? 3 : 0;
+  return any_bad ? kExitRefused : SolvedCode(any_mismatch);
 }
 
 }  // namespace radix

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 namespace radix {
 
@@ -26,8 +27,15 @@ void SaveSettings(const SettingsRecord& settings);
 // the defaults for the rest; a damaged one (no whole number after an "=", more
 // than 64 KiB) ends the program with a line that names the fault.
 SettingsRecord LoadSettings(Console& console);
-// Reads config.ini, which must be there, and writes nothing; a missing,
-// unreadable or damaged file ends the program as above.
+// config.ini as read, or why it cannot be: one line that names what is wrong
+// with it (a missing, unreadable or damaged file).
+struct SettingsReading {
+  SettingsRecord settings = kDefaultSettings;
+  std::string fault;  // empty when the file was read
+};
+// Reads config.ini, which must be there, and writes nothing.
+SettingsReading ReadSettings();
+// The same, but a missing, unreadable or damaged file ends the program as above.
 SettingsRecord ReadSettingsFile();
 // Precision as the exercises use it: a hand-edited value above 8 works as 8.
 int EffectivePrecision(const SettingsRecord& settings);

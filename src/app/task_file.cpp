@@ -109,9 +109,9 @@ std::vector<std::string> TaskWords(std::string_view line) {
 }
 
 WordsRequest TaskRequest(std::string_view line, int precision, bool direct) {
-  const CommandLine words = ParseCommandLine(TaskWords(line), kTaskLineGrammar);
-  const std::optional<std::string> own_precision = words.Value("--precision");
-  return {words.words, own_precision ? PrecisionArgument(*own_precision) : precision, direct || words.Has("--direct")};
+  const CommandLine task = ParseCommandLine(TaskWords(line), kTaskLineGrammar);
+  const std::optional<std::string> own_precision = task.Value("--precision");
+  return {task.words, own_precision ? PrecisionArgument(*own_precision) : precision, direct || task.Has("--direct")};
 }
 
 int RunTaskFile(const std::string& path, const TaskRun& run, std::FILE* out, std::FILE* err) {

@@ -7,12 +7,11 @@
 #include <vector>
 
 #include "app/check_command.h"
-#include "app/command_output.h"
+#include "app/command_exit.h"
 #include "app/main_loop.h"
 #include "app/show_command.h"
 #include "app/solve_command.h"
 #include "app/variants_command.h"
-#include "core/escaped_text.h"
 #include "platform/console.h"
 #include "platform/files.h"
 #include "platform/program_exit.h"
@@ -83,15 +82,14 @@ int Run(int argc, char** argv) {
       PrintUtf8(stdout, "\n" + SolveCommandHelp());
       PrintUtf8(stdout, "\n" + VariantsCommandHelp());
       PrintUtf8(stdout, "\n" + CheckCommandHelp());
-      return CodeAfterOutput("radix", 0);
+      return CodeAfterOutput("radix", kExitDone);
     }
     if (argc == 2 && std::strcmp(argv[1], "--version") == 0) {
       PrintUtf8(stdout, std::string("radix ") + RADIX_VERSION + "\n");
-      return CodeAfterOutput("radix", 0);
+      return CodeAfterOutput("radix", kExitDone);
     }
-    PrintUtf8(stderr,
-              EscapedText(std::string("radix: неизвестный аргумент ") + argv[1] + " (см. radix --help)") + "\n");
-    return 2;
+    PrintUtf8(stderr, RefusalLine("radix", std::string("неизвестный аргумент ") + argv[1] + " (см. radix --help)"));
+    return kExitRefused;
   }
   std::string shortcoming;
   const std::unique_ptr<Console> console = OpenStandardConsole(shortcoming);

@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <sstream>
 
-#include "app/command_line.h"
+#include "app/command_exit.h"
 #include "app/solution_output.h"
-#include "app/solve_exercises.h"
+#include "app/solve_grammar.h"
 #include "core/code_pages.h"
 #include "core/counted_nouns.h"
 #include "core/escaped_text.h"
@@ -24,7 +24,8 @@ constexpr size_t kMostTaskFileBytes = 64 * 1024 * 1024;
 constexpr size_t kMostLineBytes = 4096;
 
 bool TakesValue(std::string_view option) {
-  return option == "--precision" || option == "--output" || option == "--tasks" || option == "--output-dir";
+  const OptionRule* rule = kSolveGrammar.Find(option);
+  return rule && rule->takes_value;
 }
 
 bool IsSkipped(std::string_view line) {
@@ -67,10 +68,7 @@ void CheckLineLength(std::string_view line) {
 
 // Solves one line and writes its solution; gives whether its self-check found a mismatch.
 bool SolveTask(Files& files, const std::string& line, int number, const TaskRun& run, std::FILE* out) {
-  const SolveCommandLine command_line = ParseSolveWords(TaskWords(line), OptionSet::kTaskLine);
-  const WordsRequest request{command_line.words, command_line.options.precision.value_or(run.precision),
-                             run.direct || command_line.options.direct};
-  const Solution solution = SolveExercise(request);
+  const Solution solution = SolveExercise(TaskRequest(line, run.precision, run.direct));
   if (run.output_dir.empty()) {
     PrintUtf8(out, EscapedText("=== задача " + std::to_string(number) + ": " + line + " ===") + "\n");
     WriteUtf8Lines(out, solution.lines);
@@ -111,6 +109,12 @@ std::vector<std::string> TaskWords(std::string_view line) {
   return words;
 }
 
+WordsRequest TaskRequest(std::string_view line, int precision, bool direct) {
+  const CommandLine task = ParseCommandLine(TaskWords(line), kTaskLineGrammar);
+  const std::optional<std::string> own_precision = task.Value("--precision");
+  return {task.words, own_precision ? PrecisionArgument(*own_precision) : precision, direct || task.Has("--direct")};
+}
+
 int RunTaskFile(Files& files, const std::string& path, const TaskRun& run, std::FILE* out, std::FILE* err) {
   const std::vector<std::string> lines = FileLines(ReadWholeFile(files, path));
   if (!run.output_dir.empty()) MakeOutputDir(files, run.output_dir);
@@ -123,11 +127,11 @@ int RunTaskFile(Files& files, const std::string& path, const TaskRun& run, std::
       CheckLineLength(lines[i]);
       any_mismatch = SolveTask(files, lines[i], number, run, out) || any_mismatch;
     } catch (const BadInput& bad) {
-      PrintUtf8(err, EscapedText("radix solve: строка " + std::to_string(number) + ": " + bad.message) + "\n");
+      PrintUtf8(err, RefusalLine("radix solve: строка " + std::to_string(number), bad.message));
       any_bad = true;
     }
   }
-  return any_bad ? 2 : any_mismatch ? 3 : 0;
+  return any_bad ? kExitRefused : SolvedCode(any_mismatch);
 }
 
 }  // namespace radix

@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "app/solve_exercises.h"
 #include "platform/files.h"
 
 namespace radix {
@@ -15,6 +16,11 @@ namespace radix {
 // (encode) everything after the blank that ends the argument before the text
 // (blanks and # included) is one word, the text.
 std::vector<std::string> TaskWords(std::string_view line);
+
+// The exercise of a line of tasks: its words, and the precision and --direct
+// of the run unless the line gives its own --precision or --direct. A bad
+// option throws BadInput.
+WordsRequest TaskRequest(std::string_view line, int precision, bool direct);
 
 // How the tasks are run: the options of the command line that hold for every line.
 struct TaskRun {

@@ -4,7 +4,6 @@
 #include <cctype>
 #include <set>
 
-#include "app/command_line.h"
 #include "app/task_file.h"
 #include "core/random_draw.h"
 #include "exercises/task_sentences.h"
@@ -93,9 +92,7 @@ std::vector<Variant> DrawVariants(const std::vector<TaskKind>& kinds, int count,
 }
 
 Solution SolveTask(const DrawnTask& task, int precision) {
-  const SolveCommandLine command_line = ParseSolveWords(TaskWords(task.line), OptionSet::kTaskLine);
-  const SolveOptions& options = command_line.options;
-  return SolveExercise({command_line.words, options.precision.value_or(precision), options.direct});
+  return SolveExercise(TaskRequest(task.line, precision, false));
 }
 
 }  // namespace radix

@@ -561,7 +561,9 @@ TEST(ArithmeticSolversTest, ByWayOfDecimalEndings) {
     EXPECT_NE(c.solve(c.base, c.x, c.y, c.precision, report, scratch), CheckResult::kMismatch);
     const Lines lines = Utf8Lines(report);
     EXPECT_EQ(Tail(lines, c.ending.size()), c.ending);
-    if (!c.result.empty()) EXPECT_TRUE(HoldsRun(lines, c.result));
+    if (!c.result.empty()) {
+      EXPECT_TRUE(HoldsRun(lines, c.result));
+    }
   }
 }
 

@@ -170,8 +170,12 @@ TEST(DrawDivisionTest, DrawsPairsWhoseQuotientAPupilCanFinish) {
             EXPECT_TRUE(y != 1 && y != x) << words[0] << " / " << words[1];
             const FractionDigits digits = DigitsInBase(base, x / y);
             EXPECT_TRUE(digits.period <= 4 && digits.total <= 8) << words[0] << " / " << words[1];
-            if (direct && base > 10) EXPECT_TRUE(HasLetterAndZero(words)) << words[0] << " / " << words[1];
-            if (!direct) EXPECT_TRUE(IntegerDigits(words[0]) == 2 || IntegerDigits(words[0]) == 3) << words[0];
+            if (direct && base > 10) {
+              EXPECT_TRUE(HasLetterAndZero(words)) << words[0] << " / " << words[1];
+            }
+            if (!direct) {
+              EXPECT_TRUE(IntegerDigits(words[0]) == 2 || IntegerDigits(words[0]) == 3) << words[0];
+            }
           });
       EXPECT_GT(different, 200u);
     }

@@ -1,6 +1,7 @@
 #include "ui/settings.h"
 
 #include <cstdio>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -43,9 +44,9 @@ void TellDefaultsWritten(Console& console) {
 
 constexpr size_t kMostConfigBytes = 64 * 1024;
 
-[[noreturn]] void FailDamagedConfig(const std::string& fault) {
-  EndProgram(2, std::string("radix: файл ") + kConfigFileName + " повреждён: " + fault + ". Удалите " +
-                    kConfigFileName + ", и программа вернёт настройки по умолчанию");
+std::string DamagedConfig(const std::string& fault) {
+  return std::string("файл ") + kConfigFileName + " повреждён: " + fault + ". Удалите " + kConfigFileName +
+         ", и программа вернёт настройки по умолчанию";
 }
 
 // config.ini read whole, with the number of the line that reading stands on.
@@ -54,11 +55,6 @@ struct ConfigCursor {
   size_t at = 0;
   int line = 1;
 };
-
-ConfigCursor ReadConfigText(WholeFile file) {
-  if (file.too_large) FailDamagedConfig("он больше 64 КиБ");
-  return {std::move(file.bytes)};
-}
 
 int Peek(const ConfigCursor& text) {
   return text.at < text.bytes.size() ? static_cast<unsigned char>(text.bytes[text.at]) : EOF;
@@ -97,8 +93,9 @@ bool IsSeparator(int ch) { return ch == ' ' || ch == '\t' || ch == '\r' || ch ==
 
 // A whole number as on the console: blanks and line ends before it are
 // skipped, it ends at the next blank or line end. A file that ends before the
-// number is at fault on the line of the "=".
-long long ReadValue(ConfigCursor& text) {
+// number is at fault on the line of the "=". Nothing when it is no such
+// number; fault then tells why.
+std::optional<long long> ReadValue(ConfigCursor& text, std::string& fault) {
   const int sign_line = text.line;
   char ch;
   while (IsSeparator(Peek(text))) Next(text, ch);
@@ -110,8 +107,9 @@ long long ReadValue(ConfigCursor& text) {
   }
   long long value = 0;
   if (!ParseWholeNumber(word, value)) {
-    const char* fault = HasWholeNumberForm(word) ? " стоит слишком большое число" : " стоит не целое число";
-    FailDamagedConfig("в строке " + std::to_string(text.line) + fault);
+    const char* why = HasWholeNumberForm(word) ? " стоит слишком большое число" : " стоит не целое число";
+    fault = DamagedConfig("в строке " + std::to_string(text.line) + why);
+    return std::nullopt;
   }
   return value;
 }
@@ -149,16 +147,25 @@ SettingsRead LoadSettings(Console& console, Files& files) {
   return ReadSettingsFile(files);
 }
 
-SettingsRead ReadSettingsFile(Files& files) {
+SettingsReading ReadSettings(Files& files) {
   WholeFile file = files.ReadOwnFile(kConfigFileName, kMostConfigBytes);
-  if (file.fault) return {kDefaultSettings, file.fault};
-  ConfigCursor text = ReadConfigText(std::move(file));
-  SettingsRecord settings = kDefaultSettings;
+  if (file.fault) return {kDefaultSettings, file.fault, {}};
+  if (file.too_large) return {kDefaultSettings, {}, DamagedConfig("он больше 64 КиБ")};
+  ConfigCursor text{std::move(file.bytes)};
+  SettingsReading reading;
   for (int i = 0; i < kFieldCount && SkipPastEqualsSign(text); ++i) {
-    Field(settings, i) = static_cast<uint8_t>(ReadValue(text));
+    const std::optional<long long> value = ReadValue(text, reading.damage);
+    if (!value) return reading;
+    Field(reading.settings, i) = static_cast<uint8_t>(*value);
     SkipRestOfLine(text);
   }
-  return {settings, {}};
+  return reading;
+}
+
+SettingsRead ReadSettingsFile(Files& files) {
+  const SettingsReading reading = ReadSettings(files);
+  if (!reading.damage.empty()) EndProgram(2, "radix: " + reading.damage);
+  return {reading.settings, reading.file_fault};
 }
 
 int EffectivePrecision(const SettingsRecord& settings) {

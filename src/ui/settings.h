@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 #include "platform/files.h"
 
@@ -34,8 +35,17 @@ struct SettingsRead {
 // the defaults for the rest; a damaged one (no whole number after an "=", more
 // than 64 KiB) ends the program with a line that names the fault.
 SettingsRead LoadSettings(Console& console, Files& files);
-// Reads config.ini, which must be there, and writes nothing; a missing or
-// unreadable file is a fault, a damaged one ends the program as above.
+// config.ini as read, or why it cannot be: the fault of a missing or
+// unreadable file, or one line that names what is wrong in a damaged one.
+struct SettingsReading {
+  SettingsRecord settings = kDefaultSettings;
+  FileFault file_fault;
+  std::string damage;  // empty when the file was read whole
+};
+// Reads config.ini, which must be there, and writes nothing.
+SettingsReading ReadSettings(Files& files);
+// The same, but a damaged file ends the program as above; a missing or
+// unreadable one is a fault.
 SettingsRead ReadSettingsFile(Files& files);
 // Precision as the exercises use it: a hand-edited value above 8 works as 8.
 int EffectivePrecision(const SettingsRecord& settings);

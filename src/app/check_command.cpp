@@ -156,7 +156,8 @@ int CheckCommand(const std::vector<std::string>& words, Files& files) {
     PrintUtf8(stdout, CheckCommandHelp());
     return kExitDone;
   }
-  if (const std::optional<std::string> key_dir = options.Value("--key")) return CheckAnswerFile(files, options, *key_dir);
+  if (const std::optional<std::string> key_dir = options.Value("--key"))
+    return CheckAnswerFile(files, options, *key_dir);
   const std::optional<std::string> answer = options.Value("--answer");
   if (!answer) throw BadInput{"не указан ответ --answer ОТВЕТ (или --key КАТАЛОГ)"};
   return CheckOneAnswer(files, options, *answer);

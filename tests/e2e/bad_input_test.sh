@@ -76,12 +76,8 @@ declare -A KIND=(
 # zero, the division-by-zero message ends the program (code 0). P: the pair
 # of numbers is refused once both are typed, and both are asked again. F:x marks a
 # known fault: x is the right outcome, which the program does not give yet.
-declare -A OPERATION=(
-  # A dividend in binary greater than the divisor is refused once both are
-  # typed (the loop could not give a quotient of 1 or more); both are asked again.
-  ["binary division in the base/1/300 characters"]=P ["binary division in the base/1/comma"]=P
-  ["binary division in the base/1/blanks around"]=P
-)
+# A binary dividend greater than the divisor is divided: the divisor is scaled.
+declare -A OPERATION=()
 
 # Known faults in what a report says, though the outcome is right:
 # "operation/prompt number/input" -> what is wrong, found by the command after "|".

@@ -115,7 +115,6 @@ divide 10 1 0|второе число: деление на ноль
 divide 16 --direct 1 -0.0|второе число: деление на ноль
 divide-codes 1 0,000|второе число: деление на ноль
 divide-codes --direct 1 0|второе число: деление на ноль
-divide-codes --direct 11 1|числа: ОШИБКА, делимое не должно быть больше делителя по модулю
 code sideways 5|вид кода «sideways»: нужен direct, inverse или complement
 encode koi8 16 x|таблица «koi8»: нужна dos или windows
 encode dos 16 "a€"|текст «a€»: ОШИБКА, у символа € нет кода в таблице DOS
@@ -477,6 +476,20 @@ divide-codes 1 1
 divide-codes 16 4
 divide-codes 100 0.3
 divide-codes 1 0.1
+divide-codes 6 3
+divide-codes 9 2
+divide-codes -7 0.5
+divide-codes 3 3
+divide-codes 12 0.75
+divide-codes 1 3
+divide-codes 5 3
+divide-codes 0.5 0.1
+divide-codes 0.1 0.1 --direct
+divide-codes --direct 11 1
+divide-codes --direct 1 1000011
+multiply 3 0.1 900
+multiply 9 12.5 36
+divide 2 1 0.1
 ROWS
 expect_text_reports "the corpus" ./*.txt
 
@@ -526,6 +539,11 @@ add 2 45.625 -3.5|/^101101.101 + (-11.1)/,+1d|without the line that says it subt
 add --direct 10 5 -13|s/^   8\r/  -8\r/|a subtraction of magnitudes with a sign in its column
 to-base 2 0.1|s/^дано число: 0.1/дано число: 0.100/|the given «0.100» ends in a zero of its fraction
 add 10 12 0.25|s/^даны числа: 12 и/даны числа: 12.000 и/|the given «12.000» ends in a zero of its fraction
+multiply 3 0.1 900|s/^89.986... (приближённо) = 89.986... (приближённо)/90 = 89.986/|«90 = 89.986» is not true
+divide-codes 1 3|s/^0.(3) = 0.(3)/0.333 = 0.(3)/|«0.333 = 0.(3)» is not true
+divide-codes 6 3|s/коэффициент 2 ^ 2/коэффициент 2 ^ 3/|the least power of two that makes 3 larger than 6 is 2 ^ 2
+divide-codes 6 3|s/^0.1 \* 2 ^ 2 = 10/0.1 * 2 ^ 2 = 11/|«0.1 * 2 ^ 2 = 11» is not true
+divide-codes 6 3|s/= 10 в двоичной системе/= 1.1111... в двоичной системе (приближённо)/|is cut, though it can be written whole
 ROWS
 cd ../..
 

@@ -122,6 +122,32 @@ TEST(SolveCountBetween, CountsOfWholeNumbersBetweenTheEnds) {
   }
 }
 
+// Every pair of ends from -4 to 4 in halves, both orders and both ways with
+// the ends, against the whole numbers tried one by one.
+TEST(SolveCountBetween, AgreesWithCountingOneByOne) {
+  const auto halves = [](int k) {
+    return (k < 0 ? "-" : "") + std::to_string(std::abs(k) / 2) + (std::abs(k) % 2 != 0 ? ".5" : "");
+  };
+  for (int a = -8; a <= 8; ++a) {
+    for (int b = -8; b <= 8; ++b) {
+      for (const CountedEnds ends : {CountedEnds::kExcluded, CountedEnds::kIncluded}) {
+        std::vector<BigInt> expected;
+        for (int x = -5; x <= 5; ++x) {
+          const int low = std::min(a, b);
+          const int high = std::max(a, b);
+          const bool inside =
+              ends == CountedEnds::kIncluded ? low <= 2 * x && 2 * x <= high : low < 2 * x && 2 * x < high;
+          if (inside) expected.push_back(x);
+        }
+        DiscardingSink page;
+        const CountBetween result = SolveCountBetween({10, halves(a)}, {10, halves(b)}, ends, 3, page);
+        EXPECT_EQ(result.count, static_cast<long long>(expected.size())) << halves(a) << " " << halves(b);
+        EXPECT_EQ(result.integers, expected) << halves(a) << " " << halves(b);
+      }
+    }
+  }
+}
+
 // The count of whole numbers between two long binary numbers, against 2^200 - 2^100 - 1.
 TEST(SolveCountBetween, LongEndsStayWithinThePage) {
   StringSink page;

@@ -19,7 +19,8 @@ CodeTable TableArgument(std::string_view text);
 std::string NoCodeRefusal(std::string_view character, CodeTable table);
 // "ОШИБКА, код 256 больше 255: в таблице нет такого кода" (UTF-8) for a typed
 // code of the base that rounds past 255 or below 0, with its decimal value
-// beside a whole code of another base; empty for a code that a table holds.
+// beside a whole code of another base that differs from it; empty for a code
+// that a table holds.
 std::string CodeRangeRefusal(int base, const TypedNumber& code);
 
 }  // namespace radix

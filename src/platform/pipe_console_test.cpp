@@ -61,10 +61,26 @@ class PipeConsoleTest : public ::testing::Test {
 
 TEST_F(PipeConsoleTest, DecodesBytesIntoKeys) {
   Open("a\r\nb\nc\r\x1b[A\x1bOB\x1b[C\x1b[D\x1bx\x1b\xd0\x81\xe2\x94\x80\xe2\x82\xac");
-  std::vector<int> expected = {'a',           Key::Enter, 'b',           Key::Enter, 'c',           Key::Enter,
-                               Key::Extended, Key::Up,    Key::Extended, Key::Down,  Key::Extended, Key::Right,
-                               Key::Extended, Key::Left,  Key::Esc,      'x',        Key::Esc,      0xF0,  // Ё
-                               0xC4};  // ─; the euro sign has no DOS code and is skipped
+  std::vector<int> expected = {'a',
+                               Key::Enter,
+                               'b',
+                               Key::Enter,
+                               'c',
+                               Key::Enter,
+                               Key::Extended,
+                               Key::Up,
+                               Key::Extended,
+                               Key::Down,
+                               Key::Extended,
+                               Key::Right,
+                               Key::Extended,
+                               Key::Left,
+                               Key::Esc,
+                               'x',
+                               Key::Esc,
+                               0xF0,  // Ё
+                               0xC4,  // ─; the euro sign has no DOS code and is a key beyond them
+                               Key::kBeyondDos + 0x20AC};
   EXPECT_EQ(ReadAllKeys(), expected);
   EXPECT_EQ(exit_code_, 1);
 }

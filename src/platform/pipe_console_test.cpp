@@ -166,6 +166,17 @@ TEST_F(PipeConsoleTest, PrintsEachScreenWhenClearedAndAtTheEnd) {
   EXPECT_EQ(Output(), "Первый экран\nx\n\n\n  ☺\n");
 }
 
+// A cell holds a character that CP866 lacks beside a "?" of CP866; one that
+// the console cannot draw (a control character) is shown as U+FFFD.
+TEST_F(PipeConsoleTest, PrintsCharactersBeyondCp866AsTyped) {
+  Open("");
+  console_->WriteAnyText("a«€—…😀\u0085Я");
+  EXPECT_EQ(console_->Screen().RowText(1), "a??????" + ScreenText("Я"));
+  EXPECT_EQ(console_->Screen().Cell(2, 1).beyond_dos, U'«');
+  console_->Restore();
+  EXPECT_EQ(Output(), "a«€—…😀\uFFFDЯ\n");
+}
+
 TEST_F(PipeConsoleTest, PrintsRowsThatScrollOffTheTop) {
   Open("");
   for (int i = 1; i <= 26; ++i) console_->WriteLine(std::to_string(i));

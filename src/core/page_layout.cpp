@@ -20,6 +20,20 @@ void WriteWrapped(const std::vector<std::string>& parts, TextSink& page) {
   page.WriteLine(line);
 }
 
+void WriteWords(std::string_view text, TextSink& page) {
+  std::vector<std::string> words;
+  for (size_t start = 0; start <= text.size();) {
+    const size_t blank = std::min(text.find(' ', start), text.size());
+    if (blank > start) words.emplace_back(text.substr(start, blank - start));
+    start = blank + 1;
+  }
+  if (words.empty()) {
+    page.WriteLine();
+  } else {
+    WriteWrapped(words, page);
+  }
+}
+
 namespace {
 
 // Cells are file text: one byte a character.

@@ -4,6 +4,7 @@
 
 #include <cstddef>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace radix {
@@ -17,6 +18,9 @@ inline constexpr size_t kPageColumns = 80;
 // carries its own sign ("+ 2 * 15 ^ 3", "- 8"), so a carried line begins with
 // it. A part longer than the page stands on a line of its own.
 void WriteWrapped(const std::vector<std::string>& parts, TextSink& page);
+
+// A sentence (file text) broken at its blanks onto lines of at most kPageColumns.
+void WriteWords(std::string_view text, TextSink& page);
 
 // The rows of a table, each cell right-aligned in its column and the columns
 // parted by " | ", the first row (the heading) followed by a line of "-" and

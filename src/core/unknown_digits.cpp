@@ -10,6 +10,9 @@
 
 namespace radix {
 
+// The steps have a namespace of their own, as the unity build compiles this
+// file in one batch with others.
+namespace unknown_digit_steps {
 namespace {
 
 // ---- Reading the expression ----
@@ -37,7 +40,8 @@ std::string Quoted(char ch) { return "«" + std::string(1, ch) + "»"; }
 
 // Why a character cannot begin or continue a numeral, or empty when it can.
 std::string DigitRefusal(char ch, int base) {
-  if (static_cast<unsigned char>(ch) >= 0x80) return "в выражении есть знак не латинского алфавита (неизвестные — x и y)";
+  if (static_cast<unsigned char>(ch) >= 0x80)
+    return "в выражении есть знак не латинского алфавита (неизвестные — x и y)";
   const int digit = NumeralDigit(ch, base);
   if (digit == kNoDigit) return Quoted(ch) + " — не цифра, не неизвестная и не знак действия";
   if (digit >= base) return Quoted(ch) + " — не цифра системы счисления с основанием " + std::to_string(base);
@@ -78,7 +82,8 @@ Linear NumeralForm(const DigitNumeral& numeral, int base) {
 
 BigInt NumeralValue(const DigitNumeral& numeral, int base, int x, int y) {
   BigInt value = 0;
-  for (const int digit : numeral.digits) value = value * base + (digit == kUnknownX ? x : digit == kUnknownY ? y : digit);
+  for (const int digit : numeral.digits)
+    value = value * base + (digit == kUnknownX ? x : digit == kUnknownY ? y : digit);
   return value;
 }
 
@@ -124,9 +129,7 @@ BigInt ValueBound(const DigitExpression& expression) {
   return bound;
 }
 
-}  // namespace
-
-DigitExpressionVerdict ParseDigitExpression(int base, std::string_view text) {
+DigitExpressionVerdict ParseDigitExpressionSteps(int base, std::string_view text) {
   DigitExpressionVerdict verdict;
   DigitExpression& expression = verdict.expression;
   expression.base = base;
@@ -172,8 +175,6 @@ DigitExpressionVerdict ParseDigitExpression(int base, std::string_view text) {
   }
   return verdict;
 }
-
-namespace {
 
 // ---- The page ----
 
@@ -246,13 +247,14 @@ void WriteTask(const DigitExpression& expression, long long multiple, bool great
   const std::string least = greatest ? "наибольшее" : "наименьшее";
   const std::string m = std::to_string(multiple);
   if (expression.has_y) {
-    page.WriteLine(FileText("x и y — неизвестные цифры: x " + DigitWords(lowest_x, highest) + ", y " +
-                            DigitWords(lowest_y, highest)));
-    page.WriteLine(FileText("ищем " + least + " x и при нём " + least + " y,"));
-    page.WriteLine(FileText("при которых значение выражения кратно " + m));
+    WriteWords(FileText("x и y — неизвестные цифры: x " + DigitWords(lowest_x, highest) + ", y " +
+                        DigitWords(lowest_y, highest)),
+               page);
+    WriteWords(FileText("ищем " + least + " x и при нём " + least + " y,"), page);
+    WriteWords(FileText("при которых значение выражения кратно " + m), page);
   } else {
-    page.WriteLine(FileText("x — неизвестная цифра " + DigitWords(lowest_x, highest)));
-    page.WriteLine(FileText("ищем " + least + " x, при котором значение выражения кратно " + m));
+    WriteWords(FileText("x — неизвестная цифра " + DigitWords(lowest_x, highest)), page);
+    WriteWords(FileText("ищем " + least + " x, при котором значение выражения кратно " + m), page);
   }
 }
 
@@ -263,8 +265,7 @@ void WriteExpansion(const DigitNumeral& numeral, int base, TextSink& page) {
   int power = static_cast<int>(numeral.digits.size()) - 1;
   for (const int digit : numeral.digits) {
     if (digit != 0) {
-      const std::string letter =
-          digit == kUnknownX ? "x" : digit == kUnknownY ? "y" : std::to_string(digit);
+      const std::string letter = digit == kUnknownX ? "x" : digit == kUnknownY ? "y" : std::to_string(digit);
       const std::string term = letter + " * " + std::to_string(base) + " ^ " + std::to_string(power);
       parts.push_back(parts.size() == first_term ? term : "+ " + term);
     }
@@ -282,7 +283,7 @@ void WriteExpansion(const DigitNumeral& numeral, int base, TextSink& page) {
 
 void WriteExpansions(const DigitExpression& expression, TextSink& page) {
   page.WriteLine();
-  page.WriteLine(FileText("раскладываем числа по степеням основания " + std::to_string(expression.base) + ":"));
+  WriteWords(FileText("раскладываем числа по степеням основания " + std::to_string(expression.base) + ":"), page);
   std::vector<std::string> written;
   for (const DigitNumeral& numeral : expression.numerals) {
     bool seen = false;
@@ -305,7 +306,7 @@ std::vector<std::string> FormParts(const Linear& form) {
 // products of forms with the unknown kept as they are.
 void WriteGathering(const DigitExpression& expression, TextSink& page) {
   page.WriteLine();
-  page.WriteLine(FileText("значение выражения:"));
+  WriteWords(FileText("значение выражения:"), page);
   std::vector<std::string> placed{"S ="};
   std::vector<std::string> gathered;
   Linear sum;
@@ -331,7 +332,8 @@ void WriteGathering(const DigitExpression& expression, TextSink& page) {
     }
     std::vector<std::string> kept;
     if (abs(scalar) != 1) kept.push_back(abs(scalar).str() + " *");
-    for (const Linear& factor : factors) Append(kept, FormParts(factor), kept.empty() || kept.back().back() == '*' ? "" : "* ");
+    for (const Linear& factor : factors)
+      Append(kept, FormParts(factor), kept.empty() || kept.back().back() == '*' ? "" : "* ");
     Append(gathered, kept, gathered.empty() ? (scalar < 0 ? "-" : "") : scalar < 0 ? "- " : "+ ");
   }
   if (!sum.IsConstant() || sum.constant != 0 || gathered.empty()) {
@@ -406,10 +408,8 @@ std::string AnswerExpression(const DigitExpression& expression) {
   return expression.numerals.size() > 1 ? "(" + text + ")" : text;
 }
 
-}  // namespace
-
-UnknownDigitsResult SolveUnknownDigits(const DigitExpression& expression, long long multiple, bool greatest,
-                                       TextSink& page) {
+UnknownDigitsResult SolveUnknownDigitsSteps(const DigitExpression& expression, long long multiple, bool greatest,
+                                            TextSink& page) {
   const int lowest_x = LowestDigit(expression, kUnknownX);
   const int lowest_y = expression.has_y ? LowestDigit(expression, kUnknownY) : 0;
   WriteTask(expression, multiple, greatest, lowest_x, lowest_y, page);
@@ -418,24 +418,23 @@ UnknownDigitsResult SolveUnknownDigits(const DigitExpression& expression, long l
   const int highest = expression.base - 1;
   const Search search = Try(expression, multiple, greatest, lowest_x, lowest_y);
   page.WriteLine();
-  const auto from = [&](int lowest) {
-    return greatest ? DigitWords(highest, lowest) : DigitWords(lowest, highest);
-  };
-  page.WriteLine(FileText(expression.has_y ? "перебираем x " + from(lowest_x) + ", при каждом x — y " + from(lowest_y) + ":"
-                                           : "перебираем x " + from(lowest_x) + ":"));
+  const auto from = [&](int lowest) { return greatest ? DigitWords(highest, lowest) : DigitWords(lowest, highest); };
+  WriteWords(FileText(expression.has_y ? "перебираем x " + from(lowest_x) + ", при каждом x — y " + from(lowest_y) + ":"
+                                       : "перебираем x " + from(lowest_x) + ":"),
+             page);
   WriteTable(search.rows, page);
   page.WriteLine();
   const UnknownDigitsResult& result = search.result;
   if (!result.found) {
-    page.WriteLine(FileText("ни при одной цифре значение не кратно " + std::to_string(multiple)));
+    WriteWords(FileText("ни при одной цифре значение не кратно " + std::to_string(multiple)), page);
     page.WriteLine();
     WriteAnswer(FileText("такой цифры нет"), page);
     return result;
   }
   const std::string value = search.rows.back()[search.rows.back().size() - 2];
-  page.WriteLine(FileText(DigitsFound(result) + ": значение " + value + " кратно " + std::to_string(multiple)));
+  WriteWords(FileText(DigitsFound(result) + ": значение " + value + " кратно " + std::to_string(multiple)), page);
   const std::string divided = OperationText(value, " / ", std::to_string(multiple));
-  page.WriteLine(FileText("частное: " + divided + " = " + result.quotient.str()));
+  WriteWords(FileText("частное: " + divided + " = " + result.quotient.str()), page);
   page.WriteLine();
   const std::string quotient = " / " + std::to_string(multiple) + " = " + result.quotient.str();
   std::string statement = DigitsFound(result) + "; " + AnswerExpression(expression) + quotient;
@@ -443,6 +442,18 @@ UnknownDigitsResult SolveUnknownDigits(const DigitExpression& expression, long l
   if (FileText("Ответ: " + statement).size() > kPageColumns) statement = DigitsFound(result) + "; S" + quotient;
   WriteAnswer(FileText(statement), page);
   return result;
+}
+
+}  // namespace
+}  // namespace unknown_digit_steps
+
+DigitExpressionVerdict ParseDigitExpression(int base, std::string_view text) {
+  return unknown_digit_steps::ParseDigitExpressionSteps(base, text);
+}
+
+UnknownDigitsResult SolveUnknownDigits(const DigitExpression& expression, long long multiple, bool greatest,
+                                       TextSink& page) {
+  return unknown_digit_steps::SolveUnknownDigitsSteps(expression, multiple, greatest, page);
 }
 
 }  // namespace radix

@@ -317,7 +317,9 @@ void WriteGathering(const DigitExpression& expression, TextSink& page) {
     std::vector<Linear> factors;
     for (const size_t i : term.numerals) {
       const Linear form = NumeralForm(expression.numerals[i], expression.base);
-      Append(product, FormParts(form), product.empty() ? "" : "* ");
+      // A lone numeral is the whole expression: its form needs no brackets.
+      std::vector<std::string> form_parts = expression.numerals.size() == 1 ? LinearParts(form) : FormParts(form);
+      Append(product, form_parts, product.empty() ? "" : "* ");
       if (form.IsConstant()) {
         scalar *= form.constant;
       } else {

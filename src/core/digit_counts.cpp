@@ -130,12 +130,28 @@ void TakeOutBase(PlacedTerm& term, int base) {
   }
 }
 
+// The place of the highest power of BASE that divides a ^ k: for each prime p
+// of BASE (p ^ f in it), p ^ (k * v) divides a ^ k when p ^ v divides a.
+long long PlaceInPower(long long a, int exponent, int base) {
+  long long place = -1;
+  int rest = base;
+  for (int p = 2; p <= rest; ++p) {
+    int in_base = 0;
+    for (; rest % p == 0; rest /= p) ++in_base;
+    if (in_base == 0) continue;
+    long long in_a = 0;
+    for (long long left = a; left % p == 0; left /= p) ++in_a;
+    const long long here = in_a * exponent / in_base;
+    place = place < 0 ? here : std::min(place, here);
+  }
+  return place;
+}
+
 PlacedTerm Placed(const PowerTerm& term, int base) {
   PlacedTerm placed{term.negative ? -term.coefficient : term.coefficient, 0};
   if (term.power_base != 0) {
-    const PowerOfBase split = SplitPowerOfBase(term.power_base, base);
-    placed.coefficient *= Power(split.rest, term.exponent);
-    placed.place = static_cast<long long>(split.times) * term.exponent;
+    placed.place = PlaceInPower(term.power_base, term.exponent, base);
+    placed.coefficient *= Power(term.power_base, term.exponent) / Power(base, placed.place);
   }
   TakeOutBase(placed, base);
   return placed;
@@ -146,8 +162,8 @@ PlacedTerm Placed(const PowerTerm& term, int base) {
 bool CoefficientTooLong(const PowerTerm& term, int base) {
   double digits = static_cast<double>(term.coefficient.str().size()) / std::log10(base);
   if (term.power_base != 0) {
-    const long long rest = SplitPowerOfBase(term.power_base, base).rest;
-    digits += term.exponent * std::log(static_cast<double>(rest)) / std::log(base);
+    digits += term.exponent * std::log(static_cast<double>(term.power_base)) / std::log(base) -
+              static_cast<double>(PlaceInPower(term.power_base, term.exponent, base));
   }
   if (digits > kLongestTermRecord + 2) return true;
   return DigitsOf(abs(Placed(term, base).coefficient), base).size() > static_cast<size_t>(kLongestTermRecord);

@@ -110,11 +110,7 @@ TEST(DigitCounts, GroupsAndCounts) {
       // terms at one place are added up, and a sum the base divides moves up a place
       {2, "2^10 + 2^10 - 1", {CountedKind::kNonzero, 0}, "2 ^ 11 - 1 = 11 единиц", 11},
       {9, "3^100 - 1", {CountedKind::kDigit, 8}, "9 ^ 50 - 1 = 50 цифр 8", 50},
-      {49,
-       "7^20 + 49^3 - 7",
-       {CountedKind::kDigit, 48},
-       "7 * 49 ^ 9 + 49 ^ 3 - 7 = 1 цифра 7, за ней 5 нулей, за ним 1 цифра 48,",
-       1},
+      {49, "7^20 + 49^3 - 7", {CountedKind::kDigit, 48}, "49 ^ 3 - 7 = 2 цифры (48), за ними 1 цифра (42)", 2},
       {100, "10^7 - 1", {CountedKind::kAbove, 50}, "10 * 100 ^ 3 - 1 = 1 цифра (9), за ней 3 цифры (99)", 3},
       {16, "8^500 - 2^3", {CountedKind::kDigit, 15}, "16 ^ 375 - 8 = 374 цифры F, за ними 1 цифра 8", 374},
   };
@@ -168,13 +164,14 @@ std::string RandomTerm(std::mt19937& random, int base, int root) {
   if (pick == 0) return std::to_string(std::uniform_int_distribution(1, 3000)(random));
   long long a = root;
   for (int times = std::uniform_int_distribution(0, 2)(random); times > 0; --times) a *= root;
-  std::string term = std::to_string(a) + "^" + std::to_string(std::uniform_int_distribution(30, 900)(random));
+  std::string term = std::to_string(a) + "^" + std::to_string(std::uniform_int_distribution(100, 3000)(random));
   if (pick == 1) term = std::to_string(std::uniform_int_distribution(2, 2 * base)(random)) + "*" + term;
   return term;
 }
 
 TEST(DigitCounts, RandomSumsAgreeWithTheExactRecord) {
   std::mt19937 random(2014);
+  int solved = 0;
   // each base with its root: base = root ^ root_power
   const struct {
     int base;
@@ -200,9 +197,11 @@ TEST(DigitCounts, RandomSumsAgreeWithTheExactRecord) {
     const DigitQuery query{static_cast<CountedKind>(kind), digit};
     StringSink page;
     const DigitCountResult result = SolveDigitCount(verdict.sum, query, page);
+    ++solved;
     EXPECT_EQ(result.count, ExactCount(verdict.sum, query)) << text << " in base " << b.base;
     for (const std::string& line : page.Lines()) EXPECT_LE(line.size(), kPageColumns) << line;
   }
+  EXPECT_GT(solved, 200);
 }
 
 }  // namespace

@@ -180,18 +180,26 @@ TEST(DigitCounts, RandomSumsAgreeWithTheExactRecord) {
                {49, 7}, {16, 2}, {36, 6}, {64, 2}, {100, 10}, {6, 6},  {11, 11}};
   for (int task = 0; task < 300; ++task) {
     const auto& b = bases[task % std::size(bases)];
-    std::string text = RandomTerm(random, b.base, b.root);
-    const int terms = std::uniform_int_distribution(1, 4)(random);
-    for (int i = 0; i < terms; ++i) {
-      text += std::uniform_int_distribution(0, 1)(random) ? " + " : " - ";
-      text += RandomTerm(random, b.base, b.root);
+    std::vector<std::string> terms{RandomTerm(random, b.base, b.root)};
+    std::vector<bool> minus{false};
+    for (int i = std::uniform_int_distribution(1, 4)(random); i > 0; --i) {
+      terms.push_back(RandomTerm(random, b.base, b.root));
+      minus.push_back(std::uniform_int_distribution(0, 1)(random) == 1);
     }
-    const PowerSumVerdict verdict = ParsePowerSum(b.base, text);
-    if (!verdict.refusal.empty()) {
+    // a sum below 0 is taken with every sign turned
+    std::string text;
+    PowerSumVerdict verdict;
+    for (const bool turned : {false, true}) {
+      text.clear();
+      for (size_t i = 0; i < terms.size(); ++i) {
+        text += std::string(minus[i] != turned ? (i == 0 ? "-" : " - ") : (i == 0 ? "" : " + ")) + terms[i];
+      }
+      verdict = ParsePowerSum(b.base, text);
+      if (verdict.refusal.empty()) break;
       // the only refusal of such a sum: a value not above 0
       EXPECT_EQ(verdict.refusal, "значение выражения не больше 0") << text;
-      continue;
     }
+    if (!verdict.refusal.empty()) continue;
     const int kind = task % 4;
     const int digit = std::uniform_int_distribution(0, b.base - 1)(random);
     const DigitQuery query{static_cast<CountedKind>(kind), digit};
@@ -201,7 +209,7 @@ TEST(DigitCounts, RandomSumsAgreeWithTheExactRecord) {
     EXPECT_EQ(result.count, ExactCount(verdict.sum, query)) << text << " in base " << b.base;
     for (const std::string& line : page.Lines()) EXPECT_LE(line.size(), kPageColumns) << line;
   }
-  EXPECT_GT(solved, 200);
+  EXPECT_GT(solved, 290);
 }
 
 }  // namespace

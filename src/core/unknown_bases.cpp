@@ -65,12 +65,6 @@ std::vector<long long> DivisorsFrom(long long number, long long lowest) {
   return divisors;
 }
 
-std::string ListText(const std::vector<long long>& values) {
-  std::string text;
-  for (const long long value : values) text += (text.empty() ? "" : ", ") + std::to_string(value);
-  return text;
-}
-
 void WriteListOver(const std::string& heading, const std::vector<long long>& values, TextSink& page) {
   std::vector<std::string> parts{FileText(heading)};
   for (size_t i = 0; i < values.size(); ++i)

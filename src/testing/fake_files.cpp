@@ -7,6 +7,13 @@ namespace radix {
 namespace {
 
 constexpr const char* kMissingReason = "Нет такого файла или каталога";
+constexpr const char* kTakenReason = "Файл с таким именем уже есть";
+
+// The folder a name is in: "." for a name without one.
+std::string FolderOf(const std::string& name) {
+  const size_t slash = name.rfind('/');
+  return slash == std::string::npos ? "." : name.substr(0, slash);
+}
 
 class FakeWritableFile final : public WritableFile {
  public:
@@ -146,6 +153,42 @@ FileFault FakeFiles::MakeDirectories(const std::string& path) {
     if (!folder.empty()) directories_.insert(folder);
     if (end == std::string::npos) return {};
   }
+}
+
+FileFault FakeFiles::MakeDirectory(const std::string& path) {
+  if (LookAtName(path).taken) return FileError{path, "создать", kTakenReason};
+  if (!directories_.contains(FolderOf(path))) return FileError{path, "создать", kMissingReason};
+  directories_.insert(path);
+  return {};
+}
+
+FolderListing FakeFiles::ListDirectory(const std::string& path) {
+  if (!directories_.contains(path)) return {{}, FileError{path, "прочитать", kMissingReason}};
+  FolderListing listing;
+  const auto add_if_inside = [&](const std::string& name) {
+    if (name != "." && FolderOf(name) == path) listing.names.push_back(name.substr(name.rfind('/') + 1));
+  };
+  for (const auto& [name, bytes] : files_) add_if_inside(name);
+  for (const std::string& name : directories_) add_if_inside(name);
+  return listing;
+}
+
+FileFault FakeFiles::RenameEntry(const std::string& from, const std::string& to) {
+  if (!files_.contains(from)) return FileError{to, "переместить в", kMissingReason};
+  if (LookAtName(to).taken) return FileError{to, "переместить в", kTakenReason};
+  return MoveFileOver(from, to, "переместить в");
+}
+
+FileFault FakeFiles::RemoveEmptyDirectory(const std::string& path) {
+  if (!directories_.contains(path)) return FileError{path, "удалить", kMissingReason};
+  if (!ListDirectory(path).names.empty()) return FileError{path, "удалить", "Каталог не пуст"};
+  directories_.erase(path);
+  return {};
+}
+
+FileFault FakeFiles::SyncDirectory(const std::string& path) {
+  if (!directories_.contains(path)) return FileError{path, "записать", kMissingReason};
+  return Counted(FileCall::kSync, path, "записать");
 }
 
 WholeFile FakeFiles::ReadOwnFile(const std::string& name, size_t most_bytes) {

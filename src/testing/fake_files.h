@@ -1,6 +1,7 @@
 // A disk in memory for the tests: regular files and folders by name, a record
 // of what was created, replaced and removed, and faults on call: the Nth
-// write, sync or rename of a name fails, as a full disk would. Names are
+// write, sync or rename of a name fails, as a full disk would (a folder's
+// sync counts under the folder's name, a rename under the name it gives). Names are
 // taken as they are ("a/b" is the file b in the folder a); "." is there from
 // the start.
 #pragma once
@@ -41,6 +42,8 @@ class FakeFiles final : public Files {
   void Put(const std::string& name, std::string bytes);
   // The regular files by name with what they hold.
   std::map<std::string, std::string> Contents() const;
+  // The folders made, "." among them.
+  const std::set<std::string>& Directories() const { return directories_; }
   const std::vector<Change>& Changes() const { return changes_; }
 
   bool FileExists(const std::string& name) override;
@@ -53,6 +56,11 @@ class FakeFiles final : public Files {
   Placing PlaceNewFile(const std::string& from, const std::string& to) override;
   void RemoveFile(const std::string& name) override;
   FileFault MakeDirectories(const std::string& path) override;
+  FileFault MakeDirectory(const std::string& path) override;
+  FolderListing ListDirectory(const std::string& path) override;
+  FileFault RenameEntry(const std::string& from, const std::string& to) override;
+  FileFault RemoveEmptyDirectory(const std::string& path) override;
+  FileFault SyncDirectory(const std::string& path) override;
   WholeFile ReadOwnFile(const std::string& name, size_t most_bytes) override;
   WholeFile ReadInputFile(const std::string& name, size_t most_bytes) override;
   OpenedSharedFile OpenSharedFile(const std::string& name) override;

@@ -101,8 +101,7 @@ SetMoves ReadJournal(std::string_view text) {
   return moves;
 }
 
-StagedSet::StagedSet(Files& files, std::string folder, const std::vector<std::string>& names, bool force,
-                     OfSet of_set)
+StagedSet::StagedSet(Files& files, std::string folder, const std::vector<std::string>& names, bool force, OfSet of_set)
     : files_(files),
       folder_(std::move(folder)),
       staging_(files.PathInFolder(folder_, kStagingFolderName)),

@@ -37,6 +37,12 @@ class FakeFiles final : public Files {
   void FailCall(FileCall call, const std::string& name, int nth, std::string reason = kFullDiskReason);
   // How many calls of the kind were made on the name ("" for every name).
   int Calls(FileCall call, const std::string& name = "") const;
+  // The disk takes that many changes more (a file or folder made or
+  // removed, a write, a sync, a rename) and then none: every later one fails,
+  // as if the program had been killed there. -1 takes every change again.
+  void StopAfter(int changes);
+  // How many changes were asked of the disk so far.
+  int ChangesAsked() const { return changes_asked_; }
 
   // Sets up a file as if it had been there before.
   void Put(const std::string& name, std::string bytes);
@@ -88,6 +94,11 @@ class FakeFiles final : public Files {
   std::vector<Change> changes_;
   std::vector<Fault> faults_;
   std::map<std::pair<FileCall, std::string>, int> calls_;
+  int changes_asked_ = 0;
+  int stop_at_ = -1;  // the number of the first change refused
+
+  // Counts a change asked for; whether the disk has stopped taking them.
+  bool Stopped();
 };
 
 }  // namespace radix

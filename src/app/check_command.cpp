@@ -65,8 +65,15 @@ int CheckOneAnswer(Files& files, const CommandLine& options, const std::string& 
   const ResultKind result = ResultOf(words[0], Arguments(words).subspan(1));
   const std::string stated = StatedResult(solution.lines, result.form);
   if (stated.empty()) throw BadInput{"в решении нет строки ответа"};
-  const AnswerVerdict verdict = Compare(result, stated, answer, precision);
+  AnswerVerdict verdict = Compare(result, stated, answer, precision);
   if (verdict.match == AnswerMatch::kUnreadable) throw BadInput{Unreadable(result, answer)};
+  // The exact result of the numbers given is right too where the work in the
+  // base could only come near it.
+  const std::string exact = result.form == ResultForm::kNumber ? ExactResultInBase(solution.lines, result.base) : "";
+  if (verdict.match == AnswerMatch::kWrong && !exact.empty() &&
+      CompareNumber(exact, answer, result.base, precision).match == AnswerMatch::kRight) {
+    verdict = {AnswerMatch::kRight};
+  }
   PrintUtf8(stdout, VerdictText(result, stated, verdict) + "\n");
   return verdict.match == AnswerMatch::kRight ? kExitDone : kExitWrong;
 }

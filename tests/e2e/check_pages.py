@@ -164,15 +164,13 @@ def needs_cutting(number, base):
     return period is None or (period > 0 and before + period > MOST_PERIODIC_DIGITS)
 
 
-def stated_fault(numeral, base, exact, cut, units=1):
+def stated_fault(numeral, base, exact, cut):
     """What is wrong with a numeral that states the exact number (cut: followed by "..."), or None.
-    A cut numeral is short of the exact number by at most units of its last place: one for a
-    quotient cut short (the division in codes may end one unit short, as 0.111...1 for 1 / 1),
-    the coefficient for a quotient of a scaled divisor, scaled back."""
+    A cut numeral is short of the exact number by at most one unit of its last place."""
     stated = value(numeral, base)
     if not cut:
         return None if stated == exact else f"«{numeral}» is not {shown(exact, base)}"
-    unit = Fraction(units, base ** places(numeral))
+    unit = Fraction(1, base ** places(numeral))
     same_sign = stated == 0 or (stated < 0) == (exact < 0)
     if not (same_sign and abs(stated) <= abs(exact) <= abs(stated) + unit):
         return f"«{numeral}...» is not {shown(exact, base)} cut short"
@@ -257,14 +255,6 @@ def check_conversion_answer(page):
         yield n, fault
 
 
-def scaling_coefficient(page):
-    """What the division in codes multiplied its divisor by (1 when it did not)."""
-    for line in page:
-        if match := re.search(r"масштабирующий коэффициент (\d+)$", line):
-            return int(match[1])
-    return 1
-
-
 def check_arithmetic_answer(page):
     n, match = match_answer(page, ARITHMETIC_ANSWER)
     if not match:
@@ -280,7 +270,7 @@ def check_arithmetic_answer(page):
         if operand.startswith("-"):
             yield n, f"the negative «{operand}» is not in brackets"
     a, b = value(match["a"], base), value(unbracketed(match["b"]), base)
-    if fault := stated_fault(match["result"], base, operate(match["op"], a, b), cut, scaling_coefficient(page)):
+    if fault := stated_fault(match["result"], base, operate(match["op"], a, b), cut):
         yield n, fault
     if cut and not approximately:
         yield n, "a result cut short without «(приближённо)»"
@@ -621,7 +611,7 @@ def check_encoding(page, lines, codec, base):
             yield n, f"the code of «{character}» is {expected}"
         if value(code, base) != int(decimal):
             yield n, f"«{code}» is not {decimal} in base {base}"
-        if fault := normal_form_fault(code):
+        if fault := byte_code_fault(code, base):
             yield n, f"«{code}» {fault}"
         characters.append(character)
         codes.append(code)
@@ -632,9 +622,23 @@ def check_encoding(page, lines, codec, base):
         yield answer[0], "the answer is not the codes"
 
 
+def byte_width(base):
+    """As many digits as 255 has in the base: every code of a base other than ten is that wide."""
+    return len(digits_in_base(255, base, 0))
+
+
+def byte_code_fault(code, base):
+    """What keeps a code from being written as a byte of the base (a decimal one in normal form), or None."""
+    if base == 10:
+        return normal_form_fault(code)
+    whole = code.lstrip("-").partition(".")[0]
+    if len(whole) != byte_width(base):
+        return f"is not {byte_width(base)} digits wide"
+    return None
+
+
 def character_of_code(code, codec):
-    """The character of a code as a page names it: a code is taken as a byte, its value modulo 256."""
-    code %= 256
+    """The character of a code (0 to 255) as a page names it."""
     if code < 32:
         return CONTROL_NAMES[code]
     if code == 127:
@@ -649,6 +653,9 @@ def check_decoding(page, lines, codec, base):
     characters, codes = [], []
     for n, line in lines:
         code, _, character = line.partition(" = ")
+        if not 0 <= rounded(value(code, base)) <= 255:
+            yield n, f"the code «{code}» is past the table's 0 to 255"
+            continue
         expected = character_of_code(rounded(value(code, base)), codec)
         if character != expected:
             yield n, f"the code «{code}» is «{expected}» in the table"
@@ -658,6 +665,9 @@ def check_decoding(page, lines, codec, base):
     listed = [] if listed == EMPTY else listed.split(" ")
     if [value(code, base) for code in listed] != [value(code, base) for code in codes]:
         yield 1, "the list of codes is not the codes decoded"
+    for code in listed:
+        if fault := byte_code_fault(code, base):
+            yield 1, f"the listed code «{code}» {fault}"
     answer = answer_of(page)
     if answer and answer[1] != "Ответ: " + ("".join(map(in_text, characters)) or EMPTY):
         yield answer[0], "the answer is not the text decoded"
@@ -710,6 +720,93 @@ def check_long_period(n, page):
     if not needs_cutting(number, base):
         before, period = fraction_digits(number, base)
         yield n, f"{shown(number, base)} has {before} digits before its period of {period}: not more than 60"
+
+
+# --- Equalities
+
+CUT = "... (приближённо)"
+NUMERAL = r"-?[0-9A-F.]+(?:\([0-9A-F]+\))?(?:\.\.\. \(приближённо\))?"
+NUMBER = rf"\({NUMERAL}\)|{NUMERAL}"
+SIDE = re.compile(rf"(?P<a>{NUMBER})(?: (?P<op>[+*/]) (?P<b>{NUMBER}))?")
+
+
+def side_range(text, base):
+    """The values a side of an equality may have, (low, high, whether each end is one of them): a
+    number exact, or cut towards zero after its places ("0.333... (приближённо)": from 0.333 up to
+    0.334, not that), or an operation on exact numbers; None for an operation on a number cut."""
+    match = SIDE.fullmatch(text)
+    if not match:
+        raise ValueError(f"«{text}» is no number")
+    if match["op"]:
+        if CUT in match["a"] + match["b"]:
+            return None
+        exact = operate(match["op"], value(unbracketed(match["a"]), base), value(unbracketed(match["b"]), base))
+        return exact, exact, True, True
+    number = unbracketed(match["a"])
+    if not number.endswith(CUT):
+        exact = value(number, base)
+        return exact, exact, True, True
+    digits = number[:-len(CUT)]
+    stated, unit = value(digits, base), Fraction(1, base ** places(digits))
+    return (stated - unit, stated, False, True) if digits.startswith("-") else (stated, stated + unit, True, False)
+
+
+def check_equality(n, line, base):
+    left, _, right = line.partition(" = ")
+    ranges = [side_range(left, base), side_range(right, base)]
+    if None in ranges:
+        return
+    low = max(ranges, key=lambda r: (r[0], not r[2]))
+    high = min(ranges, key=lambda r: (r[1], r[3]))
+    if low[0] > high[1] or (low[0] == high[1] and not (low[2] and high[3])):
+        yield n, f"«{line}» is not true"
+
+
+def check_self_check(page):
+    """Every equality of the self-check holds: the exact operation on the numbers the work was done
+    with and the result; a cut number stands for every number it begins."""
+    for first, rows in block_after(page, "сравним полученный результат с ожидаемым:"):
+        for k, row in enumerate(rows):
+            if " = " in row and not row.startswith("результат отличается"):
+                yield from check_equality(first + k, row, 10)
+
+
+# --- The division in codes
+
+def check_code_scaling(page):
+    """A dividend not smaller than the divisor: the least power of two that makes the divisor larger,
+    the numbers so scaled, and the quotient multiplied back by that power, whole when it ends or
+    its period is short enough to write."""
+    if not any(line.startswith("[B]дк = ") for line in page):
+        return
+    answer = match_answer(page, ARITHMETIC_ANSWER)[1]
+    base = 10 if answer and answer["x"] else 2
+    for n, line in enumerate(page[:-3]):
+        match = re.fullmatch(r"так как число (\S+) по модулю не меньше числа (\S+), то применим", line)
+        if not match:
+            continue
+        x, y = value(match[1], base), value(match[2], base)
+        power = 0
+        while abs(y) * 2 ** power <= abs(x):
+            power += 1
+        if page[n + 1] != f"масштабирующий коэффициент 2 ^ {power}":
+            yield n + 1, f"the least power of two that makes {match[2]} larger than {match[1]} is 2 ^ {power}"
+        scaled = re.fullmatch(r"получим числа: (\S+) и (\S+)", page[n + 3])
+        if not scaled or value(scaled[2], base) != y * 2 ** power:
+            yield n + 3, f"{match[2]} * 2 ^ {power} is not «{page[n + 3]}»"
+        back = [(k, found) for k, row in enumerate(page)
+                if (found := re.fullmatch(r"(\S+) \* 2 \^ (\d+) = (\S+)", row))]
+        if len(back) != 1:
+            yield n, "the quotient is not multiplied back once"
+        for k, m in back:
+            if int(m[2]) != power or value(m[1], 2) * 2 ** power != value(m[3], 2):
+                yield k, f"«{page[k]}» is not true"
+            if answer and m[3] != answer["result"]:
+                yield k, f"the quotient multiplied back is not the answer's «{answer['result']}»"
+    if answer and answer["cut"]:
+        a, b = value(answer["a"], 2), value(unbracketed(answer["b"]), 2)
+        if not needs_cutting(a / b, 2):
+            yield len(page) - 1, f"the quotient {shown(a / b, 2)} is cut, though it can be written whole"
 
 
 # --- Triads and tetrads
@@ -871,7 +968,8 @@ def check_expansions(page):
 
 RULES = [check_answer_present, check_result_numerals, check_conversion_answer, check_arithmetic_answer,
          check_code_answer, check_column_addition, check_code_additions, check_division_corner, check_given_numbers,
-         check_text_coding, check_periodic_fractions, check_bit_groups, check_expansions]
+         check_text_coding, check_periodic_fractions, check_bit_groups, check_expansions, check_self_check,
+         check_code_scaling]
 RULES += [check_given_decimals]
 
 

@@ -115,7 +115,6 @@ divide 10 1 0|второе число: деление на ноль
 divide 16 --direct 1 -0.0|второе число: деление на ноль
 divide-codes 1 0,000|второе число: деление на ноль
 divide-codes --direct 1 0|второе число: деление на ноль
-divide-codes --direct 11 1|числа: ОШИБКА, делимое не должно быть больше делителя по модулю
 code sideways 5|вид кода «sideways»: нужен direct, inverse или complement
 encode koi8 16 x|таблица «koi8»: нужна dos или windows
 encode dos 16 "a€"|текст «a€»: ОШИБКА, у символа € нет кода в таблице DOS
@@ -471,6 +470,10 @@ decode windows 8 317 0.4 0
 decode windows 16 98 3c 7F 0
 decode dos 2 11110000 100000 0
 decode dos 10 65.5 0.5 255 0
+encode windows 8 "A 1"
+encode windows 3 "a«b»c€—…"
+decode dos 2 01000001 1000010 00000000
+decode windows 16 0041 ff 00
 to-decimal 7 0.101
 divide 10 5 109
 divide 10 1 122
@@ -478,6 +481,20 @@ divide-codes 1 1
 divide-codes 16 4
 divide-codes 100 0.3
 divide-codes 1 0.1
+divide-codes 6 3
+divide-codes 9 2
+divide-codes -7 0.5
+divide-codes 3 3
+divide-codes 12 0.75
+divide-codes 1 3
+divide-codes 5 3
+divide-codes 0.5 0.1
+divide-codes 0.1 0.1 --direct
+divide-codes --direct 11 1
+divide-codes --direct 1 1000011
+multiply 3 0.1 900
+multiply 9 12.5 36
+divide 2 1 0.1
 ROWS
 expect_text_reports "the corpus" ./*.txt
 
@@ -520,6 +537,10 @@ bin-to-hex -1101.01|s/^   -D \./   -C ./|the group «-1101» is not the digit «
 oct-to-bin 17.4|s/^001 111/001 110/|the group «110» is not the digit «7»
 encode windows 2 Привет|s/^П = 207/П = 208/|the code of «П» is 207
 decode dos 16 8F 41 0|s/^41 = A/41 = B/|the code «41» is «A» in the table
+encode windows 2 "A 1"|s/= 00100000/= 100000/|«100000» is not 8 digits wide
+encode windows 16 $'\n'|s/= 0A/= A/|«A» is not 2 digits wide
+decode dos 16 8F 41 0|s/^41 = A/141 = A/|the code «141» is past the table's 0 to 255
+decode dos 8 101 0|s/^коды: 101/коды: 0101/|the listed code «0101» is not 3 digits wide
 multiply 3 0.1 0.2|s/ (приближённо)//|yet the answer is not «(приближённо)»
 divide-codes -3 7|s/^  1.111/   1.111/|the rows of an addition are not right-aligned
 add --direct 10 -5 3|s/^-5 + 3 = -(5 - 3)/-5 + 3 = 5 - 3/|the sign of the sum is not the one outside the brackets
@@ -527,6 +548,11 @@ add 2 45.625 -3.5|/^101101.101 + (-11.1)/,+1d|without the line that says it subt
 add --direct 10 5 -13|s/^   8\r/  -8\r/|a subtraction of magnitudes with a sign in its column
 to-base 2 0.1|s/^дано число: 0.1/дано число: 0.100/|the given «0.100» ends in a zero of its fraction
 add 10 12 0.25|s/^даны числа: 12 и/даны числа: 12.000 и/|the given «12.000» ends in a zero of its fraction
+multiply 3 0.1 900|s/^89.986... (приближённо) = 89.986... (приближённо)/90 = 89.986/|«90 = 89.986» is not true
+divide-codes 1 3|s/^0.(3) = 0.(3)/0.333 = 0.(3)/|«0.333 = 0.(3)» is not true
+divide-codes 6 3|s/коэффициент 2 ^ 2/коэффициент 2 ^ 3/|the least power of two that makes 3 larger than 6 is 2 ^ 2
+divide-codes 6 3|s/^0.1 \* 2 ^ 2 = 10/0.1 * 2 ^ 2 = 11/|«0.1 * 2 ^ 2 = 11» is not true
+divide-codes 6 3|s/= 10 в двоичной системе/= 1.1111... в двоичной системе (приближённо)/|is cut, though it can be written whole
 ROWS
 cd ../..
 

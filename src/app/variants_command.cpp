@@ -97,7 +97,12 @@ bool AnyMismatch(const GeneratedTest& test) {
 }
 
 const CommandGrammar kVariantsGrammar{
-    {{"--count", true}, {"--seed", true}, {"--precision", true}, {"--output-dir", true}, {"--force"}, {"--help"}},
+    {{"--count", true},
+     {"--seed", true},
+     {"--precision", true},
+     {"--output-dir", true, CheckFolderName},
+     {"--force"},
+     {"--help"}},
     [](const std::string& option) { return UnknownOption(option, "radix variants --help"); }};
 
 int VariantsCommand(const std::vector<std::string>& words, Files& files) {

@@ -124,7 +124,7 @@ TEST_F(DecodeCodesTest, ParseTakesTheCodesUpToTheZeroOrRefusesThem) {
 TEST(DrawDecodingTest, DrawsTheCodesOfAPhraseOfTheList) {
   const std::set<std::string> listed(Phrases().begin(), Phrases().end());
   for (const CodeTable table : {CodeTable::kDos, CodeTable::kWindows}) {
-    for (const auto [base, width] : {std::pair{2, 8u}, {8, 3u}, {16, 2u}}) {
+    for (const auto& [base, width] : {std::pair{2, 8u}, {8, 3u}, {16, 2u}}) {
       SCOPED_TRACE(testing::Message() << "base " << base);
       const char* word = table == CodeTable::kDos ? "dos" : "windows";
       const size_t different = ForEachDraw(DrawDecoding, {.base = base, .table = table}, [&](const DrawnWords& words) {

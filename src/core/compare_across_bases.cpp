@@ -5,7 +5,7 @@
 
 #include "core/answer_line.h"
 #include "core/code_pages.h"
-#include "core/page_lines.h"
+#include "core/page_layout.h"
 #include "core/text_sink.h"
 
 namespace radix {
@@ -29,7 +29,7 @@ void WriteValuesInOrder(std::vector<Real> values, Extreme extreme, int precision
   for (size_t i = 1; i < values.size(); ++i) {
     parts.push_back((values[i] == values[i - 1] ? "= " : step) + DecimalForAnswer(values[i], precision));
   }
-  WritePartsOverLines(parts, page);
+  WriteWrapped(parts, page);
 }
 
 }  // namespace

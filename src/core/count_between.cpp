@@ -5,7 +5,7 @@
 
 #include "core/answer_line.h"
 #include "core/code_pages.h"
-#include "core/page_lines.h"
+#include "core/page_layout.h"
 #include "core/real.h"
 #include "core/text_sink.h"
 
@@ -43,14 +43,13 @@ CountBetween SolveCountBetween(const NumberInBase& a, const NumberInBase& b, Cou
   page.WriteLine(FileText("считаем целые числа между ними"));
   page.WriteLine();
   const std::string sign = ends == CountedEnds::kIncluded ? "<=" : "<";
-  WritePartsOverLines({DecimalForAnswer(values[0], precision), sign, "x", sign, DecimalForAnswer(values[1], precision)},
-                      page);
+  WriteWrapped({DecimalForAnswer(values[0], precision), sign, "x", sign, DecimalForAnswer(values[1], precision)}, page);
   std::string statement = result.count.str();
   if (result.count == 0) {
     page.WriteLine(FileText("таких чисел нет"));
   } else {
-    WritePartsOverLines({FileText("наименьшее из них:"), first.str() + ",", FileText("наибольшее:"), last.str()}, page);
-    WritePartsOverLines(
+    WriteWrapped({FileText("наименьшее из них:"), first.str() + ",", FileText("наибольшее:"), last.str()}, page);
+    WriteWrapped(
         {FileText("количество:"), last.str(), "-", OperationText("", "", first.str()), "+ 1 =", result.count.str()},
         page);
   }

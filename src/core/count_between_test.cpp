@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include "core/code_pages.h"
+#include "core/page_layout.h"
 #include "core/real.h"
 #include "core/text_sink.h"
 #include "testing/sink_lines.h"
@@ -148,14 +150,18 @@ TEST(SolveCountBetween, AgreesWithCountingOneByOne) {
   }
 }
 
-// The count of whole numbers between two long binary numbers, against 2^200 - 2^100 - 1.
+// The count of whole numbers between two long binary numbers, against
+// 2^200 - 2^100 - 1; the lines of the count, of numbers of 61 digits, are
+// carried over to stay within the page.
 TEST(SolveCountBetween, LongEndsStayWithinThePage) {
   StringSink page;
   const CountBetween result = SolveCountBetween({2, "1" + std::string(100, '0')}, {2, "1" + std::string(200, '0')},
                                                 CountedEnds::kExcluded, 3, page);
   EXPECT_EQ(result.count, IntegerPower(2, 200) - IntegerPower(2, 100) - 1);
   EXPECT_TRUE(result.integers.empty());
-  for (const std::string& line : page.Lines()) EXPECT_LE(line.size(), 80u) << line;
+  const Lines count_lines = CountLines(Utf8Lines(page));
+  EXPECT_EQ(count_lines.size(), 11u);  // the inequality and the bounds on two lines, the count on three
+  for (const std::string& line : count_lines) EXPECT_LE(FileText(line).size(), kPageColumns) << line;
 }
 
 }  // namespace

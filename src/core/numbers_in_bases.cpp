@@ -3,7 +3,7 @@
 #include "core/code_pages.h"
 #include "core/convert_to_decimal.h"
 #include "core/numeral.h"
-#include "core/page_lines.h"
+#include "core/page_layout.h"
 #include "core/text_sink.h"
 
 namespace radix {
@@ -29,7 +29,7 @@ void WriteGivenNumbersInBases(std::span<const NumberInBase> numbers, TextSink& p
     if (i > 0 && i + 1 == numbers.size()) parts.push_back(FileText("и"));
     parts.push_back(NumberWithBase(numbers[i]) + (i + 2 < numbers.size() ? "," : ""));
   }
-  WritePartsOverLines(parts, page);
+  WriteWrapped(parts, page);
 }
 
 std::vector<Real> ConvertNumbersToDecimal(std::span<const NumberInBase> numbers, int precision, TextSink& page) {
@@ -38,7 +38,7 @@ std::vector<Real> ConvertNumbersToDecimal(std::span<const NumberInBase> numbers,
   std::vector<Real> values;
   for (const NumberInBase& number : numbers) {
     page.WriteLine();
-    WritePartsOverLines({"X =", NumberWithBase(number)}, page);
+    WriteWrapped({"X =", NumberWithBase(number)}, page);
     values.push_back(ConvertToDecimal(number.base, number.numeral, precision, page));
   }
   return values;

@@ -7,7 +7,7 @@
 #include "core/character_names.h"
 #include "core/code_pages.h"
 #include "core/counted_nouns.h"
-#include "core/page_lines.h"
+#include "core/page_layout.h"
 #include "core/text_sink.h"
 
 namespace radix {
@@ -113,14 +113,13 @@ std::u32string SolveRemovedWord(TextEncoding encoding, uint64_t shorter, SizeUni
   page.WriteLine(FileText("ищем в списке слово из ") + CountedNounForFile(length, kOfCharactersNoun));
   page.WriteLine();
   for (const std::u32string& word : search.words) {
-    WritePartsOverLines(PartsBetweenBlanks(WordText(word) + ": " + CountedNounForFile(word.size(), kCharactersNoun)),
-                        page);
+    WriteWrapped(PartsKeepingBlanks(WordText(word) + ": " + CountedNounForFile(word.size(), kCharactersNoun)), page);
   }
   page.WriteLine();
   const std::string answer = WordText(search.matches.front());
-  WritePartsOverLines(PartsBetweenBlanks(FileText("в списке одно слово из ") +
-                                         CountedNounForFile(length, kOfCharactersNoun) + ": " + answer),
-                      page);
+  WriteWrapped(PartsKeepingBlanks(FileText("в списке одно слово из ") + CountedNounForFile(length, kOfCharactersNoun) +
+                                  ": " + answer),
+               page);
   page.WriteLine();
   WriteAnswer(answer, page);
   return search.matches.front();

@@ -6,7 +6,7 @@
 #include "core/code_pages.h"
 #include "core/convert_from_decimal.h"
 #include "core/convert_to_decimal.h"
-#include "core/page_lines.h"
+#include "core/page_layout.h"
 #include "core/periodic_fraction.h"
 #include "core/text_sink.h"
 
@@ -26,7 +26,7 @@ void WriteSumOfValues(const std::vector<Real>& values, const Real& sum, int prec
   std::vector<std::string> parts{DecimalForAnswer(values.front(), precision)};
   for (size_t i = 1; i < values.size(); ++i) parts.push_back(SignedTerm(DecimalForAnswer(values[i], precision)));
   parts.push_back("= " + DecimalForAnswer(sum, precision));
-  WritePartsOverLines(parts, page);
+  WriteWrapped(parts, page);
 }
 
 // The sum in the base, worked out on the page, and the answer's words for it.

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "core/convert_to_decimal.h"
-#include "core/page_lines.h"
+#include "core/page_layout.h"
 #include "core/text_sink.h"
 #include "testing/exact_values.h"
 #include "testing/sink_lines.h"

@@ -7,7 +7,7 @@
 #include "core/character_names.h"
 #include "core/code_pages.h"
 #include "core/counted_nouns.h"
-#include "core/page_lines.h"
+#include "core/page_layout.h"
 #include "core/text_coding.h"
 #include "core/text_sink.h"
 
@@ -97,7 +97,7 @@ void WriteVariableWidthSize(TextEncoding encoding, std::u32string_view text, con
   std::vector<std::string> parts{"I ="};
   for (size_t i = 0; i < terms.size(); ++i) parts.push_back((i == 0 ? "" : "+ ") + terms[i]);
   parts.push_back((terms.empty() ? "" : "= ") + CountedNounForFile(size.bytes, kBytesNoun));
-  WritePartsOverLines(parts, page);
+  WriteWrapped(parts, page);
   page.WriteLine(FileText("в битах: ") + std::to_string(size.bytes) + FileText(" · 8 = ") +
                  CountedNounForFile(size.bits, kBitsNoun));
 }
@@ -173,14 +173,23 @@ std::optional<int> FixedCharacterBits(TextEncoding encoding, std::u32string_view
   return 8 * BasicPlaneBytes(encoding);
 }
 
-void WriteEncodingLines(TextEncoding encoding, TextSink& page) {
-  WritePartsOverLines(PartsBetweenBlanks(FileText(EncodingWords(encoding))), page);
+std::vector<std::string> PartsKeepingBlanks(std::string_view text) {
+  std::vector<std::string> parts;
+  size_t from = 0;
+  for (size_t blank = text.find(' '); blank != std::string_view::npos; blank = text.find(' ', from)) {
+    parts.emplace_back(text.substr(from, blank - from));
+    from = blank + 1;
+  }
+  parts.emplace_back(text.substr(from));
+  return parts;
 }
+
+void WriteEncodingLines(TextEncoding encoding, TextSink& page) { WriteWords(FileText(EncodingWords(encoding)), page); }
 
 void WriteTextLines(std::u32string_view text, TextSink& page) {
   std::string given;
   for (char32_t ch : text) given += CharacterInText(ch);
-  WritePartsOverLines(PartsBetweenBlanks(FileText("текст: ") + given), page);
+  WriteWrapped(PartsKeepingBlanks(FileText("текст: ") + given), page);
 }
 
 TextSize SolveTextSize(TextEncoding encoding, std::u32string_view text, TextSink& page) {

@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace radix {
 
@@ -38,6 +39,10 @@ std::optional<int> FixedCharacterBits(TextEncoding encoding, std::u32string_view
 // 1 до 4 байт" and so on, over lines of the page's width: the line that says
 // how the encoding codes a character.
 void WriteEncodingLines(TextEncoding encoding, TextSink& page);
+// File text cut at its blanks into parts for WriteWrapped: joined again by
+// one blank they give the text back, runs of blanks included, so that a typed
+// text is shown as it counts.
+std::vector<std::string> PartsKeepingBlanks(std::string_view text);
 // "текст: <the text>", its characters as a report writes them (a control
 // character by its name in angle brackets, one the Windows table lacks by
 // its Unicode number), over lines of the page's width.

@@ -110,6 +110,17 @@ TEST(SolveTextSize, SizesPastTheBasicPlaneInUtf16) {
   EXPECT_EQ(lines.back(), "Ответ: 12 байт = 96 бит");
 }
 
+// The text as it counts: its runs of blanks kept, a long one carried over at a blank.
+TEST(SolveTextSize, TheTextAsItCounts) {
+  StringSink page;
+  const std::string words = "информатика " + std::string(3, ' ') + "и  кодирование текста";
+  SolveTextSize(TextEncoding::kBits8, UnicodeText(words + " " + words + " " + words), page);
+  const Lines lines = Utf8Lines(page);
+  EXPECT_EQ(lines[0], "текст: " + words + " " + words);
+  EXPECT_EQ(lines[1], words);
+  EXPECT_EQ(lines[6], "K = 110 символов");
+}
+
 TEST(CharacterNotEncoded, TheFirstCharacterTheEncodingLacks) {
   EXPECT_EQ(CharacterNotEncoded(TextEncoding::kKoi8r, UnicodeText("мир € і")), U'€');
   EXPECT_EQ(CharacterNotEncoded(TextEncoding::kKoi8r, UnicodeText("мир і")), U'і');

@@ -240,7 +240,8 @@ cmp -s sheet/task2.txt ../one/task2.txt || fail "tasks into a folder: task2.txt 
 expect_text_reports "tasks into a folder" sheet/task1.txt sheet/task2.txt
 "$RADIX" solve --tasks crlf.txt --output-dir sheet 2> err.txt; code=$?
 expect_eq "tasks over existing files: exit code" 2 "$code"
-expect_eq "tasks over existing files: a line each" 2 "$(wc -l < err.txt)"
+expect_eq "tasks over existing files: the set refused" \
+  "radix solve: файл «sheet/task1.txt» уже есть (--force заменит обычные файлы); ничего не записано" "$(cat err.txt)"
 "$RADIX" solve --tasks crlf.txt --output-dir sheet --force; code=$?
 expect_eq "tasks over existing files with --force: exit code" 0 "$code"
 "$RADIX" solve --tasks missing.txt 2> err.txt; code=$?
@@ -356,9 +357,9 @@ if [ -z "${RADIX_UNDER_WINE:-}" ]; then
   (ulimit -f 8; "$RADIX" solve --tasks tasks.txt --output-dir sheet 2> err.txt; echo $? > code.txt)
   expect_eq "file-size limit in tasks: exit code" 2 "$(cat code.txt)"
   expect_eq "file-size limit in tasks: message" \
-    "radix solve: строка 2: не удалось записать в sheet/task2.txt: Файл слишком велик" "$(cat err.txt)"
-  expect_eq "file-size limit in tasks: the other lines written" $'task1.txt\ntask3.txt' "$(ls sheet)"
-  expect_eq "file-size limit: nothing left beside" "code.txt err.txt sheet sol.txt tasks.txt" "$(ls | tr '\n' ' ' | sed 's/ $//')"
+    "radix solve: не удалось записать в sheet/task2.txt: Файл слишком велик" "$(cat err.txt)"
+  expect_eq "file-size limit: nothing left, the new folder neither" "code.txt err.txt sol.txt tasks.txt" \
+    "$(ls -A | tr '\n' ' ' | sed 's/ $//')"
 
   full="не удалось записать на стандартный вывод: На устройстве не осталось свободного места"
   for words in "to-base 2 1" "--tasks tasks.txt" "--help"; do
@@ -469,6 +470,10 @@ decode windows 8 317 0.4 0
 decode windows 16 98 3c 7F 0
 decode dos 2 11110000 100000 0
 decode dos 10 65.5 0.5 255 0
+encode windows 8 "A 1"
+encode windows 3 "a«b»c€—…"
+decode dos 2 01000001 1000010 00000000
+decode windows 16 0041 ff 00
 to-decimal 7 0.101
 divide 10 5 109
 divide 10 1 122
@@ -532,6 +537,10 @@ bin-to-hex -1101.01|s/^   -D \./   -C ./|the group «-1101» is not the digit «
 oct-to-bin 17.4|s/^001 111/001 110/|the group «110» is not the digit «7»
 encode windows 2 Привет|s/^П = 207/П = 208/|the code of «П» is 207
 decode dos 16 8F 41 0|s/^41 = A/41 = B/|the code «41» is «A» in the table
+encode windows 2 "A 1"|s/= 00100000/= 100000/|«100000» is not 8 digits wide
+encode windows 16 $'\n'|s/= 0A/= A/|«A» is not 2 digits wide
+decode dos 16 8F 41 0|s/^41 = A/141 = A/|the code «141» is past the table's 0 to 255
+decode dos 8 101 0|s/^коды: 101/коды: 0101/|the listed code «0101» is not 3 digits wide
 multiply 3 0.1 0.2|s/ (приближённо)//|yet the answer is not «(приближённо)»
 divide-codes -3 7|s/^  1.111/   1.111/|the rows of an addition are not right-aligned
 add --direct 10 -5 3|s/^-5 + 3 = -(5 - 3)/-5 + 3 = 5 - 3/|the sign of the sum is not the one outside the brackets

@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "core/answer_line.h"
+#include "core/base_names.h"
 #include "core/code_pages.h"
 #include "core/convert_to_decimal.h"
 #include "core/digits.h"
@@ -121,10 +122,9 @@ int FractionDigitLimit(int base, int precision) {
 
 std::string ConvertFromDecimal(int base, const Real& value, int precision, TextSink& steps) {
   if (steps.Discards()) return NumeralWithoutSteps(base, value, precision);
-  const std::string stem = BaseNameForFile(static_cast<uint8_t>(base));
   steps.WriteLine();
-  steps.WriteLine(FileText("переводим число ") + RealToText(value, precision) + FileText(" в ") + stem +
-                  FileText("ичную систему счисления"));
+  steps.WriteLine(FileText("переводим число ") + RealToText(value, precision) + " " +
+                  FileText(BaseWords(base, BaseForm::kInto)));
   steps.WriteLine();
   steps.WriteLine(FileText("1) перевод целой части"));
   steps.WriteLine();
@@ -132,13 +132,14 @@ std::string ConvertFromDecimal(int base, const Real& value, int precision, TextS
   std::string numeral = WriteLadder(steps, base, whole);
   if (value < 0) numeral.insert(0, "-");
   steps.WriteLine();
-  steps.WriteLine(FileText("целая часть ") + stem + FileText("ичного числа равна: ") + NormalNumeral(numeral));
+  steps.WriteLine(FileText("целая часть " + QualifiedByBase(base, "числа", "ого") + " равна: ") +
+                  NormalNumeral(numeral));
   steps.WriteLine();
   steps.WriteLine(FileText("2) перевод дробной части"));
   steps.WriteLine();
   numeral = NormalNumeral(numeral + WriteFractionRows(steps, base, abs(value) - whole, precision));
   steps.WriteLine();
-  steps.WriteLine(stem + FileText("ичное число равно: ") + numeral);
+  steps.WriteLine(FileText(QualifiedByBase(base, "число", "ое") + " равно: ") + numeral);
   return numeral;
 }
 

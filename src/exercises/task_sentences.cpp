@@ -1,14 +1,11 @@
 #include "exercises/task_sentences.h"
 
+#include "core/base_names.h"
 #include "core/code_pages.h"
-#include "core/digits.h"
 
 namespace radix {
 
 namespace {
-
-// "дво" for 2, "шестнадцатер" for 16: the stem of the base's adjective.
-std::string Stem(int base) { return WindowsToUtf8(BaseNameForFile(static_cast<uint8_t>(base))); }
 
 std::string TableWords(CodeTable table) { return table == CodeTable::kDos ? "DOS (CP866)" : "Windows-1251"; }
 
@@ -28,22 +25,26 @@ std::string Joined(const DrawnWords& words) {
 }
 
 std::string Conversion(const std::string& number, int from, int to) {
-  return "Переведите число " + number + " из " + Stem(from) + "ичной системы счисления в " + Stem(to) + "ичную.";
+  return "Переведите число " + number + " " + BaseWords(from, BaseForm::kFrom) + " " +
+         BaseWords(to, BaseForm::kIntoShort) + ".";
 }
 
 // An operation by way of decimal ("сложите их") or on numerals of the base.
 std::string Arithmetic(const TaskKind& kind, const DrawnWords& drawn, const char* by_decimal, const char* direct) {
   const int base = kind.choices.base;
   if (kind.choices.direct)
-    return std::string(direct) + " " + Stem(base) + "ичные числа " + drawn[0] + " и " + drawn[1] + ".";
-  return "Переведите числа " + drawn[0] + " и " + drawn[1] + " в " + Stem(base) + "ичную систему счисления и " +
+    return std::string(direct) + " " + QualifiedByBase(base, "числа " + drawn[0] + " и " + drawn[1], "ые") + ".";
+  return "Переведите числа " + drawn[0] + " и " + drawn[1] + " " + BaseWords(base, BaseForm::kInto) + " и " +
          by_decimal + ".";
 }
 
 std::string Division(const TaskKind& kind, const DrawnWords& drawn) {
   if (!kind.choices.direct) return Arithmetic(kind, drawn, "разделите первое на второе", "");
-  const std::string adjective = Stem(kind.choices.base) + "ичное число ";
-  return "Разделите " + adjective + drawn[0] + " на " + adjective + drawn[1] + ".";
+  const int base = kind.choices.base;
+  if (!HasBaseAdjective(base))
+    return "Разделите число " + drawn[0] + " на число " + drawn[1] + " " + BaseWords(base, BaseForm::kIn) + ".";
+  return "Разделите " + QualifiedByBase(base, "число " + drawn[0], "ое") + " на " +
+         QualifiedByBase(base, "число " + drawn[1], "ое") + ".";
 }
 
 std::string CodeDivision(const TaskKind& kind, const DrawnWords& drawn) {
@@ -69,11 +70,11 @@ std::string TaskSentence(const TaskKind& kind, const DrawnWords& drawn) {
   if (word == "divide") return Division(kind, drawn);
   if (word == "divide-codes") return CodeDivision(kind, drawn);
   if (word == "encode") {
-    return "Закодируйте текст «" + drawn[0] + "» кодами таблицы " + TableWords(choices.table) + " в " +
-           Stem(choices.base) + "ичной системе.";
+    return "Закодируйте текст «" + drawn[0] + "» кодами таблицы " + TableWords(choices.table) + " " +
+           BaseWords(choices.base, BaseForm::kIn) + ".";
   }
-  return "Декодируйте текст, записанный кодами таблицы " + TableWords(choices.table) + " в " + Stem(choices.base) +
-         "ичной системе: " + Joined(drawn) + ".";
+  return "Декодируйте текст, записанный кодами таблицы " + TableWords(choices.table) + " " +
+         BaseWords(choices.base, BaseForm::kIn) + ": " + Joined(drawn) + ".";
 }
 
 }  // namespace radix

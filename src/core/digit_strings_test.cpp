@@ -70,7 +70,7 @@ TEST(CompareMagnitudesTest, ComparesTheValues) {
       {"0", ".1", kLess},
       // Characters that read as 0 count with that value, leading ones not at all.
       {" 5", "7", kLess},
-      {"G5", "7", kLess},
+      {"?5", "7", kLess},
       {"7", "  5", kGreater},
       {"-5", "4", kGreater},
       {"1.0.5", "1.06", kLess},
@@ -114,13 +114,13 @@ TEST(AddDigitStringsTest, KeepsTheWrittenFormOfTheResult) {
   }
 }
 
-// Typed numbers may hold characters that read as 0: a blank, letters from G
-// on, a further "-" or ".". The sum is that of the values they read as, and
+// Typed numbers may hold characters that read as 0: a blank, a character
+// that is no digit, a further "-" or ".". The sum is that of the values they read as, and
 // it always comes to an end.
 TEST(AddDigitStringsTest, CharactersReadingAsZeroCountAsZero) {
   const Operation cases[] = {
-      {10, " 5", "-7", "-2"},          {10, "-7", " 5", "-2"},          {10, "-G5", "7", "2"},
-      {16, "G1", "-2", "-1"},          {10, "5-3", "-1", "502"},        {10, "--5", "3", "-2"},
+      {10, " 5", "-7", "-2"},          {10, "-7", " 5", "-2"},          {10, "-?5", "7", "2"},
+      {16, "!1", "-2", "-1"},          {10, "5-3", "-1", "502"},        {10, "--5", "3", "-2"},
       {10, "1.2.3", "1.111", "2.314"}, {10, "1.2.3", "1.2.3", "2.4.6"},
   };
   for (const Operation& c : cases) {

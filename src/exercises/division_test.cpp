@@ -146,7 +146,7 @@ TEST_F(DivisionTest, ParseTakesTheWordsOfItsWayOrRefusesThem) {
   } cases[] = {
       {true, {"10", "7", "-0,0"}, "второе число: деление на ноль"},
       {false, {"10", "7", "-0.000"}, "второе число: деление на ноль"},
-      {true, {"17", "1", "1"}, "основание «17»: ОШИБКА, основание должно быть между 2 и 16"},
+      {true, {"37", "1", "1"}, "основание «37»: ОШИБКА, основание должно быть между 2 и 36"},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(RefusalOf([&] { ParseDivision(c.words, {.direct = c.direct}); }), c.refusal) << c.words[2];

@@ -97,9 +97,9 @@ while IFS='|' read -r words message; do
   expect_eq "[$words]: stdout" "" "$out"
   [ "$(ls)" == "err.txt" ] || fail "[$words]: files made: $(ls)"
 done <<'ROWS'
-to-base 17 1|основание «17»: ОШИБКА, основание должно быть между 2 и 16
-to-base 1 1|основание «1»: ОШИБКА, основание должно быть между 2 и 16
-to-base 99999999999999999999 1|основание «99999999999999999999»: ОШИБКА, основание должно быть между 2 и 16
+to-base 37 1|основание «37»: ОШИБКА, основание должно быть между 2 и 36
+to-base 1 1|основание «1»: ОШИБКА, основание должно быть между 2 и 36
+to-base 99999999999999999999 1|основание «99999999999999999999»: ОШИБКА, основание должно быть между 2 и 36
 to-decimal два 1|основание «два»: ОШИБКА, введено не число
 to-base 2 12,5x|число «12,5x»: ОШИБКА, в числе не может быть символа x
 to-base 2 0.000000000000000000001|число «0.000000000000000000001»: ОШИБКА, после точки не больше 20 цифр
@@ -218,11 +218,11 @@ cd ..
 
 # --- A task file with bad lines among good ones.
 mkdir tasks && cd tasks
-printf '%s\n' "# a worksheet" "to-base 2 12.375" "" "to-base 17 1" "   # indented comment" \
+printf '%s\n' "# a worksheet" "to-base 2 12.375" "" "to-base 37 1" "   # indented comment" \
   "encode dos 16 Я 1 # все" "add --direct 2 101 11" "divide 10 1 0" "code complement -5.25 --precision 1" > tasks.txt
 "$RADIX" solve --tasks tasks.txt > out.txt 2> err.txt; code=$?
 expect_eq "tasks: exit code" 2 "$code"
-expect_eq "tasks: stderr" "radix solve: строка 4: основание «17»: ОШИБКА, основание должно быть между 2 и 16
+expect_eq "tasks: stderr" "radix solve: строка 4: основание «37»: ОШИБКА, основание должно быть между 2 и 36
 radix solve: строка 8: второе число: деление на ноль" "$(cat err.txt)"
 expect_eq "tasks: headers" "=== задача 2: to-base 2 12.375 ===
 === задача 6: encode dos 16 Я 1 # все ===

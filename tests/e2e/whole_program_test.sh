@@ -12,7 +12,7 @@ MAIN_TITLE="                             Меню"
 CONVERSIONS="Перевод чисел из одной системы счисления в другую"
 ARITHMETIC="Арифметические операции в разных системах счисления"
 TEXT_CODING="Кодирование текста по таблице ASCII"
-BASE_PROMPT="Введите основание системы счисления (2-16):"
+BASE_PROMPT="Введите основание системы счисления (2-36):"
 
 down() { local i; for ((i = 1; i < $1; i++)); do send_keys @Down; done; }
 choose() { down "$1"; send_keys @Enter; }   # item n of the menu on the screen

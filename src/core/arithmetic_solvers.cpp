@@ -246,7 +246,7 @@ CheckResult SolveMultiplicationByDecimal(int base, const Real& x, const Real& y,
 
 void SolveDivisionDirect(int base, const TypedPair& given, int precision, TextSink& report) {
   WriteGivenPair(given, report);
-  const std::string quotient = DivideLong(base, given.a, given.b, FractionDigitLimit(base, precision), report);
+  const std::string quotient = DivideLong(base, given.a, given.b, precision, report);
   WriteDirectAnswer(base, ArithmeticOperation::kDivision, given, quotient, report);
 }
 
@@ -258,7 +258,7 @@ CheckResult SolveDivisionByDecimal(int base, const Real& x, const Real& y, int p
                   ConvertOperand(base, x, precision, report),
                   ConvertFromDecimal(base, y, precision, report),
                   ""};
-  done.result = DivideLong(base, done.a, done.b, FractionDigitLimit(base, precision), report);
+  done.result = DivideLong(base, done.a, done.b, precision, report);
   return CheckAgainstDecimal(base, done, precision, report, scratch);
 }
 

@@ -1,5 +1,6 @@
 #include "core/periodic_fraction.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <numeric>
 
@@ -79,6 +80,16 @@ PeriodicFraction FindPeriod(int base, const Real& value) {
   const std::string& digits = division.digits;
   numeral += "." + digits.substr(0, before_period) + "(" + digits.substr(before_period) + ")";
   return {FractionKind::kPeriodic, numeral};
+}
+
+std::optional<int> DigitsThroughPeriod(int base, const Real& value, int precision) {
+  const PeriodicFraction fraction = FindPeriod(base, value);
+  if (fraction.kind == FractionKind::kTooLong) return std::nullopt;
+  const size_t point = fraction.numeral.find('.');
+  if (point == std::string::npos) return 0;
+  const int digits = static_cast<int>(fraction.numeral.size() - point - 1);
+  if (fraction.kind == FractionKind::kEnds) return digits <= kMostPeriodicDigits ? std::optional<int>(digits) : std::nullopt;
+  return std::max(digits - 2, precision);  // the brackets of the period are no digits
 }
 
 void WritePeriodLine(std::string_view given, const PeriodicFraction& fraction, TextSink& steps) {

@@ -154,16 +154,19 @@ TEST(ArithmeticSolversTest, DirectReports) {
   }
 }
 
-// A division has precision + 1 digits after the point, or fewer when it comes out even.
+// A quotient that ends is written whole; one that does not has the digits
+// before its period and the period once, and at least precision digits.
 TEST(ArithmeticSolversTest, DirectDivisionsDigitsFollowThePrecision) {
   const struct {
     int precision;
     int base;
     std::string a, b, signs, result;
   } cases[] = {
-      {3, 10, "100", "7", "0 xor 0 = 0", "14.2857"},    {3, 16, "1A.8", "-0.4", "0 xor 1 = 1", "-6A"},
-      {3, 8, "-1", "3", "1 xor 0 = 1", "-0.25252"},     {0, 10, "100", "7", "0 xor 0 = 0", "14.2"},
-      {8, 10, "1", "3", "0 xor 0 = 0", "0.3333333333"},
+      {3, 10, "100", "7", "0 xor 0 = 0", "14.285714"},  {3, 16, "1A.8", "-0.4", "0 xor 1 = 1", "-6A"},
+      {3, 8, "-1", "3", "1 xor 0 = 1", "-0.252"},       {0, 10, "100", "7", "0 xor 0 = 0", "14.285714"},
+      {8, 10, "1", "3", "0 xor 0 = 0", "0.33333333"},   {3, 10, "22", "7", "0 xor 0 = 0", "3.142857"},
+      {3, 2, "1", "11", "0 xor 0 = 0", "0.01"},         {3, 10, "12.5", "0.25", "0 xor 0 = 0", "50"},
+      {3, 10, "1", "1024", "0 xor 0 = 0", "0.0009765625"},
   };
   for (const auto& c : cases) {
     StringSink report;
@@ -187,12 +190,12 @@ TEST(ArithmeticSolversTest, DirectDivisionsEndWithThePeriodAndTheAnswer) {
       {10,
        "100",
        "7",
-       {"окончательный результат равен: 14.2857", "дробь периодическая: 100 / 7 = 14.(285714)", "",
+       {"окончательный результат равен: 14.285714", "дробь периодическая: 100 / 7 = 14.(285714)", "",
         "Ответ: 100 / 7 = 14.(285714) в десятичной системе"}},
       {8,
        "-1",
        "3",
-       {"окончательный результат равен: -0.25252", "дробь периодическая: -1 / 3 = -0.(25)", "",
+       {"окончательный результат равен: -0.252", "дробь периодическая: -1 / 3 = -0.(25)", "",
         "Ответ: -1 / 3 = -0.(25) в восьмеричной системе"}},
       {16,
        "1A.8",
@@ -524,14 +527,14 @@ TEST(ArithmeticSolversTest, ByWayOfDecimalEndings) {
        {"окончательный результат равен: 0", ""},
        {"X = 0 = 0.000", "", "сравним полученный результат с ожидаемым:", "", "0.000 / -5.000 = 0.000", "0.000 = 0.000",
         "", "Ответ: 0 / (-101) = 0 в двоичной системе (0 / (-5) = 0)"}},
-      // with no digits after the point the quotient's two digits 0.44 are written 0, as is 12 / 27 itself
+      // with no digits after the point the quotient's digit 0.4 is written 0, as is 12 / 27 itself
       {"12 / 27 at precision 0",
        SolveDivisionByDecimal,
        10,
        12,
        27,
        0,
-       {"окончательный результат равен: 0.44", "дробь периодическая: 12 / 27 = 0.(4)"},
+       {"окончательный результат равен: 0.4", "дробь периодическая: 12 / 27 = 0.(4)"},
        {"12 / 27 = 0", "0 = 0", "", "Ответ: 12 / 27 = 0.(4) в десятичной системе (12 / 27 = 0.(4))"}},
       {"1 / 3 in base 2",
        SolveDivisionByDecimal,
@@ -539,7 +542,7 @@ TEST(ArithmeticSolversTest, ByWayOfDecimalEndings) {
        1,
        3,
        3,
-       {"окончательный результат равен: 0.01010101010101010101010101010101010101",
+       {"окончательный результат равен: 0.010101010101010101",
         "дробь периодическая: 1 / 11 = 0.(01)"},
        {"1.000 / 3.000 = 0.333", "0.333 = 0.333", "", "Ответ: 1 / 11 = 0.(01) в двоичной системе (1 / 3 = 0.(3))"}},
       // the divisor 0.1 cut short: its exact quotient ends in a period, and the answer is approximate
@@ -549,7 +552,7 @@ TEST(ArithmeticSolversTest, ByWayOfDecimalEndings) {
        1,
        Decimal("0.1"),
        1,
-       {"окончательный результат равен: 1010.10101010101", "дробь периодическая: 1 / 0.00011 = 1010.(10)"},
+       {"окончательный результат равен: 1010.10101", "дробь периодическая: 1 / 0.00011 = 1010.(10)"},
        {"1.0 / 0.1 = 10.7", "10.0 = 10.7", "",
         "Ответ: 1 / 0.00011 = 1010.(10) в двоичной системе (приближённо) (1 / 0.1 = 10)"}},
   };

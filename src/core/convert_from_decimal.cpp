@@ -56,6 +56,31 @@ std::string DrawLadder(TextSink& steps, int base, BigInt n) {
   return {digits.rbegin(), digits.rend()};
 }
 
+// The most digits of a numeral in the line (its point read as one of them).
+int LongestNumeral(const std::string& line) {
+  int longest = 0;
+  int run = 0;
+  for (char ch : line) {
+    const bool digit = (ch >= '0' && ch <= '9') || (ch >= 'A' && ch <= 'Z');
+    run = digit || (run > 0 && ch == '.') ? run + 1 : 0;
+    longest = std::max(longest, run);
+  }
+  return longest;
+}
+
+// "<head> <tail>" on one line when it fits in kWidestLine columns or when it
+// holds a numeral longer than kMostPeriodicDigits digits, which no line
+// holds; otherwise the tail on a line of its own below the head.
+void WriteWithin(TextSink& steps, const std::string& head, const std::string& tail) {
+  const std::string line = head + " " + tail;
+  if (Width(line) <= kWidestLine || LongestNumeral(line) > kMostPeriodicDigits + 1) {
+    steps.WriteLine(line);
+  } else {
+    steps.WriteLine(head);
+    steps.WriteLine(tail);
+  }
+}
+
 // The divisions of n by the base, one a line, down to the quotient 0:
 // "1000000 : 2 = 500000, остаток 0", a line too wide broken after its "=";
 // then the remainders read upwards, which it gives.
@@ -75,7 +100,7 @@ std::string WriteDivisionTable(TextSink& steps, int base, BigInt n) {
     digits += DigitOf(remainder);
   } while (n != 0);
   digits = {digits.rbegin(), digits.rend()};
-  steps.WriteLine(FileText("записываем остатки снизу вверх: ") + digits);
+  WriteWithin(steps, FileText("записываем остатки снизу вверх:"), digits);
   return digits;
 }
 
@@ -168,8 +193,8 @@ std::string Convert(int base, const Real& value, int precision, int row_limit, T
   if (steps.Discards()) return NumeralWithoutSteps(base, value, row_limit);
   const std::string stem = BaseNameForFile(static_cast<uint8_t>(base));
   steps.WriteLine();
-  steps.WriteLine(FileText("переводим число ") + RealToText(value, precision) + FileText(" в ") + stem +
-                  FileText("ичную систему счисления"));
+  WriteWithin(steps, FileText("переводим число ") + RealToText(value, precision),
+              FileText("в ") + stem + FileText("ичную систему счисления"));
   steps.WriteLine();
   steps.WriteLine(FileText("1) перевод целой части"));
   steps.WriteLine();
@@ -177,13 +202,13 @@ std::string Convert(int base, const Real& value, int precision, int row_limit, T
   std::string numeral = WriteIntegerPart(steps, base, whole);
   if (value < 0) numeral.insert(0, "-");
   steps.WriteLine();
-  steps.WriteLine(FileText("целая часть ") + stem + FileText("ичного числа равна: ") + NormalNumeral(numeral));
+  WriteWithin(steps, FileText("целая часть ") + stem + FileText("ичного числа равна:"), NormalNumeral(numeral));
   steps.WriteLine();
   steps.WriteLine(FileText("2) перевод дробной части"));
   steps.WriteLine();
   numeral = NormalNumeral(numeral + WriteFractionRows(steps, base, abs(value) - whole, precision, row_limit));
   steps.WriteLine();
-  steps.WriteLine(stem + FileText("ичное число равно: ") + numeral);
+  WriteWithin(steps, stem + FileText("ичное число равно:"), numeral);
   return numeral;
 }
 

@@ -248,7 +248,8 @@ bool IsZeroNumeral(const std::string& numeral) {
   return std::all_of(numeral.begin(), numeral.end(), [](char ch) { return DigitValue(ch) == 0; });
 }
 
-std::string DivideLong(int base, std::string dividend, std::string divisor, int precision, TextSink& steps) {
+std::string DivideLong(int base, std::string dividend, std::string divisor, int precision, int least_digits,
+                       TextSink& steps) {
   const std::string given = OperationText(NormalNumeral(dividend), " / ", NormalNumeral(divisor));
   const Real exact = NumeralValue(base, dividend) / NumeralValue(base, divisor);
   const int sign_a = TakeSign(dividend) ? 1 : 0;
@@ -267,7 +268,7 @@ std::string DivideLong(int base, std::string dividend, std::string divisor, int 
                     OperationText(NormalNumeral(dividend), " / ", NormalNumeral(divisor)));
     steps.WriteLine();
   }
-  const QuotientEnd end{DigitsThroughPeriod(base, exact, precision), FractionDigitLimit(base, precision)};
+  const QuotientEnd end{DigitsThroughPeriod(base, exact, least_digits), FractionDigitLimit(base, precision)};
   std::string quotient =
       DivideMagnitudes(static_cast<uint8_t>(base), NormalNumeral(dividend), NormalNumeral(divisor), end, steps);
   if (sign == 1 && quotient != "0") quotient = "-" + quotient;

@@ -262,8 +262,8 @@ CheckResult SolveDivisionByDecimal(int base, const Real& x, const Real& y, int p
                   ""};
   // The quotient has the places that the precision asks for in the base, which
   // its check in decimal reads back.
-  done.result = DivideLong(base, done.a, done.b, precision, std::max(precision, FractionDigitLimit(base, precision)),
-                           report);
+  done.result =
+      DivideLong(base, done.a, done.b, precision, std::max(precision, FractionDigitLimit(base, precision)), report);
   return CheckAgainstDecimal(base, done, precision, report, scratch);
 }
 

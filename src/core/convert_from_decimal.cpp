@@ -9,6 +9,7 @@
 #include "core/convert_to_decimal.h"
 #include "core/digits.h"
 #include "core/numeral.h"
+#include "core/page_width.h"
 #include "core/periodic_fraction.h"
 #include "core/text_sink.h"
 
@@ -20,9 +21,6 @@ char DigitOf(const BigInt& value) { return DigitChar(static_cast<int8_t>(value.T
 
 // The widest ladder drawn: a wider one becomes a table of divisions.
 constexpr int kWidestLadder = 78;
-// The widest line of the table: a division wider than it goes on below.
-constexpr int kWidestLine = 80;
-
 int Width(const std::string& line) { return static_cast<int>(line.size()); }
 
 // The ladder of divisions of n by the base, each division continuing the line
@@ -56,31 +54,6 @@ std::string DrawLadder(TextSink& steps, int base, BigInt n) {
   return {digits.rbegin(), digits.rend()};
 }
 
-// The most digits of a numeral in the line (its point read as one of them).
-int LongestNumeral(const std::string& line) {
-  int longest = 0;
-  int run = 0;
-  for (char ch : line) {
-    const bool digit = (ch >= '0' && ch <= '9') || (ch >= 'A' && ch <= 'Z');
-    run = digit || (run > 0 && ch == '.') ? run + 1 : 0;
-    longest = std::max(longest, run);
-  }
-  return longest;
-}
-
-// "<head> <tail>" on one line when it fits in kWidestLine columns or when it
-// holds a numeral longer than kMostPeriodicDigits digits, which no line
-// holds; otherwise the tail on a line of its own below the head.
-void WriteWithin(TextSink& steps, const std::string& head, const std::string& tail) {
-  const std::string line = head + " " + tail;
-  if (Width(line) <= kWidestLine || LongestNumeral(line) > kMostPeriodicDigits + 1) {
-    steps.WriteLine(line);
-  } else {
-    steps.WriteLine(head);
-    steps.WriteLine(tail);
-  }
-}
-
 // The divisions of n by the base, one a line, down to the quotient 0:
 // "1000000 : 2 = 500000, остаток 0", a line too wide broken after its "=";
 // then the remainders read upwards, which it gives.
@@ -100,7 +73,7 @@ std::string WriteDivisionTable(TextSink& steps, int base, BigInt n) {
     digits += DigitOf(remainder);
   } while (n != 0);
   digits = {digits.rbegin(), digits.rend()};
-  WriteWithin(steps, FileText("записываем остатки снизу вверх:"), digits);
+  WriteWithin(FileText("записываем остатки снизу вверх:"), digits, steps);
   return digits;
 }
 
@@ -110,8 +83,8 @@ std::string WriteIntegerPart(TextSink& steps, int base, const BigInt& n) {
   StringSink ladder;
   const std::string digits = DrawLadder(ladder, base, n);
   const std::vector<std::string>& lines = ladder.Lines();
-  const bool fits = std::all_of(lines.begin(), lines.end(),
-                                [](const std::string& line) { return Width(line) <= kWidestLadder; });
+  const bool fits =
+      std::all_of(lines.begin(), lines.end(), [](const std::string& line) { return Width(line) <= kWidestLadder; });
   if (!fits) return WriteDivisionTable(steps, base, n);
   for (const std::string& line : lines) steps.WriteLine(line);
   return digits;
@@ -193,8 +166,8 @@ std::string Convert(int base, const Real& value, int precision, int row_limit, T
   if (steps.Discards()) return NumeralWithoutSteps(base, value, row_limit);
   const std::string stem = BaseNameForFile(static_cast<uint8_t>(base));
   steps.WriteLine();
-  WriteWithin(steps, FileText("переводим число ") + RealToText(value, precision),
-              FileText("в ") + stem + FileText("ичную систему счисления"));
+  WriteWithin(FileText("переводим число ") + RealToText(value, precision),
+              FileText("в ") + stem + FileText("ичную систему счисления"), steps);
   steps.WriteLine();
   steps.WriteLine(FileText("1) перевод целой части"));
   steps.WriteLine();
@@ -202,13 +175,13 @@ std::string Convert(int base, const Real& value, int precision, int row_limit, T
   std::string numeral = WriteIntegerPart(steps, base, whole);
   if (value < 0) numeral.insert(0, "-");
   steps.WriteLine();
-  WriteWithin(steps, FileText("целая часть ") + stem + FileText("ичного числа равна:"), NormalNumeral(numeral));
+  WriteWithin(FileText("целая часть ") + stem + FileText("ичного числа равна:"), NormalNumeral(numeral), steps);
   steps.WriteLine();
   steps.WriteLine(FileText("2) перевод дробной части"));
   steps.WriteLine();
   numeral = NormalNumeral(numeral + WriteFractionRows(steps, base, abs(value) - whole, precision, row_limit));
   steps.WriteLine();
-  WriteWithin(steps, stem + FileText("ичное число равно:"), numeral);
+  WriteWithin(stem + FileText("ичное число равно:"), numeral, steps);
   return numeral;
 }
 

@@ -242,7 +242,9 @@ TEST(ConvertFromDecimal, PrecisionStatedBeforeTheFirstCutRow) {
   const auto stated = std::find(lines.begin(), lines.end(), "считаем с точностью до 3 знаков после точки");
   ASSERT_NE(stated, lines.end());
   EXPECT_EQ(*(stated + 1), " 0.013");
-  EXPECT_EQ(std::count_if(lines.begin(), lines.end(), [](const std::string& line) { return line.starts_with("считаем"); }), 1);
+  EXPECT_EQ(
+      std::count_if(lines.begin(), lines.end(), [](const std::string& line) { return line.starts_with("считаем"); }),
+      1);
   EXPECT_EQ(std::find(lines.begin(), lines.end(), " 0.500") - lines.begin() < stated - lines.begin(), true);
 
   const struct {

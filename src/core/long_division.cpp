@@ -12,6 +12,7 @@
 #include "core/digit_strings.h"
 #include "core/digits.h"
 #include "core/numeral.h"
+#include "core/page_width.h"
 #include "core/periodic_fraction.h"
 #include "core/result_sign.h"
 
@@ -218,14 +219,36 @@ void WriteCorner(const std::string& dividend, const std::string& divisor, const 
   for (size_t i = beside ? 2 : 0; i < rows.size(); ++i) steps.WriteLine(rows[i]);
 }
 
-// "делитель сделаем целым: перенесём точку в обоих числах на 2 знака вправо: ",
-// with the word that agrees with the number of places.
-std::string PointShiftLine(int places) {
+// The text on a line of its own when it fits or holds a numeral too long for
+// any line; otherwise broken after its first " = ", the rest beginning with
+// "= ".
+void WriteEquality(const std::string& text, TextSink& steps) {
+  const size_t equals = text.find(" = ");
+  if (Length(text) <= kWidestLine || HoldsLongNumeral(text) || equals == std::string::npos) {
+    steps.WriteLine(text);
+    return;
+  }
+  steps.WriteLine(text.substr(0, equals + 2));
+  steps.WriteLine(text.substr(equals + 1));
+}
+
+// "делитель сделаем целым: перенесём точку в обоих числах на 2 знака вправо:
+// 12.5 / 0.25 = 1250 / 25", with the word that agrees with the number of
+// places, and the division from its "12.5" on a line of its own when the
+// whole is too wide.
+void WritePointShift(int places, const std::string& given, const std::string& shifted, TextSink& steps) {
   const int last = places % 10;
   const bool teens = places % 100 / 10 == 1;
   const char* word = teens || last == 0 || last > 4 ? " знаков" : last == 1 ? " знак" : " знака";
-  return FileText("делитель сделаем целым: перенесём точку в обоих числах на ") + std::to_string(places) +
-         FileText(word) + FileText(" вправо: ");
+  const std::string head = FileText("делитель сделаем целым: перенесём точку в обоих числах на ") +
+                           std::to_string(places) + FileText(word) + FileText(" вправо:");
+  const std::string division = given + " = " + shifted;
+  if (Length(head) + 1 + Length(division) <= kWidestLine || HoldsLongNumeral(division)) {
+    steps.WriteLine(head + " " + division);
+    return;
+  }
+  steps.WriteLine(head);
+  WriteEquality(division, steps);
 }
 
 // The magnitudes (the divisor whole, both in normal form) divided, from the
@@ -264,8 +287,7 @@ std::string DivideLong(int base, std::string dividend, std::string divisor, int 
   const int sign = WriteResultSign(sign_a, sign_b, steps);
   steps.WriteLine();
   if (places > 0) {
-    steps.WriteLine(PointShiftLine(places) + shifted + " = " +
-                    OperationText(NormalNumeral(dividend), " / ", NormalNumeral(divisor)));
+    WritePointShift(places, shifted, OperationText(NormalNumeral(dividend), " / ", NormalNumeral(divisor)), steps);
     steps.WriteLine();
   }
   const QuotientEnd end{DigitsThroughPeriod(base, exact, least_digits), FractionDigitLimit(base, precision)};

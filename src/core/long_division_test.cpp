@@ -54,11 +54,7 @@ TEST(LongDivisionTest, CornerLayouts) {
         "      40", "      40", "      --", "       0"},
        "0.000125"},
       {16, "1A.8", "-2.C", {"1A8|2C", "18C|-------", "---|9.A2E8B", " 1C0", " 1B8", " ---", "   80"}, "-9.A2E8B"},
-      {2,
-       "101.1",
-       "0.11",
-       {"10110|11", " 11  |--------", "---  |111.0101", " 101", "  11", " ---"},
-       "111.0101"},
+      {2, "101.1", "0.11", {"10110|11", " 11  |--------", "---  |111.0101", " 101", "  11", " ---"}, "111.0101"},
       {10, "123.456", "0.012", {"123456|12", "12    |-----", "--    |10288", "  34", "  24", "  --", "  105"}, "10288"},
       // rows that reach across the dividend's point show it in its column
       {10, "7.5", "2", {"7.5|2", "6  |----", "-  |3.75", "1.5", "1.4", "---", "  10", "  10", "  --", "   0"}, "3.75"},
@@ -112,7 +108,7 @@ TEST(LongDivisionTest, QuotientsAndSigns) {
       // 70 digits: cut short by the limit
       {10, 1, "1", "97", "0 xor 0 = 0", "0.010309"},
       {10, 3, "1", "1180591620717411303424", "0 xor 0 = 0", "0.000000000000000000000847032"},
-      {10, 4, "-0", "5", "1 xor 0 = 1", "0"},          // a zero quotient has no sign
+      {10, 4, "-0", "5", "1 xor 0 = 1", "0"},  // a zero quotient has no sign
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.a + " / " + c.b);
@@ -173,30 +169,50 @@ TEST(LongDivisionTest, PeriodLine) {
   }
 }
 
-// A divisor with a fraction is made whole first, and the page says so.
-TEST(LongDivisionTest, PointShiftLine) {
+// A divisor with a fraction is made whole first, and the page says so: the
+// division on a line of its own when one line would be wider than 80
+// columns, and broken after its "=" when it is still too wide.
+TEST(LongDivisionTest, PointShiftLines) {
   struct Case {
     int base;
-    std::string a, b, line;
+    std::string a, b;
+    Lines lines;
   } cases[] = {
-      {10, "12.5", "0.25", "делитель сделаем целым: перенесём точку в обоих числах на 2 знака вправо: 12.5 / 0.25 = 1250 / 25"},
-      {10, "-7", "0.5", "делитель сделаем целым: перенесём точку в обоих числах на 1 знак вправо: 7 / 0.5 = 70 / 5"},
-      {2, "1.1", "-0.00001", "делитель сделаем целым: перенесём точку в обоих числах на 5 знаков вправо: 1.1 / 0.00001 = 110000 / 1"},
-      {16, "0.1234", "0.10", "делитель сделаем целым: перенесём точку в обоих числах на 1 знак вправо: 0.1234 / 0.1 = 1.234 / 1"},
-      {10, "1.5", "3", ""},
+      {10,
+       "12.5",
+       "0.25",
+       {"делитель сделаем целым: перенесём точку в обоих числах на 2 знака вправо:", "12.5 / 0.25 = 1250 / 25"}},
+      {10,
+       "-7",
+       "0.5",
+       {"делитель сделаем целым: перенесём точку в обоих числах на 1 знак вправо:", "7 / 0.5 = 70 / 5"}},
+      {2,
+       "1.1",
+       "-0.00001",
+       {"делитель сделаем целым: перенесём точку в обоих числах на 5 знаков вправо:", "1.1 / 0.00001 = 110000 / 1"}},
+      {16,
+       "0.1234",
+       "0.10",
+       {"делитель сделаем целым: перенесём точку в обоих числах на 1 знак вправо:", "0.1234 / 0.1 = 1.234 / 1"}},
+      {10,
+       "123456789012345678901234567890.5",
+       "0.000000000000000000000000000001",
+       {"делитель сделаем целым: перенесём точку в обоих числах на 30 знаков вправо:",
+        "123456789012345678901234567890.5 / 0.000000000000000000000000000001 =",
+        "= 123456789012345678901234567890500000000000000000000000000000 / 1"}},
+      {10, "1.5", "3", {}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.a + " / " + c.b);
     StringSink steps;
     DivideLong(c.base, c.a, c.b, 3, 3, steps);
     const Lines& lines = steps.Lines();
+    const size_t after_sign = 5;
     const size_t heading = CornerStart(lines) - 2;
-    if (c.line.empty()) {
-      EXPECT_EQ(lines[heading - 2], "0 xor 0 = 0");
-    } else {
-      EXPECT_EQ(lines[heading - 2], FileText(c.line));
-      EXPECT_EQ(lines[heading - 1], "");
-    }
+    Lines expected;
+    for (const std::string& line : c.lines) expected.push_back(FileText(line));
+    if (!expected.empty()) expected.push_back("");
+    EXPECT_EQ(Lines(lines.begin() + after_sign, lines.begin() + static_cast<std::ptrdiff_t>(heading)), expected);
   }
 }
 

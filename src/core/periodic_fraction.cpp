@@ -88,7 +88,8 @@ std::optional<int> DigitsThroughPeriod(int base, const Real& value, int precisio
   const size_t point = fraction.numeral.find('.');
   if (point == std::string::npos) return 0;
   const int digits = static_cast<int>(fraction.numeral.size() - point - 1);
-  if (fraction.kind == FractionKind::kEnds) return digits <= kMostPeriodicDigits ? std::optional<int>(digits) : std::nullopt;
+  if (fraction.kind == FractionKind::kEnds)
+    return digits <= kMostPeriodicDigits ? std::optional<int>(digits) : std::nullopt;
   return std::max(digits - 2, precision);  // the brackets of the period are no digits
 }
 

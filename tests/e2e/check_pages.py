@@ -446,7 +446,7 @@ def check_division_corner(page):
         if re.match(r"0[0-9A-Za-z]|\.", divisor):
             yield first, f"the divisor «{divisor}» has a leading zero"
         quotient = rows[2].split("|", 1)[1]
-        if result is not None and quotient != result.lstrip("-"):
+        if result is not None and normal_form(quotient) != result.lstrip("-"):
             yield first + 2, f"the quotient «{quotient}» is not the result «{result}»"
         for n, row in enumerate(rows, first):
             left = row.split("|", 1)[0].strip()
@@ -638,6 +638,55 @@ def check_long_period(n, page):
         yield n, f"{shown(number, base)} has {before} digits before its period of {period}: not more than 60"
 
 
+# --- The work reaches the period it states
+
+MOST_PRECISION = 20  # the most digits after the point that a report works with
+
+
+def work_digits(page, n):
+    """The digits after the point that the work above line n found: the fraction rows of the conversion, or
+    the quotient under the divisor of the corner, whichever stands nearer; None when there is neither."""
+    for m in range(n - 1, -1, -1):
+        if page[m] == "2) перевод дробной части":
+            rows = page[m + 2:n]
+            return sum(1 for row in rows if re.fullmatch(r"\d+(?:\.\d+)?\|[0-9A-F]", row))
+        if page[m] == "поделим модули чисел:" and len(page) > m + 4 and "|" in page[m + 4]:
+            return places(page[m + 4].split("|", 1)[1])
+    return None
+
+
+def check_rows_reach_period(page):
+    """Before "дробь периодическая: G = P" the work has found the digits before the period and the period
+    once; on a page whose work no check in decimal reads back, not more than the precision asks for too."""
+    checked = any(line == "сравним полученный результат с ожидаемым:" for line in page)
+    for n, line in enumerate(page):
+        match = re.fullmatch(r"дробь периодическая: .+ = (-?[0-9A-F]*\.([0-9A-F]*)\(([0-9A-F]+)\))", line)
+        found = work_digits(page, n) if match else None
+        if found is None:
+            continue
+        through = len(match[2]) + len(match[3])
+        if found < through:
+            yield n, f"the work shows {found} digits after the point, but {match[1]} needs {through}"
+        elif not checked and found > max(through, MOST_PRECISION):
+            yield n, f"the work goes on to {found} digits after the point, past the period of {match[1]}"
+
+
+# --- Lines that fit the page
+
+WIDEST_LINE = 80
+
+
+def longest_numeral(line):
+    return max((len(run.replace(".", "")) for run in re.findall(r"[0-9A-Z][0-9A-Z.]*", line)), default=0)
+
+
+def check_line_widths(page):
+    """No line wider than 80 columns, but for one that holds a numeral of more than 60 digits."""
+    for n, line in enumerate(page):
+        if len(line) > WIDEST_LINE and longest_numeral(line) <= MOST_PERIODIC_DIGITS:
+            yield n, f"a line of {len(line)} columns"
+
+
 # --- Triads and tetrads
 
 GROUP_SIZES = {8: 3, 16: 4}
@@ -684,7 +733,7 @@ def check_group_rows(first, groups, digits, size):
 
 RULES = [check_answer_present, check_result_numerals, check_conversion_answer, check_arithmetic_answer,
          check_code_answer, check_column_addition, check_code_additions, check_division_corner, check_given_numbers,
-         check_text_coding, check_periodic_fractions, check_bit_groups]
+         check_text_coding, check_periodic_fractions, check_bit_groups, check_rows_reach_period, check_line_widths]
 
 
 def page_faults(page):

@@ -658,6 +658,8 @@ def work_digits(page, n):
 def check_rows_reach_period(page):
     """Before "дробь периодическая: G = P" the work has found the digits before the period and the period
     once; on a page whose work no check in decimal reads back, not more than the precision asks for too."""
+    if any(line.startswith("[B]дк = ") for line in page):
+        return  # the division in codes finds its digits by additions of codes, not by rows
     checked = any(line == "сравним полученный результат с ожидаемым:" for line in page)
     for n, line in enumerate(page):
         match = re.fullmatch(r"дробь периодическая: .+ = (-?[0-9A-F]*\.([0-9A-F]*)\(([0-9A-F]+)\))", line)
@@ -681,8 +683,13 @@ def longest_numeral(line):
 
 
 def check_line_widths(page):
-    """No line wider than 80 columns, but for one that holds a numeral of more than 60 digits."""
+    """No line of the work wider than 80 columns, but for one that holds a numeral of more than 60 digits.
+    The answer line, which the closing screen and the key take whole, and the expansions of a number
+    ("X = ...") are not asked."""
+    last = answer_of(page)
     for n, line in enumerate(page):
+        if (last and n == last[0]) or line.startswith(("X = ", "+ ")):
+            continue
         if len(line) > WIDEST_LINE and longest_numeral(line) <= MOST_PERIODIC_DIGITS:
             yield n, f"a line of {len(line)} columns"
 

@@ -471,6 +471,16 @@ divide-codes 1 1
 divide-codes 16 4
 divide-codes 100 0.3
 divide-codes 1 0.1
+to-base 16 0.01
+to-base 2 0.1 --precision 1
+to-base 2 1000000
+to-base 2 999999999999999
+to-base 16 1234567890123456789012345678901234567890
+divide 10 22 7 --direct
+divide 2 1 11 --direct
+divide 10 12.5 0.25 --direct
+divide 10 1 1180591620717411303424 --direct
+divide 10 1.5 0.000000000000000000000000000001 --direct
 ROWS
 expect_text_reports "the corpus" ./*.txt
 
@@ -498,6 +508,10 @@ add 2 1.5 2.25|s/^+ 10.01/+  10.01/|the rows of an addition are not right-aligne
 add --direct 16 -1A.8 ff|s/^  E4.8/  E4.9/|ff.0 - 1A.8 is not E4.9
 divide 10 5 0.3|s/равен: 16.6666/равен: 16.6667/|the quotient «16.6666» is not the result «16.6667»
 divide 10 5 0.3|s/^ 20\r/ 020\r/|a row of the division has a leading zero: «020»
+to-base 2 0.1|/^0.200.1\r$/d|the work shows 4 digits after the point, but 0.0(0011) needs 5
+divide 10 22 7 --direct|s/3\.142857\r$/3.14285\r/|the work shows 5 digits after the point, but 3.(142857) needs 6
+divide 2 1 11 --direct|s/^ .0\.010\r$/ \x7c0.0101010101010101010101\r/|the work goes on to 22 digits after the point
+divide 10 12.5 0.25 --direct|s/вправо:\r$/вправо: 12.5 \/ 0.25 = 1250 \/ 25\r/|a line of 97 columns
 divide 10 5 0.3|s/(5 \/ 0.3 = 16.(6))/(5 \/ 0.3 = 16.6)/|«16.6» is not 16.666
 multiply 2 -1.5 2.75|s/= -100.001 в/= -100.011 в/|«-100.011» is not -100.001
 code inverse 12|s/ячейке: 00001100/ячейке: 0001100/|the cell should be 00001100 of 8 bits

@@ -9,7 +9,8 @@ bool HoldsLongNumeral(std::string_view text) {
   int run = 0;
   for (char ch : text) {
     const bool digit = (ch >= '0' && ch <= '9') || (ch >= 'A' && ch <= 'F');
-    run = digit ? run + 1 : run > 0 && ch == '.' ? run : 0;
+    const bool within = ch == '.' || ch == '(' || ch == ')';
+    run = digit ? run + 1 : run > 0 && within ? run : 0;
     if (run > kMostPeriodicDigits) return true;
   }
   return false;

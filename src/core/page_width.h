@@ -11,8 +11,9 @@ class TextSink;
 
 inline constexpr int kWidestLine = 80;
 
-// Whether the text holds a numeral of more than 60 digits (its point not
-// counted), which no line of 80 columns holds with its words.
+// Whether the text holds a numeral of more than 60 digits (its point and the
+// brackets of its period not counted), which no line of 80 columns holds
+// with its words.
 bool HoldsLongNumeral(std::string_view text);
 
 // "<head> <tail>" on one line when it fits in kWidestLine columns or holds a

@@ -17,6 +17,8 @@ TEST(PageWidth, LongNumeralsAreThoseOfMoreThanSixtyDigits) {
   EXPECT_FALSE(HoldsLongNumeral(std::string(30, '1') + "." + std::string(30, '0')));  // the point is no digit
   EXPECT_TRUE(HoldsLongNumeral("-" + std::string(30, '1') + "." + std::string(31, '0')));
   EXPECT_FALSE(HoldsLongNumeral(std::string(40, '9') + " " + std::string(40, '9')));
+  EXPECT_TRUE(HoldsLongNumeral("0.(" + std::string(60, 'A') + ")"));
+  EXPECT_FALSE(HoldsLongNumeral("0.(" + std::string(59, 'A') + ")"));
 }
 
 TEST(PageWidth, TheTailGoesBelowWhenTheLineIsTooWide) {

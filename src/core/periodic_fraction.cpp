@@ -6,6 +6,7 @@
 
 #include "core/code_pages.h"
 #include "core/digits.h"
+#include "core/page_width.h"
 #include "core/text_sink.h"
 
 namespace radix {
@@ -95,7 +96,7 @@ std::optional<int> DigitsThroughPeriod(int base, const Real& value, int precisio
 
 void WritePeriodLine(std::string_view given, const PeriodicFraction& fraction, TextSink& steps) {
   if (fraction.kind == FractionKind::kPeriodic) {
-    steps.WriteLine(FileText("дробь периодическая: ") + std::string(given) + " = " + fraction.numeral);
+    WriteWithin(FileText("дробь периодическая: ") + std::string(given) + " =", fraction.numeral, steps);
   } else if (fraction.kind == FractionKind::kTooLong) {
     steps.WriteLine(FileText("дробь периодическая, период длиннее ") + std::to_string(kMostPeriodicDigits) +
                     FileText(" цифр"));

@@ -41,8 +41,9 @@ PeriodicFraction FindPeriod(int base, const Real& value);
 // whose work stops at its digit limit instead.
 std::optional<int> DigitsThroughPeriod(int base, const Real& value, int precision);
 
-// "дробь периодическая: <given> = <periodic form>" or "дробь периодическая,
-// период длиннее 60 цифр"; nothing for a fraction that ends.
+// "дробь периодическая: <given> = <periodic form>" (the periodic form on a
+// line of its own when one line would be too wide, WriteWithin) or "дробь
+// периодическая, период длиннее 60 цифр"; nothing for a fraction that ends.
 void WritePeriodLine(std::string_view given, const PeriodicFraction& fraction, TextSink& steps);
 
 }  // namespace radix

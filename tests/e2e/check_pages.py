@@ -591,11 +591,19 @@ def check_decoding(page, lines, codec, base):
 
 # --- Periodic fractions
 
+def period_line(page, n):
+    """The period line at n, "дробь периодическая: G = P", read whole when P stands on the next line."""
+    line = page[n]
+    if line.startswith("дробь периодическая: ") and line.endswith(" =") and n + 1 < len(page):
+        return line + " " + page[n + 1]
+    return line
+
+
 def check_periodic_fractions(page):
     base = report_base(page)
     answer = answer_of(page)
     for n, line in enumerate(page):
-        match = re.fullmatch(r"дробь периодическая: (.+) = (\S+)", line)
+        match = re.fullmatch(r"дробь периодическая: (.+) = (\S+)", period_line(page, n))
         if match and base:
             yield from check_period_line(n, match[1], match[2], base, page)
         if line == f"дробь периодическая, период длиннее {MOST_PERIODIC_DIGITS} цифр":
@@ -662,7 +670,8 @@ def check_rows_reach_period(page):
         return  # the division in codes finds its digits by additions of codes, not by rows
     checked = any(line == "сравним полученный результат с ожидаемым:" for line in page)
     for n, line in enumerate(page):
-        match = re.fullmatch(r"дробь периодическая: .+ = (-?[0-9A-F]*\.([0-9A-F]*)\(([0-9A-F]+)\))", line)
+        match = re.fullmatch(r"дробь периодическая: .+ = (-?[0-9A-F]*\.([0-9A-F]*)\(([0-9A-F]+)\))",
+                             period_line(page, n))
         found = work_digits(page, n) if match else None
         if found is None:
             continue
@@ -679,16 +688,48 @@ WIDEST_LINE = 80
 
 
 def longest_numeral(line):
-    return max((len(run.replace(".", "")) for run in re.findall(r"[0-9A-Z][0-9A-Z.]*", line)), default=0)
+    """The most digits of a numeral in the line: its point and the brackets of its period are no digits."""
+    runs = re.findall(r"[0-9A-Z][0-9A-Z.()]*", line)
+    return max((len(re.sub(r"[.()]", "", run)) for run in runs), default=0)
+
+
+def comparison_lines(page):
+    """The indices of the two lines under each "сравним полученный результат с ожидаемым:"."""
+    return {m for n, line in enumerate(page) if line == "сравним полученный результат с ожидаемым:"
+            for m in (n + 2, n + 3)}
+
+
+def column_lines_beside_long_numerals(page):
+    """The rows and rules of the columns, corners and bit groups (lines of digits, points, signs, bars and
+    blanks) in a block of lines that holds a numeral of more than 60 digits, whole or in groups: they stand
+    under it."""
+    def column_line(line):
+        return re.fullmatch(r"[ 0-9A-Z.+\-|]*", line)
+
+    def long(line):
+        grouped = column_line(line) and len(re.sub(r"[^0-9A-Z]", "", line)) > MOST_PERIODIC_DIGITS
+        return grouped or longest_numeral(line) > MOST_PERIODIC_DIGITS
+
+    exempt, block = set(), []
+    for n, line in enumerate(page + [""]):
+        if line:
+            block.append(n)
+            continue
+        if any(long(page[m]) for m in block):
+            exempt |= {m for m in block if column_line(page[m])}
+        block = []
+    return exempt
 
 
 def check_line_widths(page):
-    """No line of the work wider than 80 columns, but for one that holds a numeral of more than 60 digits.
-    The answer line, which the closing screen and the key take whole, and the expansions of a number
-    ("X = ...") are not asked."""
+    """No line of the work wider than 80 columns, but for one that holds a numeral of more than 60 digits
+    or stands in a column under one. Not asked: the answer line, which the closing screen and the key take
+    whole, the expansions of a number ("X = ..."), the lines of the check in decimal and those of the scaling
+    of a division in codes."""
     last = answer_of(page)
+    exempt = comparison_lines(page) | column_lines_beside_long_numerals(page) | ({last[0]} if last else set())
     for n, line in enumerate(page):
-        if (last and n == last[0]) or line.startswith(("X = ", "+ ")):
+        if n in exempt or line.startswith(("X = ", "+ ", "так как число ", "получим числа: ")) or "масштабирующ" in line:
             continue
         if len(line) > WIDEST_LINE and longest_numeral(line) <= MOST_PERIODIC_DIGITS:
             yield n, f"a line of {len(line)} columns"

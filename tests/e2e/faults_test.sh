@@ -174,9 +174,10 @@ wait "$pid"
 run_keys $'\033'
 expect_eq "instances: the first after them clears it" "" "$(cat tempfile.tmp)"
 
-# A file-size limit: the write fails, the program ends in order.
+# A file-size limit: the write fails, the program ends in order (the report
+# of a 100-digit number is far longer than what the file keeps unwritten).
 fresh size-limit
-( ulimit -f 1; printf '\r\r2\r123456789012\r\033' | "$RADIX" > /dev/null 2> err.txt; echo $? > code.txt )
+( ulimit -f 1; printf '\r\r2\r%s\r\033' "$(printf '9%.0s' {1..100})" | "$RADIX" > /dev/null 2> err.txt; echo $? > code.txt )
 expect_eq "file-size limit: exit code" 2 "$(cat code.txt)"
 expect_eq "file-size limit: message" "radix: не удалось записать в output1.txt: Файл слишком велик" "$(cat err.txt)"
 [ ! -e output1.txt ] || fail "file-size limit: the cut report left"
@@ -200,7 +201,7 @@ if [ "$(id -u)" -eq 0 ] && mkdir -p "$WORK/ro" && mount -t tmpfs -o size=64k tmp
   run_keys "$convert_keys"
   cp config.ini "$WORK/config-after-full"
   ls | tr '\n' ' ' | sed 's/ $//' > "$WORK/files-after-full"
-  "$RADIX" solve to-base 2 123456789 --output sol.txt 2> "$WORK/err.txt"; solve_code=$?
+  "$RADIX" solve to-base 2 "$(printf '9%.0s' {1..100})" --output sol.txt 2> "$WORK/err.txt"; solve_code=$?
   ls | tr '\n' ' ' | sed 's/ $//' > "$WORK/files-after-solve"
   cd "$WORK" && umount "$WORK/full"
   expect_eq "full disk, solve: exit code" 2 "$solve_code"

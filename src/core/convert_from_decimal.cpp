@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 #include "core/answer_line.h"
@@ -11,6 +12,7 @@
 #include "core/numeral.h"
 #include "core/page_width.h"
 #include "core/periodic_fraction.h"
+#include "core/precision_line.h"
 #include "core/text_sink.h"
 
 namespace radix {
@@ -90,27 +92,25 @@ std::string WriteIntegerPart(TextSink& steps, int base, const BigInt& n) {
   return digits;
 }
 
-// Whether the fraction over its denominator is cut when written with
+// Whether the fraction over its denominator is rounded when written with
 // precision places.
-bool IsCut(const BigInt& left, const BigInt& over, int precision) {
+bool IsRounded(const BigInt& left, const BigInt& over, int precision) {
   return left * IntegerPower(10, precision) % over != 0;
 }
 
-// "считаем с точностью до 3 знаков после точки", with the word that agrees
-// with the number.
-std::string PrecisionLine(int precision) {
-  const bool one = precision % 10 == 1 && precision % 100 != 11;
-  return FileText("считаем с точностью до ") + std::to_string(precision) +
-         FileText(one ? " знака после точки" : " знаков после точки");
-}
+// Where the fraction rows stop when the fraction does not end before: at the
+// digit limit, cut short, or where the period has been seen whole.
+enum class RowsEnd { kAtDigitLimit, kThroughPeriod };
 
 // The fraction multiplied by the base row by row, each row the exact fraction
 // left and the digit carried out, while a fraction is left and at most
 // row_limit rows. The fraction left stays over the denominator of the one
-// given. The rows are written with precision places; before the first that
-// this cuts the report states its precision, once. Gives "." and the digits,
-// or nothing when there are none.
-std::string WriteFractionRows(TextSink& steps, int base, const Real& fraction, int precision, int row_limit) {
+// given. The rows are written with precision places; when that rounds one of
+// them, or they are cut short at the digit limit, the precision is stated
+// before them (once in the steps). Gives "." and the digits, or nothing when
+// there are none.
+std::string WriteFractionRows(TextSink& steps, int base, const Real& fraction, int precision, int row_limit,
+                              RowsEnd rows_end) {
   const BigInt over = denominator(fraction);
   std::vector<BigInt> lefts{numerator(fraction)};
   std::string digits;
@@ -121,11 +121,9 @@ std::string WriteFractionRows(TextSink& steps, int base, const Real& fraction, i
     lefts.push_back(left);
     digits += DigitOf(digit);
   }
-  const bool cut = std::any_of(lefts.begin(), lefts.end(), [&](const BigInt& x) { return IsCut(x, over, precision); });
-  if (cut && !steps.PrecisionStated()) {
-    steps.WriteLine(PrecisionLine(precision));
-    steps.MarkPrecisionStated();
-  }
+  const bool rounded =
+      std::any_of(lefts.begin(), lefts.end(), [&](const BigInt& x) { return IsRounded(x, over, precision); });
+  if (rounded || (rows_end == RowsEnd::kAtDigitLimit && left != 0)) StatePrecisionOnce(precision, steps);
   steps.WriteLine(" " + FractionToText(lefts.front(), over, precision));
   WriteRepeated(steps, precision + 4, '-');
   steps.WriteLine();
@@ -162,7 +160,7 @@ std::string NumeralWithoutSteps(int base, const Real& value, int row_limit) {
 int DigitLimit(int base, int precision) { return precision == 0 ? 0 : FractionDigitLimit(base, precision); }
 
 // The worked conversion with at most row_limit fraction rows.
-std::string Convert(int base, const Real& value, int precision, int row_limit, TextSink& steps) {
+std::string Convert(int base, const Real& value, int precision, int row_limit, RowsEnd rows_end, TextSink& steps) {
   if (steps.Discards()) return NumeralWithoutSteps(base, value, row_limit);
   const std::string stem = BaseNameForFile(static_cast<uint8_t>(base));
   steps.WriteLine();
@@ -179,7 +177,7 @@ std::string Convert(int base, const Real& value, int precision, int row_limit, T
   steps.WriteLine();
   steps.WriteLine(FileText("2) перевод дробной части"));
   steps.WriteLine();
-  numeral = NormalNumeral(numeral + WriteFractionRows(steps, base, abs(value) - whole, precision, row_limit));
+  numeral = NormalNumeral(numeral + WriteFractionRows(steps, base, abs(value) - whole, precision, row_limit, rows_end));
   steps.WriteLine();
   WriteWithin(stem + FileText("ичное число равно:"), numeral, steps);
   return numeral;
@@ -201,15 +199,17 @@ int FractionDigitLimit(int base, int precision) {
 }
 
 std::string ConvertFromDecimal(int base, const Real& value, int precision, TextSink& steps) {
-  return Convert(base, value, precision, DigitLimit(base, precision), steps);
+  return Convert(base, value, precision, DigitLimit(base, precision), RowsEnd::kAtDigitLimit, steps);
 }
 
 // The rows go through the period, so that the period line states what they show.
 void SolveToBase(int base, const Real& value, int precision, TextSink& report) {
   const std::string given = RealToText(value, precision);
   report.WriteLine(FileText("дано число: ") + given);
-  const int rows = DigitsThroughPeriod(base, value, precision).value_or(DigitLimit(base, precision));
-  const std::string numeral = Convert(base, value, precision, rows, report);
+  const std::optional<int> through_period = DigitsThroughPeriod(base, value, precision);
+  const std::string numeral =
+      through_period ? Convert(base, value, precision, *through_period, RowsEnd::kThroughPeriod, report)
+                     : Convert(base, value, precision, DigitLimit(base, precision), RowsEnd::kAtDigitLimit, report);
   std::string result = NumeralInBase(numeral, base);
   if (NumeralValue(base, numeral) != value) {
     const PeriodicFraction fraction = FindPeriod(base, value);

@@ -231,33 +231,34 @@ TEST(ConvertFromDecimal, LongDivisionsGoOnBelow) {
   EXPECT_LT(lines.size(), 900u);
 }
 
-// A row that the precision cuts follows the line that states the precision,
-// once in the report, in the agreement of its number.
-TEST(ConvertFromDecimal, PrecisionStatedBeforeTheFirstCutRow) {
+// The precision is stated once, before the first rows that it cuts: rounded
+// to its places, or stopped at the digit limit with a fraction left; rows that
+// reach their period or their end need no such line.
+TEST(ConvertFromDecimal, PrecisionStatedBeforeTheFirstCutRows) {
+  const std::string line = "считаем с точностью до 3 знаков после точки";
   StringSink steps;
   ConvertFromDecimal(2, Decimal("0.5"), 3, steps);
+  ConvertFromDecimal(3, Decimal("0.1"), 3, steps);  // cut after 8 digits
   ConvertFromDecimal(2, Decimal("0.0125"), 3, steps);
-  ConvertFromDecimal(2, Decimal("0.0625"), 2, steps);
-  const std::vector<std::string> lines = Utf8Lines(steps);
-  const auto stated = std::find(lines.begin(), lines.end(), "считаем с точностью до 3 знаков после точки");
+  std::vector<std::string> lines = Utf8Lines(steps);
+  const auto stated = std::find(lines.begin(), lines.end(), line);
   ASSERT_NE(stated, lines.end());
-  EXPECT_EQ(*(stated + 1), " 0.013");
-  EXPECT_EQ(
-      std::count_if(lines.begin(), lines.end(), [](const std::string& line) { return line.starts_with("считаем"); }),
-      1);
-  EXPECT_EQ(std::find(lines.begin(), lines.end(), " 0.500") - lines.begin() < stated - lines.begin(), true);
+  EXPECT_EQ(*(stated + 1), " 0.100");
+  EXPECT_LT(std::find(lines.begin(), lines.end(), " 0.500"), stated);
+  EXPECT_EQ(std::count(lines.begin(), lines.end(), line), 1);
 
-  const struct {
-    int precision;
-    const char* line;
-  } agreements[] = {{1, "считаем с точностью до 1 знака после точки"},
-                    {2, "считаем с точностью до 2 знаков после точки"},
-                    {11, "считаем с точностью до 11 знаков после точки"},
-                    {21, "считаем с точностью до 21 знака после точки"}};
-  for (const auto& c : agreements) {
+  StringSink rounded;  // 0.0125 is written 0.013
+  ConvertFromDecimal(2, Decimal("0.0125"), 3, rounded);
+  lines = Utf8Lines(rounded);
+  EXPECT_EQ(*(std::find(lines.begin(), lines.end(), line) + 1), " 0.013");
+
+  for (const char* decimal : {"0.1", "0.375", "3.14159"}) {
     StringSink report;
-    ConvertFromDecimal(3, Real(1, 3 * 7), c.precision, report);
-    EXPECT_EQ(Utf8Lines(report)[11], c.line);
+    SolveToBase(2, Decimal(decimal), 5, report);
+    lines = Utf8Lines(report);
+    const bool cut = std::string(decimal) == "3.14159";  // a period longer than 60 digits
+    EXPECT_EQ(std::count(lines.begin(), lines.end(), "считаем с точностью до 5 знаков после точки"), cut ? 1 : 0)
+        << decimal;
   }
 }
 

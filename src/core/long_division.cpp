@@ -14,6 +14,7 @@
 #include "core/numeral.h"
 #include "core/page_width.h"
 #include "core/periodic_fraction.h"
+#include "core/precision_line.h"
 #include "core/result_sign.h"
 
 namespace radix {
@@ -173,6 +174,7 @@ void WorkPlace(LongDivision& s, int place, TextSink& rows) {
 struct QuotientEnd {
   std::optional<int> through_period;
   int digit_limit;
+  int precision;  // the digit limit's
 };
 
 bool Reached(const LongDivision& s, int place, const QuotientEnd& end) {
@@ -180,12 +182,18 @@ bool Reached(const LongDivision& s, int place, const QuotientEnd& end) {
   return place + 1 >= s.places.Count() && place + 1 - s.places.integer_places >= *end.through_period;
 }
 
+// The quotient's digits as the corner found them, without leading zeros (a
+// corner that stops at a digit 0 keeps it: 0.010 for 1 / 11 in base 2), and
+// whether it stopped at the digit limit with a remainder left.
+struct WorkedPlaces {
+  std::string quotient;
+  bool cut;
+};
+
 // The rows under the dividend, ending with the last remainder (none for a
-// dividend of value zero); gives the quotient's digits as the corner found
-// them, without leading zeros: a corner that stops at a digit 0 keeps it
-// (0.010 for 1 / 11 in base 2).
-std::string WorkPlaces(uint8_t base, const DividendPlaces& places, const std::string& divisor, const QuotientEnd& end,
-                       TextSink& rows) {
+// dividend of value zero).
+WorkedPlaces WorkPlaces(uint8_t base, const DividendPlaces& places, const std::string& divisor, const QuotientEnd& end,
+                        TextSink& rows) {
   LongDivision s{base, places, divisor, "", "0", 0};
   int place = 0;
   for (;; ++place) {
@@ -197,7 +205,7 @@ std::string WorkPlaces(uint8_t base, const DividendPlaces& places, const std::st
   s.quotient.insert(places.integer_places, 1, '.');
   if (s.quotient.back() == '.') s.quotient.pop_back();
   const size_t first = std::min(s.quotient.find_first_not_of('0'), IntegerLength(s.quotient) - 1);
-  return s.quotient.substr(first);
+  return {s.quotient.substr(first), !end.through_period && !IsZeroNumeral(s.remainder)};
 }
 
 // The text, blanks up to the corner's bar, the bar and what stands beside it.
@@ -252,17 +260,19 @@ void WritePointShift(int places, const std::string& given, const std::string& sh
 }
 
 // The magnitudes (the divisor whole, both in normal form) divided, from the
-// heading to the line after the corner; gives the quotient in normal form.
-// The corner's head is the quotient, so its rows are worked out first.
+// heading to the line after the corner, after the precision when the digit
+// limit cuts the quotient; gives the quotient in normal form. The corner's
+// head is the quotient, so its rows are worked out first.
 std::string DivideMagnitudes(uint8_t base, const std::string& dividend, const std::string& divisor,
                              const QuotientEnd& end, TextSink& steps) {
+  StringSink rows;
+  const WorkedPlaces worked = WorkPlaces(base, DividendPlaces(dividend), divisor, end, rows);
+  if (worked.cut) StatePrecisionOnce(end.precision, steps);
   steps.WriteLine(FileText("поделим модули чисел:"));
   steps.WriteLine();
-  StringSink rows;
-  const std::string quotient = WorkPlaces(base, DividendPlaces(dividend), divisor, end, rows);
-  WriteCorner(dividend, divisor, quotient, rows.Lines(), steps);
+  WriteCorner(dividend, divisor, worked.quotient, rows.Lines(), steps);
   steps.WriteLine();
-  return NormalNumeral(quotient);
+  return NormalNumeral(worked.quotient);
 }
 
 }  // namespace
@@ -290,7 +300,7 @@ std::string DivideLong(int base, std::string dividend, std::string divisor, int 
     WritePointShift(places, shifted, OperationText(NormalNumeral(dividend), " / ", NormalNumeral(divisor)), steps);
     steps.WriteLine();
   }
-  const QuotientEnd end{DigitsThroughPeriod(base, exact, least_digits), FractionDigitLimit(base, precision)};
+  const QuotientEnd end{DigitsThroughPeriod(base, exact, least_digits), FractionDigitLimit(base, precision), precision};
   std::string quotient =
       DivideMagnitudes(static_cast<uint8_t>(base), NormalNumeral(dividend), NormalNumeral(divisor), end, steps);
   if (sign == 1 && quotient != "0") quotient = "-" + quotient;

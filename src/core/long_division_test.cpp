@@ -216,6 +216,23 @@ TEST(LongDivisionTest, PointShiftLines) {
   }
 }
 
+// A quotient cut at the digit limit has the precision stated before its
+// corner; one that ends or reaches its period has not.
+TEST(LongDivisionTest, PrecisionStatedBeforeACutCorner) {
+  const struct {
+    const char* a;
+    const char* b;
+    bool stated;
+  } cases[] = {{"1", "97", true}, {"22", "7", false}, {"1", "1024", false}};
+  for (const auto& c : cases) {
+    StringSink steps;
+    DivideLong(10, c.a, c.b, 3, 3, steps);
+    const Lines& lines = steps.Lines();
+    const size_t heading = CornerStart(lines) - 2;
+    EXPECT_EQ(lines[heading - 1] == FileText("считаем с точностью до 3 знаков после точки"), c.stated) << c.a;
+  }
+}
+
 TEST(LongDivisionTest, ZeroNumerals) {
   EXPECT_TRUE(IsZeroNumeral(""));
   EXPECT_TRUE(IsZeroNumeral("-0.00"));

@@ -682,6 +682,26 @@ def check_rows_reach_period(page):
             yield n, f"the work goes on to {found} digits after the point, past the period of {match[1]}"
 
 
+def check_precision_line(page):
+    """"считаем с точностью до P знаков после точки" stands once at most, on a line of its own right before
+    the rows it is said for: the first row of a fraction's conversion or the heading of a corner."""
+    stated = [n for n, line in enumerate(page) if line.startswith("считаем с точностью")]
+    for n in stated[1:]:
+        yield n, "the precision is stated again"
+    for n in stated:
+        match = re.fullmatch(r"считаем с точностью до (\d+) (знака|знаков) после точки", page[n])
+        if not match:
+            yield n, "not a line «считаем с точностью до P знаков после точки»"
+            continue
+        number = int(match[1])
+        word = "знака" if number % 10 == 1 and number % 100 != 11 else "знаков"
+        if match[2] != word:
+            yield n, f"«до {number} {match[2]}»: the word is «{word}»"
+        following = page[n + 1] if n + 1 < len(page) else ""
+        if not (following == "поделим модули чисел:" or re.fullmatch(r" \d+(\.\d+)?", following)):
+            yield n, "the precision is not stated right before rows of the work"
+
+
 # --- Lines that fit the page
 
 WIDEST_LINE = 80
@@ -781,7 +801,7 @@ def check_group_rows(first, groups, digits, size):
 
 RULES = [check_answer_present, check_result_numerals, check_conversion_answer, check_arithmetic_answer,
          check_code_answer, check_column_addition, check_code_additions, check_division_corner, check_given_numbers,
-         check_text_coding, check_periodic_fractions, check_bit_groups, check_rows_reach_period, check_line_widths]
+         check_text_coding, check_periodic_fractions, check_bit_groups, check_rows_reach_period, check_precision_line, check_line_widths]
 
 
 def page_faults(page):

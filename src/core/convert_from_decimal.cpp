@@ -23,7 +23,15 @@ char DigitOf(const BigInt& value) { return DigitChar(static_cast<int8_t>(value.T
 
 // The widest ladder drawn: a wider one becomes a table of divisions.
 constexpr int kWidestLadder = 78;
+
 int Width(const std::string& line) { return static_cast<int>(line.size()); }
+
+// How many divisions by the base the ladder of n has.
+int DivisionCount(int base, BigInt n) {
+  int count = 0;
+  for (; n >= base; n /= base) ++count;
+  return count;
+}
 
 // The ladder of divisions of n by the base, each division continuing the line
 // of the one before, one step of the width of n further right. Gives the
@@ -80,8 +88,12 @@ std::string WriteDivisionTable(TextSink& steps, int base, BigInt n) {
 }
 
 // The integer part converted: by the ladder, or by the table of divisions
-// when the ladder would be wider than kWidestLadder columns.
+// when the ladder would be wider than kWidestLadder columns. The rule under
+// the last division, (count + 1) * width + 2 columns, is as wide as the
+// widest line but for a few columns: a ladder it puts past the limit is not
+// drawn at all.
 std::string WriteIntegerPart(TextSink& steps, int base, const BigInt& n) {
+  if ((DivisionCount(base, n) + 1) * Width(n.str()) + 2 > kWidestLadder) return WriteDivisionTable(steps, base, n);
   StringSink ladder;
   const std::string digits = DrawLadder(ladder, base, n);
   const std::vector<std::string>& lines = ladder.Lines();

@@ -289,7 +289,7 @@ std::string DivideLong(int base, std::string dividend, std::string divisor, int 
   const int sign_b = TakeSign(divisor) ? 1 : 0;
   dividend = NormalNumeral(dividend);
   divisor = NormalNumeral(divisor);
-  const std::string shifted = OperationText(dividend, " / ", divisor);
+  const std::string magnitudes = OperationText(dividend, " / ", divisor);
   const size_t point = divisor.find('.');
   const int places = point == std::string::npos ? 0 : Length(divisor) - static_cast<int>(point) - 1;
   MakeDivisorWhole(dividend, divisor);
@@ -297,7 +297,7 @@ std::string DivideLong(int base, std::string dividend, std::string divisor, int 
   const int sign = WriteResultSign(sign_a, sign_b, steps);
   steps.WriteLine();
   if (places > 0) {
-    WritePointShift(places, shifted, OperationText(NormalNumeral(dividend), " / ", NormalNumeral(divisor)), steps);
+    WritePointShift(places, magnitudes, OperationText(NormalNumeral(dividend), " / ", NormalNumeral(divisor)), steps);
     steps.WriteLine();
   }
   const QuotientEnd end{DigitsThroughPeriod(base, exact, least_digits), FractionDigitLimit(base, precision), precision};

@@ -304,7 +304,7 @@ std::string DivideLong(int base, std::string dividend, std::string divisor, int 
   std::string quotient =
       DivideMagnitudes(static_cast<uint8_t>(base), NormalNumeral(dividend), NormalNumeral(divisor), end, steps);
   if (sign == 1 && quotient != "0") quotient = "-" + quotient;
-  steps.WriteLine(FileText("окончательный результат равен: ") + quotient);
+  WriteWithin(FileText("окончательный результат равен:"), quotient, steps);
   WritePeriodLine(given, FindPeriod(base, exact), steps);
   return quotient;
 }

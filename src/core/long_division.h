@@ -16,7 +16,7 @@ namespace radix {
 bool IsZeroNumeral(const std::string& numeral);
 
 // The steps from the sign of the quotient to "окончательный результат равен: "
-// and the quotient, which it gives in normal form (NormalNumeral), then, for a
+// and the quotient (on the next line when one line would be too wide), which it gives in normal form (NormalNumeral), then, for a
 // quotient whose fraction does not end in the base, the period line of the
 // exact quotient. The divisor's point is first moved to its end (the
 // dividend's as many places), said in a line of its own; the corner goes on

@@ -436,8 +436,18 @@ def check_code_additions(page):
 
 # --- The division corner
 
+def division_result(page):
+    """The numeral of "окончательный результат равен: R", R on the next line when the line was too wide."""
+    for n, line in enumerate(page):
+        if line.startswith("окончательный результат равен: "):
+            return line.split(": ", 1)[1]
+        if line == "окончательный результат равен:" and n + 1 < len(page):
+            return page[n + 1]
+    return None
+
+
 def check_division_corner(page):
-    result = next((line.split(": ", 1)[1] for line in page if line.startswith("окончательный результат равен: ")), None)
+    result = division_result(page)
     for first, rows in block_after(page, "поделим модули чисел:"):
         if len(rows) < 3 or "|" not in rows[0] or "|" not in rows[2]:
             yield first, "a division corner without its divisor and quotient"

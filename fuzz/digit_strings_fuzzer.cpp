@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -137,10 +138,21 @@ std::string PlainNumber(const std::string& bytes, uint32_t base, bool withSign, 
   return number;
 }
 
-void CheckMultiply(uint32_t base, const std::string& digits, char digit, bool plain) {
+// Any bytes: a factor with a digit past the base is refused, any other is multiplied.
+void CheckMultiplyAny(uint32_t base, const std::string& digits, char digit) {
+  bool readable = DigitValue(digit) < base;
+  for (char ch : digits) readable = readable && DigitValue(ch) < base;
+  try {
+    MultiplyByDigit(static_cast<uint8_t>(base), digits, digit);
+    Check(readable, "a digit past the base is refused");
+  } catch (const std::invalid_argument&) {
+    Check(!readable, "only a digit past the base is refused");
+  }
+}
+
+void CheckMultiply(uint32_t base, const std::string& digits, char digit) {
   std::string product = MultiplyByDigit(static_cast<uint8_t>(base), digits, digit);
   for (char ch : product) Check(IsDigitOf(ch, base), "product holds only digits of the base");
-  if (!plain) return;
   Check(product.size() == digits.size() || (product.size() == digits.size() + 1 && product[0] != '0'),
         "product as long as the digits, or one longer by a carry");
   Whole expected = Scaled(Split(digits, false), base, 0);
@@ -268,9 +280,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
 
   switch (mode % 8) {
     case 0:  // any bytes
-      CheckMultiply(base, a, digitByte, false);
+      CheckMultiplyAny(base, a, digitByte);
       break;
-    case 1: CheckMultiply(base, PlainNumber(a, base, false, false), DigitFor(digitByte, base), true); break;
+    case 1: CheckMultiply(base, PlainNumber(a, base, false, false), DigitFor(digitByte, base)); break;
     case 2:  // any bytes
       CheckCompare(a, b);
       CheckCompare(b, a);

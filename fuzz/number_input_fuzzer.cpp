@@ -1,5 +1,6 @@
-// The three prompts on any keys: each returns what it promises, or the
-// program ends for lack of keys or at Ctrl+C; no other way out.
+// The three prompts on any keys: each returns what it promises, or the user
+// leaves it (Esc), and the prompts are asked again with the keys left, as the
+// menus do; or the program ends for lack of keys or at Ctrl+C. No other way out.
 //
 // Input: a byte for Precision, a byte for the base of the number prompt, then
 // the keys (each byte one key, 0 and the next byte an extended key).
@@ -81,10 +82,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   ReportNumbering reports;
   Session session{console, settings, reports};
   console.Type(std::string(reinterpret_cast<const char*>(data + 2), size - 2));
-  try {
-    AskAll(session, static_cast<uint8_t>(2 + data[1] % 15));
-  } catch (const ProgramExit& exit) {
-    Check(exit.code == 1 || exit.code == 130, "the prompts end only for lack of keys or at Ctrl+C");
+  for (;;) {
+    try {
+      AskAll(session, static_cast<uint8_t>(2 + data[1] % 15));
+    } catch (const PromptLeft&) {
+      continue;  // Esc: the next exercise takes the keys left
+    } catch (const ProgramExit& exit) {
+      Check(exit.code == 1 || exit.code == 130, "the prompts end only for lack of keys or at Ctrl+C");
+      return 0;
+    }
   }
-  return 0;
 }

@@ -7,25 +7,18 @@
 #include <vector>
 
 #include "app/check_command.h"
-#include "app/command_output.h"
+#include "app/command_exit.h"
 #include "app/main_loop.h"
 #include "app/show_command.h"
 #include "app/solve_command.h"
 #include "app/variants_command.h"
-#include "core/escaped_text.h"
 #include "platform/console.h"
 #include "platform/files.h"
-#include "platform/pipe_console.h"
 #include "platform/program_exit.h"
-#include "platform/standard_streams.h"
-// The consoles of each system: Windows has its own; Linux (the curses terminal)
-// and the browser (the page) give theirs through platform/standard_console.h.
-#ifdef _WIN32
-#include "platform/windows_console.h"
-#include "platform/windows_standard_streams.h"
-#include "platform/windows_text.h"
-#else
 #include "platform/standard_console.h"
+#include "platform/standard_streams.h"
+#ifdef _WIN32
+#include "platform/windows_text.h"
 #endif
 
 namespace radix {
@@ -56,11 +49,11 @@ const char kUsage[] =
 // Running out of memory ends the program as its other fatal errors do.
 const char kOutOfMemory[] = "radix: программе не хватило памяти";
 
-int RunWithConsole(Console& console) {
+int RunWithConsole(Console& console, Files& files) {
   int code = 0;
   std::string message;
   try {
-    code = RunApp(console, ExecutableDirectory());
+    code = RunApp(console, files, ExecutableDirectory());
   } catch (const ProgramExit& exit) {
     code = exit.code;
     message = exit.message;
@@ -76,46 +69,35 @@ int RunWithConsole(Console& console) {
 // The arguments are UTF-8 text.
 int Run(int argc, char** argv) {
   WriteFailsPastFileSizeLimit();
+  const std::unique_ptr<Files> files = MakeSystemFiles();
   if (argc > 1) {
     UseByteExactStandardStreams();
     const std::vector<std::string> words(argv + 2, argv + argc);
-    if (std::strcmp(argv[1], "solve") == 0) return RunSolveCommand(words);
-    if (std::strcmp(argv[1], "show") == 0) return RunShowCommand(words);
-    if (std::strcmp(argv[1], "variants") == 0) return RunVariantsCommand(words);
-    if (std::strcmp(argv[1], "check") == 0) return RunCheckCommand(words);
+    if (std::strcmp(argv[1], "solve") == 0) return RunSolveCommand(words, *files);
+    if (std::strcmp(argv[1], "show") == 0) return RunShowCommand(words, *files);
+    if (std::strcmp(argv[1], "variants") == 0) return RunVariantsCommand(words, *files);
+    if (std::strcmp(argv[1], "check") == 0) return RunCheckCommand(words, *files);
     if (argc == 2 && std::strcmp(argv[1], "--help") == 0) {
       PrintUtf8(stdout, kUsage);
       PrintUtf8(stdout, "\n" + SolveCommandHelp());
       PrintUtf8(stdout, "\n" + VariantsCommandHelp());
       PrintUtf8(stdout, "\n" + CheckCommandHelp());
-      return CodeAfterOutput("radix", 0);
+      return CodeAfterOutput("radix", kExitDone);
     }
     if (argc == 2 && std::strcmp(argv[1], "--version") == 0) {
       PrintUtf8(stdout, std::string("radix ") + RADIX_VERSION + "\n");
-      return CodeAfterOutput("radix", 0);
+      return CodeAfterOutput("radix", kExitDone);
     }
-    PrintUtf8(stderr,
-              EscapedText(std::string("radix: неизвестный аргумент ") + argv[1] + " (см. radix --help)") + "\n");
-    return 2;
+    PrintUtf8(stderr, RefusalLine("radix", std::string("неизвестный аргумент ") + argv[1] + " (см. radix --help)"));
+    return kExitRefused;
   }
-#ifdef _WIN32
-  UseBinaryStandardStreams();
-  if (StandardInputIsConsole()) {
-    auto console = std::make_unique<WindowsConsole>();
-    return RunWithConsole(*console);
-  }
-  ShowUtf8OnConsoleOutput();
-  PipeConsole console(0, stdout);
-  return RunWithConsole(console);
-#else
   std::string shortcoming;
   const std::unique_ptr<Console> console = OpenStandardConsole(shortcoming);
   if (!console) {
     PrintUtf8(stderr, shortcoming + "\n");
     return 2;
   }
-  return RunWithConsole(*console);
-#endif
+  return RunWithConsole(*console, *files);
 }
 
 int RunToEnd(int argc, char** argv) {

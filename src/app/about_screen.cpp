@@ -15,7 +15,7 @@ void ShowAbout(Session& session) {
   con.SetColor(session.settings.main_color);
   con.WriteLine(ScreenText("Программа для выполнения работ по информатике, результат выдаётся"));
   con.WriteLine(ScreenText("в виде файла OUTPUTxx.TXT в папке, откуда программа запущена."));
-  con.WriteLine(ScreenText("автор - Гремп. Пожелания, замечания и сообщения об глюках отправляйте"));
+  con.WriteLine(ScreenText("автор - Гремп. Пожелания, замечания и сообщения о глюках отправляйте"));
   con.Write(ScreenText("на адрес: "));
   con.SetColor(session.settings.info_color);
   con.Write(ScreenText(kAuthorAddress));

@@ -14,7 +14,7 @@ TEST_F(AboutScreenTest, WaitsForAnyKeyAnArrowToo) {
   EXPECT_EQ(console.KeysLeft(), 0u);
   EXPECT_EQ(ScreenRow(1), "Программа для выполнения работ по информатике, результат выдаётся");
   EXPECT_EQ(ScreenRow(2), "в виде файла OUTPUTxx.TXT в папке, откуда программа запущена.");
-  EXPECT_EQ(ScreenRow(3), "автор - Гремп. Пожелания, замечания и сообщения об глюках отправляйте");
+  EXPECT_EQ(ScreenRow(3), "автор - Гремп. Пожелания, замечания и сообщения о глюках отправляйте");
   EXPECT_EQ(ScreenRow(4), "на адрес: grempp@example.org. Версия 1.3. Дата 23.05.05, 18:17");
   EXPECT_EQ(ColorAt(1, 4), settings.main_color);
   EXPECT_EQ(ColorAt(11, 4), settings.info_color);

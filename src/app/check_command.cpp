@@ -4,15 +4,14 @@
 #include <map>
 
 #include "app/answer_key.h"
-#include "app/command_output.h"
-#include "app/option_words.h"
+#include "app/command_exit.h"
+#include "app/command_line.h"
 #include "app/solve_command.h"
 #include "app/solve_exercises.h"
 #include "app/stated_result.h"
 #include "core/answer_comparison.h"
 #include "core/answer_line.h"
 #include "core/code_pages.h"
-#include "core/escaped_text.h"
 #include "exercises/task_kinds.h"
 #include "platform/files.h"
 #include "platform/standard_streams.h"
@@ -22,8 +21,6 @@ namespace radix {
 
 namespace {
 
-constexpr int kWrong = 1;
-constexpr int kBadInput = 2;
 constexpr size_t kMostFileBytes = 1024 * 1024;
 
 AnswerVerdict Compare(const ResultKind& result, const std::string& stated, const std::string& answer, int precision) {
@@ -60,23 +57,30 @@ std::string VerdictText(const ResultKind& result, const std::string& stated, con
   return "неверно: ответ " + stated + "; " + WhereItDiffers(result, verdict.first_difference);
 }
 
-int CheckOneAnswer(const OptionWords& options, const std::string& answer) {
+int CheckOneAnswer(Files& files, const CommandLine& options, const std::string& answer) {
   const std::optional<std::string> precision_word = options.Value("--precision");
-  const int precision = precision_word ? PrecisionArgument(*precision_word) : ConfiguredPrecision();
-  const std::vector<std::string>& words = options.plain;
+  const int precision = precision_word ? PrecisionArgument(*precision_word) : ConfiguredPrecision(files);
+  const std::vector<std::string>& words = options.words;
   const Solution solution = SolveExercise({words, precision, options.Has("--direct")});
   const ResultKind result = ResultOf(words[0], Arguments(words).subspan(1));
   const std::string stated = StatedResult(solution.lines, result.form);
   if (stated.empty()) throw BadInput{"в решении нет строки ответа"};
-  const AnswerVerdict verdict = Compare(result, stated, answer, precision);
+  AnswerVerdict verdict = Compare(result, stated, answer, precision);
   if (verdict.match == AnswerMatch::kUnreadable) throw BadInput{Unreadable(result, answer)};
+  // The exact result of the numbers given is right too where the work in the
+  // base could only come near it.
+  const std::string exact = result.form == ResultForm::kNumber ? ExactResultInBase(solution.lines, result.base) : "";
+  if (verdict.match == AnswerMatch::kWrong && !exact.empty() &&
+      CompareNumber(exact, answer, result.base, precision).match == AnswerMatch::kRight) {
+    verdict = {AnswerMatch::kRight};
+  }
   PrintUtf8(stdout, VerdictText(result, stated, verdict) + "\n");
-  return verdict.match == AnswerMatch::kRight ? 0 : kWrong;
+  return verdict.match == AnswerMatch::kRight ? kExitDone : kExitWrong;
 }
 
-std::string ReadWhole(const std::string& path, const char* what) {
-  if (IsDirectory(path)) throw BadInput{std::string(what) + " «" + path + "»: это каталог"};
-  const WholeFile file = ReadInputFile(path, kMostFileBytes);
+std::string ReadWhole(Files& files, const std::string& path, const char* what) {
+  if (files.IsDirectory(path)) throw BadInput{std::string(what) + " «" + path + "»: это каталог"};
+  const WholeFile file = files.ReadInputFile(path, kMostFileBytes);
   if (file.fault) throw BadInput{std::string(what) + " «" + path + "» не удаётся прочитать"};
   if (file.too_large) throw BadInput{std::string(what) + " «" + path + "»: он больше 1 МиБ"};
   return file.bytes;
@@ -124,12 +128,12 @@ int VariantArgument(const std::optional<std::string>& text, size_t variants) {
   return variant;
 }
 
-int CheckAnswerFile(const OptionWords& options, const std::string& key_dir) {
-  if (options.plain.size() != 1) throw BadInput{"с --key нужен один файл ответов"};
-  const AnswerKey key = ReadKey(WindowsToUtf8(ReadWhole(PathInFolder(key_dir, "ключ.txt"), "ключ")));
+int CheckAnswerFile(Files& files, const CommandLine& options, const std::string& key_dir) {
+  if (options.words.size() != 1) throw BadInput{"с --key нужен один файл ответов"};
+  const AnswerKey key = ReadKey(WindowsToUtf8(ReadWhole(files, files.PathInFolder(key_dir, "ключ.txt"), "ключ")));
   const int variant = VariantArgument(options.Value("--variant"), key.results.size());
   const std::vector<std::string>& stated = key.results[static_cast<size_t>(variant - 1)];
-  const std::map<int, std::string> answers = ReadAnswers(AsUtf8(ReadWhole(options.plain[0], "файл ответов")));
+  const std::map<int, std::string> answers = ReadAnswers(AsUtf8(ReadWhole(files, options.words[0], "файл ответов")));
   std::string report;
   size_t right = 0;
   for (size_t k = 0; k < stated.size(); ++k) {
@@ -146,32 +150,30 @@ int CheckAnswerFile(const OptionWords& options, const std::string& key_dir) {
   }
   report += std::to_string(right) + " из " + std::to_string(stated.size()) + "\n";
   PrintUtf8(stdout, report);
-  return right == stated.size() ? 0 : kWrong;
+  return right == stated.size() ? kExitDone : kExitWrong;
 }
 
-int CheckCommand(const std::vector<std::string>& words) {
-  try {
-    const OptionWords options = ReadOptionWords(words, {"--answer", "--precision", "--key", "--variant"},
-                                                {"--direct", "--help"}, "radix check --help");
-    if (options.Has("--help")) {
-      PrintUtf8(stdout, CheckCommandHelp());
-      return 0;
-    }
-    if (const std::optional<std::string> key_dir = options.Value("--key")) return CheckAnswerFile(options, *key_dir);
-    const std::optional<std::string> answer = options.Value("--answer");
-    if (!answer) throw BadInput{"не указан ответ --answer ОТВЕТ (или --key КАТАЛОГ)"};
-    return CheckOneAnswer(options, *answer);
-  } catch (const BadInput& bad) {
-    PrintUtf8(stderr, EscapedText("radix check: " + bad.message) + "\n");
-    return kBadInput;
+const CommandGrammar kCheckGrammar{
+    {{"--answer", true}, {"--precision", true}, {"--key", true}, {"--variant", true}, {"--direct"}, {"--help"}},
+    [](const std::string& option) { return UnknownOption(option, "radix check --help"); }};
+
+int CheckCommand(const std::vector<std::string>& words, Files& files) {
+  const CommandLine options = ParseCommandLine(words, kCheckGrammar);
+  if (options.Has("--help")) {
+    PrintUtf8(stdout, CheckCommandHelp());
+    return kExitDone;
   }
+  if (const std::optional<std::string> key_dir = options.Value("--key"))
+    return CheckAnswerFile(files, options, *key_dir);
+  const std::optional<std::string> answer = options.Value("--answer");
+  if (!answer) throw BadInput{"не указан ответ --answer ОТВЕТ (или --key КАТАЛОГ)"};
+  return CheckOneAnswer(files, options, *answer);
 }
 
 }  // namespace
 
-int RunCheckCommand(const std::vector<std::string>& words) {
-  UseByteExactStandardStreams();
-  return CodeAfterOutput("radix check", CheckCommand(words));
+int RunCheckCommand(const std::vector<std::string>& words, Files& files) {
+  return RunCommand("radix check", [&] { return CheckCommand(words, files); });
 }
 
 std::string CheckCommandHelp() {

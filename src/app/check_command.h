@@ -5,12 +5,14 @@
 #include <string>
 #include <vector>
 
+#include "platform/files.h"
+
 namespace radix {
 
 // Runs the command with the words after "check"; gives the exit code: 0 when
 // the answer (every answer of the file) is right, 1 when one is wrong, 2 for
 // bad input (told in one line on standard error).
-int RunCheckCommand(const std::vector<std::string>& words);
+int RunCheckCommand(const std::vector<std::string>& words, Files& files);
 
 std::string CheckCommandHelp();
 

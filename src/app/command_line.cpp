@@ -17,64 +17,65 @@ std::string OptionValue(const std::string& option, const std::optional<std::stri
   return words[++at];
 }
 
-template <typename T>
-void SetOnce(std::optional<T>& field, const std::string& option, T value) {
-  if (field) throw BadInput{"параметр " + option + " указан дважды"};
-  field = std::move(value);
-}
-
-void SetFlag(bool& flag, const std::string& option, const std::optional<std::string>& inline_value) {
-  if (inline_value) throw BadInput{"у параметра " + option + " не бывает значения"};
-  flag = true;
-}
-
-bool AllowedOnTaskLine(const std::string& option) { return option == "--precision" || option == "--direct"; }
-
 // Reads the option words[at] (and its value, moving at past it).
-void ReadOption(const std::vector<std::string>& words, size_t& at, OptionSet allowed, SolveOptions& options) {
+void ReadOption(const std::vector<std::string>& words, size_t& at, const CommandGrammar& grammar, CommandLine& line) {
   const std::string& word = words[at];
   const size_t equals = word.find('=');
   const std::string option = word.substr(0, equals);
   std::optional<std::string> inline_value;
   if (equals != std::string::npos) inline_value = word.substr(equals + 1);
-  if (allowed == OptionSet::kTaskLine && !AllowedOnTaskLine(option)) {
-    throw BadInput{"параметр " + option + " не может стоять в строке задач"};
+  const OptionRule* rule = grammar.Find(option);
+  if (!rule) throw BadInput{grammar.unknown(option)};
+  std::optional<std::string> value;
+  if (rule->takes_value) {
+    value = OptionValue(option, inline_value, words, at);
+    if (rule->check) rule->check(*value);
+  } else if (inline_value) {
+    throw BadInput{"у параметра " + option + " не бывает значения"};
   }
-  if (option == "--precision") {
-    SetOnce(options.precision, option, PrecisionArgument(OptionValue(option, inline_value, words, at)));
-  } else if (option == "--direct") {
-    SetFlag(options.direct, option, inline_value);
-  } else if (option == "--force") {
-    SetFlag(options.force, option, inline_value);
-  } else if (option == "--help") {
-    SetFlag(options.help, option, inline_value);
-  } else if (option == "--output") {
-    SetOnce(options.output, option, OptionValue(option, inline_value, words, at));
-  } else if (option == "--tasks") {
-    SetOnce(options.tasks, option, OptionValue(option, inline_value, words, at));
-  } else if (option == "--output-dir") {
-    SetOnce(options.output_dir, option, OptionValue(option, inline_value, words, at));
+  if (line.values.contains(option) || line.flags.contains(option)) {
+    throw BadInput{"параметр " + option + " указан дважды"};
+  }
+  if (value) {
+    line.values.emplace(option, std::move(*value));
   } else {
-    throw BadInput{"неизвестный параметр " + option + " (см. radix solve --help)"};
+    line.flags.insert(option);
   }
 }
 
 }  // namespace
 
-SolveCommandLine ParseSolveWords(const std::vector<std::string>& words, OptionSet allowed) {
-  SolveCommandLine command_line;
+const OptionRule* CommandGrammar::Find(std::string_view option) const {
+  for (const OptionRule& rule : options) {
+    if (rule.name == option) return &rule;
+  }
+  return nullptr;
+}
+
+std::string UnknownOption(const std::string& option, std::string_view help) {
+  return "неизвестный параметр " + option + " (см. " + std::string(help) + ")";
+}
+
+std::optional<std::string> CommandLine::Value(std::string_view option) const {
+  const auto found = values.find(option);
+  if (found == values.end()) return std::nullopt;
+  return found->second;
+}
+
+CommandLine ParseCommandLine(const std::vector<std::string>& words, const CommandGrammar& grammar) {
+  CommandLine line;
   bool options_ended = false;
   for (size_t at = 0; at < words.size(); ++at) {
     const std::string& word = words[at];
     if (options_ended || !word.starts_with("--")) {
-      command_line.words.push_back(word);
+      line.words.push_back(word);
     } else if (word == "--") {
       options_ended = true;
     } else {
-      ReadOption(words, at, allowed, command_line.options);
+      ReadOption(words, at, grammar, line);
     }
   }
-  return command_line;
+  return line;
 }
 
 }  // namespace radix

@@ -1,35 +1,50 @@
-// The words of `radix solve`: options start with two dashes and may stand
-// anywhere, "--" ends them, and any other word (one that starts with a single
-// "-" included: -5.25, -FF) is an argument.
+// The words of the commands (radix solve, check, variants and show), one
+// grammar for all: options start with two dashes and may stand anywhere, each
+// at most once, with its value as the next word or after "=" ("--seed 5",
+// "--seed=5"); "--" ends them, and any other word (one that starts with a
+// single "-" included: -5.25, -FF) is a plain word.
 #pragma once
 
+#include <map>
 #include <optional>
+#include <set>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace radix {
 
-struct SolveOptions {
-  std::optional<int> precision;           // --precision N
-  bool direct = false;                    // --direct
-  bool force = false;                     // --force
-  bool help = false;                      // --help
-  std::optional<std::string> output;      // --output FILE
-  std::optional<std::string> tasks;       // --tasks FILE
-  std::optional<std::string> output_dir;  // --output-dir DIR
+struct OptionRule {
+  std::string_view name;  // "--seed"
+  bool takes_value = false;
+  // Refuses a bad value as soon as it is read (throws BadInput); without it
+  // the command looks at the value itself.
+  void (*check)(std::string_view value) = nullptr;
 };
 
-struct SolveCommandLine {
-  SolveOptions options;
-  std::vector<std::string> words;  // the exercise and its arguments
+// The options of a command, and the refusal of any other one.
+struct CommandGrammar {
+  std::vector<OptionRule> options;
+  std::string (*unknown)(const std::string& option);
+
+  const OptionRule* Find(std::string_view option) const;
 };
 
-// Which options the words may hold: all of them on the command line, only
-// --precision and --direct on a line of a task file.
-enum class OptionSet { kCommandLine, kTaskLine };
+// "неизвестный параметр <option> (см. <help>)".
+std::string UnknownOption(const std::string& option, std::string_view help);
 
-// Reads the words; an unknown option, one given twice or one without its
-// value throws BadInput. "--name=value" is the same as "--name value".
-SolveCommandLine ParseSolveWords(const std::vector<std::string>& words, OptionSet allowed);
+struct CommandLine {
+  std::map<std::string, std::string, std::less<>> values;  // "--seed" -> "5"
+  std::set<std::string, std::less<>> flags;                // "--force"
+  std::vector<std::string> words;                          // the plain words
+
+  std::optional<std::string> Value(std::string_view option) const;
+  bool Has(std::string_view flag) const { return flags.contains(flag); }
+};
+
+// Reads the words by the grammar. An option it does not hold, a value missing
+// or given to an option without one, a value its rule refuses and an option
+// given twice throw BadInput, the first fault in the words' order.
+CommandLine ParseCommandLine(const std::vector<std::string>& words, const CommandGrammar& grammar);
 
 }  // namespace radix

@@ -4,12 +4,12 @@
 
 namespace radix {
 
-std::string FindHelpFile(const std::string& program_directory) {
-  if (FileExists(kHelpFileName)) return kHelpFileName;
+std::string FindHelpFile(Files& files, const std::string& program_directory) {
+  if (files.FileExists(kHelpFileName)) return kHelpFileName;
   if (program_directory.empty()) return "";
   for (const std::string& candidate :
        {program_directory + "/" + kHelpFileName, program_directory + "/../share/radix/" + kHelpFileName}) {
-    if (FileExists(candidate)) return candidate;
+    if (files.FileExists(candidate)) return candidate;
   }
   return "";
 }

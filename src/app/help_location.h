@@ -6,12 +6,14 @@
 
 #include <string>
 
+#include "platform/files.h"
+
 namespace radix {
 
 inline constexpr const char* kHelpFileName = "help.dat";
 
 // The help file to show, or "" when none of the places has one; program_directory
 // is the executable's folder ("" for none; platform/files.h finds it).
-std::string FindHelpFile(const std::string& program_directory);
+std::string FindHelpFile(Files& files, const std::string& program_directory);
 
 }  // namespace radix

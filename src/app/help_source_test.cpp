@@ -149,7 +149,8 @@ TEST_F(ShippedHelpTest, EveryItemLeadsToAWellFormedSectionAndEveryPageIsShownWho
   for (int key : keys) recording.AddKeys({key});
   SettingsRecord settings = kDefaultSettings;
   ReportNumbering reports;
-  Session session{recording, settings, reports};
+  ScratchFile scratch;
+  Session session{recording, files, settings, reports, scratch};
   bool left = false;
   EXPECT_EQ(Run([&] { left = ShowHelp(session, directory + "/bin"); }), -1);
   EXPECT_TRUE(left);

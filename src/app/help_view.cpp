@@ -73,13 +73,13 @@ std::string ParentPath(const std::string& path) { return path.substr(path.find('
 }  // namespace
 
 bool ShowHelp(Session& session, const std::string& program_directory) {
-  const std::string name = FindHelpFile(program_directory);
+  const std::string name = FindHelpFile(session.files, program_directory);
   if (name.empty()) {
     ShowMissingHelpFile(session);
     return true;
   }
-  const WholeFile file = ReadOwnFile(name, kMostHelpBytes);
-  FailOn(file.fault);
+  const WholeFile file = session.files.ReadOwnFile(name, kMostHelpBytes);
+  if (file.fault) EndWithFileError(*file.fault);
   if (file.too_large) {
     ShowDamagedHelpFile(session);
     return false;

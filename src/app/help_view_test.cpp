@@ -286,25 +286,25 @@ TEST_F(HelpViewTest, FileIsFoundInCurrentDirectoryThenBesideTheProgramThenInItsD
   const std::string beside = directory + "/prefix/bin/help.dat";
   const std::string installed = directory + "/prefix/bin/../share/radix/help.dat";
 
-  EXPECT_EQ(FindHelpFile(program_directory), "");
+  EXPECT_EQ(FindHelpFile(files, program_directory), "");
   WriteRawFile(installed, "x");
-  EXPECT_EQ(FindHelpFile(program_directory), installed);
+  EXPECT_EQ(FindHelpFile(files, program_directory), installed);
   WriteRawFile(beside, "x");
-  EXPECT_EQ(FindHelpFile(program_directory), beside);
+  EXPECT_EQ(FindHelpFile(files, program_directory), beside);
   WriteRawFile("help.dat", "x");
-  EXPECT_EQ(FindHelpFile(program_directory), "help.dat");
+  EXPECT_EQ(FindHelpFile(files, program_directory), "help.dat");
   // Only a regular file counts; anything else under the name is passed over.
 #ifndef _WIN32
   fs::remove("help.dat");
   fs::create_symlink(beside, "help.dat");
-  EXPECT_EQ(FindHelpFile(program_directory), beside);
+  EXPECT_EQ(FindHelpFile(files, program_directory), beside);
   fs::remove("help.dat");
   ASSERT_EQ(mkfifo("help.dat", 0644), 0);
-  EXPECT_EQ(FindHelpFile(program_directory), beside);
+  EXPECT_EQ(FindHelpFile(files, program_directory), beside);
 #endif
   fs::remove("help.dat");
   fs::create_directory("help.dat");
-  EXPECT_EQ(FindHelpFile(program_directory), beside);
+  EXPECT_EQ(FindHelpFile(files, program_directory), beside);
   fs::remove("help.dat");
 
   fs::remove(beside);

@@ -29,11 +29,14 @@ bool RunMainMenuItem(Session& session, int item, SelectionQueue& queue, const st
 
 }  // namespace
 
-int RunApp(Console& console, const std::string& program_directory) {
-  SettingsRecord settings = LoadSettings(console);
+int RunApp(Console& console, Files& files, const std::string& program_directory) {
+  const SettingsRead read = LoadSettings(console, files);
+  if (read.fault) EndWithFileError(*read.fault);
+  SettingsRecord settings = read.settings;
   ReportNumbering reports;
-  Session session{console, settings, reports};
-  CreateScratchFile();
+  ScratchFile scratch;
+  if (const FileFault fault = scratch.Open(files)) EndWithFileError(*fault);
+  Session session{console, files, settings, reports, scratch};
   SelectionQueue queue;
   const Menu main_menu = MakeMainMenu();
   for (;;) {

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "app/menus.h"
 #include "core/code_pages.h"
@@ -20,7 +21,7 @@ class MainLoopTest : public SessionTest {
   }
   int RunAppToEnd(TestConsole& keys) {
     int code = -1;
-    const int exit_code = Run([&] { code = RunApp(keys, directory + "/bin"); });
+    const int exit_code = Run([&] { code = RunApp(keys, files, directory + "/bin"); });
     return exit_code == -1 ? code : exit_code;
   }
 };
@@ -57,6 +58,7 @@ TEST_F(MainLoopTest, ExitItemAndEscEndWithCodeZero) {
 }
 
 TEST_F(MainLoopTest, StartUpEmptiesTheScratchFileAndWritesAMissingConfig) {
+  scratch = ScratchFile();  // no other run holds tempfile.tmp
   WriteRawFile("tempfile.tmp", "old steps");
   std::filesystem::remove("config.ini");
   console.AddKeys({'x', Key::Esc});
@@ -97,17 +99,40 @@ TEST_F(MainLoopTest, ADamagedHelpFileEndsTheProgramWithCodeZero) {
   EXPECT_EQ(console.KeysLeft(), 0u);
 }
 
+// Every row of the three sub-menus, word for word.
 TEST_F(MainLoopTest, SubMenusShowTheirItemsAndReturnOnBackOrEsc) {
   struct Case {
     int menu;
     int back_item;
     const char* title;
-    const char* last_exercise;
+    std::vector<std::string> exercises;
   } cases[] = {
-      {1, 8, "Перевод чисел из одной системы счисления в другую", "   Получение обратного двоичного кода числа"},
-      {2, 9, "Арифметические операции в разных системах счисления",
-       "   Деление чисел в двоичной системе счисления напрямую"},
-      {3, 5, "Кодирование текста по таблице ASCII", "   Декодирование по Windows'овской ASCII"},
+      {1,
+       8,
+       "Перевод чисел из одной системы счисления в другую",
+       {"   Перевод чисел из десятичной системы счисления в любую",
+        "   Перевод чисел из любой системы счисления в десятичную",
+        "   Перевод чисел из двоичной системы счисления в шестнадцатеричную",
+        "   Перевод чисел из двоичной системы счисления в восьмеричную",
+        "   Перевод чисел из шестнадцатеричной системы счисления в двоичную",
+        "   Перевод чисел из восьмеричной системы счисления в двоичную",
+        "   Получение прямого, обратного и дополнительного кодов числа"}},
+      {2,
+       9,
+       "Арифметические операции в разных системах счисления",
+       {"   Сложение чисел в любой системе счисления, с переводом из десятичной",
+        "   Сложение чисел в любой системе счисления напрямую",
+        "   Умножение чисел в любой системе счисления, с переводом из десятичной",
+        "   Умножение чисел в любой системе счисления напрямую",
+        "   Деление чисел в любой системе счисления, с переводом из десятичной",
+        "   Деление чисел в любой системе счисления напрямую",
+        "   Деление в прямом и дополнительном кодах, с переводом из десятичной",
+        "   Деление в прямом и дополнительном кодах, двоичные числа напрямую"}},
+      {3,
+       5,
+       "Кодирование текста по таблице ASCII",
+       {"   Кодирование по DOS'овской ASCII", "   Кодирование по Windows'овской ASCII",
+        "   Декодирование по DOS'овской ASCII", "   Декодирование по Windows'овской ASCII"}},
   };
   SelectionQueue queue;
   for (const Case& c : cases) {
@@ -117,7 +142,8 @@ TEST_F(MainLoopTest, SubMenusShowTheirItemsAndReturnOnBackOrEsc) {
     EXPECT_TRUE(RunExerciseSubMenu(session, c.menu, queue)) << c.title;
     EXPECT_EQ(ScreenRow(1), c.title);
     EXPECT_EQ(ColorAt(1, 1), settings.info_color);
-    EXPECT_EQ(ScreenRow(c.back_item), c.last_exercise);
+    ASSERT_EQ(static_cast<int>(c.exercises.size()), c.back_item - 1);
+    for (int item = 1; item < c.back_item; ++item) EXPECT_EQ(ScreenRow(item + 1), c.exercises[item - 1]);
     EXPECT_EQ(ScreenRow(c.back_item + 1), "   Назад");
     console.AddKeys({Key::Esc});
     EXPECT_TRUE(RunExerciseSubMenu(session, c.menu, queue));

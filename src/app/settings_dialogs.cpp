@@ -31,6 +31,18 @@ std::optional<uint8_t> ReadPrecision(Console& con) {
   return static_cast<uint8_t>(value);
 }
 
+// The settings in force written to config.ini; a file fault ends the program.
+void Save(Session& session) {
+  if (const FileFault fault = SaveSettings(session.files, session.settings)) EndWithFileError(*fault);
+}
+
+// config.ini read again; a file fault ends the program.
+SettingsRecord Loaded(Session& session) {
+  const SettingsRead read = LoadSettings(session.console, session.files);
+  if (read.fault) EndWithFileError(*read.fault);
+  return read.settings;
+}
+
 }  // namespace
 
 void RunSettingsMenu(Session& session, SelectionQueue& queue) {
@@ -42,9 +54,9 @@ void RunSettingsMenu(Session& session, SelectionQueue& queue) {
       case kInfoColor: ChooseColor(session, settings.info_color, queue); break;
       case kPrecision: AskPrecision(session); break;
       case kDefaults: settings = kDefaultSettings; break;
-      case kApply: SaveSettings(settings); break;
-      case kOk: SaveSettings(settings); return;
-      case kCancel: settings = LoadSettings(session.console); return;
+      case kApply: Save(session); break;
+      case kOk: Save(session); return;
+      case kCancel: settings = Loaded(session); return;
       default: break;
     }
   }
@@ -76,7 +88,7 @@ void AskPrecision(Session& session) {
   con.WriteNumber(settings.precision);
   con.WriteLine();
   con.SetColor(settings.main_color);
-  con.Write(ScreenText("Введите новую точность(количество знаков после запятой, не меньше): "));
+  con.Write(ScreenText("Введите новую точность (количество знаков после запятой, не меньше): "));
   con.SetColor(settings.info_color);
   std::optional<uint8_t> precision = ReadPrecision(con);
   while (!precision) {

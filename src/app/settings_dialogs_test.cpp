@@ -138,7 +138,7 @@ TEST_F(AppSettingsDialogsTest, CancelWithoutConfigFileWritesDefaults) {
   settings = {1, 2, 3, 8};
   console.AddKeys({Key::Esc, 'x'});
   EXPECT_EQ(Run(settings_menu), -1);
-  EXPECT_EQ(ScreenRow(2), "ОШИБКА, не найден файл config.ini. Настройки сброшены на");
+  EXPECT_EQ(ScreenRow(1), "Файл настроек config.ini не найден: взяты настройки по умолчанию и сохранены.");
   EXPECT_EQ(ReadFileBytes("config.ini"), ConfigText(10, 4, 13, 3));
   EXPECT_EQ(settings.main_color, 10);
 }
@@ -158,8 +158,8 @@ TEST_F(AppSettingsDialogsTest, PrecisionIsAskedUntilItIsAWholeNumberFromZeroToEi
   EXPECT_EQ(console.KeysLeft(), 0u);
   EXPECT_EQ(ScreenRow(1), "Текущая точность: 3");
   EXPECT_EQ(ColorAt(19, 1), 13);
-  EXPECT_EQ(ScreenRow(2), "Введите новую точность(количество знаков после запятой, не меньше): 9");
-  EXPECT_EQ(ColorAt(69, 2), 13);  // the typing shows in info_color
+  EXPECT_EQ(ScreenRow(2), "Введите новую точность (количество знаков после запятой, не меньше): 9");
+  EXPECT_EQ(ColorAt(70, 2), 13);  // the typing shows in info_color
   EXPECT_EQ(ScreenRow(3), "ОШИБКА, точность должна быть между 0 и 8");
   EXPECT_EQ(ColorAt(1, 3), 4);
   EXPECT_EQ(ScreenRow(4), "Введите новую точность: три");

@@ -2,11 +2,12 @@
 
 #include <cstdio>
 
-#include "app/command_output.h"
+#include "app/command_exit.h"
+#include "app/command_line.h"
 #include "core/code_pages.h"
-#include "core/escaped_text.h"
 #include "platform/files.h"
 #include "platform/standard_streams.h"
+#include "ui/word_arguments.h"
 
 namespace radix {
 
@@ -34,11 +35,11 @@ std::string WithLfEnds(std::string_view bytes) {
   return text;
 }
 
-void Refuse(const std::string& text) { PrintUtf8(stderr, EscapedText("radix show: " + text) + "\n"); }
+void Refuse(const std::string& text) { PrintUtf8(stderr, RefusalLine("radix show", text)); }
 
 // Shows one file; false when it was refused.
-bool ShowFile(const std::string& name) {
-  const WholeFile file = ReadOwnFile(name, kMostShownBytes);
+bool ShowFile(Files& files, const std::string& name) {
+  const WholeFile file = files.ReadOwnFile(name, kMostShownBytes);
   if (file.fault) {
     Refuse(FileErrorText(*file.fault));
     return false;
@@ -53,6 +54,17 @@ bool ShowFile(const std::string& name) {
   }
   PrintUtf8(stdout, WindowsToUtf8(WithLfEnds(file.bytes)));
   return true;
+}
+
+// No options: "--" ends them, before a file whose name starts with two dashes.
+const CommandGrammar kShowGrammar{{}, [](const std::string& option) { return UnknownOption(option, "radix --help"); }};
+
+int ShowCommand(const std::vector<std::string>& words, Files& files) {
+  const std::vector<std::string> names = ParseCommandLine(words, kShowGrammar).words;
+  if (names.empty()) throw BadInput{"назовите файлы: radix show FILE..."};
+  bool all_shown = true;
+  for (const std::string& name : names) all_shown = ShowFile(files, name) && all_shown;
+  return all_shown ? kExitDone : kExitRefused;
 }
 
 }  // namespace
@@ -71,14 +83,8 @@ std::string NotProgramText(std::string_view bytes) {
   return {};
 }
 
-int RunShowCommand(const std::vector<std::string>& names) {
-  if (names.empty()) {
-    PrintUtf8(stderr, "radix show: назовите файлы: radix show FILE...\n");
-    return 2;
-  }
-  bool all_shown = true;
-  for (const std::string& name : names) all_shown = ShowFile(name) && all_shown;
-  return CodeAfterOutput("radix show", all_shown ? 0 : 2);
+int RunShowCommand(const std::vector<std::string>& words, Files& files) {
+  return RunCommand("radix show", [&] { return ShowCommand(words, files); });
 }
 
 }  // namespace radix

@@ -7,6 +7,8 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/files.h"
+
 namespace radix {
 
 // Why the bytes are not a text of the program ("" when they are one): a NUL,
@@ -14,10 +16,12 @@ namespace radix {
 // TAB and FF, the one byte that the Windows table leaves unused.
 std::string NotProgramText(std::string_view bytes);
 
-// Shows the files one after another; a file that is missing, no regular
-// file, over 64 MiB or no such text is refused in one line on standard
-// error, and the others are still shown. Gives the exit code: 2 when a file
-// was refused or the output was lost, 0 otherwise.
-int RunShowCommand(const std::vector<std::string>& names);
+// Shows the files named by the words one after another; a file that is
+// missing, no regular file, over 64 MiB or no such text is refused in one
+// line on standard error, and the others are still shown. The command has no
+// options: a word of two dashes is refused unless "--" stands before it.
+// Gives the exit code: 2 when a file or a word was refused or the output was
+// lost, 0 otherwise.
+int RunShowCommand(const std::vector<std::string>& words, Files& files);
 
 }  // namespace radix

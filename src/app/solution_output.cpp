@@ -38,12 +38,10 @@ const std::array<std::string, 256>& Utf8OfWindowsBytes() {
 }
 
 // Whether anything stands under the name; one that cannot be looked at is a failure.
-bool Taken(const std::string& path) {
-  try {
-    return NameTaken(path);
-  } catch (const FileFailure& failure) {
-    RefuseFailure(path, failure.error);
-  }
+bool Taken(Files& files, const std::string& path) {
+  const NameLook look = files.LookAtName(path);
+  if (look.fault) RefuseFailure(path, *look.fault);
+  return look.taken;
 }
 
 // A long solution goes out in parts of about this size, each of whole lines,
@@ -90,18 +88,18 @@ void WriteUtf8Lines(std::FILE* out, const std::vector<std::string>& lines) {
   PrintUtf8(out, text);
 }
 
-void WriteSolutionFile(const std::string& path, const std::vector<std::string>& lines, bool replace) {
+void WriteSolutionFile(Files& files, const std::string& path, const std::vector<std::string>& lines, bool replace) {
   std::string text;
   for (const std::string& line : lines) text += line + "\r\n";
-  WriteWholeFile(path, text, replace);
+  WriteWholeFile(files, path, text, replace);
 }
 
-void WriteWholeFile(const std::string& path, std::string_view bytes, bool replace) {
-  const bool taken = Taken(path);
+void WriteWholeFile(Files& files, const std::string& path, std::string_view bytes, bool replace) {
+  const bool taken = Taken(files, path);
   if (taken && !replace) RefuseName(path, "уже есть (--force заменит обычный файл)");
-  if (taken && !FileExists(path)) RefuseName(path, "это не обычный файл, его нельзя заменить");
+  if (taken && !files.FileExists(path)) RefuseName(path, "это не обычный файл, его нельзя заменить");
   const WriteOutcome outcome =
-      WriteFileBeside(path, bytes, replace ? Placement::kReplace : Placement::kKeepExisting, false, "заменить");
+      WriteFileBeside(files, path, bytes, replace ? Placement::kReplace : Placement::kKeepExisting, false, "заменить");
   switch (outcome.written) {
     case Written::kDone: return;
     case Written::kNameTaken: RefuseName(path, "уже есть (--force заменит обычный файл)");

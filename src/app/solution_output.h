@@ -7,6 +7,8 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/files.h"
+
 namespace radix {
 
 // Writes the lines (file text, CP1251) as UTF-8, each ended by LF.
@@ -17,8 +19,8 @@ void WriteUtf8Lines(std::FILE* out, const std::vector<std::string>& lines);
 // (platform/file_beside.h): an existing name, or one taken meanwhile, is
 // refused, unless replace is set and it is a regular file, which is then
 // replaced. A refusal or a failure throws BadInput and leaves no file of its own.
-void WriteSolutionFile(const std::string& path, const std::vector<std::string>& lines, bool replace);
+void WriteSolutionFile(Files& files, const std::string& path, const std::vector<std::string>& lines, bool replace);
 // The same with the file's bytes as they are.
-void WriteWholeFile(const std::string& path, std::string_view bytes, bool replace);
+void WriteWholeFile(Files& files, const std::string& path, std::string_view bytes, bool replace);
 
 }  // namespace radix

@@ -1,12 +1,15 @@
 #include "app/solution_output.h"
 
 #include <cstdio>
+#include <map>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 
 #include "core/code_pages.h"
+#include "testing/fake_files.h"
+#include "ui/word_arguments.h"
 
 namespace radix {
 
@@ -45,6 +48,47 @@ TEST(WriteUtf8LinesTest, LongSolutionsComeOutWhole) {
   std::string expected;
   for (int i = 0; i < 20000; ++i) expected += "цифра 0123456789\n";
   EXPECT_EQ(Utf8Written(lines), expected);
+}
+
+using Disk = std::map<std::string, std::string>;
+
+// Every write and rename of a solution file fails in its turn, for a new
+// file and for one replaced: the command refuses naming the file, the name
+// holds the old bytes or nothing, and nothing is left beside it.
+TEST(WriteSolutionFileTest, AFailedWriteOrRenameLeavesTheOldFileOrNone) {
+  const std::vector<std::string> lines = {FileText("дано число: 10"), FileText("Ответ: 1010")};
+  const std::string bytes = FileText("дано число: 10\r\nОтвет: 1010\r\n");
+  for (const bool replace : {false, true}) {
+    for (const FileCall call : {FileCall::kWrite, FileCall::kRename}) {
+      FakeFiles whole_run;
+      if (replace) whole_run.Put("sol.txt", "old");
+      WriteSolutionFile(whole_run, "sol.txt", lines, replace);
+      ASSERT_EQ(whole_run.Contents(), (Disk{{"sol.txt", bytes}}));
+      const int calls = whole_run.Calls(call);
+      ASSERT_GE(calls, 1);
+      for (int nth = 1; nth <= calls; ++nth) {
+        SCOPED_TRACE((replace ? "replaced, " : "new, ") + std::to_string(static_cast<int>(call)) + " " +
+                     std::to_string(nth));
+        FakeFiles files;
+        if (replace) files.Put("sol.txt", "old");
+        files.FailCall(call, "", nth);
+        std::string refusal;
+        try {
+          WriteSolutionFile(files, "sol.txt", lines, replace);
+        } catch (const BadInput& bad) {
+          refusal = bad.message;
+        }
+        const std::string full = FakeFiles::kFullDiskReason;
+        if (call == FileCall::kWrite) {
+          EXPECT_EQ(refusal, "не удалось записать в sol.txt: " + full);
+        } else {
+          EXPECT_EQ(refusal, replace ? "файл «sol.txt»: не удалось заменить" : "не удалось создать sol.txt: " + full);
+        }
+        const Disk old_file = {{"sol.txt", "old"}};
+        EXPECT_EQ(files.Contents(), replace ? old_file : Disk());
+      }
+    }
+  }
 }
 
 }  // namespace

@@ -2,14 +2,12 @@
 
 #include <cstdio>
 
-#include "app/command_line.h"
-#include "app/command_output.h"
+#include "app/command_exit.h"
 #include "app/solution_output.h"
 #include "app/solve_exercises.h"
+#include "app/solve_grammar.h"
 #include "app/task_file.h"
-#include "core/escaped_text.h"
 #include "platform/files.h"
-#include "platform/program_exit.h"
 #include "platform/standard_streams.h"
 #include "ui/settings.h"
 #include "ui/word_arguments.h"
@@ -18,49 +16,39 @@ namespace radix {
 
 namespace {
 
-constexpr int kBadInput = 2;
-constexpr int kMismatch = 3;
-
-void CheckOptionsFit(const SolveCommandLine& command_line) {
-  const SolveOptions& options = command_line.options;
-  if (options.tasks) {
-    if (!command_line.words.empty()) throw BadInput{"с --tasks упражнение в командной строке не указывают"};
-    if (options.output) throw BadInput{"с --tasks решения пишутся в --output-dir, а не в --output"};
-  } else if (options.output_dir) {
+void CheckOptionsFit(const CommandLine& line) {
+  if (line.Value("--tasks")) {
+    if (!line.words.empty()) throw BadInput{"с --tasks упражнение в командной строке не указывают"};
+    if (line.Value("--output")) throw BadInput{"с --tasks решения пишутся в --output-dir, а не в --output"};
+  } else if (line.Value("--output-dir")) {
     throw BadInput{"--output-dir указывают вместе с --tasks"};
   }
 }
 
-int SolveOneExercise(const SolveCommandLine& command_line, int precision) {
-  const SolveOptions& options = command_line.options;
-  const Solution solution = SolveExercise({command_line.words, precision, options.direct});
-  if (options.output) {
-    WriteSolutionFile(*options.output, solution.lines, options.force);
+int SolveOneExercise(Files& files, const CommandLine& line, int precision) {
+  const Solution solution = SolveExercise({line.words, precision, line.Has("--direct")});
+  if (const std::optional<std::string> output = line.Value("--output")) {
+    WriteSolutionFile(files, *output, solution.lines, line.Has("--force"));
   } else {
     WriteUtf8Lines(stdout, solution.lines);
   }
-  return solution.mismatch ? kMismatch : 0;
+  return SolvedCode(solution.mismatch);
 }
 
-int SolveCommand(const std::vector<std::string>& words) {
-  try {
-    const SolveCommandLine command_line = ParseSolveWords(words, OptionSet::kCommandLine);
-    const SolveOptions& options = command_line.options;
-    if (options.help) {
-      PrintUtf8(stdout, SolveCommandHelp());
-      return 0;
-    }
-    CheckOptionsFit(command_line);
-    const int precision = options.precision ? *options.precision : ConfiguredPrecision();
-    if (options.tasks) {
-      const TaskRun run{precision, options.direct, options.force, options.output_dir.value_or("")};
-      return RunTaskFile(*options.tasks, run, stdout, stderr);
-    }
-    return SolveOneExercise(command_line, precision);
-  } catch (const BadInput& bad) {
-    PrintUtf8(stderr, EscapedText("radix solve: " + bad.message) + "\n");
-    return kBadInput;
+int SolveCommand(const std::vector<std::string>& words, Files& files) {
+  const CommandLine line = ParseCommandLine(words, kSolveGrammar);
+  if (line.Has("--help")) {
+    PrintUtf8(stdout, SolveCommandHelp());
+    return kExitDone;
   }
+  CheckOptionsFit(line);
+  const std::optional<std::string> precision_word = line.Value("--precision");
+  const int precision = precision_word ? PrecisionArgument(*precision_word) : ConfiguredPrecision(files);
+  if (const std::optional<std::string> tasks = line.Value("--tasks")) {
+    const TaskRun run{precision, line.Has("--direct"), line.Has("--force"), line.Value("--output-dir").value_or("")};
+    return RunTaskFile(files, *tasks, run, stdout, stderr);
+  }
+  return SolveOneExercise(files, line, precision);
 }
 
 }  // namespace
@@ -68,19 +56,17 @@ int SolveCommand(const std::vector<std::string>& words) {
 // The Precision of config.ini in the current folder when it is a regular
 // file; the default one when there is none. A file that is damaged or cannot
 // be read is refused in the words the menus end with.
-int ConfiguredPrecision() {
-  if (!FileExists(kConfigFileName)) return kDefaultSettings.precision;
-  try {
-    return EffectivePrecision(ReadSettingsFile());
-  } catch (const ProgramExit& failure) {
-    throw BadInput{failure.message.substr(failure.message.find(' ') + 1)};
-  }
+int ConfiguredPrecision(Files& files) {
+  if (!files.FileExists(kConfigFileName)) return kDefaultSettings.precision;
+  const SettingsReading reading = ReadSettings(files);
+  if (reading.file_fault) throw BadInput{FileErrorText(*reading.file_fault)};
+  if (!reading.damage.empty()) throw BadInput{reading.damage};
+  return EffectivePrecision(reading.settings);
 }
 
 // A solution lost on its way to standard output is a failure too.
-int RunSolveCommand(const std::vector<std::string>& words) {
-  UseByteExactStandardStreams();
-  return CodeAfterOutput("radix solve", SolveCommand(words));
+int RunSolveCommand(const std::vector<std::string>& words, Files& files) {
+  return RunCommand("radix solve", [&] { return SolveCommand(words, files); });
 }
 
 std::string SolveCommandHelp() {

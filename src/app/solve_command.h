@@ -6,16 +6,18 @@
 #include <string>
 #include <vector>
 
+#include "platform/files.h"
+
 namespace radix {
 
 // Runs the command with the words after "solve"; gives the exit code: 2 for
 // bad input (told in one line on standard error), 3 when a self-check found
 // a mismatch, 0 otherwise.
-int RunSolveCommand(const std::vector<std::string>& words);
+int RunSolveCommand(const std::vector<std::string>& words, Files& files);
 
 // The Precision of config.ini in the current folder, or the default one
 // without it; a damaged or unreadable file throws BadInput.
-int ConfiguredPrecision();
+int ConfiguredPrecision(Files& files);
 
 // The help of the command: its forms, options and exercises with an example each.
 std::string SolveCommandHelp();

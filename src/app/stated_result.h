@@ -15,4 +15,10 @@ namespace radix {
 // codes or the text whole. Empty when the report has no answer line.
 std::string StatedResult(const std::vector<std::string>& report_lines, ResultForm form);
 
+// Of an answer by way of decimal that is "(приближённо)" because the numbers
+// given were converted with a cut: the exact result of the numbers given (the
+// "z" of its "(x op y = z)"), in the base as an answer writes it, UTF-8. Empty
+// for any other answer, and when that result is cut too.
+std::string ExactResultInBase(const std::vector<std::string>& report_lines, int base);
+
 }  // namespace radix

@@ -3,10 +3,11 @@
 #include <algorithm>
 #include <sstream>
 
-#include "app/command_line.h"
+#include "app/command_exit.h"
 #include "app/solution_output.h"
-#include "app/solve_exercises.h"
+#include "app/solve_grammar.h"
 #include "core/code_pages.h"
+#include "core/counted_nouns.h"
 #include "core/escaped_text.h"
 #include "platform/files.h"
 #include "platform/standard_streams.h"
@@ -23,7 +24,8 @@ constexpr size_t kMostTaskFileBytes = 64 * 1024 * 1024;
 constexpr size_t kMostLineBytes = 4096;
 
 bool TakesValue(std::string_view option) {
-  return option == "--precision" || option == "--output" || option == "--tasks" || option == "--output-dir";
+  const OptionRule* rule = kSolveGrammar.Find(option);
+  return rule && rule->takes_value;
 }
 
 bool IsSkipped(std::string_view line) {
@@ -31,16 +33,16 @@ bool IsSkipped(std::string_view line) {
   return first == std::string_view::npos || line[first] == '#';
 }
 
-std::string ReadWholeFile(const std::string& path) {
-  if (IsDirectory(path)) throw BadInput{"файл задач «" + path + "»: это каталог"};
-  WholeFile file = ReadInputFile(path, kMostTaskFileBytes);
+std::string ReadWholeFile(Files& files, const std::string& path) {
+  if (files.IsDirectory(path)) throw BadInput{"файл задач «" + path + "»: это каталог"};
+  WholeFile file = files.ReadInputFile(path, kMostTaskFileBytes);
   if (file.fault) throw BadInput{"файл задач «" + path + "» не удаётся прочитать"};
   if (file.too_large) throw BadInput{"файл задач «" + path + "»: он больше 64 МиБ"};
   return std::move(file.bytes);
 }
 
-void MakeOutputDir(const std::string& dir) {
-  if (MakeDirectories(dir)) throw BadInput{"каталог «" + dir + "» не удаётся создать"};
+void MakeOutputDir(Files& files, const std::string& dir) {
+  if (files.MakeDirectories(dir)) throw BadInput{"каталог «" + dir + "» не удаётся создать"};
 }
 
 // The lines of the text, each without its end: CR LF, LF or a lone CR. The
@@ -60,22 +62,19 @@ std::vector<std::string> FileLines(std::string_view text) {
 // A line longer than any exercise needs is bad as a whole, and is not read.
 void CheckLineLength(std::string_view line) {
   if (line.size() <= kMostLineBytes) return;
-  throw BadInput{"в ней " + std::to_string(line.size()) + " байт, а строка задач может быть не длиннее " +
-                 std::to_string(kMostLineBytes) + " байт"};
+  throw BadInput{"в ней " + CountedNoun(line.size(), kBytesNoun) + ", а строка задач может быть не длиннее " +
+                 CountedNoun(kMostLineBytes, kBytesNoun)};
 }
 
 // Solves one line and writes its solution; gives whether its self-check found a mismatch.
-bool SolveTask(const std::string& line, int number, const TaskRun& run, std::FILE* out) {
-  const SolveCommandLine command_line = ParseSolveWords(TaskWords(line), OptionSet::kTaskLine);
-  const WordsRequest request{command_line.words, command_line.options.precision.value_or(run.precision),
-                             run.direct || command_line.options.direct};
-  const Solution solution = SolveExercise(request);
+bool SolveTask(Files& files, const std::string& line, int number, const TaskRun& run, std::FILE* out) {
+  const Solution solution = SolveExercise(TaskRequest(line, run.precision, run.direct));
   if (run.output_dir.empty()) {
     PrintUtf8(out, EscapedText("=== задача " + std::to_string(number) + ": " + line + " ===") + "\n");
     WriteUtf8Lines(out, solution.lines);
   } else {
     const std::string name = "task" + std::to_string(number) + ".txt";
-    WriteSolutionFile(PathInFolder(run.output_dir, name), solution.lines, run.replace);
+    WriteSolutionFile(files, files.PathInFolder(run.output_dir, name), solution.lines, run.replace);
   }
   return solution.mismatch;
 }
@@ -110,9 +109,15 @@ std::vector<std::string> TaskWords(std::string_view line) {
   return words;
 }
 
-int RunTaskFile(const std::string& path, const TaskRun& run, std::FILE* out, std::FILE* err) {
-  const std::vector<std::string> lines = FileLines(ReadWholeFile(path));
-  if (!run.output_dir.empty()) MakeOutputDir(run.output_dir);
+WordsRequest TaskRequest(std::string_view line, int precision, bool direct) {
+  const CommandLine task = ParseCommandLine(TaskWords(line), kTaskLineGrammar);
+  const std::optional<std::string> own_precision = task.Value("--precision");
+  return {task.words, own_precision ? PrecisionArgument(*own_precision) : precision, direct || task.Has("--direct")};
+}
+
+int RunTaskFile(Files& files, const std::string& path, const TaskRun& run, std::FILE* out, std::FILE* err) {
+  const std::vector<std::string> lines = FileLines(ReadWholeFile(files, path));
+  if (!run.output_dir.empty()) MakeOutputDir(files, run.output_dir);
   bool any_bad = false;
   bool any_mismatch = false;
   for (size_t i = 0; i < lines.size(); ++i) {
@@ -120,13 +125,13 @@ int RunTaskFile(const std::string& path, const TaskRun& run, std::FILE* out, std
     const int number = static_cast<int>(i + 1);
     try {
       CheckLineLength(lines[i]);
-      any_mismatch = SolveTask(lines[i], number, run, out) || any_mismatch;
+      any_mismatch = SolveTask(files, lines[i], number, run, out) || any_mismatch;
     } catch (const BadInput& bad) {
-      PrintUtf8(err, EscapedText("radix solve: строка " + std::to_string(number) + ": " + bad.message) + "\n");
+      PrintUtf8(err, RefusalLine("radix solve: строка " + std::to_string(number), bad.message));
       any_bad = true;
     }
   }
-  return any_bad ? 2 : any_mismatch ? 3 : 0;
+  return any_bad ? kExitRefused : SolvedCode(any_mismatch);
 }
 
 }  // namespace radix

@@ -7,12 +7,20 @@
 #include <string_view>
 #include <vector>
 
+#include "app/solve_exercises.h"
+#include "platform/files.h"
+
 namespace radix {
 
 // The words of a line of tasks, split at blanks; for an exercise with a text
 // (encode) everything after the blank that ends the argument before the text
 // (blanks and # included) is one word, the text.
 std::vector<std::string> TaskWords(std::string_view line);
+
+// The exercise of a line of tasks: its words, and the precision and --direct
+// of the run unless the line gives its own --precision or --direct. A bad
+// option throws BadInput.
+WordsRequest TaskRequest(std::string_view line, int precision, bool direct);
 
 // How the tasks are run: the options of the command line that hold for every line.
 struct TaskRun {
@@ -28,6 +36,6 @@ struct TaskRun {
 // line is told on err with its number and the rest go on. Gives the exit
 // code: 2 when any line was bad, else 3 when any self-check found a mismatch,
 // else 0. A file that cannot be read throws BadInput.
-int RunTaskFile(const std::string& path, const TaskRun& run, std::FILE* out, std::FILE* err);
+int RunTaskFile(Files& files, const std::string& path, const TaskRun& run, std::FILE* out, std::FILE* err);
 
 }  // namespace radix

@@ -53,10 +53,10 @@ TEST_F(TaskFileTest, SkipsCommentsAndTellsBadLinesByNumber) {
                "bin-to-hex 101 --precision 1\n");
   std::FILE* out = std::tmpfile();
   std::FILE* err = std::tmpfile();
-  EXPECT_EQ(RunTaskFile("tasks.txt", TaskRun{}, out, err), 2);
+  EXPECT_EQ(RunTaskFile(files, "tasks.txt", TaskRun{}, out, err), 2);
   const std::string solved = Written(out);
   EXPECT_EQ(solved.find("=== задача 1"), std::string::npos);
-  EXPECT_NE(solved.find("=== задача 4: to-base 2 5 ===\nдано число: 5.000\n"), std::string::npos);
+  EXPECT_NE(solved.find("=== задача 4: to-base 2 5 ===\nдано число: 5\n"), std::string::npos);
   EXPECT_NE(solved.find("=== задача 7: bin-to-hex 101 --precision 1 ===\n"), std::string::npos);
   EXPECT_EQ(Written(err),
             "radix solve: строка 5: основание «17»: ОШИБКА, основание должно быть между 2 и 16\n"

@@ -4,7 +4,6 @@
 #include <cctype>
 #include <set>
 
-#include "app/command_line.h"
 #include "app/task_file.h"
 #include "core/random_draw.h"
 #include "exercises/task_sentences.h"
@@ -14,9 +13,17 @@ namespace radix {
 namespace {
 
 // The draws of a task that look for one new to the whole test, then those
-// that look for one whose numbers are new to its variant.
-constexpr int kDrawsForNewTask = 1000;
-constexpr int kDrawsForNewNumbers = 2000;
+// that look for one whose numbers are new to its variant. A kind that once
+// took many draws (its numbers running out among a variant's many tasks) is
+// drawn from then on with the few draws of a worn kind: a test of many tasks
+// takes time in proportion to its tasks.
+struct DrawBudget {
+  int for_new_task;
+  int for_new_numbers;
+};
+constexpr DrawBudget kFreshKind{1000, 2000};
+constexpr DrawBudget kWornKind{10, 20};
+constexpr int kDrawsOfAWornKind = 100;
 
 std::string TaskLine(const TaskKind& kind, const DrawnWords& drawn) {
   std::string line = kind.exercise->command->word;
@@ -56,12 +63,14 @@ class TestDrawing {
 
  private:
   DrawnTask DrawTask(const TaskKind& kind, const std::set<std::string>& numbers) {
+    const DrawBudget budget = worn_kinds_.contains(kind.name) ? kWornKind : kFreshKind;
     for (int tries = 1;; ++tries) {
       DrawnWords drawn = kind.exercise->draw(draw_, kind.choices);
       std::string line = TaskLine(kind, drawn);
       const bool new_numbers = !SharesNumber(drawn, numbers);
       const bool new_task = new_numbers && !lines_.contains(line);
-      if (new_task || (new_numbers && tries > kDrawsForNewTask) || tries > kDrawsForNewNumbers) {
+      if (new_task || (new_numbers && tries > budget.for_new_task) || tries > budget.for_new_numbers) {
+        if (tries > kDrawsOfAWornKind) worn_kinds_.insert(kind.name);
         const std::string sentence = TaskSentence(kind, drawn);
         return {&kind, std::move(drawn), std::move(line), sentence};
       }
@@ -69,7 +78,8 @@ class TestDrawing {
   }
 
   RandomDraw draw_;
-  std::set<std::string> lines_;  // of the whole test
+  std::set<std::string> lines_;       // of the whole test
+  std::set<std::string> worn_kinds_;  // by their names
 };
 
 }  // namespace
@@ -82,9 +92,7 @@ std::vector<Variant> DrawVariants(const std::vector<TaskKind>& kinds, int count,
 }
 
 Solution SolveTask(const DrawnTask& task, int precision) {
-  const SolveCommandLine command_line = ParseSolveWords(TaskWords(task.line), OptionSet::kTaskLine);
-  const SolveOptions& options = command_line.options;
-  return SolveExercise({command_line.words, options.precision.value_or(precision), options.direct});
+  return SolveExercise(TaskRequest(task.line, precision, false));
 }
 
 }  // namespace radix

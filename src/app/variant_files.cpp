@@ -1,7 +1,9 @@
 #include "app/variant_files.h"
 
+#include "app/solution_output.h"
 #include "app/stated_result.h"
 #include "core/code_pages.h"
+#include "ui/word_arguments.h"
 
 namespace radix {
 
@@ -134,6 +136,21 @@ std::vector<TestFile> TestFiles(const GeneratedTest& test) {
   files.push_back({"задания.txt", AllSheetsText(test)});
   files.push_back({"варианты.html", PrintableHtml(test, key)});
   return files;
+}
+
+void WriteTestFiles(Files& files, const std::vector<TestFile>& test_files, const std::string& folder, bool force) {
+  if (files.MakeDirectories(folder)) throw BadInput{"каталог «" + folder + "» не удаётся создать"};
+  if (!force) {
+    for (const TestFile& file : test_files) {
+      const std::string path = files.PathInFolder(folder, file.name);
+      const NameLook look = files.LookAtName(path);
+      if (look.fault) throw BadInput{FileErrorText(*look.fault)};
+      if (look.taken)
+        throw BadInput{"файл «" + path + "» уже есть (--force заменит обычные файлы); ничего не записано"};
+    }
+  }
+  for (const TestFile& file : test_files)
+    WriteWholeFile(files, files.PathInFolder(folder, file.name), file.bytes, force);
 }
 
 }  // namespace radix

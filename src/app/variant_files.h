@@ -16,6 +16,7 @@
 #include "app/answer_key.h"
 #include "app/solve_exercises.h"
 #include "app/variant_drawing.h"
+#include "platform/files.h"
 
 namespace radix {
 
@@ -37,5 +38,11 @@ AnswerKey KeyOfTest(const GeneratedTest& test);
 // Every file, the variants' own ones in the variants' order, then ключ.txt,
 // задания.txt and варианты.html.
 std::vector<TestFile> TestFiles(const GeneratedTest& test);
+
+// Writes the files into the folder, made when missing, each as a solution
+// file is written (app/solution_output.h). A name taken by anything refuses
+// the whole set before anything is written, unless force is set: then regular
+// files under the names are replaced. A refusal throws BadInput.
+void WriteTestFiles(Files& files, const std::vector<TestFile>& test_files, const std::string& folder, bool force);
 
 }  // namespace radix

@@ -3,11 +3,11 @@
 #include <cstdio>
 #include <random>
 
-#include "app/command_output.h"
-#include "app/option_words.h"
+#include "app/command_exit.h"
+#include "app/command_line.h"
 #include "app/solution_output.h"
 #include "app/variant_files.h"
-#include "core/escaped_text.h"
+#include "core/counted_nouns.h"
 #include "platform/files.h"
 #include "platform/standard_streams.h"
 #include "ui/word_arguments.h"
@@ -16,9 +16,8 @@ namespace radix {
 
 namespace {
 
-constexpr int kBadInput = 2;
-constexpr int kMismatch = 3;
 constexpr int kMostVariants = 99;
+constexpr size_t kMostTasks = 200;  // a variant's
 constexpr int kDefaultPrecision = 3;
 
 struct VariantsRequest {
@@ -54,7 +53,7 @@ std::uint64_t SeedArgument(const std::string& text) {
 // A seed short enough to write down, when none is given.
 std::uint64_t ChosenSeed() { return std::random_device{}() % 1000000; }
 
-VariantsRequest ReadRequest(const OptionWords& options) {
+VariantsRequest ReadRequest(const CommandLine& options) {
   VariantsRequest request;
   const std::optional<std::string> count = options.Value("--count");
   if (!count) throw BadInput{"не указано число вариантов --count N"};
@@ -70,8 +69,11 @@ VariantsRequest ReadRequest(const OptionWords& options) {
   }
   request.output_dir = options.Value("--output-dir").value_or(".");
   request.force = options.Has("--force");
-  if (options.plain.empty()) throw BadInput{"не названо ни одного задания (список: radix variants --help)"};
-  for (const std::string& name : options.plain) request.kinds.push_back(ParseTaskKind(name, request.precision));
+  if (options.words.empty()) throw BadInput{"не названо ни одного задания (список: radix variants --help)"};
+  if (options.words.size() > kMostTasks) {
+    throw BadInput{"ОШИБКА, в варианте не больше " + CountedNoun(kMostTasks, kTasksNoun)};
+  }
+  for (const std::string& name : options.words) request.kinds.push_back(ParseTaskKind(name, request.precision));
   return request;
 }
 
@@ -94,48 +96,30 @@ bool AnyMismatch(const GeneratedTest& test) {
   return false;
 }
 
-// Every file or none: a name taken is refused before anything is written.
-void WriteTestFiles(const std::vector<TestFile>& files, const VariantsRequest& request) {
-  if (MakeDirectories(request.output_dir)) throw BadInput{"каталог «" + request.output_dir + "» не удаётся создать"};
-  if (!request.force) {
-    for (const TestFile& file : files) {
-      const std::string path = PathInFolder(request.output_dir, file.name);
-      if (NameTaken(path))
-        throw BadInput{"файл «" + path + "» уже есть (--force заменит обычные файлы); ничего не записано"};
-    }
-  }
-  for (const TestFile& file : files) {
-    WriteWholeFile(PathInFolder(request.output_dir, file.name), file.bytes, request.force);
-  }
-}
+const CommandGrammar kVariantsGrammar{
+    {{"--count", true}, {"--seed", true}, {"--precision", true}, {"--output-dir", true}, {"--force"}, {"--help"}},
+    [](const std::string& option) { return UnknownOption(option, "radix variants --help"); }};
 
-int VariantsCommand(const std::vector<std::string>& words) {
-  try {
-    const OptionWords options = ReadOptionWords(words, {"--count", "--seed", "--precision", "--output-dir"},
-                                                {"--force", "--help"}, "radix variants --help");
-    if (options.Has("--help")) {
-      PrintUtf8(stdout, VariantsCommandHelp());
-      return 0;
-    }
-    const VariantsRequest request = ReadRequest(options);
-    if (!request.seed_given) {
-      PrintUtf8(stderr, "radix variants: зерно " + std::to_string(request.seed) + " (--seed " +
-                            std::to_string(request.seed) + " даст те же варианты)\n");
-    }
-    const GeneratedTest test = MakeTest(request);
-    WriteTestFiles(TestFiles(test), request);
-    return AnyMismatch(test) ? kMismatch : 0;
-  } catch (const BadInput& bad) {
-    PrintUtf8(stderr, EscapedText("radix variants: " + bad.message) + "\n");
-    return kBadInput;
+int VariantsCommand(const std::vector<std::string>& words, Files& files) {
+  const CommandLine options = ParseCommandLine(words, kVariantsGrammar);
+  if (options.Has("--help")) {
+    PrintUtf8(stdout, VariantsCommandHelp());
+    return kExitDone;
   }
+  const VariantsRequest request = ReadRequest(options);
+  if (!request.seed_given) {
+    PrintUtf8(stderr, "radix variants: зерно " + std::to_string(request.seed) + " (--seed " +
+                          std::to_string(request.seed) + " даст те же варианты)\n");
+  }
+  const GeneratedTest test = MakeTest(request);
+  WriteTestFiles(files, TestFiles(test), request.output_dir, request.force);
+  return SolvedCode(AnyMismatch(test));
 }
 
 }  // namespace
 
-int RunVariantsCommand(const std::vector<std::string>& words) {
-  UseByteExactStandardStreams();
-  return CodeAfterOutput("radix variants", VariantsCommand(words));
+int RunVariantsCommand(const std::vector<std::string>& words, Files& files) {
+  return RunCommand("radix variants", [&] { return VariantsCommand(words, files); });
 }
 
 std::string VariantsCommandHelp() {

@@ -178,6 +178,12 @@ AnswerVerdict CompareNumber(std::string_view stated, std::string_view answer, in
   return Wrong(FirstDifferingDigit(*result, *given));
 }
 
+std::optional<Real> WrittenValue(std::string_view text, int base) {
+  const std::optional<WrittenNumber> number = ReadNumber(text, base);
+  if (!number || number->cut) return std::nullopt;
+  return ValueOf(*number, base);
+}
+
 AnswerVerdict CompareCode(std::string_view stated, std::string_view answer) {
   if (Trimmed(answer) == Trimmed(stated)) return {AnswerMatch::kRight};  // copied from the key, cell and all
   const size_t cell_at = stated.find(';');

@@ -7,7 +7,10 @@
 // right as its own digits or as those digits cut after the precision's.
 #pragma once
 
+#include <optional>
 #include <string_view>
+
+#include "core/real.h"
 
 namespace radix {
 
@@ -28,6 +31,9 @@ struct AnswerVerdict {
 // stated is a numeral of the base with an optional period in brackets, or
 // ending in "..." when cut short.
 AnswerVerdict CompareNumber(std::string_view stated, std::string_view answer, int base, int precision);
+// The value of a number written in the base as CompareNumber reads it; none
+// for one that is cut ("...") or no number.
+std::optional<Real> WrittenValue(std::string_view text, int base);
 // stated is the code ("1.1010.10", "1.011") and, for a whole number, "; в
 // 8-разрядной ячейке: 11111011" after it (UTF-8): the answer's digits 0 and 1
 // must be those of the code or of the cell.

@@ -57,7 +57,9 @@ TEST(AnswerComparisonTest, NumbersAreComparedByTheirValueInTheBase) {
        }) {
     const AnswerVerdict verdict = CompareNumber(c.stated, c.answer, c.base, kPrecision);
     EXPECT_EQ(verdict.match, c.match) << c.stated << " / " << c.answer;
-    if (c.match == wrong) EXPECT_EQ(verdict.first_difference, c.first_difference) << c.stated << " / " << c.answer;
+    if (c.match == wrong) {
+      EXPECT_EQ(verdict.first_difference, c.first_difference) << c.stated << " / " << c.answer;
+    }
   }
 }
 

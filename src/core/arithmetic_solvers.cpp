@@ -1,6 +1,8 @@
 #include "core/arithmetic_solvers.h"
 
 #include <algorithm>
+#include <limits>
+#include <vector>
 
 #include "core/answer_line.h"
 #include "core/code_division.h"
@@ -21,39 +23,24 @@ namespace radix {
 
 namespace {
 
-// The decimal operands, their numerals in the base and the result in the base.
+// The decimal operands, their numerals in the base and the result in the
+// base. The division in codes converts the divisor multiplied by 2 ^ power:
+// b is that numeral divided back.
 struct DoneInBase {
   ArithmeticOperation operation;
   DecimalOperands given;
   std::string a;
   std::string b;
   std::string result;
+  int power = 0;
 };
-
-const char* OperationSign(ArithmeticOperation operation) {
-  switch (operation) {
-    case ArithmeticOperation::kAddition: return " + ";
-    case ArithmeticOperation::kMultiplication: return " * ";
-    case ArithmeticOperation::kDivision: return " / ";
-  }
-  return " ";
-}
-
-Real Operate(ArithmeticOperation operation, const Real& x, const Real& y) {
-  switch (operation) {
-    case ArithmeticOperation::kAddition: return x + y;
-    case ArithmeticOperation::kMultiplication: return x * y;
-    case ArithmeticOperation::kDivision: return x / y;
-  }
-  return 0;
-}
 
 // The decimal operation after the answer in the base: "(12.5 + (-3.25) = 9.25)".
 std::string DecimalStatement(ArithmeticOperation operation, const DecimalOperands& given, int precision) {
-  const Real y = given.y / given.coefficient;
   return " (" +
-         OperationText(DecimalForAnswer(given.x, precision), OperationSign(operation), DecimalForAnswer(y, precision)) +
-         " = " + DecimalForAnswer(Operate(operation, given.x, y), precision) + ")";
+         OperationText(DecimalForAnswer(given.x, precision), OperationSign(operation),
+                       DecimalForAnswer(given.y, precision)) +
+         " = " + DecimalForAnswer(Operate(operation, given.x, given.y), precision) + ")";
 }
 
 // What the answer of an arithmetic report states: the numerals the work in
@@ -73,26 +60,29 @@ Statement DirectStatement(int base, ArithmeticOperation operation, const std::st
   return {a, b, result, Operate(operation, NumeralValue(base, a), NumeralValue(base, b))};
 }
 
-// "Ответ: a op b = result в ...ичной системе": a quotient that does not end
-// in its periodic form, a result cut short with three points; "(приближённо)"
-// after a result that differs from the exact one; then, by way of decimal,
-// the decimal operation.
+// A result as the answer states it: a quotient that does not end in its
+// periodic form, exactly; one whose period is too long to write cut short.
+struct StatedInBase {
+  std::string numeral;
+  bool cut = false;
+};
+
+StatedInBase StateResult(int base, const std::string& result, const Real& exact) {
+  if (NumeralValue(base, result) == exact) return {NormalNumeral(result)};
+  const PeriodicFraction fraction = FindPeriod(base, exact);
+  if (fraction.kind == FractionKind::kPeriodic) return {fraction.numeral};
+  return {NormalNumeral(result), true};
+}
+
+// "Ответ: a op b = result в ...ичной системе": a result cut short with three
+// points; "(приближённо)" after a result that differs from the exact one;
+// then, by way of decimal, the decimal operation.
 void WriteArithmeticAnswer(int base, ArithmeticOperation operation, const Statement& statement,
                            const std::string& decimal_statement, TextSink& report) {
-  std::string stated = NormalNumeral(statement.result);
-  bool exactly = statement.operands_exact;
-  if (NumeralValue(base, statement.result) != statement.exact) {
-    const PeriodicFraction fraction = FindPeriod(base, statement.exact);
-    if (fraction.kind == FractionKind::kPeriodic) {
-      stated = fraction.numeral;
-    } else {
-      stated += "...";
-      exactly = false;
-    }
-  }
+  const StatedInBase stated = StateResult(base, statement.result, statement.exact);
   std::string answer = OperationText(NormalNumeral(statement.a), OperationSign(operation), NormalNumeral(statement.b)) +
-                       " = " + stated + InBaseWords(base);
-  if (!exactly) answer += FileText(" (приближённо)");
+                       " = " + stated.numeral + (stated.cut ? "..." : "") + InBaseWords(base);
+  if (stated.cut || !statement.operands_exact) answer += FileText(" (приближённо)");
   report.WriteLine();
   WriteAnswer(answer + decimal_statement, report);
 }
@@ -116,43 +106,47 @@ bool ResultIsRight(int base, const DoneInBase& done) {
 
 // The answer by way of decimal: the numerals the work in the base was done
 // with, then the decimal operation.
-// The divisor given, in binary: every digit, or the periodic form, or cut
-// short by the conversion when its period is too long.
-std::string BinaryOfDivisor(const Real& y, int precision) {
-  const PeriodicFraction fraction = FindPeriod(2, y);
-  if (fraction.kind != FractionKind::kTooLong) return fraction.numeral;
-  DiscardingSink unstated;
-  return ConvertFromDecimal(2, y, precision, unstated);
-}
-
 void WriteDecimalAnswer(int base, const DoneInBase& done, int precision, TextSink& report) {
   const DecimalOperands& given = done.given;
   Statement statement = DirectStatement(base, done.operation, done.a, done.b, done.result);
   statement.operands_exact = NumeralValue(base, done.a) == given.x && NumeralValue(base, done.b) == given.y;
-  if (given.coefficient != 1) {
-    // The division in codes divided by the scaled divisor: the answer undoes
-    // the scaling, with the divisor given in binary, periodic if need be.
-    const Real y = given.y / given.coefficient;
-    statement.b = BinaryOfDivisor(y, precision);
-    statement.exact = NumeralValue(2, done.a) / y;
-    statement.result = FindPeriod(2, NumeralValue(2, done.result) * given.coefficient).numeral;
-    statement.operands_exact = NumeralValue(2, done.a) == given.x && FindPeriod(2, y).kind != FractionKind::kTooLong;
-  }
   WriteArithmeticAnswer(base, done.operation, statement, DecimalStatement(done.operation, done.given, precision),
                         report);
+}
+
+// The numbers given whose conversion into the base was cut short, as the
+// page wrote them.
+std::vector<std::string> CutConversions(int base, const DoneInBase& done, int precision) {
+  std::vector<std::string> cut;
+  if (NumeralValue(base, done.a) != done.given.x) cut.push_back(DecimalForAnswer(done.given.x, precision));
+  if (NumeralValue(base, done.b) != done.given.y) {
+    cut.push_back(DecimalForAnswer(done.given.y * IntegerPower(2, done.power), precision));
+  }
+  return cut;
 }
 
 // After the result line: the result converted back to decimal, the comparison
 // lines and, when the work in the base went wrong, the mismatch lines.
 CheckResult CheckAgainstDecimal(int base, const DoneInBase& done, int precision, TextSink& report, TextSink& scratch) {
-  const Real z = ConvertToDecimal(base, done.result, precision, report);
+  ConvertToDecimal(base, done.result, precision, report);
   const DecimalOperands& given = done.given;
   // The quotient converted once more, into the scratch lines only.
   if (done.operation == ArithmeticOperation::kDivision && given.x != 0) {
     ConvertFromDecimal(base, given.x / given.y, precision, scratch);
   }
-  WriteComparison(done.operation, given, z, precision, report);
-  const CheckResult check = ResultIsRight(base, done) ? CheckResult::kAgrees : CheckResult::kMismatch;
+  WorkInBase work{done.operation, NumeralValue(base, done.a), NumeralValue(base, done.b), 0};
+  const Real exact = Operate(done.operation, work.a, work.b);
+  const StatedInBase stated = StateResult(base, done.result, exact);
+  const bool right = ResultIsRight(base, done);
+  // A quotient whose rows went through its period is the periodic fraction
+  // that the answer states; otherwise the digits found are the result.
+  const bool periodic = stated.numeral.find('(') != std::string::npos;
+  work.result = right && periodic ? exact : NumeralValue(base, done.result);
+  work.result_cut = stated.cut || (periodic && !right);
+  const CheckResult check = right ? CheckResult::kAgrees : CheckResult::kMismatch;
+  WriteComparison(work, right, precision, report);
+  WriteConversionCost(Operate(done.operation, given.x, given.y), exact, CutConversions(base, done, precision), base,
+                      precision, report);
   if (check == CheckResult::kMismatch) WriteMismatch(report);
   WriteDecimalAnswer(base, done, precision, report);
   return check;
@@ -177,16 +171,41 @@ DivisionCodes MakeDivisionCodes(const std::string& dividend, const std::string& 
           MakeBinaryCode("-" + aligned.divisor, BinaryCodeKind::kComplement)};
 }
 
-// The division in codes, then the value of each new remainder into scratch.
-std::string DivideBinaryInCodes(const std::string& a, const std::string& b, int precision, TextSink& report,
-                                TextSink& scratch) {
-  const CodeQuotient result = DivideInCodes(MakeDivisionCodes(a, b), FractionDigitLimit(2, precision), report);
-  WritePeriodLine(OperationText(NormalNumeral(a), " / ", NormalNumeral(b)),
-                  FindPeriod(2, NumeralValue(2, a) / NumeralValue(2, b)), report);
+// The rows of a quotient that is written whole (it ends within the digits a
+// periodic form may have, or its period fits) go on until it ends or its
+// period has been seen whole, precision digits at least after the point of
+// the quotient scaled back; any other stops at the digit limit.
+CodeRowsStop RowsStopFor(const Real& quotient, int power, int precision) {
+  const PeriodicFraction fraction = FindPeriod(2, quotient);
+  const bool whole = fraction.kind == FractionKind::kPeriodic ||
+                     (fraction.kind == FractionKind::kEnds &&
+                      FractionLength(fraction.numeral) <= static_cast<size_t>(kMostPeriodicDigits));
+  return {precision + power, whole ? std::numeric_limits<int>::max() : FractionDigitLimit(2, precision) + power};
+}
+
+// The quotient as the page states it: its periodic form when the rows went
+// through its period, otherwise the digits found.
+std::string QuotientAsStated(const std::string& quotient, const PeriodicFraction& fraction) {
+  return fraction.kind == FractionKind::kPeriodic ? fraction.numeral : NormalNumeral(quotient);
+}
+
+// The division of a by the divisor scaled (b * 2 ^ power) in codes, its
+// period line, the quotient scaled back and the value of each new remainder
+// into scratch; the quotient scaled back, the digits that the rows found.
+std::string DivideBinaryInCodes(const std::string& a, const std::string& scaled, int power, int precision,
+                                TextSink& report, TextSink& scratch) {
+  const Real exact = NumeralValue(2, a) / NumeralValue(2, scaled);
+  const CodeQuotient result = DivideInCodes(MakeDivisionCodes(a, scaled), RowsStopFor(exact, power, precision), report);
+  const PeriodicFraction fraction = FindPeriod(2, exact);
+  WritePeriodLine(OperationText(NormalNumeral(a), " / ", NormalNumeral(scaled)), fraction, report);
+  const std::string quotient = ShiftPoint(result.quotient, power);
+  const PeriodicFraction scaled_back = FindPeriod(2, exact * IntegerPower(2, power));
+  WriteScalingUndone(QuotientAsStated(result.quotient, fraction), power, QuotientAsStated(quotient, scaled_back),
+                     report);
   // The remainders' conversions are only steps: a sink that drops them needs none.
-  if (scratch.Discards()) return result.quotient;
+  if (scratch.Discards()) return quotient;
   for (const std::string& remainder : result.remainders) ConvertToDecimal(2, remainder, precision, scratch);
-  return result.quotient;
+  return quotient;
 }
 
 }  // namespace
@@ -196,15 +215,11 @@ void WriteGivenNumbers(const std::string& a, const std::string& b, TextSink& rep
 }
 
 void WriteGivenDecimals(const Real& x, const Real& y, int precision, TextSink& report) {
-  WriteGivenNumbers(RealToText(x, precision), RealToText(y, precision), report);
+  WriteGivenNumbers(DecimalForAnswer(x, precision), DecimalForAnswer(y, precision), report);
 }
 
 std::string ConvertOperand(int base, const Real& value, int precision, TextSink& report) {
   return value == 0 ? "0" : ConvertFromDecimal(base, value, precision, report);
-}
-
-bool DividendFitsCodes(const std::string& dividend, const std::string& divisor) {
-  return CompareMagnitudes(WithoutSign(divisor), WithoutSign(dividend)) >= 0;
 }
 
 void SolveAdditionDirect(int base, const TypedPair& given, int /*precision*/, TextSink& report) {
@@ -269,21 +284,24 @@ CheckResult SolveDivisionByDecimal(int base, const Real& x, const Real& y, int p
 
 void SolveCodeDivisionDirect(const TypedPair& given, int precision, TextSink& report, TextSink& scratch) {
   WriteGivenPair(given, report);
-  const std::string quotient = DivideBinaryInCodes(given.a, given.b, precision, report, scratch);
+  const int power = ScalingPower(NumeralValue(2, given.a), NumeralValue(2, given.b));
+  const std::string scaled = ShiftPoint(given.b, power);
+  WriteScaling(NormalNumeral(given.a), NormalNumeral(given.b), power, scaled, report);
+  const std::string quotient = DivideBinaryInCodes(given.a, scaled, power, precision, report, scratch);
   WriteDirectAnswer(2, ArithmeticOperation::kDivision, given, quotient, report);
 }
 
 CheckResult SolveCodeDivisionByDecimal(const Real& x, const Real& y, int precision, TextSink& report,
                                        TextSink& scratch) {
   WriteGivenDecimals(x, y, precision, report);
-  const DivisorScaling scaling = ScaleDivisor(x, y);
-  WriteScaling(x, scaling, report);
-  DoneInBase done{ArithmeticOperation::kDivision,
-                  {x, scaling.y, scaling.coefficient},
-                  ConvertOperand(2, x, precision, report),
-                  ConvertFromDecimal(2, scaling.y, precision, report),
-                  ""};
-  done.result = DivideBinaryInCodes(done.a, done.b, precision, report, scratch);
+  const int power = ScalingPower(x, y);
+  const Real scaled = y * IntegerPower(2, power);
+  WriteScaling(DecimalForAnswer(x, precision), DecimalForAnswer(y, precision), power,
+               DecimalForAnswer(scaled, precision), report);
+  DoneInBase done{ArithmeticOperation::kDivision, {x, y}, ConvertOperand(2, x, precision, report), "", "", power};
+  const std::string scaled_numeral = ConvertFromDecimal(2, scaled, precision, report);
+  done.b = ShiftPoint(scaled_numeral, -power);
+  done.result = DivideBinaryInCodes(done.a, scaled_numeral, power, precision, report, scratch);
   return CheckAgainstDecimal(2, done, precision, report, scratch);
 }
 

@@ -23,16 +23,12 @@ struct TypedPair {
 
 // "даны числа: <a> и <b>", the first line of every arithmetic report.
 void WriteGivenNumbers(const std::string& a, const std::string& b, TextSink& report);
-// The same line for two decimal numbers, precision digits after the point.
+// The same line for two decimal numbers, each in normal form with every
+// digit: "даны числа: 12 и 0.25".
 void WriteGivenDecimals(const Real& x, const Real& y, int precision, TextSink& report);
 // The decimal value in the base with its worked conversion in the report; a
 // zero is "0" without steps.
 std::string ConvertOperand(int base, const Real& value, int precision, TextSink& report);
-
-// What the prompts refuse, so that every way in refuses the same numbers.
-// The division in codes gives quotients below 1 only: the dividend must not be
-// larger in magnitude than the divisor.
-bool DividendFitsCodes(const std::string& dividend, const std::string& divisor);
 
 // By way of decimal the precision is the working one: no decimal has more places.
 // By way of decimal the conversions' steps go into the report and the quiet
@@ -54,10 +50,11 @@ void SolveDivisionDirect(int base, const TypedPair& given, int precision, TextSi
 CheckResult SolveDivisionByDecimal(int base, const Real& x, const Real& y, int precision, TextSink& report,
                                    TextSink& scratch);
 
-// Binary division in codes. Direct: binary numerals, the divisor not zero and
-// DividendFitsCodes(a, b); the value of each new remainder is worked out into
-// scratch. By way of decimal: y != 0 and FitsCodeScaling(x, y); a zero
-// divisor is told after "даны числа" (WriteGivenDecimals).
+// Binary division in codes, the divisor scaled by a power of two when the
+// dividend is not smaller in magnitude and the quotient scaled back. Direct:
+// binary numerals, the divisor not zero; the value of each new remainder is
+// worked out into scratch. By way of decimal: y != 0; a zero divisor is told
+// after "даны числа" (WriteGivenDecimals).
 void SolveCodeDivisionDirect(const TypedPair& given, int precision, TextSink& report, TextSink& scratch);
 CheckResult SolveCodeDivisionByDecimal(const Real& x, const Real& y, int precision, TextSink& report,
                                        TextSink& scratch);

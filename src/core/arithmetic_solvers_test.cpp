@@ -25,17 +25,12 @@ bool HoldsRun(const Lines& lines, const Lines& run) {
 
 Lines Tail(const Lines& lines, size_t count) { return Lines(lines.end() - std::min(count, lines.size()), lines.end()); }
 
-TEST(ArithmeticSolversTest, RefusalsOfThePrompts) {
-  EXPECT_TRUE(DividendFitsCodes("-0.011", "0.1"));
-  EXPECT_TRUE(DividendFitsCodes("-1.1", "1.10"));
-  EXPECT_FALSE(DividendFitsCodes("0.11", "-0.1"));
-}
-
 TEST(ArithmeticSolversTest, DirectReportsStartWithTheNumbersAsTyped) {
   StringSink sum;
   SolveAdditionDirect(10, {"1,5", "1.5", "-7", "-7"}, 3, sum);
-  EXPECT_EQ(Utf8Lines(sum), (Lines{"даны числа: 1,5 и -7", "", "сложим числа:", "", "   7.0", "-  1.5", "------",
-                                   "  -5.5", "", "Ответ: 1.5 + (-7) = -5.5 в десятичной системе"}));
+  EXPECT_EQ(Utf8Lines(sum),
+            (Lines{"даны числа: 1,5 и -7", "", "сложим числа:", "", "1.5 + (-7) = -(7 - 1.5)", "", "  7.0", "- 1.5",
+                   "-----", "  5.5", "", "Ответ: 1.5 + (-7) = -5.5 в десятичной системе"}));
   StringSink product;
   SolveMultiplicationDirect(2, {"-10.1", "-10.1", "11", "11"}, 3, product);
   const Lines product_lines = Utf8Lines(product);
@@ -94,15 +89,15 @@ TEST(ArithmeticSolversTest, DirectReports) {
        16,
        {"-1a.8", "-1a.8", "f.c", "f.c"},
        3,
-       {"даны числа: -1a.8 и f.c", "", "сложим числа:", "", "  1a.8", "-  f.c", "------", "  -A.C", "",
-        "Ответ: -1a.8 + f.c = -A.C в шестнадцатеричной системе"}},
+       {"даны числа: -1a.8 и f.c", "", "сложим числа:", "", "-1a.8 + f.c = -(1a.8 - f.c)", "", "  1a.8", "-  f.c",
+        "------", "   A.C", "", "Ответ: -1a.8 + f.c = -A.C в шестнадцатеричной системе"}},
       // equal magnitudes of different signs: the sum is 0, unsigned
       {"3 + -3",
        SolveAdditionDirect,
        10,
        {"3", "3", "-3", "-3"},
        3,
-       {"даны числа: 3 и -3", "", "сложим числа:", "", "  3", "- 3", "---", "  0", "",
+       {"даны числа: 3 и -3", "", "сложим числа:", "", "3 + (-3) = 3 - 3", "", "  3", "- 3", "---", "  0", "",
         "Ответ: 3 + (-3) = 0 в десятичной системе"}},
       {"-10.1 * 11",
        SolveMultiplicationDirect,
@@ -235,7 +230,7 @@ TEST(ArithmeticSolversTest, ByWayOfDecimalReports) {
     Lines report;
   } cases[] = {
       {"3 + 2", SolveAdditionByDecimal, 2, 3, 2, 3,
-       Joined(Joined(Joined({"даны числа: 3.000 и 2.000",
+       Joined(Joined(Joined({"даны числа: 3 и 2",
                              "",
                              "переводим число 3.000 в двоичную систему счисления",
                              "",
@@ -272,8 +267,8 @@ TEST(ArithmeticSolversTest, ByWayOfDecimalReports) {
                              "двоичное число равно: 10"},
                             {""}),
                      {"сложим числа:", "", "   11", "+  10", "-----", "  101", "", "",
-                      "переводим число в десятичную систему счисления", "", "X = 2 ^ 0 + 2 ^ 2 = 5.000", ""}),
-              {"сравним полученный результат с ожидаемым:", "", "3.000 + 2.000 = 5.000", "5.000 = 5.000", "",
+                      "переводим число в десятичную систему счисления", "", "X = 2 ^ 2 + 2 ^ 0 = 4 + 1 = 5", ""}),
+              {"сравним полученный результат с ожидаемым:", "", "3 + 2 = 5", "5 = 5", "",
                "Ответ: 11 + 10 = 101 в двоичной системе (3 + 2 = 5)"})},
       // a zero is the numeral 0 without conversion steps
       {"0 + 0",
@@ -282,7 +277,7 @@ TEST(ArithmeticSolversTest, ByWayOfDecimalReports) {
        0,
        0,
        3,
-       {"даны числа: 0.000 и 0.000",
+       {"даны числа: 0 и 0",
         "",
         "сложим числа:",
         "",
@@ -294,12 +289,12 @@ TEST(ArithmeticSolversTest, ByWayOfDecimalReports) {
         "",
         "переводим число в десятичную систему счисления",
         "",
-        "X = 0 = 0.000",
+        "X = 0",
         "",
         "сравним полученный результат с ожидаемым:",
         "",
-        "0.000 + 0.000 = 0.000",
-        "0.000 = 0.000",
+        "0 + 0 = 0",
+        "0 = 0",
         "",
         "Ответ: 0 + 0 = 0 в восьмеричной системе (0 + 0 = 0)"}},
       {"2.5 * 0",
@@ -308,7 +303,7 @@ TEST(ArithmeticSolversTest, ByWayOfDecimalReports) {
        Decimal("2.5"),
        0,
        3,
-       {"даны числа: 2.500 и 0.000",
+       {"даны числа: 2.5 и 0",
         "",
         "переводим число 2.500 в десятичную систему счисления",
         "",
@@ -345,12 +340,12 @@ TEST(ArithmeticSolversTest, ByWayOfDecimalReports) {
         "",
         "переводим число в десятичную систему счисления",
         "",
-        "X = 0 = 0.000",
+        "X = 0",
         "",
         "сравним полученный результат с ожидаемым:",
         "",
-        "2.500 * 0.000 = 0.000",
-        "0.000 = 0.000",
+        "2.5 * 0 = 0",
+        "0 = 0",
         "",
         "Ответ: 2.5 * 0 = 0 в десятичной системе (2.5 * 0 = 0)"}},
       // 0.1 cut short in base 2 makes the product 0.9375, not 1: the
@@ -362,7 +357,7 @@ TEST(ArithmeticSolversTest, ByWayOfDecimalReports) {
        Decimal("0.1"),
        10,
        1,
-       {"даны числа: 0.1 и 10.0",
+       {"даны числа: 0.1 и 10",
         "",
         "переводим число 0.1 в двоичную систему счисления",
         "",
@@ -437,44 +432,45 @@ TEST(ArithmeticSolversTest, ByWayOfDecimalReports) {
         "",
         "переводим число в десятичную систему счисления",
         "",
-        "X = 2 ^ -4 + 2 ^ -3 + 2 ^ -2 + 2 ^ -1 = 0.9",
+        "X = 2 ^ -1 + 2 ^ -2 + 2 ^ -3 + 2 ^ -4 = 0.5 + 0.25 + 0.125 + 0.0625 = 0.9375",
         "",
         "сравним полученный результат с ожидаемым:",
         "",
-        "0.1 * 10.0 = 0.9",
-        "1.0 = 0.9",
+        "0.09375 * 10 = 0.9375",
+        "0.9375 = 0.9375",
+        "результат отличается от 1 примерно на 0.1: число 0.1 переведено в двоичную систему приближённо",
         "",
         "Ответ: 0.00011 * 1010 = 0.1111 в двоичной системе (приближённо) (0.1 * 10 = 1)"}},
       {"7 / 2", SolveDivisionByDecimal, 10, 7, 2, 3,
-       Joined(Joined(Joined({"даны числа: 7.000 и 2.000"}, OneRowConversion("7", "десятичн")),
-                     OneRowConversion("2", "десятичн")),
-              {"",
-               "получим знак результата:",
-               "",
-               "0 xor 0 = 0",
-               "",
-               "поделим модули чисел:",
-               "",
-               "7|2",
-               "6|---",
-               "-|3.5",
-               "10",
-               "10",
-               "--",
-               " 0",
-               "",
-               "окончательный результат равен: 3.5",
-               "",
-               "переводим число в десятичную систему счисления",
-               "",
-               "X = 5 * 10 ^ -1 + 3 * 10 ^ 0 = 3.500",
-               "",
-               "сравним полученный результат с ожидаемым:",
-               "",
-               "7.000 / 2.000 = 3.500",
-               "3.500 = 3.500",
-               "",
-               "Ответ: 7 / 2 = 3.5 в десятичной системе (7 / 2 = 3.5)"})},
+       Joined(
+           Joined(Joined({"даны числа: 7 и 2"}, OneRowConversion("7", "десятичн")), OneRowConversion("2", "десятичн")),
+           {"",
+            "получим знак результата:",
+            "",
+            "0 xor 0 = 0",
+            "",
+            "поделим модули чисел:",
+            "",
+            "7|2",
+            "6|---",
+            "-|3.5",
+            "10",
+            "10",
+            "--",
+            " 0",
+            "",
+            "окончательный результат равен: 3.5",
+            "",
+            "переводим число в десятичную систему счисления",
+            "",
+            "X = 3 * 10 ^ 0 + 5 * 10 ^ -1 = 3 + 0.5 = 3.5",
+            "",
+            "сравним полученный результат с ожидаемым:",
+            "",
+            "7 / 2 = 3.5",
+            "3.5 = 3.5",
+            "",
+            "Ответ: 7 / 2 = 3.5 в десятичной системе (7 / 2 = 3.5)"})},
   };
   for (const auto& c : cases) {
     StringSink report;
@@ -504,8 +500,11 @@ TEST(ArithmeticSolversTest, ByWayOfDecimalEndings) {
        Decimal("0.7"),
        3,
        {},
-       {"0.700 + 0.700 = 1.399", "1.400 = 1.399", "",
-        "Ответ: 0.777 + 0.777 = 1.443 в одиннадцатеричной системе (приближённо) (0.7 + 0.7 = 1.4)"}},
+       {"0.699... (приближённо) + 0.699... (приближённо) = 1.398... (приближённо)",
+        "1.398... (приближённо) = 1.398... (приближённо)",
+        "результат отличается от 1.4 примерно на 0.001: числа 0.7 и 0.7 переведены в одиннадцатеричную систему "
+        "приближённо",
+        "", "Ответ: 0.777 + 0.777 = 1.443 в одиннадцатеричной системе (приближённо) (0.7 + 0.7 = 1.4)"}},
       {"5 + -3",
        SolveAdditionByDecimal,
        2,
@@ -513,7 +512,7 @@ TEST(ArithmeticSolversTest, ByWayOfDecimalEndings) {
        -3,
        3,
        {},
-       {"5.000 + -3.000 = 2.000", "2.000 = 2.000", "", "Ответ: 101 + (-11) = 10 в двоичной системе (5 + (-3) = 2)"}},
+       {"5 + (-3) = 2", "2 = 2", "", "Ответ: 101 + (-11) = 10 в двоичной системе (5 + (-3) = 2)"}},
       {"-2.5 * -0.5",
        SolveMultiplicationByDecimal,
        2,
@@ -521,7 +520,7 @@ TEST(ArithmeticSolversTest, ByWayOfDecimalEndings) {
        Decimal("-0.5"),
        3,
        {"окончательный результат равен: 1.01", ""},
-       {"-2.500 * -0.500 = 1.250", "1.250 = 1.250", "",
+       {"-2.5 * (-0.5) = 1.25", "1.25 = 1.25", "",
         "Ответ: -10.1 * (-0.1) = 1.01 в двоичной системе (-2.5 * (-0.5) = 1.25)"}},
       {"0 / -5",
        SolveDivisionByDecimal,
@@ -530,9 +529,9 @@ TEST(ArithmeticSolversTest, ByWayOfDecimalEndings) {
        -5,
        3,
        {"окончательный результат равен: 0", ""},
-       {"X = 0 = 0.000", "", "сравним полученный результат с ожидаемым:", "", "0.000 / -5.000 = 0.000", "0.000 = 0.000",
-        "", "Ответ: 0 / (-101) = 0 в двоичной системе (0 / (-5) = 0)"}},
-      // with no digits after the point the quotient's digit 0.4 is written 0, as is 12 / 27 itself
+       {"X = 0", "", "сравним полученный результат с ожидаемым:", "", "0 / (-5) = 0", "0 = 0", "",
+        "Ответ: 0 / (-101) = 0 в двоичной системе (0 / (-5) = 0)"}},
+      // the quotient's period found is the result, whatever the precision
       {"12 / 27 at precision 0",
        SolveDivisionByDecimal,
        10,
@@ -540,7 +539,7 @@ TEST(ArithmeticSolversTest, ByWayOfDecimalEndings) {
        27,
        0,
        {"окончательный результат равен: 0.4", "дробь периодическая: 12 / 27 = 0.(4)"},
-       {"12 / 27 = 0", "0 = 0", "", "Ответ: 12 / 27 = 0.(4) в десятичной системе (12 / 27 = 0.(4))"}},
+       {"12 / 27 = 0.(4)", "0.(4) = 0.(4)", "", "Ответ: 12 / 27 = 0.(4) в десятичной системе (12 / 27 = 0.(4))"}},
       {"1 / 3 in base 2",
        SolveDivisionByDecimal,
        2,
@@ -548,7 +547,7 @@ TEST(ArithmeticSolversTest, ByWayOfDecimalEndings) {
        3,
        3,
        {"окончательный результат равен: 0.010101010101010101", "дробь периодическая: 1 / 11 = 0.(01)"},
-       {"1.000 / 3.000 = 0.333", "0.333 = 0.333", "", "Ответ: 1 / 11 = 0.(01) в двоичной системе (1 / 3 = 0.(3))"}},
+       {"1 / 3 = 0.(3)", "0.(3) = 0.(3)", "", "Ответ: 1 / 11 = 0.(01) в двоичной системе (1 / 3 = 0.(3))"}},
       // the divisor 0.1 cut short: its exact quotient ends in a period, and the answer is approximate
       {"1 / 0.1 in base 2 at precision 1",
        SolveDivisionByDecimal,
@@ -557,7 +556,8 @@ TEST(ArithmeticSolversTest, ByWayOfDecimalEndings) {
        Decimal("0.1"),
        1,
        {"окончательный результат равен: 1010.10101", "дробь периодическая: 1 / 0.00011 = 1010.(10)"},
-       {"1.0 / 0.1 = 10.7", "10.0 = 10.7", "",
+       {"1 / 0.09375 = 10.(6)", "10.(6) = 10.(6)",
+        "результат отличается от 10 примерно на 0.7: число 0.1 переведено в двоичную систему приближённо", "",
         "Ответ: 1 / 0.00011 = 1010.(10) в двоичной системе (приближённо) (1 / 0.1 = 10)"}},
   };
   for (const auto& c : cases) {
@@ -567,7 +567,9 @@ TEST(ArithmeticSolversTest, ByWayOfDecimalEndings) {
     EXPECT_NE(c.solve(c.base, c.x, c.y, c.precision, report, scratch), CheckResult::kMismatch);
     const Lines lines = Utf8Lines(report);
     EXPECT_EQ(Tail(lines, c.ending.size()), c.ending);
-    if (!c.result.empty()) EXPECT_TRUE(HoldsRun(lines, c.result));
+    if (!c.result.empty()) {
+      EXPECT_TRUE(HoldsRun(lines, c.result));
+    }
   }
 }
 
@@ -576,8 +578,8 @@ TEST(ArithmeticSolversTest, ByWayOfDecimalChecksAndKeepsTheQuietStepsApart) {
   StringSink scratch;
   EXPECT_EQ(SolveAdditionByDecimal(2, Decimal("3"), Decimal("0"), 3, report, scratch), CheckResult::kAgrees);
   const Lines lines = Utf8Lines(report);
-  EXPECT_EQ(lines.front(), "даны числа: 3.000 и 0.000");
-  EXPECT_EQ(Tail(lines, 3), (Lines{"3.000 = 3.000", "", "Ответ: 11 + 0 = 11 в двоичной системе (3 + 0 = 3)"}));
+  EXPECT_EQ(lines.front(), "даны числа: 3 и 0");
+  EXPECT_EQ(Tail(lines, 3), (Lines{"3 = 3", "", "Ответ: 11 + 0 = 11 в двоичной системе (3 + 0 = 3)"}));
   EXPECT_TRUE(scratch.Lines().empty());
 
   // The quotient is converted once more, into the scratch lines only.
@@ -588,7 +590,7 @@ TEST(ArithmeticSolversTest, ByWayOfDecimalChecksAndKeepsTheQuietStepsApart) {
   const Lines quiet = Utf8Lines(quotient_scratch);
   EXPECT_EQ(std::count(quiet.begin(), quiet.end(), "десятичное число равно: 3.5"), 1);
   EXPECT_EQ(Tail(Utf8Lines(quotient_report), 3),
-            (Lines{"3.500 = 3.500", "", "Ответ: 7 / 2 = 3.5 в десятичной системе (7 / 2 = 3.5)"}));
+            (Lines{"3.5 = 3.5", "", "Ответ: 7 / 2 = 3.5 в десятичной системе (7 / 2 = 3.5)"}));
 }
 
 TEST(ArithmeticSolversTest, CodeDivisionDirectReports) {
@@ -634,7 +636,7 @@ TEST(ArithmeticSolversTest, CodeDivisionDirectReports) {
         "окончательный результат равен: -0.11",
         "",
         "Ответ: -0.011 / 0.1 = -0.11 в двоичной системе"}},
-      // with no places the quotient has one digit; it does not end: its period follows
+      // with no places the rows go on until the period has been seen whole
       {{"0.1", "0.1", "0.11", "0.11"},
        0,
        {"даны числа: 0.1 и 0.11",
@@ -663,8 +665,18 @@ TEST(ArithmeticSolversTest, CodeDivisionDirectReports) {
         "--------",
         "  0.0.01",
         "",
+        "   0.0.10",
+        " + 1.1.01",
+        " --------",
+        "   1.1.11",
         "",
-        "окончательный результат равен: 0.1",
+        "    1.1.10",
+        "  + 0.0.11",
+        "  --------",
+        "    0.0.01",
+        "",
+        "",
+        "окончательный результат равен: 0.101",
         "дробь периодическая: 0.1 / 0.11 = 0.(10)",
         "",
         "Ответ: 0.1 / 0.11 = 0.(10) в двоичной системе"}},
@@ -677,8 +689,9 @@ TEST(ArithmeticSolversTest, CodeDivisionDirectReports) {
   }
 }
 
-// A digit for each row block, until the limit of the precision or a zero
-// remainder; the result line in normal form, then the answer.
+// A digit for each row block, until the quotient ends or its period has been
+// seen whole with the precision's digits, or the digit limit of a period too
+// long; the result line in normal form, then the answer.
 TEST(ArithmeticSolversTest, CodeDivisionDirectDigits) {
   const struct {
     std::string a, b, signs;
@@ -686,12 +699,14 @@ TEST(ArithmeticSolversTest, CodeDivisionDirectDigits) {
     std::string result;
     std::string answer;
   } cases[] = {
-      // 18 digits, the last of them 0
-      {"0.1", "-0.11", "0 xor 1 = 1", 18, "-0.10101010101010101", "Ответ: 0.1 / (-0.11) = -0.(10) в двоичной системе"},
-      // equal magnitudes are allowed: the quotient is all ones, short of 1
-      {"0.1", "-0.1", "0 xor 1 = 1", 18, "-0.111111111111111111",
-       "Ответ: 0.1 / (-0.1) = -0.111111111111111111... в двоичной системе (приближённо)"},
+      // 2 / 3: the remainder after the first digit comes again after the third
+      {"0.1", "-0.11", "0 xor 1 = 1", 3, "-0.101", "Ответ: 0.1 / (-0.11) = -0.(10) в двоичной системе"},
       {"-0.1", "-1", "1 xor 1 = 0", 1, "0.1", "Ответ: -0.1 / (-1) = 0.1 в двоичной системе"},
+      // 1 / 1011 (1 / 11): a period of 10 digits, seen whole
+      {"1", "1011", "0 xor 0 = 0", 10, "0.0001011101", "Ответ: 1 / 1011 = 0.(0001011101) в двоичной системе"},
+      // 1 / 1000011 (1 / 67): a period of 66 digits stops at the limit of 18
+      {"1", "1000011", "0 xor 0 = 0", 18, "0.000000111101001",
+       "Ответ: 1 / 1000011 = 0.000000111101001... в двоичной системе (приближённо)"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.a + " / " + c.b);
@@ -728,81 +743,120 @@ TEST(ArithmeticSolversTest, CodeDivisionAlignsTheMagnitudesInTheFrameOfTheCodes)
   }
 }
 
-// A divisor smaller than the dividend is scaled by tens; the check is that of
-// the scaled pair, the result is given back with the coefficient, and the
-// answer undoes the scaling.
-TEST(ArithmeticSolversTest, CodeDivisionByWayOfDecimalScalesTheDivisor) {
-  StringSink report;
-  StringSink scratch;
-  EXPECT_NE(SolveCodeDivisionByDecimal(5, 2, 3, report, scratch), CheckResult::kMismatch);
-  const Lines lines = Utf8Lines(report);
-  ASSERT_GE(lines.size(), 6u);
-  EXPECT_EQ(Lines(lines.begin(), lines.begin() + 6),
-            (Lines{"даны числа: 5.000 и 2.000", "так как число 5.000 по модулю больше числа 2.000, то применим",
-                   "масштабирующий коэффициент 10", "", "получим числа: 5.000 и 20.000", ""}));
-  EXPECT_TRUE(Holds(lines, "[A] = 0.00101"));
-  EXPECT_TRUE(Holds(lines, "[B] = 0.10100"));
-  EXPECT_EQ(Tail(lines, 13),
-            (Lines{"окончательный результат равен: 0.01", "", "переводим число в десятичную систему счисления", "",
-                   "X = 2 ^ -2 = 0.250", "", "сравним полученный результат с ожидаемым:", "", "5.000 / 20.000 = 0.250",
-                   "0.250 = 0.250", "с учётом масштабирующего коэффициента 10: 5.000 / 2.000 = 2.500", "",
-                   "Ответ: 101 / 10 = 10.1 в двоичной системе (5 / 2 = 2.5)"}));
-}
-
-TEST(ArithmeticSolversTest, CodeDivisionByWayOfDecimalEqualMagnitudesAndCutQuotients) {
+// A dividend not smaller in magnitude than the divisor: the divisor is
+// multiplied by the least power of two that makes it larger, and the quotient
+// multiplied back; every quotient that ends is exact.
+TEST(ArithmeticSolversTest, CodeDivisionScalesByAPowerOfTwo) {
   const struct {
-    Real x, y;
-    Lines scaling;  // the lines after the given numbers, up to the first conversion
-    Lines result;   // from the result line on
-    Lines tail;
+    bool direct;
+    std::string a, b;
+    Lines scaling;     // the lines after the given numbers
+    std::string back;  // the quotient multiplied back
+    std::string answer;
   } cases[] = {
-      // the quotient is short of 1: the answer is approximate
-      {3,
-       3,
-       {},
-       {"окончательный результат равен: 0.111111111111111111", ""},
-       {"3.000 / 3.000 = 1.000", "1.000 = 1.000", "",
-        "Ответ: 11 / 11 = 0.111111111111111111... в двоичной системе (приближённо) (3 / 3 = 1)"}},
-      {-100000,
-       1,
-       {"так как число -100000.000 по модулю больше числа 1.000, то применим", "масштабирующий коэффициент 100000", "",
-        "получим числа: -100000.000 и 100000.000", ""},
-       {"окончательный результат равен: -0.111111111111111111", ""},
-       {"-100000.000 / 100000.000 = -1.000", "-1.000 = -1.000",
-        "с учётом масштабирующего коэффициента 100000: -100000.000 / 1.000 = -99999.619", "",
-        "Ответ: -11000011010100000 / 1 = -11000011010011111.1001111001011... в двоичной системе (приближённо) "
-        "(-100000 / 1 = -100000)"}},
-      // the quotient's 18 binary digits read back exactly: 0.36646 is 0.366, as the decimal quotient; the
-      // answer states the exact quotient 9528 / 26, whose period is short
-      {9528,
-       26,
-       {"так как число 9528.000 по модулю больше числа 26.000, то применим", "масштабирующий коэффициент 1000", "",
-        "получим числа: 9528.000 и 26000.000", ""},
-       {"окончательный результат равен: 0.010111011101000001", "дробь периодическая, период длиннее 60 цифр"},
-       {"9528.000 / 26000.000 = 0.366", "0.366 = 0.366",
-        "с учётом масштабирующего коэффициента 1000: 9528.000 / 26.000 = 366.459", "",
-        "Ответ: 10010100111000 / 11010 = 101101110.(011101100010) в двоичной системе (9528 / 26 = 366.(461538))"}},
-      // the answer divides by the divisor as given, 0.1, whose conversion is cut short
-      {Decimal("0.5"),
-       Decimal("0.1"),
-       {"так как число 0.500 по модулю больше числа 0.100, то применим", "масштабирующий коэффициент 10", "",
-        "получим числа: 0.500 и 1.000", ""},
-       {"окончательный результат равен: 0.1", ""},
-       {"0.500 / 1.000 = 0.500", "0.500 = 0.500", "с учётом масштабирующего коэффициента 10: 0.500 / 0.100 = 5.000", "",
-        "Ответ: 0.1 / 0.0(0011) = 101 в двоичной системе (0.5 / 0.1 = 5)"}},
+      {false,
+       "6",
+       "3",
+       {"так как число 6 по модулю не меньше числа 3, то применим", "масштабирующий коэффициент 2 ^ 2", "",
+        "получим числа: 6 и 12", ""},
+       "0.1 * 2 ^ 2 = 10",
+       "Ответ: 110 / 11 = 10 в двоичной системе (6 / 3 = 2)"},
+      {false,
+       "9",
+       "2",
+       {"так как число 9 по модулю не меньше числа 2, то применим", "масштабирующий коэффициент 2 ^ 3"},
+       "0.1001 * 2 ^ 3 = 100.1",
+       "Ответ: 1001 / 10 = 100.1 в двоичной системе (9 / 2 = 4.5)"},
+      {false,
+       "-7",
+       "0.5",
+       {"так как число -7 по модулю не меньше числа 0.5, то применим", "масштабирующий коэффициент 2 ^ 4"},
+       "-0.111 * 2 ^ 4 = -1110",
+       "Ответ: -111 / 0.1 = -1110 в двоичной системе (-7 / 0.5 = -14)"},
+      {false,
+       "3",
+       "3",
+       {"так как число 3 по модулю не меньше числа 3, то применим", "масштабирующий коэффициент 2 ^ 1"},
+       "0.1 * 2 ^ 1 = 1",
+       "Ответ: 11 / 11 = 1 в двоичной системе (3 / 3 = 1)"},
+      {false,
+       "1",
+       "1",
+       {"так как число 1 по модулю не меньше числа 1, то применим", "масштабирующий коэффициент 2 ^ 1"},
+       "0.1 * 2 ^ 1 = 1",
+       "Ответ: 1 / 1 = 1 в двоичной системе (1 / 1 = 1)"},
+      {false,
+       "12",
+       "0.75",
+       {"так как число 12 по модулю не меньше числа 0.75, то применим", "масштабирующий коэффициент 2 ^ 5"},
+       "0.1 * 2 ^ 5 = 10000",
+       "Ответ: 1100 / 0.11 = 10000 в двоичной системе (12 / 0.75 = 16)"},
+      {false,
+       "5",
+       "2",
+       {"так как число 5 по модулю не меньше числа 2, то применим", "масштабирующий коэффициент 2 ^ 2"},
+       "0.101 * 2 ^ 2 = 10.1",
+       "Ответ: 101 / 10 = 10.1 в двоичной системе (5 / 2 = 2.5)"},
+      {false, "1", "3", {}, "", "Ответ: 1 / 11 = 0.(01) в двоичной системе (1 / 3 = 0.(3))"},
+      // a periodic quotient is multiplied back in its periodic form
+      {false,
+       "5",
+       "3",
+       {"так как число 5 по модулю не меньше числа 3, то применим", "масштабирующий коэффициент 2 ^ 1"},
+       "0.1(10) * 2 ^ 1 = 1.(10)",
+       "Ответ: 101 / 11 = 1.(10) в двоичной системе (5 / 3 = 1.(6))"},
+      {true,
+       "0.1",
+       "0.1",
+       {"так как число 0.1 по модулю не меньше числа 0.1, то применим", "масштабирующий коэффициент 2 ^ 1", "",
+        "получим числа: 0.1 и 1", ""},
+       "0.1 * 2 ^ 1 = 1",
+       "Ответ: 0.1 / 0.1 = 1 в двоичной системе"},
+      {true, "-110", "0.11", {"так как число 110 по модулю не меньше числа 0.11, то применим"}, "", ""},
   };
   for (const auto& c : cases) {
-    SCOPED_TRACE(c.x);
+    SCOPED_TRACE(c.a + " / " + c.b);
     StringSink report;
     StringSink scratch;
-    EXPECT_NE(SolveCodeDivisionByDecimal(c.x, c.y, 3, report, scratch), CheckResult::kMismatch);
+    if (c.direct) {
+      SolveCodeDivisionDirect({c.a, c.a, c.b, c.b}, 3, report, scratch);
+    } else {
+      EXPECT_EQ(SolveCodeDivisionByDecimal(Decimal(c.a), Decimal(c.b), 3, report, scratch), CheckResult::kAgrees);
+    }
     const Lines lines = Utf8Lines(report);
-    ASSERT_GE(lines.size(), c.scaling.size() + 2);
+    if (c.answer.empty()) {
+      EXPECT_FALSE(HoldsRun(lines, c.scaling));
+      continue;
+    }
+    ASSERT_GE(lines.size(), c.scaling.size() + 1);
     EXPECT_EQ(Lines(lines.begin() + 1, lines.begin() + 1 + c.scaling.size()), c.scaling);
-    EXPECT_EQ(lines[c.scaling.size() + 1], "");  // the first conversion begins
-    EXPECT_TRUE(HoldsRun(lines, c.result));
-    EXPECT_EQ(Tail(lines, c.tail.size()), c.tail);
+    if (!c.back.empty()) {
+      EXPECT_TRUE(Holds(lines, c.back));
+    }
+    EXPECT_EQ(std::count_if(lines.begin(), lines.end(),
+                            [](const std::string& line) { return line.find(" * 2 ^ ") != std::string::npos; }),
+              c.back.empty() ? 0 : 1);
+    EXPECT_EQ(lines.back(), c.answer);
   }
+}
+
+// By way of decimal the check compares the quotient with the exact quotient of
+// the numerals divided; a divisor whose conversion was cut is told (0.8 is
+// 0.110011001100110011, the divisor 0.000110011001100110011).
+TEST(ArithmeticSolversTest, CodeDivisionByWayOfDecimalChecksTheNumeralsDivided) {
+  StringSink report;
+  StringSink scratch;
+  EXPECT_EQ(SolveCodeDivisionByDecimal(Decimal("0.5"), Decimal("0.1"), 3, report, scratch), CheckResult::kAgrees);
+  const Lines lines = Utf8Lines(report);
+  EXPECT_TRUE(HoldsRun(lines, {"так как число 0.5 по модулю не меньше числа 0.1, то применим",
+                               "масштабирующий коэффициент 2 ^ 3", "", "получим числа: 0.5 и 0.8", ""}));
+  EXPECT_EQ(
+      Tail(lines, 5),
+      (Lines{"0.5 / 0.099999904632568359375 = 5.0(000047683761295090956774670386)",
+             "5.0(000047683761295090956774670386) = 5.0(000047683761295090956774670386)",
+             "результат отличается от 5 примерно на 0.000005: число 0.8 переведено в двоичную систему приближённо", "",
+             "Ответ: 0.1 / 0.000110011001100110011 = 101.(00000000000000000101) в двоичной системе (приближённо) "
+             "(0.5 / 0.1 = 5)"}));
 }
 
 TEST(ArithmeticSolversTest, CodeDivisionKeepsTheRemaindersValuesInTheScratchLines) {
@@ -812,11 +866,6 @@ TEST(ArithmeticSolversTest, CodeDivisionKeepsTheRemaindersValuesInTheScratchLine
   SolveCodeDivisionDirect(given, 3, report, scratch);
   EXPECT_TRUE(Holds(Utf8Lines(report), "окончательный результат равен: -0.11"));
   EXPECT_FALSE(scratch.Lines().empty());
-
-  StringSink scaled;
-  StringSink quiet;
-  EXPECT_EQ(SolveCodeDivisionByDecimal(Decimal("5"), Decimal("2"), 3, scaled, quiet), CheckResult::kAgrees);
-  EXPECT_TRUE(Holds(Utf8Lines(scaled), "с учётом масштабирующего коэффициента 10: 5.000 / 2.000 = 2.500"));
 }
 
 }  // namespace

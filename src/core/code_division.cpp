@@ -1,5 +1,7 @@
 #include "core/code_division.h"
 
+#include <set>
+
 #include "core/code_pages.h"
 #include "core/column_addition.h"
 #include "core/digit_strings.h"
@@ -10,9 +12,6 @@
 namespace radix {
 
 namespace {
-
-// The scaling lines always show three digits after the point.
-constexpr int kScalingDigits = 3;
 
 // A magnitude in the form the codes need: the integer part is never empty and
 // a point with no digit after it is dropped (.1 gives 0.1, 1. gives 1), so that
@@ -39,11 +38,15 @@ std::string ToWidth(const std::string& sum, size_t width) {
 }
 
 CodeQuotient DivideWithoutRestoring(std::string remainder, const std::string& direct, const std::string& complement,
-                                    int fraction_digit_limit, TextSink& steps) {
+                                    const CodeRowsStop& stop, TextSink& steps) {
   const size_t width = remainder.size();
   CodeQuotient result{"0.", {}};
+  // Every remainder so far, the start code among them: one that comes again
+  // begins the period of the quotient.
+  std::set<std::string> seen{remainder};
+  bool period_seen = false;
   bool negative = false;
-  for (int k = 1; k <= fraction_digit_limit; ++k) {
+  for (int k = 1; k <= stop.digit_limit; ++k) {
     ShiftCodeLeft(remainder);
     const std::string& addend = negative ? direct : complement;
     const std::string shifted = remainder;
@@ -55,6 +58,8 @@ CodeQuotient DivideWithoutRestoring(std::string remainder, const std::string& di
     result.quotient += negative ? '0' : '1';
     result.remainders.push_back(remainder);
     if (IsZeroNumeral(remainder)) break;
+    period_seen = !seen.insert(remainder).second || period_seen;
+    if (period_seen && k >= stop.least_digits) break;
   }
   return result;
 }
@@ -74,7 +79,7 @@ AlignedMagnitudes AlignForCodes(const std::string& dividend, const std::string& 
   return aligned;
 }
 
-CodeQuotient DivideInCodes(const DivisionCodes& codes, int fraction_digit_limit, TextSink& steps) {
+CodeQuotient DivideInCodes(const DivisionCodes& codes, const CodeRowsStop& stop, TextSink& steps) {
   steps.WriteLine();
   WriteDirectCodes(codes.dividend, codes.divisor, steps);
   const int sign = WriteResultSign(codes.dividend[0] == '1' ? 1 : 0, codes.divisor[0] == '1' ? 1 : 0, steps);
@@ -89,32 +94,45 @@ CodeQuotient DivideInCodes(const DivisionCodes& codes, int fraction_digit_limit,
   steps.WriteLine(FileText("[B]пк = ") + codes.direct);
   steps.WriteLine(FileText("[B]дк = ") + codes.complement);
   steps.WriteLine();
-  CodeQuotient result =
-      DivideWithoutRestoring(codes.remainder, codes.direct, codes.complement, fraction_digit_limit, steps);
+  CodeQuotient result = DivideWithoutRestoring(codes.remainder, codes.direct, codes.complement, stop, steps);
   steps.WriteLine();
   if (sign == 1) result.quotient.insert(0, "-");
   steps.WriteLine(FileText("окончательный результат равен: ") + NormalNumeral(result.quotient));
   return result;
 }
 
-DivisorScaling ScaleDivisor(const Real& x, const Real& y) {
-  DivisorScaling scaling{y};
-  while (abs(x) > abs(scaling.y)) {
-    scaling.y *= 10;
-    scaling.coefficient *= 10;
-  }
-  return scaling;
+int ScalingPower(const Real& dividend, const Real& divisor) {
+  int power = 0;
+  for (Real scaled = abs(divisor); scaled <= abs(dividend); scaled *= 2) ++power;
+  return power;
 }
 
-void WriteScaling(const Real& x, const DivisorScaling& scaling, TextSink& steps) {
-  if (scaling.coefficient == 1) return;
-  steps.WriteLine(FileText("так как число ") + RealToText(x, kScalingDigits) + FileText(" по модулю больше числа ") +
-                  RealToText(scaling.y / scaling.coefficient, kScalingDigits) + FileText(", то применим"));
-  steps.WriteLine(FileText("масштабирующий коэффициент ") + scaling.coefficient.str());
+std::string ShiftPoint(const std::string& numeral, int power) {
+  std::string digits = numeral;
+  const bool negative = TakeSign(digits);
+  const size_t point = IntegerLength(digits);
+  if (point < digits.size()) digits.erase(point, 1);
+  // Zeros on both sides so that the point can go wherever the power takes it.
+  const size_t padding = static_cast<size_t>(power < 0 ? -power : power);
+  digits = std::string(padding, '0') + digits + std::string(padding, '0');
+  digits.insert(static_cast<size_t>(static_cast<int>(point + padding) + power), ".");
+  return NormalNumeral((negative ? "-" : "") + digits);
+}
+
+void WriteScaling(const std::string& dividend, const std::string& divisor, int power, const std::string& scaled,
+                  TextSink& steps) {
+  if (power == 0) return;
+  steps.WriteLine(FileText("так как число ") + dividend + FileText(" по модулю не меньше числа ") + divisor +
+                  FileText(", то применим"));
+  steps.WriteLine(FileText("масштабирующий коэффициент 2 ^ ") + std::to_string(power));
   steps.WriteLine();
-  steps.WriteLine(FileText("получим числа: ") + RealToText(x, kScalingDigits) + FileText(" и ") +
-                  RealToText(scaling.y, kScalingDigits));
+  steps.WriteLine(FileText("получим числа: ") + dividend + FileText(" и ") + scaled);
   steps.WriteLine();
+}
+
+void WriteScalingUndone(const std::string& quotient, int power, const std::string& result, TextSink& steps) {
+  if (power == 0) return;
+  steps.WriteLine(quotient + " * 2 ^ " + std::to_string(power) + " = " + result);
 }
 
 }  // namespace radix

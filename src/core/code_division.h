@@ -1,7 +1,8 @@
 // Binary division without restoring the remainder, in direct and complement
 // codes. A code is a sign digit, "." and the magnitude (0.101, 1.01.10). The
-// quotient is below 1 in magnitude: the dividend must not be larger than the
-// divisor, and the divisor must not be zero (the caller checks both).
+// quotient is below 1 in magnitude: a dividend not smaller than the divisor
+// is divided by the divisor scaled by a power of two, and the quotient is
+// scaled back. The divisor must not be zero (the caller checks it).
 #pragma once
 
 #include <string>
@@ -35,24 +36,40 @@ struct CodeQuotient {
   std::vector<std::string> remainders;  // the code of each new remainder, in order
 };
 
+// Where the rows of the division stop: at a zero remainder; once a remainder
+// has come again (the start code counts: the period of the quotient has then
+// been seen whole) and at least least_digits digits stand after the point; or
+// at digit_limit digits.
+struct CodeRowsStop {
+  int least_digits = 0;
+  int digit_limit = 0;
+};
+
 // The steps from the direct codes of the numerals to "окончательный результат
 // равен: " and the quotient: the sign, the aligned codes, the divisor's codes,
 // then one row block for each digit of the quotient (the remainder shifted left,
 // the divisor's complement code added after a remainder that is not negative,
 // its direct code after a negative one, the new remainder, whose sign digit
-// gives the digit), until a zero remainder or fraction_digit_limit digits.
-CodeQuotient DivideInCodes(const DivisionCodes& codes, int fraction_digit_limit, TextSink& steps);
+// gives the digit), until the rows stop.
+CodeQuotient DivideInCodes(const DivisionCodes& codes, const CodeRowsStop& stop, TextSink& steps);
 
-// By way of decimal the divisor y is multiplied by 10 until it is not smaller
-// in magnitude than the dividend x, so that the quotient is below 1.
-struct DivisorScaling {
-  Real y;                  // the scaled divisor
-  BigInt coefficient = 1;  // what y was multiplied by
-};
-DivisorScaling ScaleDivisor(const Real& x, const Real& y);
+// The least k for which divisor * 2 ^ k is larger in magnitude than the
+// dividend (0 when the divisor already is); the divisor is not zero.
+int ScalingPower(const Real& dividend, const Real& divisor);
 
-// The lines that tell of the scaling, with three digits after the point;
-// nothing for a coefficient of 1.
-void WriteScaling(const Real& x, const DivisorScaling& scaling, TextSink& steps);
+// A numeral multiplied by 2 ^ power (divided for a negative power): its point
+// moved power places to the right, in normal form ("11", 2 gives "1100";
+// "1.1", -2 gives "0.011").
+std::string ShiftPoint(const std::string& numeral, int power);
+
+// The lines that tell of the scaling, the numbers as the page writes them:
+// "так как число 6 по модулю не меньше числа 3, то применим",
+// "масштабирующий коэффициент 2 ^ 2", an empty line, "получим числа: 6 и 12"
+// and an empty line; nothing for a power of 0.
+void WriteScaling(const std::string& dividend, const std::string& divisor, int power, const std::string& scaled,
+                  TextSink& steps);
+
+// The quotient multiplied back: "0.1 * 2 ^ 2 = 10"; nothing for a power of 0.
+void WriteScalingUndone(const std::string& quotient, int power, const std::string& result, TextSink& steps);
 
 }  // namespace radix

@@ -16,7 +16,7 @@ using Lines = std::vector<std::string>;
 
 TEST(DivisionInCodesTest, WorkedExample) {
   StringSink steps;
-  const CodeQuotient result = DivideInCodes({"1.0.011", "0.0.1", "0.0.011", "0.0.100", "1.1.100"}, 18, steps);
+  const CodeQuotient result = DivideInCodes({"1.0.011", "0.0.1", "0.0.011", "0.0.100", "1.1.100"}, {3, 18}, steps);
   EXPECT_EQ(result.quotient, "-0.11");
   EXPECT_EQ(result.remainders, (Lines{"0.0.010", "0.0.000"}));
   EXPECT_EQ(steps.Lines(), (Lines{"",
@@ -58,7 +58,7 @@ TEST(DivisionInCodesTest, WorkedExample) {
 // after a negative remainder, the direct code.
 TEST(DivisionInCodesTest, EachStepAddsInAColumnOfItsOwn) {
   StringSink steps;
-  DivideInCodes({"0.0.101", "1.0.11", "0.0.101", "0.0.110", "1.1.010"}, 4, steps);
+  DivideInCodes({"0.0.101", "1.0.11", "0.0.101", "0.0.110", "1.1.010"}, {0, 4}, steps);
   const Lines& lines = steps.Lines();
   const auto first = std::find(lines.begin(), lines.end(), FileText("[B]дк = 1.1.010"));
   ASSERT_GE(lines.end() - first, 22);
@@ -68,31 +68,39 @@ TEST(DivisionInCodesTest, EachStepAddsInAColumnOfItsOwn) {
                                                  "     1.1.100", "   + 0.0.110", "   ---------", "     0.0.010", ""}));
 }
 
-// After a negative remainder the direct code is added, after another the complement code.
-TEST(DivisionInCodesTest, DigitsUntilTheLimitOrAZeroRemainder) {
+// The rows stop at a zero remainder, or once a remainder has come again (the
+// start code counts) and the least digits stand, or at the digit limit.
+TEST(DivisionInCodesTest, RowsStopAtTheEndAtThePeriodOrAtTheLimit) {
+  constexpr int kNoLimit = 1000;
   struct Case {
     DivisionCodes codes;
-    int limit;
-    size_t digits;
+    CodeRowsStop stop;
     std::string quotient;
   } cases[] = {
-      {{"0.0.1", "0.0.11", "0.0.10", "0.0.11", "1.1.01"}, 18, 18, "0.101010101010101010"},
-      {{"0.0.1", "1.0.11", "0.0.10", "0.0.11", "1.1.01"}, 18, 18, "-0.101010101010101010"},
-      {{"0.0.1", "0.0.11", "0.0.10", "0.0.11", "1.1.01"}, 1, 1, "0.1"},
-      // the remainder of a zero dividend never becomes zero
-      {{"0.0", "0.0.1", "0.0.0", "0.0.1", "1.1.1"}, 18, 18, "0.000000000000000000"},
-      // equal magnitudes: the quotient is all ones
-      {{"0.0.1", "1.0.1", "0.0.1", "0.0.1", "1.1.1"}, 18, 18, "-0.111111111111111111"},
-      {{"1.0.1", "1.1", "0.0.1", "0.1.0", "1.1.0"}, 18, 1, "0.1"},
+      // 1 / 3 = 0.(01): the start code 0.01 comes again after two digits
+      {{"0.1", "0.11", "0.01", "0.11", "1.01"}, {3, kNoLimit}, "0.010"},
+      {{"0.1", "0.11", "0.01", "0.11", "1.01"}, {0, kNoLimit}, "0.01"},
+      {{"0.1", "1.11", "0.01", "0.11", "1.01"}, {6, kNoLimit}, "-0.010101"},
+      // 2 / 3 = 0.(10): the remainder after the first digit comes again
+      {{"0.10", "0.11", "0.10", "0.11", "1.01"}, {0, kNoLimit}, "0.101"},
+      // 1 / 5 = 0.(0011): the start code again after four digits
+      {{"0.1", "0.101", "0.001", "0.101", "1.011"}, {3, kNoLimit}, "0.0011"},
+      {{"0.1", "0.101", "0.001", "0.101", "1.011"}, {5, kNoLimit}, "0.00110"},
+      {{"0.1", "0.101", "0.001", "0.101", "1.011"}, {3, 2}, "0.00"},
+      // 3 / 4 ends
+      {{"0.11", "0.100", "0.011", "0.100", "1.100"}, {8, kNoLimit}, "0.11"},
+      // a zero dividend: the divisor's complement comes again and again
+      {{"0.0", "0.0.1", "0.0.0", "0.0.1", "1.1.1"}, {3, kNoLimit}, "0.000"},
   };
   for (const Case& c : cases) {
     StringSink steps;
-    const CodeQuotient result = DivideInCodes(c.codes, c.limit, steps);
-    EXPECT_EQ(result.quotient, c.quotient);
-    EXPECT_EQ(result.remainders.size(), c.digits);
+    const CodeQuotient result = DivideInCodes(c.codes, c.stop, steps);
+    EXPECT_EQ(result.quotient, c.quotient) << c.codes.remainder << " / " << c.codes.direct;
+    const size_t digits = c.quotient.size() - c.quotient.find('.') - 1;
+    EXPECT_EQ(result.remainders.size(), digits);
     EXPECT_EQ(std::count_if(steps.Lines().begin(), steps.Lines().end(),
                             [](const std::string& line) { return line.find('+') != std::string::npos; }),
-              static_cast<long>(c.digits));
+              static_cast<long>(digits));
   }
 }
 
@@ -112,22 +120,40 @@ TEST(DivisionInCodesTest, MagnitudesAreAlignedInTheFrameOfTheCodes) {
   }
 }
 
-TEST(DivisionInCodesTest, TheDivisorIsScaledByTensUntilNotSmaller) {
-  const DivisorScaling none = ScaleDivisor(Real(1, 2), -1);
-  EXPECT_EQ(none.y, -1);
-  EXPECT_EQ(none.coefficient, 1);
+// The least power of two that makes the divisor larger in magnitude.
+TEST(DivisionInCodesTest, TheDivisorIsScaledByTheLeastPowerOfTwoThatMakesItLarger) {
+  struct Case {
+    Real dividend;
+    Real divisor;
+    int power;
+  } cases[] = {
+      {Real(1, 2), -1, 0}, {6, 3, 2}, {3, 3, 1}, {-7, Real(1, 2), 4}, {12, Real(3, 4), 5}, {0, 5, 0}, {9, 2, 3},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(ScalingPower(c.dividend, c.divisor), c.power) << c.dividend << " / " << c.divisor;
+}
+
+TEST(DivisionInCodesTest, APowerOfTwoMovesThePoint) {
+  EXPECT_EQ(ShiftPoint("11", 2), "1100");
+  EXPECT_EQ(ShiftPoint("1.1", -2), "0.011");
+  EXPECT_EQ(ShiftPoint("-0.111", 4), "-1110");
+  EXPECT_EQ(ShiftPoint(".1", 1), "1");
+  EXPECT_EQ(ShiftPoint("0.00110", 3), "1.1");
+  EXPECT_EQ(ShiftPoint("101", 0), "101");
+}
+
+TEST(DivisionInCodesTest, TheScalingIsToldAndUndone) {
   StringSink quiet;
-  WriteScaling(Real(1, 2), none, quiet);
+  WriteScaling("0.5", "-1", 0, "-1", quiet);
+  WriteScalingUndone("0.1", 0, "0.1", quiet);
   EXPECT_TRUE(quiet.Lines().empty());
 
-  const DivisorScaling scaling = ScaleDivisor(-250, 3);
-  EXPECT_EQ(scaling.y, 300);
-  EXPECT_EQ(scaling.coefficient, 100);
   StringSink steps;
-  WriteScaling(-250, scaling, steps);
-  EXPECT_EQ(steps.Lines(),
-            (Lines{FileText("так как число -250.000 по модулю больше числа 3.000, то применим"),
-                   FileText("масштабирующий коэффициент 100"), "", FileText("получим числа: -250.000 и 300.000"), ""}));
+  WriteScaling("6", "3", 2, "12", steps);
+  WriteScalingUndone("0.1", 2, "10", steps);
+  EXPECT_EQ(steps.Lines(), (Lines{FileText("так как число 6 по модулю не меньше числа 3, то применим"),
+                                  FileText("масштабирующий коэффициент 2 ^ 2"), "", FileText("получим числа: 6 и 12"),
+                                  "", "0.1 * 2 ^ 2 = 10"}));
 }
 
 }  // namespace

@@ -11,7 +11,9 @@ namespace {
 TEST(CodePagesTest, EveryCodeComesBackFromItsCharacter) {
   for (int code = 0; code < 256; ++code) {
     EXPECT_EQ(UnicodeToDosChar(DosCharToUnicode(code)), code) << "code " << code;
-    if (code != 0x98) EXPECT_EQ(UnicodeToWindowsChar(WindowsCharToUnicode(code)), code) << "code " << code;
+    if (code != 0x98) {
+      EXPECT_EQ(UnicodeToWindowsChar(WindowsCharToUnicode(code)), code) << "code " << code;
+    }
   }
   EXPECT_EQ(UnicodeToDosChar(U'€'), -1);
   EXPECT_EQ(UnicodeToWindowsChar(U'░'), -1);

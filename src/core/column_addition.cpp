@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstddef>
 
+#include "core/answer_line.h"
 #include "core/code_pages.h"
 #include "core/digit_strings.h"
 #include "core/numeral.h"
@@ -24,14 +25,30 @@ std::string WithFractionWidth(std::string numeral, std::size_t digits) {
   return numeral;
 }
 
+bool IsNegative(const std::string& numeral) { return NormalNumeral(numeral)[0] == '-'; }
+
+// Whether the sum is a subtraction of magnitudes: both numbers are not zero
+// and one of them is negative.
+bool OfDifferentSigns(const std::string& a, const std::string& b) {
+  return NormalNumeral(a) != "0" && NormalNumeral(b) != "0" && IsNegative(a) != IsNegative(b);
+}
+
 // The operand rows: numbers of one sign as given, a "+" between them; numbers
 // of different signs as the larger magnitude less the smaller.
 ColumnRows OperandRows(const std::string& a, const std::string& b) {
-  std::string x = a;
-  std::string y = b;
-  if (TakeSign(x) == TakeSign(y)) return {a, '+', b, ""};
+  if (!OfDifferentSigns(a, b)) return {a, '+', b, ""};
+  const std::string x = WithoutSign(a);
+  const std::string y = WithoutSign(b);
   if (CompareMagnitudes(x, y) >= 0) return {x, '-', y, ""};
   return {y, '-', x, ""};
+}
+
+// What a sum of different signs does: "-5 + 3 = -(5 - 3)", "5 + (-3) = 5 - 3",
+// the sign of the sum outside the brackets.
+std::string DifferenceLine(const std::string& a, const std::string& b, const ColumnRows& rows, const std::string& sum) {
+  const std::string difference = NormalNumeral(rows.top) + " - " + NormalNumeral(rows.bottom);
+  return OperationText(NormalNumeral(a), " + ", NormalNumeral(b)) + " = " +
+         (IsNegative(sum) ? "-(" + difference + ")" : difference);
 }
 
 void WriteRow(TextSink& steps, int indent, char left, const std::string& row, int width) {
@@ -49,9 +66,13 @@ std::string AddInColumn(int base, const std::string& a, const std::string& b, Te
   const std::size_t digits = std::max(FractionLength(a), FractionLength(b));
   const std::string sum = NormalNumeral(AddDigitStrings(static_cast<uint8_t>(base), a, b));
   ColumnRows rows = OperandRows(a, b);
+  if (rows.operation == '-') {
+    steps.WriteLine(DifferenceLine(a, b, rows, sum));
+    steps.WriteLine();
+  }
   rows.top = WithFractionWidth(rows.top, digits);
   rows.bottom = WithFractionWidth(rows.bottom, digits);
-  rows.result = WithFractionWidth(sum, digits);
+  rows.result = WithFractionWidth(rows.operation == '-' ? WithoutSign(sum) : sum, digits);
   WriteColumn(rows, 0, steps);
   return sum;
 }

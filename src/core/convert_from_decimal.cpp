@@ -216,8 +216,7 @@ std::string ConvertFromDecimal(int base, const Real& value, int precision, TextS
 
 // The rows go through the period, so that the period line states what they show.
 void SolveToBase(int base, const Real& value, int precision, TextSink& report) {
-  const std::string given = RealToText(value, precision);
-  report.WriteLine(FileText("дано число: ") + given);
+  report.WriteLine(FileText("дано число: ") + DecimalForAnswer(value, precision));
   const std::optional<int> through_period = DigitsThroughPeriod(base, value, precision);
   const std::string numeral =
       through_period ? Convert(base, value, precision, *through_period, RowsEnd::kThroughPeriod, report)

@@ -26,7 +26,8 @@ class TextSink;
 // sink that discards what it is given, only the numeral is worked out.
 std::string ConvertFromDecimal(int base, const Real& value, int precision, TextSink& steps);
 
-// The report of the exercise: "дано число: <value>" and the steps above.
+// The report of the exercise: "дано число: <value>" (in normal form, every
+// digit) and the steps above.
 void SolveToBase(int base, const Real& value, int precision, TextSink& report);
 
 // The most digits after the point that a result in the base gets at the

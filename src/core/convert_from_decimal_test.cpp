@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include "core/answer_line.h"
 #include "core/code_pages.h"
 #include "core/convert_to_decimal.h"
 #include "core/numeral.h"
@@ -56,14 +57,14 @@ TEST(ConvertFromDecimal, SolverReportsAtTheirPrecision) {
       {3,
        5,
        0,
-       {"дано число: 0.000", "", "переводим число 0.000 в пятеричную систему счисления", "", "1) перевод целой части",
-        "", "0", "", "целая часть пятеричного числа равна: 0", "", "2) перевод дробной части", "", " 0.000", "-------",
-        "", "пятеричное число равно: 0", "", "Ответ: 0 в десятичной системе = 0 в пятеричной системе"}},
+       {"дано число: 0", "", "переводим число 0.000 в пятеричную систему счисления", "", "1) перевод целой части", "",
+        "0", "", "целая часть пятеричного числа равна: 0", "", "2) перевод дробной части", "", " 0.000", "-------", "",
+        "пятеричное число равно: 0", "", "Ответ: 0 в десятичной системе = 0 в пятеричной системе"}},
       {3,
        2,
        Decimal("-0.5"),
-       {"дано число: -0.500", "", "переводим число -0.500 в двоичную систему счисления", "", "1) перевод целой части",
-        "", "0", "", "целая часть двоичного числа равна: 0", "", "2) перевод дробной части", "", " 0.500", "-------",
+       {"дано число: -0.5", "", "переводим число -0.500 в двоичную систему счисления", "", "1) перевод целой части", "",
+        "0", "", "целая часть двоичного числа равна: 0", "", "2) перевод дробной части", "", " 0.500", "-------",
         "0.000|1", "", "двоичное число равно: -0.1", "", "Ответ: -0.5 в десятичной системе = -0.1 в двоичной системе"}},
       {0,
        2,
@@ -226,7 +227,9 @@ TEST(ConvertFromDecimal, LongDivisionsGoOnBelow) {
   EXPECT_EQ(lines[7].substr(0, 3), "= 4");
   for (const std::string& line : lines) {
     const size_t digits = std::count_if(line.begin(), line.end(), [](char ch) { return ch >= '0' && ch <= '9'; });
-    if (line.size() > 80) EXPECT_GT(digits, 60u) << line;
+    if (line.size() > 80) {
+      EXPECT_GT(digits, 60u) << line;
+    }
   }
   EXPECT_LT(lines.size(), 900u);
 }
@@ -319,18 +322,9 @@ WideFraction ReferenceValue(const std::string& numeral, int base) {
   return value;
 }
 
-// The value written with places digits, halves away from zero.
-std::string ReferenceText(const WideFraction& value, int places) {
-  const Wide n = value.n < 0 ? -value.n : value.n;
-  const std::string digits = WideText((2 * n * WidePower(10, places) + value.unit) / (2 * value.unit));
-  std::string text = std::string(std::max<int>(0, places + 1 - static_cast<int>(digits.size())), '0') + digits;
-  if (places > 0) text.insert(text.size() - places, ".");
-  return value.n < 0 ? "-" + text : text;
-}
-
 // Random decimals with Precision places, through every base and back: the
 // numeral is the exact value cut in the base, and its value read back is
-// written exactly, rounded halves away from zero.
+// written as the answer line writes it.
 TEST(ConvertFromDecimal, RandomValuesToEveryBaseAndBack) {
   std::mt19937_64 random(11);
   for (int i = 0; i < 10000; ++i) {
@@ -353,8 +347,9 @@ TEST(ConvertFromDecimal, RandomValuesToEveryBaseAndBack) {
     const std::string& line = expansion.Lines().back();
     const std::string written = line.substr(line.rfind(" = ") + 3);
     const WideFraction exact = ReferenceValue(numeral, base);
-    ASSERT_EQ(written, ReferenceText(exact, places));
-    ASSERT_EQ(value, Real(BigInt(WideText(exact.n)), BigInt(WideText(exact.unit))));
+    const Real exact_value(BigInt(WideText(exact.n)), BigInt(WideText(exact.unit)));
+    ASSERT_EQ(written, DecimalForAnswer(exact_value, places));
+    ASSERT_EQ(value, exact_value);
   }
 }
 

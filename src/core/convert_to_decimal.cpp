@@ -1,6 +1,7 @@
 #include "core/convert_to_decimal.h"
 
 #include <string>
+#include <vector>
 
 #include "core/answer_line.h"
 #include "core/code_pages.h"
@@ -51,25 +52,74 @@ Real SumOfTerms(int base, const std::string& magnitude, int fraction) {
   return OverPowerOfBase(sum, base, fraction);
 }
 
-// The terms of the expansion of the magnitude, lowest power first: one for
-// each digit that is not 0.
-void WriteTerms(int base, const std::string& magnitude, int fraction, TextSink& steps) {
-  const int length = static_cast<int>(magnitude.size());
-  int origin = length - fraction;
-  bool first = true;
-  for (int k = length; k >= 1; --k) {
-    const char ch = magnitude[k - 1];
-    if (ch == '.') {
-      --origin;
-      continue;
-    }
-    const int digit = DigitValue(ch);
-    if (digit == 0) continue;
-    if (!first) steps.Write(" + ");
-    if (base > 2) steps.Write(std::to_string(digit) + " * ");
-    steps.Write(std::to_string(base) + " ^ " + std::to_string(origin - k));
-    first = false;
+// A digit other than 0 and the power of the base it stands at.
+struct Term {
+  int digit;
+  int power;
+};
+
+// The terms of the magnitude, highest power first: one for each digit that is
+// not 0.
+std::vector<Term> TermsOf(const std::string& magnitude) {
+  std::vector<Term> terms;
+  int power = static_cast<int>(IntegerLength(magnitude)) - 1;
+  for (const char ch : magnitude) {
+    if (ch == '.') continue;
+    if (const int digit = DigitValue(ch); digit != 0) terms.push_back({digit, power});
+    --power;
   }
+  return terms;
+}
+
+// "d * b ^ k", and in base 2 only "2 ^ k": its digit is always 1.
+std::string TermText(int base, const Term& term) {
+  const std::string power = std::to_string(base) + " ^ " + std::to_string(term.power);
+  return base == 2 ? power : std::to_string(term.digit) + " * " + power;
+}
+
+Real TermValue(int base, const Term& term) {
+  if (term.power >= 0) return Real(BigInt(term.digit) * IntegerPower(base, term.power));
+  return OverPowerOfBase(term.digit, base, -term.power);
+}
+
+// The most nonzero digits whose terms' values are written out too.
+constexpr size_t kMostTermsWithValues = 12;
+constexpr size_t kPageWidth = 80;
+
+// The parts of the expansion that are joined by " + ": the terms, then for two
+// to twelve terms their values, each sum bracketed for a negative numeral;
+// the " = " between the sums and before the value stays with the part before.
+std::vector<std::string> ExpansionParts(int base, const std::vector<Term>& terms, bool negative, const Real& value,
+                                        int precision) {
+  const std::string open = negative ? "-(" : "";
+  const std::string close = negative ? ")" : "";
+  std::vector<std::string> parts;
+  for (const Term& term : terms) parts.push_back(TermText(base, term));
+  parts.front() = "X = " + open + parts.front();
+  parts.back() += close;
+  if (terms.size() > 1 && terms.size() <= kMostTermsWithValues) {
+    parts.back() += " = " + open + DecimalForAnswer(TermValue(base, terms.front()), precision);
+    for (size_t i = 1; i < terms.size(); ++i) parts.push_back(DecimalForAnswer(TermValue(base, terms[i]), precision));
+    parts.back() += close;
+  }
+  parts.back() += " = " + DecimalForAnswer(value, precision);
+  return parts;
+}
+
+// The parts joined by " + " on lines of at most the page's width: a line
+// that has no room for the next part ends, and the next begins with "+ ".
+// A part longer than the page stands on a line of its own.
+void WriteOverLines(const std::vector<std::string>& parts, TextSink& steps) {
+  std::string line = parts.front();
+  for (size_t i = 1; i < parts.size(); ++i) {
+    if (line.size() + 3 + parts[i].size() <= kPageWidth) {
+      line += " + " + parts[i];
+    } else {
+      steps.WriteLine(line);
+      line = "+ " + parts[i];
+    }
+  }
+  steps.WriteLine(line);
 }
 
 // A numeral taken apart for its expansion: the sign, and the magnitude
@@ -99,18 +149,15 @@ Real ConvertToDecimal(int base, std::string_view numeral, int precision, TextSin
   steps.WriteLine();
   steps.WriteLine(FileText("переводим число в десятичную систему счисления"));
   steps.WriteLine();
-  steps.Write("X = ");
   const Expansion expansion(numeral);
   const Real value = expansion.Value(base);
+  const std::vector<Term> terms = TermsOf(expansion.magnitude);
   // A numeral without a digit other than 0 has no terms: it is 0, unsigned.
-  if (value == 0) {
-    steps.Write("0");
+  if (terms.empty()) {
+    steps.WriteLine("X = 0");
   } else {
-    if (expansion.negative) steps.Write("- (");
-    WriteTerms(base, expansion.magnitude, expansion.fraction, steps);
-    if (expansion.negative) steps.Write(")");
+    WriteOverLines(ExpansionParts(base, terms, expansion.negative, value, precision), steps);
   }
-  steps.WriteLine(" = " + RealToText(value, precision));
   return value;
 }
 

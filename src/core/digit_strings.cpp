@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <array>
+#include <cassert>
 #include <cstddef>
+#include <stdexcept>
 
 #include "core/digits.h"
 #include "core/input_limits.h"
@@ -91,6 +93,15 @@ const ColumnTable& ColumnsOfBase(uint8_t base) {
   return kColumns[base];
 }
 
+// The value of a digit of a product's factor; one that is not a digit of the
+// base would read past the base's table of columns.
+int FactorDigit(uint8_t base, char digit) {
+  const int value = DigitValue(digit);
+  assert(value < base && "a factor's digit is a digit of the base");
+  if (value >= base) throw std::invalid_argument("a digit outside the base");
+  return value;
+}
+
 }  // namespace
 
 std::string MultiplyByDigit(uint8_t base, std::string_view digits, char digit) {
@@ -99,9 +110,9 @@ std::string MultiplyByDigit(uint8_t base, std::string_view digits, char digit) {
   char* const first = product.data() + 1;
   const ColumnTable& columns = ColumnsOfBase(base);
   int carry = 0;
-  const int value = DigitValue(digit);
+  const int value = FactorDigit(base, digit);
   for (std::size_t i = digits.size(); i-- > 0;) {
-    const ColumnDigits column = columns[carry + value * DigitValue(digits[i])];
+    const ColumnDigits column = columns[carry + value * FactorDigit(base, digits[i])];
     first[i] = DigitChar(static_cast<int8_t>(column.digit));
     carry = column.carry;
   }

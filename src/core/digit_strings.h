@@ -11,8 +11,11 @@
 // is a binary code as the machine codes write it: a sign digit, "." and the
 // magnitude, which may hold one more "." (1.01.10).
 //
-// The functions are pure: no console, no file, no global state, no failure.
-// Strings of any length are handled and no result is ever cut.
+// The functions are pure: no console, no file, no global state. Strings of any
+// length are handled and no result is ever cut. The one refusal: a factor of
+// MultiplyByDigit with a digit that is not of the base (its value not below
+// the base) throws std::invalid_argument (and fails an assertion in a debug
+// build); the checked inputs never hold one.
 #pragma once
 
 #include <compare>
@@ -22,8 +25,9 @@
 
 namespace radix {
 
-// digits × digit in the base. digits holds digit characters only (no sign, no
-// point). The result is not trimmed: it is as long as digits, or longer by the
+// digits × digit in the base. digits holds digit characters of the base only
+// (no sign, no point): a character that is no digit reads as 0, a digit whose
+// value is not below the base is refused. The result is not trimmed: it is as long as digits, or longer by the
 // carry left at the end (03 × 1 is 03, 123 × 0 is 000, an empty digits gives "").
 std::string MultiplyByDigit(uint8_t base, std::string_view digits, char digit);
 

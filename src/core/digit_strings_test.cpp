@@ -1,5 +1,6 @@
 #include "core/digit_strings.h"
 
+#include <stdexcept>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -30,6 +31,17 @@ TEST(MultiplyByDigitTest, LongStringsAreNotCut) {
   std::string nines(300, '9');
   std::string product = MultiplyByDigit(10, nines, '9');
   EXPECT_EQ(product, "8" + std::string(299, '9') + "1");
+}
+
+// A digit past the base would read past the base's table of columns.
+TEST(MultiplyByDigitTest, RefusesADigitPastTheBase) {
+  for (const auto& [digits, digit] : {std::pair{"19", '1'}, std::pair{"11", 'F'}, std::pair{"F", 'F'}}) {
+#ifdef NDEBUG
+    EXPECT_THROW(MultiplyByDigit(2, digits, digit), std::invalid_argument) << digits << " * " << digit;
+#else
+    EXPECT_DEATH(MultiplyByDigit(2, digits, digit), "digit of the base") << digits << " * " << digit;
+#endif
+  }
 }
 
 TEST(CompareMagnitudesTest, ComparesTheValues) {

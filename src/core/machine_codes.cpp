@@ -77,7 +77,7 @@ int SmallestCell(BinaryCodeKind kind, const Real& value) {
 }
 
 void SolveMachineCode(BinaryCodeKind kind, const Real& value, int precision, TextSink& report) {
-  report.WriteLine(FileText("дано число: ") + RealToText(value, precision));
+  report.WriteLine(FileText("дано число: ") + DecimalForAnswer(value, precision));
   const std::string numeral = value == 0 ? "0" : ConvertFromDecimal(2, value, precision, report);
   const std::string code = MakeBinaryCode(numeral, kind);
   report.WriteLine();

@@ -26,10 +26,11 @@ std::string CellCode(BinaryCodeKind kind, const BigInt& value, int cell_bits);
 // a number beyond 32 bits.
 int SmallestCell(BinaryCodeKind kind, const Real& value);
 
-// The report of the exercise: "дано число: <value>", its conversion to binary
-// with the worked steps (none for zero), an empty line, "получили код:
-// <code>", an empty line and the answer, which names the code and, for a
-// whole number that fits one, gives it in its cell.
+// The report of the exercise: "дано число: <value>" (in normal form, every
+// digit: "дано число: -5.25"), its conversion to binary with the worked steps
+// (none for zero), an empty line, "получили код: <code>", an empty line and
+// the answer, which names the code and, for a whole number that fits one,
+// gives it in its cell.
 void SolveMachineCode(BinaryCodeKind kind, const Real& value, int precision, TextSink& report);
 
 }  // namespace radix

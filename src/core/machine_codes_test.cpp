@@ -79,7 +79,7 @@ TEST(MachineCode, AnswerNamesTheCodeAndItsCell) {
 TEST(MachineCode, SolverWritesTheNumberItsConversionAndTheCode) {
   StringSink report;
   SolveMachineCode(BinaryCodeKind::kComplement, Decimal("-5.25"), 3, report);
-  EXPECT_EQ(Utf8Lines(report), (std::vector<std::string>{"дано число: -5.250",
+  EXPECT_EQ(Utf8Lines(report), (std::vector<std::string>{"дано число: -5.25",
                                                          "",
                                                          "переводим число -5.250 в двоичную систему счисления",
                                                          "",
@@ -111,16 +111,13 @@ TEST(MachineCode, ZeroNeedsNoConversion) {
   const struct {
     int precision;
     BinaryCodeKind kind;
-    const char* given;
-  } cases[] = {{2, BinaryCodeKind::kComplement, "дано число: 0.00"},
-               {3, BinaryCodeKind::kDirect, "дано число: 0.000"},
-               {0, BinaryCodeKind::kInverse, "дано число: 0"}};
+  } cases[] = {{2, BinaryCodeKind::kComplement}, {3, BinaryCodeKind::kDirect}, {0, BinaryCodeKind::kInverse}};
   for (const auto& c : cases) {
     StringSink report;
     SolveMachineCode(c.kind, 0, c.precision, report);
     const std::vector<std::string> lines = Utf8Lines(report);
     EXPECT_EQ(std::vector<std::string>(lines.begin(), lines.begin() + 3),
-              (std::vector<std::string>{c.given, "", "получили код: 0.0"}));
+              (std::vector<std::string>{"дано число: 0", "", "получили код: 0.0"}));
   }
 }
 

@@ -60,8 +60,8 @@ TEST(NotebookPage, ResultsInNormalForm) {
        {"   .75"}},
       {"add 2 0.5 -0.5",
        [](TextSink& r, TextSink& s) { SolveAdditionByDecimal(2, Decimal("0.5"), Decimal("-0.5"), 3, r, s); },
-       {"X = 0 = 0.000", "Ответ: 0.1 + (-0.1) = 0 в двоичной системе (0.5 + (-0.5) = 0)"},
-       {"X =  = 0.000", "    .0", "целая часть двоичного числа равна: -0"}},
+       {"X = 0", "Ответ: 0.1 + (-0.1) = 0 в двоичной системе (0.5 + (-0.5) = 0)"},
+       {"X = -0", "    .0", "целая часть двоичного числа равна: -0"}},
       {"add 10 -1.5 1.5 --direct",
        [](TextSink& r, TextSink&) { SolveAdditionDirect(10, Typed("-1.5", "1.5"), 3, r); },
        {"Ответ: -1.5 + 1.5 = 0 в десятичной системе"},
@@ -76,8 +76,8 @@ TEST(NotebookPage, ResultsInNormalForm) {
        {"окончательный результат равен: -48.E0"}},
       {"to-decimal 13 -0",
        [](TextSink& r, TextSink&) { SolveToDecimal(13, "-0", "-0", 3, r); },
-       {"X = 0 = 0.000", "Ответ: 0 в тринадцатеричной системе = 0 в десятичной системе"},
-       {"X = - () = 0.000"}},
+       {"X = 0", "Ответ: 0 в тринадцатеричной системе = 0 в десятичной системе"},
+       {"X = -0", "X = -()"}},
   };
   for (const Page& page : pages) ExpectPage(page);
 }
@@ -129,6 +129,74 @@ TEST(NotebookPage, TypedDigitsAreAllWorked) {
       {"to-base 16 99999999999999999999",
        [](TextSink& r, TextSink&) { SolveToBase(16, Decimal("99999999999999999999"), 3, r); },
        {"шестнадцатеричное число равно: 56BC75E2D630FFFFF"},
+       {}},
+  };
+  for (const Page& page : pages) ExpectPage(page);
+}
+
+// A sum of numbers of different signs is a difference of magnitudes: a line
+// says so before the column, the column's last row has no sign, the answer
+// has the signed sum.
+TEST(NotebookPage, SumsOfDifferentSignsSayWhatTheyDo) {
+  const Page pages[] = {
+      {"add 10 -5 3 --direct",
+       [](TextSink& r, TextSink&) { SolveAdditionDirect(10, Typed("-5", "3"), 3, r); },
+       {"сложим числа:", "", "-5 + 3 = -(5 - 3)", "", "  5", "- 3", "---", "  2",
+        "Ответ: -5 + 3 = -2 в десятичной системе"},
+       {"  -2"}},
+      {"add 10 5 -3 --direct",
+       [](TextSink& r, TextSink&) { SolveAdditionDirect(10, Typed("5", "-3"), 3, r); },
+       {"5 + (-3) = 5 - 3", "  5", "- 3", "---", "  2", "Ответ: 5 + (-3) = 2 в десятичной системе"},
+       {}},
+      {"add 2 45.625 -3.5",
+       [](TextSink& r, TextSink& s) { SolveAdditionByDecimal(2, Decimal("45.625"), Decimal("-3.5"), 3, r, s); },
+       {"101101.101 + (-11.1) = 101101.101 - 11.1", "  101101.101", "-     11.100", "------------", "  101010.001",
+        "Ответ: 101101.101 + (-11.1) = 101010.001 в двоичной системе (45.625 + (-3.5) = 42.125)"},
+       {}},
+      {"add 16 -26.5 15.75",
+       [](TextSink& r, TextSink& s) { SolveAdditionByDecimal(16, Decimal("-26.5"), Decimal("15.75"), 3, r, s); },
+       {"-1A.8 + F.C = -(1A.8 - F.C)", "  1A.8", "-  F.C", "------", "   A.C",
+        "Ответ: -1A.8 + F.C = -A.C в шестнадцатеричной системе (-26.5 + 15.75 = -10.75)"},
+       {"  -A.C"}},
+      {"add 3 2 -2 --direct",
+       [](TextSink& r, TextSink&) { SolveAdditionDirect(3, Typed("2", "-2"), 3, r); },
+       {"2 + (-2) = 2 - 2", "  2", "- 2", "---", "  0", "Ответ: 2 + (-2) = 0 в троичной системе"},
+       {}},
+  };
+  for (const Page& page : pages) ExpectPage(page);
+}
+
+// A given decimal stands in normal form with every digit typed, whatever the
+// precision of the work.
+TEST(NotebookPage, GivenNumbersInNormalForm) {
+  const Page pages[] = {
+      {"to-base 2 0.1",
+       [](TextSink& r, TextSink&) { SolveToBase(2, Decimal("0.1"), 3, r); },
+       {"дано число: 0.1"},
+       {"дано число: 0.100"}},
+      {"multiply 10 2.1875 7.5",
+       [](TextSink& r, TextSink& s) {
+         const Real x = Decimal("2.1875");
+         const Real y = Decimal("7.5");
+         SolveMultiplicationByDecimal(10, x, y, WorkingPrecision(3, {x, y}), r, s);
+       },
+       {"даны числа: 2.1875 и 7.5"},
+       {"даны числа: 2.1875 и 7.5000"}},
+      {"divide-codes 12 0.25",
+       [](TextSink& r, TextSink& s) { SolveCodeDivisionByDecimal(12, Decimal("0.25"), 3, r, s); },
+       {"даны числа: 12 и 0.25"},
+       {"даны числа: 12.000 и 0.250"}},
+      {"add 8 -0.5 0 at precision 0",
+       [](TextSink& r, TextSink& s) { SolveAdditionByDecimal(8, Decimal("-0.5"), 0, 1, r, s); },
+       {"даны числа: -0.5 и 0"},
+       {}},
+      {"divide 10 5 0.3",
+       [](TextSink& r, TextSink& s) { SolveDivisionByDecimal(10, 5, Decimal("0.3"), 3, r, s); },
+       {"даны числа: 5 и 0.3"},
+       {}},
+      {"code direct -5.25",
+       [](TextSink& r, TextSink&) { SolveMachineCode(BinaryCodeKind::kDirect, Decimal("-5.25"), 3, r); },
+       {"дано число: -5.25"},
        {}},
   };
   for (const Page& page : pages) ExpectPage(page);

@@ -1,6 +1,9 @@
 #include "core/self_check.h"
 
+#include "core/answer_line.h"
 #include "core/code_pages.h"
+#include "core/digits.h"
+#include "core/numeral.h"
 
 namespace radix {
 
@@ -21,30 +24,75 @@ Real LastPlaceUnit(int base, const std::string& numeral) {
   return Real(1, IntegerPower(base, places));
 }
 
-void WriteComparison(ArithmeticOperation operation, const DecimalOperands& given, const Real& result, int precision,
-                     TextSink& report) {
-  const Real& x = given.x;
-  const Real& y = given.y;
-  const std::string z = RealToText(result, precision);
+const char* OperationSign(ArithmeticOperation operation) {
+  switch (operation) {
+    case ArithmeticOperation::kAddition: return " + ";
+    case ArithmeticOperation::kMultiplication: return " * ";
+    case ArithmeticOperation::kDivision: return " / ";
+  }
+  return " ";
+}
+
+Real Operate(ArithmeticOperation operation, const Real& a, const Real& b) {
+  switch (operation) {
+    case ArithmeticOperation::kAddition: return a + b;
+    case ArithmeticOperation::kMultiplication: return a * b;
+    case ArithmeticOperation::kDivision: return a / b;
+  }
+  return 0;
+}
+
+namespace {
+
+// A value cut towards zero after places decimal places.
+Real CutAfter(const Real& value, int places) {
+  const BigInt unit_count = IntegerPower(10, places);
+  return Real(Trunc(value * unit_count)) / unit_count;
+}
+
+std::string ResultText(const WorkInBase& work, int precision) {
+  if (!work.result_cut) return DecimalForAnswer(work.result, precision);
+  return Approximately(NormalNumeral(RealToText(CutAfter(work.result, precision), precision)));
+}
+
+// The gap to the nearest place, precision places at least and as many more
+// as its first digit other than 0 needs.
+std::string GapText(const Real& gap, int precision) {
+  int places = precision;
+  while (Round(gap * IntegerPower(10, places)) == 0) ++places;
+  const BigInt unit_count = IntegerPower(10, places);
+  return NormalNumeral(RealToText(Real(Round(gap * unit_count)) / unit_count, places));
+}
+
+}  // namespace
+
+void WriteComparison(const WorkInBase& work, bool right, int precision, TextSink& report) {
+  const std::string exact = DecimalForAnswer(Operate(work.operation, work.a, work.b), precision);
   report.WriteLine();
   report.WriteLine(FileText("сравним полученный результат с ожидаемым:"));
   report.WriteLine();
-  const char* sign = " + ";
-  Real exact = x + y;
-  if (operation == ArithmeticOperation::kMultiplication) {
-    sign = " * ";
-    exact = x * y;
-  } else if (operation == ArithmeticOperation::kDivision) {
-    sign = " / ";
-    exact = x / y;
+  report.WriteLine(OperationText(DecimalForAnswer(work.a, precision), OperationSign(work.operation),
+                                 DecimalForAnswer(work.b, precision)) +
+                   " = " + exact);
+  if (right) {
+    report.WriteLine(ResultText(work, precision) + " = " + exact);
+  } else {
+    report.WriteLine(FileText("полученный результат ") + ResultText(work, precision) + FileText(" не равен ") + exact);
   }
-  report.WriteLine(RealToText(x, precision) + sign + RealToText(y, precision) + " = " + z);
-  report.WriteLine(RealToText(exact, precision) + " = " + z);
-  if (given.coefficient > 1) {
-    report.WriteLine(FileText("с учётом масштабирующего коэффициента ") + given.coefficient.str() + ": " +
-                     RealToText(x, precision) + " / " + RealToText(y / given.coefficient, precision) + " = " +
-                     RealToText(result * given.coefficient, precision));
+}
+
+void WriteConversionCost(const Real& given_result, const Real& exact, const std::vector<std::string>& cut_numbers,
+                         int base, int precision, TextSink& report) {
+  if (cut_numbers.empty() || given_result == exact) return;
+  std::string numbers = FileText("число ") + cut_numbers[0];
+  std::string converted = FileText(" переведено в ");
+  if (cut_numbers.size() > 1) {
+    numbers = FileText("числа ") + cut_numbers[0] + FileText(" и ") + cut_numbers[1];
+    converted = FileText(" переведены в ");
   }
+  report.WriteLine(FileText("результат отличается от ") + DecimalForAnswer(given_result, precision) +
+                   FileText(" примерно на ") + GapText(abs(given_result - exact), precision) + ": " + numbers +
+                   converted + BaseNameForFile(static_cast<uint8_t>(base)) + FileText("ичную систему приближённо"));
 }
 
 void WriteMismatch(TextSink& report) {

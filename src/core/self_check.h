@@ -1,11 +1,13 @@
 // The self-check of the arithmetic done in a base by way of decimal: the exact
 // value of the result numeral against the same operation done exactly on the
 // values of the operand numerals, as the base holds them (a fraction that the
-// conversion into the base cut short does not make a check fail); and the
-// lines that end such a report.
+// conversion into the base cut short does not make a check fail: a line of
+// its own says what it cost); and the lines that end such a report. Every
+// equality these lines write holds.
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "core/real.h"
 #include "core/text_sink.h"
@@ -27,19 +29,42 @@ enum class CheckResult { kAgrees, kMismatch };
 
 enum class ArithmeticOperation { kAddition, kMultiplication, kDivision };
 
-// The decimal numbers typed; a divisor scaled by a coefficient is y already
-// multiplied by it.
+// " + ", " * ", " / ".
+const char* OperationSign(ArithmeticOperation operation);
+// The operation done exactly; a divisor is not zero.
+Real Operate(ArithmeticOperation operation, const Real& a, const Real& b);
+
+// The decimal numbers typed.
 struct DecimalOperands {
   Real x;
   Real y;
-  BigInt coefficient = 1;
+};
+
+// What the check compares, exact: the values of the numerals the work in the
+// base was done with and the value of its result as the answer states it
+// (cut: cut short, as a quotient whose period is too long to write).
+struct WorkInBase {
+  ArithmeticOperation operation;
+  Real a;
+  Real b;
+  Real result;
+  bool result_cut = false;
 };
 
 // An empty line, "сравним полученный результат с ожидаемым:", an empty line,
-// "x op y = result", "exact = result" and, for a scaled divisor, the line that
-// undoes the scaling; precision digits after the point.
-void WriteComparison(ArithmeticOperation operation, const DecimalOperands& given, const Real& result, int precision,
-                     TextSink& report);
+// "a op b = exact" and, for a result that is right, "result = exact"; every
+// number as the answer line writes it (DecimalForAnswer), a result cut short
+// cut after precision places with "(приближённо)". A wrong result gets
+// "полученный результат <result> не равен <exact>" instead.
+void WriteComparison(const WorkInBase& work, bool right, int precision, TextSink& report);
+
+// What cutting the conversions of the numbers given has cost: "результат
+// отличается от <given result> примерно на <gap>: число 0.1 переведено в
+// троичную систему приближённо" (for two numbers "числа 0.1 и 0.2
+// переведены"); the gap to the nearest place from precision on that is not 0.
+// Nothing when no number was cut or the results are equal.
+void WriteConversionCost(const Real& given_result, const Real& exact, const std::vector<std::string>& cut_numbers,
+                         int base, int precision, TextSink& report);
 
 // The three lines of a result that does not agree with the decimal one.
 void WriteMismatch(TextSink& report);

@@ -48,24 +48,53 @@ TEST(SelfCheckTest, TheLastPlaceIsThatOfTheDigitsAfterThePoint) {
   EXPECT_EQ(LastPlaceUnit(16, "FF"), 1);
 }
 
-TEST(SelfCheckTest, ComparesWithTheDecimalOperation) {
-  StringSink sum;
-  WriteComparison(ArithmeticOperation::kAddition, {Real(1, 2), Real(1, 4)}, Real(3, 4), 2, sum);
-  EXPECT_EQ(sum.Lines(), (std::vector<std::string>{"", FileText("сравним полученный результат с ожидаемым:"), "",
-                                                   "0.50 + 0.25 = 0.75", "0.75 = 0.75"}));
-  StringSink product;
-  WriteComparison(ArithmeticOperation::kMultiplication, {3, -2}, -6, 1, product);
-  EXPECT_EQ(product.Lines().back(), "-6.0 = -6.0");
-  EXPECT_EQ(product.Lines()[3], "3.0 * -2.0 = -6.0");
+using Lines = std::vector<std::string>;
+
+Lines ComparisonLines(const WorkInBase& work, bool right, int precision) {
+  StringSink steps;
+  WriteComparison(work, right, precision, steps);
+  EXPECT_EQ(Lines(steps.Lines().begin(), steps.Lines().begin() + 3),
+            (Lines{"", FileText("сравним полученный результат с ожидаемым:"), ""}));
+  return Lines(steps.Lines().begin() + 3, steps.Lines().end());
 }
 
-// The scaled divisor is undone in a last line: x / (y / K) = z * K.
-TEST(SelfCheckTest, AScaledDivisionUndoesItsCoefficient) {
+// Each number as the answer line writes it: exact, periodic, or cut with
+// "(приближённо)"; the result only beside an exact value it equals.
+TEST(SelfCheckTest, ComparesTheResultWithTheExactOperationOnTheNumerals) {
+  using Op = ArithmeticOperation;
+  struct Case {
+    WorkInBase work;
+    bool right;
+    Lines lines;
+  } cases[] = {
+      {{Op::kAddition, Real(1, 2), Real(1, 4), Real(3, 4)}, true, {"0.5 + 0.25 = 0.75", "0.75 = 0.75"}},
+      {{Op::kMultiplication, 3, -2, -6}, true, {"3 * (-2) = -6", "-6 = -6"}},
+      {{Op::kDivision, 1, 3, Real(1, 3)}, true, {"1 / 3 = 0.(3)", "0.(3) = 0.(3)"}},
+      // 656/6561 is 0.00220022 in base 3: its decimal period is too long to write
+      {{Op::kMultiplication, Real(656, 6561), 900, Real(656 * 900, 6561)},
+       true,
+       {FileText("0.099... (приближённо) * 900 = 89.986... (приближённо)"),
+        FileText("89.986... (приближённо) = 89.986... (приближённо)")}},
+      // a quotient cut short: 0.0101 of 1 / 3
+      {{Op::kDivision, 1, 3, Real(5, 16), true}, true, {"1 / 3 = 0.(3)", FileText("0.312... (приближённо) = 0.(3)")}},
+      {{Op::kAddition, 1, 1, 3}, false, {"1 + 1 = 2", FileText("полученный результат 3 не равен 2")}},
+  };
+  for (const Case& c : cases) EXPECT_EQ(ComparisonLines(c.work, c.right, 3), c.lines);
+}
+
+TEST(SelfCheckTest, ACutConversionIsToldWithWhatItCosts) {
+  StringSink none;
+  WriteConversionCost(90, 90, {"0.1"}, 3, 3, none);
+  WriteConversionCost(90, Real(656 * 900, 6561), {}, 3, 3, none);
+  EXPECT_TRUE(none.Lines().empty());
+
   StringSink steps;
-  WriteComparison(ArithmeticOperation::kDivision, {5, 10, 10}, Real(1, 2), 1, steps);
-  EXPECT_EQ(std::vector<std::string>(steps.Lines().begin() + 3, steps.Lines().end()),
-            (std::vector<std::string>{"5.0 / 10.0 = 0.5", "0.5 = 0.5",
-                                      FileText("с учётом масштабирующего коэффициента 10: 5.0 / 1.0 = 5.0")}));
+  WriteConversionCost(90, Real(656 * 900, 6561), {"0.1"}, 3, 3, steps);
+  WriteConversionCost(Real(1, 3), Real(1, 3) - Real(1, 300000), {"0.1", "0.3"}, 2, 3, steps);
+  EXPECT_EQ(steps.Lines(), (Lines{FileText("результат отличается от 90 примерно на 0.014: число 0.1 переведено в "
+                                           "троичную систему приближённо"),
+                                  FileText("результат отличается от 0.(3) примерно на 0.000003: числа 0.1 и 0.3 "
+                                           "переведены в двоичную систему приближённо")}));
 }
 
 TEST(SelfCheckTest, AMismatchTakesThreeLines) {

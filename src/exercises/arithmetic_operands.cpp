@@ -13,62 +13,49 @@ namespace radix {
 
 namespace {
 
-TypedPair AskNumeralPair(Session& session, int base, NumeralPairRefusal refusal) {
-  for (;;) {
-    const TypedNumber a = AskNumber(session, Ordinal::kFirst, base);
-    const TypedNumber b = AskNumber(session, Ordinal::kSecond, base);
-    const TypedPair pair{a.text, a.numeral, b.text, b.numeral};
-    const char* why = refusal == nullptr ? nullptr : refusal(pair);
-    if (why == nullptr) return pair;
-    ShowError(session, ScreenText(why));
-  }
+TypedPair AskNumeralPair(Session& session, int base) {
+  const TypedNumber a = AskNumber(session, Ordinal::kFirst, base);
+  const TypedNumber b = AskNumber(session, Ordinal::kSecond, base);
+  return {a.text, a.numeral, b.text, b.numeral};
 }
 
 Operands DecimalOperands(int base, const Choices& choices, const Real& x, const Real& y) {
   return {base, false, {}, {x, y}, WorkingPrecision(choices.precision, {x, y})};
 }
 
-Operands AskNumbers(Session& session, const Choices& choices, int base, NumeralPairRefusal numeral_refusal) {
-  if (choices.direct) return {base, true, AskNumeralPair(session, base, numeral_refusal), {}, choices.precision};
+Operands AskNumbers(Session& session, const Choices& choices, int base) {
+  if (choices.direct) return {base, true, AskNumeralPair(session, base), {}, choices.precision};
   const Real x = AskDecimal(session, Ordinal::kFirst);
   const Real y = AskDecimal(session, Ordinal::kSecond);
   return DecimalOperands(base, choices, x, y);
 }
 
-void RefuseUnless(const char* why) {
-  if (why != nullptr) throw BadInput{std::string("числа: ") + why};
-}
-
-Operands ParseNumbers(Arguments arguments, const Choices& choices, int base, NumeralPairRefusal numeral_refusal) {
+Operands ParseNumbers(Arguments arguments, const Choices& choices, int base) {
   if (!choices.direct) {
     return DecimalOperands(base, choices, DecimalArgument("первое число", arguments[0]),
                            DecimalArgument("второе число", arguments[1]));
   }
   const TypedNumber a = NumeralArgument("первое число", arguments[0], base);
   const TypedNumber b = NumeralArgument("второе число", arguments[1], base);
-  const TypedPair numerals{a.text, a.numeral, b.text, b.numeral};
-  if (numeral_refusal != nullptr) RefuseUnless(numeral_refusal(numerals));
-  return {base, true, numerals, {}, choices.precision};
+  return {base, true, {a.text, a.numeral, b.text, b.numeral}, {}, choices.precision};
 }
 
 }  // namespace
 
 Operands AskOperands(Session& session, const Choices& choices) {
   const int base = AskBase(session);
-  return AskNumbers(session, choices, base, nullptr);
+  return AskNumbers(session, choices, base);
 }
 
-Operands AskBinaryOperands(Session& session, const Choices& choices, NumeralPairRefusal numeral_refusal) {
-  return AskNumbers(session, choices, 2, numeral_refusal);
-}
+Operands AskBinaryOperands(Session& session, const Choices& choices) { return AskNumbers(session, choices, 2); }
 
 Operands ParseOperands(Arguments arguments, const Choices& choices) {
   const int base = BaseArgument("основание", arguments[0]);
-  return ParseNumbers(arguments.subspan(1), choices, base, nullptr);
+  return ParseNumbers(arguments.subspan(1), choices, base);
 }
 
-Operands ParseBinaryOperands(Arguments arguments, const Choices& choices, NumeralPairRefusal numeral_refusal) {
-  return ParseNumbers(arguments, choices, 2, numeral_refusal);
+Operands ParseBinaryOperands(Arguments arguments, const Choices& choices) {
+  return ParseNumbers(arguments, choices, 2);
 }
 
 Outcome SolveOperands(const Operands& operands, DirectSolver direct, ByDecimalSolver by_decimal, TextSink& report,

@@ -27,19 +27,12 @@ struct Operands {
   int precision = 3;
 };
 
-// Why a pair of numerals cannot be worked (UTF-8), or nullptr when it can. A
-// division's refusal takes a zero divisor, which the menus divide (to the
-// screen of the division by zero) and the command line refuses on its own.
-using NumeralPairRefusal = const char* (*)(const TypedPair& pair);
-
-// The base (unless it is given), then the two numbers. A pair that a refusal
-// refuses is told with its message and both numbers are asked again.
+// The base (unless it is given), then the two numbers.
 Operands AskOperands(Session& session, const Choices& choices);
-Operands AskBinaryOperands(Session& session, const Choices& choices, NumeralPairRefusal numeral_refusal);
-// "BASE A B", or "A B" in base 2 for the binary ones; a refused pair throws
-// BadInput ("числа: <why>").
+Operands AskBinaryOperands(Session& session, const Choices& choices);
+// "BASE A B", or "A B" in base 2 for the binary ones.
 Operands ParseOperands(Arguments arguments, const Choices& choices);
-Operands ParseBinaryOperands(Arguments arguments, const Choices& choices, NumeralPairRefusal numeral_refusal);
+Operands ParseBinaryOperands(Arguments arguments, const Choices& choices);
 
 // An addition or a multiplication of the operands, by the solver of their way.
 Outcome SolveOperands(const Operands& operands, DirectSolver direct, ByDecimalSolver by_decimal, TextSink& report,

@@ -37,8 +37,7 @@ TEST_F(BitGroupConversionsTest, EachItemAsksItsBaseAndWritesTheReportOfItsDirect
     EXPECT_EQ(WrittenFiles(),
               Solved([&](TextSink& report, TextSink&) { solve(c.group_base, c.typed, c.numeral, report); }));
     EXPECT_EQ(ScreenRow(1), c.prompt);
-    EXPECT_EQ(ScreenRow(2), ReportAnswerRow());
-    EXPECT_EQ(ScreenRow(3), "Операция выполнена успешно, результат - файл " + reports.CurrentName());
+    ExpectAnswerAndClosingFrom(2);
     EXPECT_EQ(ScreenRow(4), "Нажми Enter, чтобы перевести ещё число, Esc для выхода или другую");
     EXPECT_EQ(queue.Path(), "1/" + std::to_string(c.item) + "/");
   }
@@ -50,7 +49,7 @@ TEST_F(BitGroupConversionsTest, NothingIsReportedBeforeTheNumberIsAccepted) {
   for (int item : {4, 6}) {
     console.TypeLine(item == 4 ? "102" : "18");
     EXPECT_EQ(Run([&] { RunExercise(session, *FindExercise(1, item), queue); }), 1);
-    EXPECT_FALSE(NameTaken("output1.txt"));
+    EXPECT_FALSE(files.LookAtName("output1.txt").taken);
     EXPECT_EQ(reports.CurrentName(), "");
   }
 }

@@ -2,20 +2,15 @@
 
 #include "core/convert_to_decimal.h"
 #include "core/long_division.h"
-#include "ui/prompt_messages.h"
 
 namespace radix {
 
-const char* CodeDivisionRefusal(const TypedPair& pair) {
-  return IsZeroNumeral(pair.b) || DividendFitsCodes(pair.a, pair.b) ? nullptr : kDividendLargerThanDivisor;
-}
-
 CodeDivisionRequest AskCodeDivision(Session& session, const Choices& choices) {
-  return {AskBinaryOperands(session, choices, CodeDivisionRefusal)};
+  return {AskBinaryOperands(session, choices)};
 }
 
 CodeDivisionRequest ParseCodeDivision(Arguments arguments, const Choices& choices) {
-  const Operands operands = ParseBinaryOperands(arguments, choices, CodeDivisionRefusal);
+  const Operands operands = ParseBinaryOperands(arguments, choices);
   RefuseZeroDivisor(operands);
   return {operands};
 }
@@ -57,10 +52,7 @@ DrawnWords DrawDirectCodeDivision(RandomDraw& draw) {
     const DrawnWords pair{DrawSignedBinary(draw), DrawSignedBinary(draw)};
     const Real x = NumeralValue(2, pair[0]);
     const Real y = NumeralValue(2, pair[1]);
-    if (CodeDivisionRefusal({pair[0], pair[0], pair[1], pair[1]}) == nullptr && abs(x) < abs(y) &&
-        IsGoodQuotient(2, x / y)) {
-      return pair;
-    }
+    if (abs(x) < abs(y) && IsGoodQuotient(2, x / y)) return pair;
   }
 }
 

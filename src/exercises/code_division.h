@@ -15,11 +15,6 @@ struct CodeDivisionRequest {
   Operands operands;  // in base 2
 };
 
-// The division gives only quotients below 1: directly, a dividend larger in
-// magnitude than the divisor is refused (by way of decimal the divisor is
-// scaled instead).
-const char* CodeDivisionRefusal(const TypedPair& pair);
-
 CodeDivisionRequest AskCodeDivision(Session& session, const Choices& choices);
 CodeDivisionRequest ParseCodeDivision(Arguments arguments, const Choices& choices);  // A B
 // The two numbers of a task, of either sign: the dividend smaller in

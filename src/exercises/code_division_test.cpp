@@ -47,6 +47,16 @@ TEST_F(CodeDivisionTest, ByWayOfDecimalFromItsMenuItem) {
   EXPECT_EQ(queue.Path(), "2/7/");
 }
 
+// A dividend larger in magnitude than the divisor is divided too: the divisor
+// is scaled.
+TEST_F(CodeDivisionTest, ALargerDividendIsTaken) {
+  EXPECT_EQ(Divide(true, "110", "-11"), Outcome::kDone);
+  EXPECT_EQ(ScreenRow(3), "Ответ: 110 / (-11) = -10 в двоичной системе");
+  const Operands parsed = ParseCodeDivision(std::vector<std::string>{"1", "-0.1"}, {.direct = true}).operands;
+  EXPECT_EQ(parsed.numerals.a, "1");
+  EXPECT_EQ(parsed.numerals.b, "-0.1");
+}
+
 // A refused pair is told and both numbers are asked again.
 TEST_F(CodeDivisionTest, RefusedPairsAreAskedAgain) {
   const struct {
@@ -55,10 +65,6 @@ TEST_F(CodeDivisionTest, RefusedPairsAreAskedAgain) {
     const char* refusal;
     const char* asked_again;
   } cases[] = {
-      {true,
-       {"1", "-0.1", "0.1", "1"},
-       "ОШИБКА, делимое не должно быть больше делителя по модулю",
-       "введите первое двоичное число: 0.1"},
       {true,
        {"0.0.1", "0.1", "1"},
        "ОШИБКА, в числе может быть только одна точка или запятая",
@@ -96,10 +102,10 @@ TEST_F(CodeDivisionTest, DivisorOfValueZeroEndsTheProgram) {
     bool direct;
     std::string a, zero, given;
   } cases[] = {
-      {true, "1", "0", "даны числа: 1 и 0"},          {true, "1", "00", "даны числа: 1 и 00"},
-      {true, "1", "-0", "даны числа: 1 и -0"},        {true, "1", "0.0", "даны числа: 1 и 0.0"},
-      {true, "1", "-,0", "даны числа: 1 и -,0"},      {false, "5", "0", "даны числа: 5.000 и 0.000"},
-      {false, "0", "0", "даны числа: 0.000 и 0.000"},
+      {true, "1", "0", "даны числа: 1 и 0"},     {true, "1", "00", "даны числа: 1 и 00"},
+      {true, "1", "-0", "даны числа: 1 и -0"},   {true, "1", "0.0", "даны числа: 1 и 0.0"},
+      {true, "1", "-,0", "даны числа: 1 и -,0"}, {false, "5", "0", "даны числа: 5 и 0"},
+      {false, "0", "0", "даны числа: 0 и 0"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.a + " / " + c.zero);
@@ -142,7 +148,6 @@ TEST_F(CodeDivisionTest, ParseTakesTwoNumbersOrRefusesThem) {
     std::vector<std::string> words;
     const char* refusal;
   } cases[] = {
-      {true, {"1", "-0.1"}, "числа: ОШИБКА, делимое не должно быть больше делителя по модулю"},
       {true, {"1", "-,0"}, "второе число: деление на ноль"},
       {false, {"1", "0"}, "второе число: деление на ноль"},
       {false,

@@ -99,9 +99,9 @@ TEST_F(DivisionTest, ByWayOfDecimalZeroDivisorKeepsTheDividendsConversion) {
     const char* given;
     Real x;
     int base_value;
-  } cases[] = {{"2", "5", "даны числа: 5.000 и 0.000", 5, 2},
-               {"10", "-3.25", "даны числа: -3.250 и 0.000", Decimal("-3.25"), 10},
-               {"8", "0", "даны числа: 0.000 и 0.000", 0, 8}};
+  } cases[] = {{"2", "5", "даны числа: 5 и 0", 5, 2},
+               {"10", "-3.25", "даны числа: -3.25 и 0", Decimal("-3.25"), 10},
+               {"8", "0", "даны числа: 0 и 0", 0, 8}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.dividend);
     ForgetReports();
@@ -170,8 +170,12 @@ TEST(DrawDivisionTest, DrawsPairsWhoseQuotientAPupilCanFinish) {
             EXPECT_TRUE(y != 1 && y != x) << words[0] << " / " << words[1];
             const FractionDigits digits = DigitsInBase(base, x / y);
             EXPECT_TRUE(digits.period <= 4 && digits.total <= 8) << words[0] << " / " << words[1];
-            if (direct && base > 10) EXPECT_TRUE(HasLetterAndZero(words)) << words[0] << " / " << words[1];
-            if (!direct) EXPECT_TRUE(IntegerDigits(words[0]) == 2 || IntegerDigits(words[0]) == 3) << words[0];
+            if (direct && base > 10) {
+              EXPECT_TRUE(HasLetterAndZero(words)) << words[0] << " / " << words[1];
+            }
+            if (!direct) {
+              EXPECT_TRUE(IntegerDigits(words[0]) == 2 || IntegerDigits(words[0]) == 3) << words[0];
+            }
           });
       EXPECT_GT(different, 200u);
     }

@@ -40,17 +40,22 @@ std::optional<ExerciseRequest> Ask(Session& session, const Exercise& exercise, c
 }
 
 // Asks and solves into a report of its own; the report is closed and the
-// quiet sub-steps appended to tempfile.tmp before any closing screen.
+// quiet sub-steps appended to tempfile.tmp before any closing screen. A file
+// fault of either ends the program (the report cut short is removed).
 Solved AskAndSolve(Session& session, const Exercise& exercise, const Choices& choices) {
-  TextFile report;
-  if (!StartReport(session, report)) return {Outcome::kTooManyReports, ""};
+  TextFile report(session.files);
+  const ReportStart start = StartReport(session, report);
+  if (start.fault) EndWithFileError(*start.fault);
+  if (!start.started) return {Outcome::kTooManyReports, ""};
   const std::optional<ExerciseRequest> request = Ask(session, exercise, choices, report);
   if (!request) return {Outcome::kLeft, ""};
   StringSink scratch;
   AnswerKeeper kept(report);
   const Outcome outcome = SolveRequest(*request, kept, scratch);
-  report.Close();
-  if (!scratch.Lines().empty()) AppendToScratchFile(scratch);
+  if (const FileFault fault = report.Close()) EndWithFileError(*fault);
+  if (!scratch.Lines().empty()) {
+    if (const FileFault fault = session.scratch.Append(scratch)) EndWithFileError(*fault);
+  }
   return {outcome, kept.Answer()};
 }
 

@@ -93,9 +93,9 @@ TEST_F(ExerciseTableTest, TheNextStepKeyOfEveryMenuItem) {
 }
 
 TEST_F(ExerciseTableTest, ClosingWordsFollowTheMenu) {
-  const char* words[] = {"перевести ещё число", "сложить ещё два числа", "перемножить ещё два числа",
-                         "поделить ещё два числа", "закодировать ещё текст"};
-  const int kinds[] = {0, 0, 0, 0, 0, 0, 0, 1, 1, 2, 2, 3, 3, 3, 3, 4, 4, 4, 4};  // in the help's order
+  const char* words[] = {"перевести ещё число",    "сложить ещё два числа",  "перемножить ещё два числа",
+                         "поделить ещё два числа", "закодировать ещё текст", "декодировать ещё коды"};
+  const int kinds[] = {0, 0, 0, 0, 0, 0, 0, 1, 1, 2, 2, 3, 3, 3, 3, 4, 4, 5, 5};  // in the help's order
   ASSERT_EQ(Exercises().size(), std::size(kinds));
   for (size_t i = 0; i < std::size(kinds); ++i) {
     Exercise exercise = Exercises()[i];
@@ -133,7 +133,7 @@ TEST_F(ExerciseTableTest, OutcomesOtherThanDoneShowNoClosingMessage) {
 // The 100th report of a run: every exercise stops before it asks for a number,
 // with the screen of too many reports (which waits for a key).
 TEST_F(ExerciseTableTest, EveryExerciseStopsAtTheHundredthReport) {
-  for (int i = 0; i < 99; ++i) reports.TakeNext();
+  for (int i = 0; i < 99; ++i) reports.TakeNext(files);
   for (const Exercise& exercise : Exercises()) {
     if (exercise.menu == 1 && exercise.item == 7) console.AddKeys({Key::Enter});  // the code is asked first
     console.AddKeys({'x'});
@@ -142,7 +142,7 @@ TEST_F(ExerciseTableTest, EveryExerciseStopsAtTheHundredthReport) {
     EXPECT_EQ(console.KeysLeft(), 0u) << MenuPath(exercise);
     EXPECT_EQ(reports.CurrentName(), "output99.txt");
   }
-  EXPECT_FALSE(FileExists("output100.txt"));
+  EXPECT_FALSE(files.FileExists("output100.txt"));
 }
 
 }  // namespace

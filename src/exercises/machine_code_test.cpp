@@ -37,7 +37,7 @@ TEST_F(MachineCodeTest, AsksWhichCodeOnItsOwnScreenAndEscLeaves) {
   EXPECT_EQ(ColorAt(4, 2), 2);
   EXPECT_EQ(queue.Path(), "1/");
   EXPECT_EQ(reports.CurrentName(), "");
-  EXPECT_FALSE(FileExists("output1.txt"));
+  EXPECT_FALSE(files.FileExists("output1.txt"));
 }
 
 TEST_F(MachineCodeTest, ReportOfTheChosenCodeOnItsOwnScreen) {

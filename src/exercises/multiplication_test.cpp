@@ -50,9 +50,9 @@ TEST_F(MultiplicationTest, ByWayOfDecimalFactorCutShortIsNoFaultAndItsKeyChooses
     EXPECT_EQ(RunTyped(2, 3), Outcome::kDone);
     EXPECT_EQ(WrittenFiles(), expected);
     EXPECT_EQ(ScreenRow(2), "введите первое десятичное число: 0.19");
-    EXPECT_EQ(ScreenRow(4), ReportAnswerRow());
-    EXPECT_EQ(ScreenRow(5), "Операция выполнена успешно, результат - файл " + reports.CurrentName());
-    EXPECT_EQ(ScreenRow(6), "Нажми Enter, чтобы перемножить ещё два числа, Esc для выхода или другую");
+    EXPECT_EQ(ReportAnswerRows().size(), 2u);
+    ExpectAnswerAndClosingFrom(4);
+    EXPECT_EQ(ScreenRow(7), "Нажми Enter, чтобы перемножить ещё два числа, Esc для выхода или другую");
     EXPECT_EQ(queue.Path(), ending.queue);
     EXPECT_EQ(console.KeysLeft(), 0u);
   }

@@ -8,7 +8,7 @@
 #include <string>
 #include <string_view>
 
-#include "platform/file_error.h"
+#include "platform/files.h"
 
 namespace radix {
 
@@ -31,7 +31,7 @@ struct WriteOutcome {
 
 // sync: on the disk before it is renamed. replace_action is what the error of
 // a failed rename says was to be done with the name.
-WriteOutcome WriteFileBeside(const std::string& name, std::string_view bytes, Placement placement, bool sync,
-                             const char* replace_action);
+WriteOutcome WriteFileBeside(Files& files, const std::string& name, std::string_view bytes, Placement placement,
+                             bool sync, const char* replace_action);
 
 }  // namespace radix

@@ -8,10 +8,7 @@ std::string FileErrorText(const FileError& error) {
   return "не удалось " + error.action + " " + error.name + ": " + error.reason;
 }
 
-void FailFile(FileError error) {
-  const std::string message = "radix: " + FileErrorText(error);
-  throw FileFailure{{2, message}, std::move(error)};
-}
+void EndWithFileError(const FileError& error) { EndProgram(2, "radix: " + FileErrorText(error)); }
 
 // Every reason the program gives is its own Russian wording: a system
 // message in English never reaches the user.

@@ -1,6 +1,7 @@
 // A failed file operation as a value: which file, what was to be done with it
-// and why. The file calls of platform/files.h give it back; the menus end the
-// program with it ("radix: не удалось ..."), radix solve refuses with it.
+// and why. The file calls of platform/files.h give it back, and it is passed
+// on as it is up to the face that reports it: the menus end the program with
+// it ("radix: не удалось ..."), the commands refuse with it.
 #pragma once
 
 #include <optional>
@@ -25,16 +26,8 @@ std::string FileErrorText(const FileError& error);
 // The reason for an errno value.
 std::string ErrnoReason(int error);
 
-// A file error that ends the program in order (exit code 2, "radix: " and the
-// error's text): thrown where the caller is the menus, caught as a FileError
-// where radix solve refuses with it.
-struct FileFailure : ProgramExit {
-  FileError error;
-};
-
-[[noreturn]] void FailFile(FileError error);
-inline void FailOn(const FileFault& fault) {
-  if (fault) FailFile(*fault);
-}
+// The menus' end on a file error: the program ends in order, with exit
+// code 2 and "radix: " and the error's text on standard error.
+[[noreturn]] void EndWithFileError(const FileError& error);
 
 }  // namespace radix

@@ -1,5 +1,6 @@
-// The program's file calls, one set for each system (platform/posix_files.cpp,
-// platform/windows_files.cpp). Names are UTF-8; Windows gets them as UTF-16.
+// The program's file calls, one implementation for each system
+// (platform/posix_files.cpp, platform/windows_files.cpp) and one in memory for
+// the tests (testing/fake_files.h). Names are UTF-8; Windows gets them as UTF-16.
 // The program's own files (config.ini, tempfile.tmp, the reports, help.dat,
 // the solution files) are only regular files: a symbolic link is never
 // followed, and a link, a directory, a FIFO or a device under the name is
@@ -8,8 +9,7 @@
 // values in the program's own Russian words.
 #pragma once
 
-#include <cstdint>
-#include <cstdio>
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -17,57 +17,47 @@
 
 namespace radix {
 
-// Whether a regular file of that name exists; a link, a directory and the
-// like of that name do not count.
-bool FileExists(const std::string& name);
-// Whether anything at all stands under the name: a file, a directory, a link
-// (even one that leads nowhere). When that cannot be told, the program ends
-// (FileFailure, "проверить").
-bool NameTaken(const std::string& name);
-// Whether the name leads to a directory, through links too.
-bool IsDirectory(const std::string& name);
-// A fault when something other than a regular file stands under the name
-// (action says what was to be done with it); a missing name is fine.
-FileFault RefuseAllButRegular(const std::string& name, const char* action);
-
-// The name of a file in a folder, with the system's separator.
-std::string PathInFolder(const std::string& folder, const std::string& name);
-
 // How one of the program's own files is opened for writing.
 enum class OpenMode {
   kAppend,     // after what the file holds; it must exist ("открыть для дополнения")
   kCreateNew,  // a file that did not exist ("создать")
 };
 
+// One of the program's own files open for writing. Destroyed while open, it
+// is closed quietly (the program is ending).
+class WritableFile {
+ public:
+  virtual ~WritableFile() = default;
+  // Writes the bytes (maybe buffered; "записать в").
+  virtual FileFault Write(std::string_view bytes) = 0;
+  // Writes out what is buffered and waits until it is on the disk ("записать").
+  virtual FileFault Sync() = 0;
+  // Closes the file; a fault when anything written to it was lost ("записать").
+  virtual FileFault Close() = 0;
+  // Whether the file holds nothing (what is buffered is written out first)
+  // and its name still leads to it.
+  virtual bool StillEmptyUnderName() = 0;
+};
+
 struct OpenedFile {
-  std::FILE* file = nullptr;  // binary; null when not opened
-  bool name_taken = false;    // kCreateNew: anything at all stood under the name
+  std::unique_ptr<WritableFile> file;  // null when not opened
+  bool name_taken = false;             // kCreateNew: anything at all stood under the name
   FileFault fault;
 };
 
-// Opens one of the program's own files for writing.
-OpenedFile OpenOwnFile(const std::string& name, OpenMode mode);
-// Writes out what is buffered and waits until it is on the disk ("записать").
-FileFault SyncFile(std::FILE* file, const std::string& name);
-
-// Puts the file from in the place of to in one step, replacing what was there
-// (the error names to, with action). from stays when it fails.
-FileFault MoveFileOver(const std::string& from, const std::string& to, const char* action);
 // Puts the file from under the name to, unless anything stands under it
 // (made meanwhile, too): then name_taken, and from stays.
 struct Placing {
   bool name_taken = false;
   FileFault fault;
 };
-Placing PlaceNewFile(const std::string& from, const std::string& to);
-// Removes a file quietly (one half written is no use to anyone).
-void RemoveFile(const std::string& name);
-// Whether the file open as file holds nothing (what is buffered is written
-// out first) and the name still leads to it.
-bool StillEmptyUnderName(std::FILE* file, const std::string& name);
 
-// Makes the folder and those above it that are missing; fine when it is there.
-FileFault MakeDirectories(const std::string& path);
+// Whether anything at all stands under a name; the fault ("проверить") when
+// that cannot be told.
+struct NameLook {
+  bool taken = false;
+  FileFault fault;
+};
 
 // A whole file read into memory, at most a limit of bytes: a file that holds
 // more is too_large (and bytes holds the limit and one byte).
@@ -76,17 +66,6 @@ struct WholeFile {
   bool too_large = false;
   FileFault fault;
 };
-// One of the program's own files (the rules above).
-WholeFile ReadOwnFile(const std::string& name, size_t most_bytes);
-// Whatever the name leads to, links followed: a file, a pipe, a device.
-WholeFile ReadInputFile(const std::string& name, size_t most_bytes);
-
-// The folder of the running executable ("" when unknown).
-std::string ExecutableDirectory();
-
-// Passing the file-size limit (ulimit -f) makes a write fail instead of ending
-// the program (SIGXFSZ ignored); nothing on Windows.
-void WriteFailsPastFileSizeLimit();
 
 // A file that several instances of the program share in one folder
 // (tempfile.tmp): the first one to open it empties it, a later one leaves what
@@ -95,23 +74,67 @@ void WriteFailsPastFileSizeLimit();
 // with one name.
 class SharedFile {
  public:
-  SharedFile() = default;
-  SharedFile(const SharedFile&) = delete;
-  SharedFile& operator=(const SharedFile&) = delete;
-  ~SharedFile();
-
-  // Opens the file, making it when missing ("создать" in the errors); a
-  // regular file with other names is made anew.
-  FileFault Open(const std::string& name);
+  virtual ~SharedFile() = default;
   // Appends the bytes ("открыть для дополнения", "записать в").
-  FileFault Append(std::string_view bytes);
-
- private:
-  std::string name_;
-  std::intptr_t handle_ = -1;  // the file held open for the run: a descriptor, or a HANDLE
-  std::uint64_t device_ = 0;
-  std::uint64_t file_id_ = 0;
+  virtual FileFault Append(std::string_view bytes) = 0;
 };
+
+struct OpenedSharedFile {
+  std::unique_ptr<SharedFile> file;  // null when not opened
+  FileFault fault;
+};
+
+// Every file operation of the program, abstract so that the tests can give it
+// a disk of their own (testing/fake_files.h).
+class Files {
+ public:
+  virtual ~Files() = default;
+
+  // Whether a regular file of that name exists; a link, a directory and the
+  // like of that name do not count.
+  virtual bool FileExists(const std::string& name) = 0;
+  // What stands under the name: a file, a directory, a link (even one that
+  // leads nowhere) all take it.
+  virtual NameLook LookAtName(const std::string& name) = 0;
+  // Whether the name leads to a directory, through links too.
+  virtual bool IsDirectory(const std::string& name) = 0;
+  // A fault when something other than a regular file stands under the name
+  // (action says what was to be done with it); a missing name is fine.
+  virtual FileFault RefuseAllButRegular(const std::string& name, const char* action) = 0;
+
+  // The name of a file in a folder, with the system's separator.
+  virtual std::string PathInFolder(const std::string& folder, const std::string& name) = 0;
+
+  // Opens one of the program's own files for writing.
+  virtual OpenedFile OpenOwnFile(const std::string& name, OpenMode mode) = 0;
+  // Puts the file from in the place of to in one step, replacing what was
+  // there (the error names to, with action). from stays when it fails.
+  virtual FileFault MoveFileOver(const std::string& from, const std::string& to, const char* action) = 0;
+  virtual Placing PlaceNewFile(const std::string& from, const std::string& to) = 0;
+  // Removes a file quietly (one half written is no use to anyone).
+  virtual void RemoveFile(const std::string& name) = 0;
+  // Makes the folder and those above it that are missing; fine when it is there.
+  virtual FileFault MakeDirectories(const std::string& path) = 0;
+
+  // One of the program's own files (the rules above).
+  virtual WholeFile ReadOwnFile(const std::string& name, size_t most_bytes) = 0;
+  // Whatever the name leads to, links followed: a file, a pipe, a device.
+  virtual WholeFile ReadInputFile(const std::string& name, size_t most_bytes) = 0;
+
+  // Opens the shared file, making it when missing ("создать" in the errors);
+  // a regular file with other names is made anew.
+  virtual OpenedSharedFile OpenSharedFile(const std::string& name) = 0;
+};
+
+// The files of the system the program was built for.
+std::unique_ptr<Files> MakeSystemFiles();
+
+// The folder of the running executable ("" when unknown).
+std::string ExecutableDirectory();
+
+// Passing the file-size limit (ulimit -f) makes a write fail instead of ending
+// the program (SIGXFSZ ignored); nothing on Windows.
+void WriteFailsPastFileSizeLimit();
 
 // Why a file is not the program's own: a hard link to it, or another file put
 // in place of the one it opened.

@@ -1,4 +1,4 @@
-// The file calls on Linux (platform/files.h), and in the browser build, whose
+// The files on Linux (platform/files.h), and in the browser build, whose
 // file system (emscripten's, over the browser's storage) takes the same POSIX
 // calls but has no locks, no hard links and no renameat2; a page is the only
 // instance of the program in its folder.
@@ -6,9 +6,12 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <csignal>
 #include <cstdio>
+#include <memory>
+#include <string>
 
 #include "platform/files.h"
 
@@ -136,150 +139,65 @@ bool NameLeadsTo(const std::string& name, int fd) {
   return ::lstat(name.c_str(), &by_name) == 0 && ::fstat(fd, &open) == 0 && SameFile(by_name, open);
 }
 
-}  // namespace
-
-bool FileExists(const std::string& name) {
-  struct stat info {};
-  return ::lstat(name.c_str(), &info) == 0 && S_ISREG(info.st_mode);
-}
-
-bool NameTaken(const std::string& name) {
-  struct stat info {};
-  if (::lstat(name.c_str(), &info) == 0) return true;
-  if (errno != ENOENT) FailFile(ErrorOf(name, "проверить", errno));
-  return false;
-}
-
-bool IsDirectory(const std::string& name) {
-  struct stat info {};
-  return ::stat(name.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
-}
-
-FileFault RefuseAllButRegular(const std::string& name, const char* action) {
-  struct stat info {};
-  if (::lstat(name.c_str(), &info) == 0 && !S_ISREG(info.st_mode))
-    return FileError{name, action, NotRegularReason(info.st_mode)};
-  return {};
-}
-
-std::string PathInFolder(const std::string& folder, const std::string& name) {
-  return folder.ends_with('/') ? folder + name : folder + "/" + name;
-}
-
-OpenedFile OpenOwnFile(const std::string& name, OpenMode mode) {
-  struct Way {
-    int flags;
-    const char* action;
-    const char* stdio_mode;
-  };
-  static constexpr Way kWays[] = {{O_WRONLY | O_APPEND, "открыть для дополнения", "ab"},
-                                  {O_WRONLY | O_CREAT | O_EXCL, "создать", "wb"}};
-  const Way& way = kWays[static_cast<int>(mode)];
-  OpenedFile opened;
-  const int fd = OpenOwn(name, way.flags, way.action, opened.fault, opened.name_taken);
-  if (fd < 0) return opened;
-  opened.file = ::fdopen(fd, way.stdio_mode);
-  if (opened.file == nullptr) {
-    opened.fault = ErrorOf(name, way.action, errno);
-    ::close(fd);
+// A file open for writing through stdio, whose buffer holds the small writes.
+class PosixWritableFile final : public WritableFile {
+ public:
+  PosixWritableFile(std::FILE* file, std::string name) : file_(file), name_(std::move(name)) {}
+  ~PosixWritableFile() override {
+    if (file_ != nullptr) std::fclose(file_);
   }
-  return opened;
-}
 
-FileFault SyncFile(std::FILE* file, const std::string& name) {
-  if (std::fflush(file) != 0 || ::fsync(fileno(file)) != 0) return ErrorOf(name, "записать", errno);
-  return {};
-}
-
-FileFault MoveFileOver(const std::string& from, const std::string& to, const char* action) {
-  if (::rename(from.c_str(), to.c_str()) != 0) return ErrorOf(to, action, errno);
-  return {};
-}
-
-Placing PlaceNewFile(const std::string& from, const std::string& to) {
-  Placing placing;
-#ifdef __EMSCRIPTEN__
-  // Nothing else writes in the page's folder meanwhile: a free name is taken by a rename.
-  if (NameTaken(to)) {
-    placing.name_taken = true;
-  } else if (::rename(from.c_str(), to.c_str()) != 0) {
-    placing.fault = ErrorOf(to, "создать", errno);
+  FileFault Write(std::string_view bytes) override {
+    if (bytes.empty()) return {};  // an empty view may have no data at all
+    if (std::fwrite(bytes.data(), 1, bytes.size(), file_) != bytes.size()) return ErrorOf(name_, "записать в", errno);
+    return {};
   }
-  return placing;
-#else
-  if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) return placing;
-  int error = errno;
-  // A file system that cannot rename so: a new link, then the old name goes.
-  if (error == EINVAL || error == ENOSYS) {
-    if (::link(from.c_str(), to.c_str()) == 0) {
-      ::unlink(from.c_str());
-      return placing;
+
+  FileFault Sync() override {
+    if (std::fflush(file_) != 0 || ::fsync(fileno(file_)) != 0) return ErrorOf(name_, "записать", errno);
+    return {};
+  }
+
+  FileFault Close() override {
+    std::FILE* file = file_;
+    file_ = nullptr;
+    bool failed = std::ferror(file) != 0;
+    int error = errno;
+    if (std::fclose(file) != 0) {
+      failed = true;
+      error = errno;
     }
-    error = errno;
+    if (failed) return ErrorOf(name_, "записать", error);
+    return {};
   }
-  if (error == EEXIST) {
-    placing.name_taken = true;
-  } else {
-    placing.fault = ErrorOf(to, "создать", error);
+
+  bool StillEmptyUnderName() override {
+    struct stat open {};
+    return std::fflush(file_) == 0 && ::fstat(::fileno(file_), &open) == 0 && open.st_size == 0 &&
+           NameLeadsTo(name_, ::fileno(file_));
   }
-  return placing;
-#endif
-}
 
-void RemoveFile(const std::string& name) { ::unlink(name.c_str()); }
+ private:
+  std::FILE* file_;
+  std::string name_;
+};
 
-bool StillEmptyUnderName(std::FILE* file, const std::string& name) {
-  struct stat open {};
-  return std::fflush(file) == 0 && ::fstat(::fileno(file), &open) == 0 && open.st_size == 0 &&
-         NameLeadsTo(name, ::fileno(file));
-}
-
-FileFault MakeDirectories(const std::string& path) {
-  for (size_t end = path.find_first_not_of('/'); end != std::string::npos && end <= path.size();) {
-    end = path.find('/', end);
-    const std::string folder = path.substr(0, end);
-    if (::mkdir(folder.c_str(), 0777) != 0 && (errno != EEXIST || !IsDirectory(folder))) {
-      return ErrorOf(folder, "создать", errno == EEXIST ? ENOTDIR : errno);
-    }
-    if (end != std::string::npos) end = path.find_first_not_of('/', end);
+class PosixSharedFile final : public SharedFile {
+ public:
+  ~PosixSharedFile() override {
+    if (fd_ >= 0) ::close(fd_);
   }
-  return {};
-}
+  FileFault Open(const std::string& name);
+  FileFault Append(std::string_view bytes) override;
 
-WholeFile ReadOwnFile(const std::string& name, size_t most_bytes) {
-  WholeFile whole;
-  bool taken = false;
-  const int fd = OpenOwn(name, O_RDONLY, "открыть", whole.fault, taken);
-  if (fd < 0) return whole;
-  return ReadAll(fd, name, most_bytes);
-}
+ private:
+  std::string name_;
+  int fd_ = -1;  // the file held open for the run
+  dev_t device_ = 0;
+  ino_t file_id_ = 0;
+};
 
-WholeFile ReadInputFile(const std::string& name, size_t most_bytes) {
-  const int fd = OpenRetrying(name, O_RDONLY);
-  if (fd < 0) return {{}, false, ErrorOf(name, "открыть", errno)};
-  return ReadAll(fd, name, most_bytes);
-}
-
-std::string ExecutableDirectory() {
-#ifdef __EMSCRIPTEN__
-  return "/program";  // where the page's own files (help.dat) are embedded
-#else
-  std::string path(4096, '\0');
-  const ssize_t length = ::readlink("/proc/self/exe", path.data(), path.size());
-  if (length <= 0 || static_cast<size_t>(length) == path.size()) return "";
-  path.resize(static_cast<size_t>(length));
-  const size_t slash = path.find_last_of('/');
-  return slash == 0 ? "/" : path.substr(0, slash);
-#endif
-}
-
-void WriteFailsPastFileSizeLimit() { std::signal(SIGXFSZ, SIG_IGN); }
-
-SharedFile::~SharedFile() {
-  if (handle_ >= 0) ::close(static_cast<int>(handle_));
-}
-
-FileFault SharedFile::Open(const std::string& name) {
+FileFault PosixSharedFile::Open(const std::string& name) {
   constexpr int kMostTries = 100;
   name_ = name;
   for (int i = 0; i < kMostTries; ++i) {
@@ -323,8 +241,8 @@ FileFault SharedFile::Open(const std::string& name) {
       ::close(fd);
       return FileError{name, "создать", kNotOwnFileReason};
     }
-    if (handle_ >= 0) ::close(static_cast<int>(handle_));
-    handle_ = fd;
+    if (fd_ >= 0) ::close(fd_);
+    fd_ = fd;
     device_ = info.st_dev;
     file_id_ = info.st_ino;
     return {};
@@ -332,7 +250,7 @@ FileFault SharedFile::Open(const std::string& name) {
   return ErrorOf(name, "создать", EBUSY);
 }
 
-FileFault SharedFile::Append(std::string_view bytes) {
+FileFault PosixSharedFile::Append(std::string_view bytes) {
   FileFault fault;
   bool taken = false;
   const int fd = OpenOwn(name_, O_WRONLY | O_APPEND, "открыть для дополнения", fault, taken);
@@ -348,5 +266,147 @@ FileFault SharedFile::Append(std::string_view bytes) {
   if (::close(fd) != 0 && !fault) fault = ErrorOf(name_, "записать в", errno);
   return fault;
 }
+
+class PosixFiles final : public Files {
+ public:
+  bool FileExists(const std::string& name) override {
+    struct stat info {};
+    return ::lstat(name.c_str(), &info) == 0 && S_ISREG(info.st_mode);
+  }
+
+  NameLook LookAtName(const std::string& name) override {
+    struct stat info {};
+    if (::lstat(name.c_str(), &info) == 0) return {true, {}};
+    if (errno != ENOENT) return {false, ErrorOf(name, "проверить", errno)};
+    return {};
+  }
+
+  bool IsDirectory(const std::string& name) override {
+    struct stat info {};
+    return ::stat(name.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
+  }
+
+  FileFault RefuseAllButRegular(const std::string& name, const char* action) override {
+    struct stat info {};
+    if (::lstat(name.c_str(), &info) == 0 && !S_ISREG(info.st_mode))
+      return FileError{name, action, NotRegularReason(info.st_mode)};
+    return {};
+  }
+
+  std::string PathInFolder(const std::string& folder, const std::string& name) override {
+    return folder.ends_with('/') ? folder + name : folder + "/" + name;
+  }
+
+  OpenedFile OpenOwnFile(const std::string& name, OpenMode mode) override {
+    struct Way {
+      int flags;
+      const char* action;
+      const char* stdio_mode;
+    };
+    static constexpr Way kWays[] = {{O_WRONLY | O_APPEND, "открыть для дополнения", "ab"},
+                                    {O_WRONLY | O_CREAT | O_EXCL, "создать", "wb"}};
+    const Way& way = kWays[static_cast<int>(mode)];
+    OpenedFile opened;
+    const int fd = OpenOwn(name, way.flags, way.action, opened.fault, opened.name_taken);
+    if (fd < 0) return opened;
+    std::FILE* file = ::fdopen(fd, way.stdio_mode);
+    if (file == nullptr) {
+      opened.fault = ErrorOf(name, way.action, errno);
+      ::close(fd);
+      return opened;
+    }
+    opened.file = std::make_unique<PosixWritableFile>(file, name);
+    return opened;
+  }
+
+  FileFault MoveFileOver(const std::string& from, const std::string& to, const char* action) override {
+    if (::rename(from.c_str(), to.c_str()) != 0) return ErrorOf(to, action, errno);
+    return {};
+  }
+
+  Placing PlaceNewFile(const std::string& from, const std::string& to) override {
+    Placing placing;
+#ifdef __EMSCRIPTEN__
+    // Nothing else writes in the page's folder meanwhile: a free name is taken by a rename.
+    if (const NameLook look = LookAtName(to); look.taken || look.fault) {
+      placing.name_taken = look.taken;
+      placing.fault = look.fault;
+    } else if (::rename(from.c_str(), to.c_str()) != 0) {
+      placing.fault = ErrorOf(to, "создать", errno);
+    }
+    return placing;
+#else
+    if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) return placing;
+    int error = errno;
+    // A file system that cannot rename so: a new link, then the old name goes.
+    if (error == EINVAL || error == ENOSYS) {
+      if (::link(from.c_str(), to.c_str()) == 0) {
+        ::unlink(from.c_str());
+        return placing;
+      }
+      error = errno;
+    }
+    if (error == EEXIST) {
+      placing.name_taken = true;
+    } else {
+      placing.fault = ErrorOf(to, "создать", error);
+    }
+    return placing;
+#endif
+  }
+
+  void RemoveFile(const std::string& name) override { ::unlink(name.c_str()); }
+
+  FileFault MakeDirectories(const std::string& path) override {
+    for (size_t end = path.find_first_not_of('/'); end != std::string::npos && end <= path.size();) {
+      end = path.find('/', end);
+      const std::string folder = path.substr(0, end);
+      if (::mkdir(folder.c_str(), 0777) != 0 && (errno != EEXIST || !IsDirectory(folder))) {
+        return ErrorOf(folder, "создать", errno == EEXIST ? ENOTDIR : errno);
+      }
+      if (end != std::string::npos) end = path.find_first_not_of('/', end);
+    }
+    return {};
+  }
+
+  WholeFile ReadOwnFile(const std::string& name, size_t most_bytes) override {
+    WholeFile whole;
+    bool taken = false;
+    const int fd = OpenOwn(name, O_RDONLY, "открыть", whole.fault, taken);
+    if (fd < 0) return whole;
+    return ReadAll(fd, name, most_bytes);
+  }
+
+  WholeFile ReadInputFile(const std::string& name, size_t most_bytes) override {
+    const int fd = OpenRetrying(name, O_RDONLY);
+    if (fd < 0) return {{}, false, ErrorOf(name, "открыть", errno)};
+    return ReadAll(fd, name, most_bytes);
+  }
+
+  OpenedSharedFile OpenSharedFile(const std::string& name) override {
+    auto shared = std::make_unique<PosixSharedFile>();
+    if (FileFault fault = shared->Open(name)) return {nullptr, std::move(fault)};
+    return {std::move(shared), {}};
+  }
+};
+
+}  // namespace
+
+std::unique_ptr<Files> MakeSystemFiles() { return std::make_unique<PosixFiles>(); }
+
+std::string ExecutableDirectory() {
+#ifdef __EMSCRIPTEN__
+  return "/program";  // where the page's own files (help.dat) are embedded
+#else
+  std::string path(4096, '\0');
+  const ssize_t length = ::readlink("/proc/self/exe", path.data(), path.size());
+  if (length <= 0 || static_cast<size_t>(length) == path.size()) return "";
+  path.resize(static_cast<size_t>(length));
+  const size_t slash = path.find_last_of('/');
+  return slash == 0 ? "/" : path.substr(0, slash);
+#endif
+}
+
+void WriteFailsPastFileSizeLimit() { std::signal(SIGXFSZ, SIG_IGN); }
 
 }  // namespace radix

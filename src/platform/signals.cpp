@@ -15,6 +15,9 @@ namespace radix {
 namespace {
 
 constexpr int kEndingSignals[] = {SIGTERM, SIGHUP, SIGINT, SIGQUIT};
+// Signals that end a program by default but mean nothing to this one: a stray
+// one (kill -USR1, a timer of someone else's) must not end it midway.
+constexpr int kStraySignals[] = {SIGALRM, SIGUSR1, SIGUSR2, SIGVTALRM, SIGPROF, SIGPOLL};
 // How long the end after a signal may take before it is cut short: a
 // terminal or a pipe that no one reads must not hold the program.
 constexpr long kEndingMs = 50;
@@ -26,7 +29,8 @@ volatile std::sig_atomic_t at_key_wait = 0;
 volatile std::sig_atomic_t pending_signal = 0;
 volatile std::sig_atomic_t ending_code = 0;
 
-// Fires SIGALRM when an end after a signal has taken kEndingMs.
+// Fires a real-time signal of its own when an end after a signal has taken
+// kEndingMs: no signal that another process may send stands for it.
 timer_t ending_deadline{};
 bool deadline_made = false;
 
@@ -90,13 +94,15 @@ void OnEndingSignal(int signal_number) {
   _exit(128 + signal_number);
 }
 
+int EndingDeadlineSignal() { return SIGRTMIN; }
+
 void MakeEndingDeadline() {
   struct sigaction action {};
   action.sa_handler = OnEndingDeadline;
-  sigaction(SIGALRM, &action, nullptr);
+  sigaction(EndingDeadlineSignal(), &action, nullptr);
   sigevent event{};
   event.sigev_notify = SIGEV_SIGNAL;
-  event.sigev_signo = SIGALRM;
+  event.sigev_signo = EndingDeadlineSignal();
   deadline_made = timer_create(CLOCK_MONOTONIC, &event, &ending_deadline) == 0;
 }
 
@@ -116,6 +122,7 @@ void CatchEndingSignals() {
   action.sa_flags = 0;                 // no SA_RESTART: the wait for a key returns, so the signal is seen at once
   for (int signal_number : kEndingSignals) sigaction(signal_number, &action, nullptr);
   if (!deadline_made) MakeEndingDeadline();
+  for (int signal_number : kStraySignals) std::signal(signal_number, SIG_IGN);
   std::signal(SIGXFSZ, SIG_IGN);
   // A reader of the screen output that goes away (radix | head) must not kill
   // the program in the middle of writing a report.

@@ -10,8 +10,10 @@
 // reader has stopped, a pipe that no one reads) gets no farewell, and a write
 // or a wait for the terminal that blocks past that is cut short, the terminal
 // modes put back all the same.
-// SIGXFSZ is ignored, so that passing the file-size limit is a failed write,
-// and SIGPIPE, so that a closed screen output never cuts a report short.
+// SIGALRM, SIGUSR1, SIGUSR2, SIGVTALRM, SIGPROF and SIGPOLL, which mean
+// nothing to the program, are ignored: it runs on. SIGXFSZ is ignored, so
+// that passing the file-size limit is a failed write, and SIGPIPE, so that a
+// closed screen output never cuts a report short.
 #pragma once
 
 #include <string>

@@ -1,7 +1,8 @@
 // The console of a run without arguments, chosen by the system the program
 // was built for: on Linux the terminal (terminal_console.cpp), or the pipe
-// console when standard input is not a terminal; in a browser the page
-// (web_console.cpp). radix.exe picks its console in main.cpp.
+// console when standard input is not a terminal; on Windows the console
+// window, or the pipe console (windows_standard_console.cpp); in a browser the
+// page (web_console.cpp).
 #pragma once
 
 #include <memory>

@@ -1,10 +1,10 @@
 // Text files that the program writes in the current directory: CR LF line ends,
-// single-byte text, opened by the rules of platform/files.h. Any failure ends
-// the program through one orderly path: a FileFailure (exit code 2 and a line
-// that names the file and the reason, in Russian).
+// single-byte text, opened by the rules of platform/files.h. A write that
+// fails is kept as the file's fault: nothing more is written, and Close gives
+// the fault to the one who reports it.
 #pragma once
 
-#include <cstdio>
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -18,17 +18,16 @@ enum class IfUnfinished { kKeep, kRemove };
 
 class TextFile final : public TextSink {
  public:
-  TextFile() = default;
+  // The files must outlive the TextFile.
+  explicit TextFile(Files& files) : files_(files) {}
   TextFile(const TextFile&) = delete;
   TextFile& operator=(const TextFile&) = delete;
-  ~TextFile();  // closes quietly when still open (the program is ending)
+  ~TextFile() override;  // closes quietly when still open (the program is ending)
 
-  // Creates a file that did not exist, for writing; false, and nothing opened,
-  // when the name is taken by anything.
-  bool CreateNew(const std::string& name);
   // For writing after what the file holds; it must exist, with one name.
-  void OpenAppend(const std::string& name, IfUnfinished if_unfinished = IfUnfinished::kKeep);
-  void Close();
+  FileFault OpenAppend(const std::string& name, IfUnfinished if_unfinished = IfUnfinished::kKeep);
+  // Closes the file; the first fault of its writes or of the closing.
+  FileFault Close();
   // Closes the file and removes it when it still holds nothing and its name
   // still leads to it (a report left before anything was written in it).
   void CloseRemovingIfEmpty();
@@ -39,13 +38,14 @@ class TextFile final : public TextSink {
   void WriteLine(std::string_view text = {}) override;  // the text and CR LF
 
  private:
-  // Opens by the mode; false when exclusive creation finds the name taken.
-  bool Open(const std::string& name, OpenMode mode);
-  [[noreturn]] void Fail(const char* action, int error);
+  // Keeps the first fault; an unfinished file to be removed goes at once.
+  void Fail(FileError error);
 
-  std::FILE* file_ = nullptr;
+  Files& files_;
+  std::unique_ptr<WritableFile> file_;
   std::string name_;
   IfUnfinished if_unfinished_ = IfUnfinished::kKeep;
+  FileFault fault_;
 };
 
 }  // namespace radix

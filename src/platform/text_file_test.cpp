@@ -8,7 +8,7 @@
 
 #include <csignal>
 #include <cstdio>
-#include <functional>
+#include <string>
 
 #include "testing/program_test.h"
 
@@ -19,49 +19,53 @@ namespace {
 using TextFileTest = ProgramTest;
 
 TEST_F(TextFileTest, WritesLinesWithCrLfAndAppends) {
-  TextFile file;
-  ASSERT_TRUE(file.CreateNew("a.txt"));
+  TextFile file(files);
+  WriteRawFile("a.txt", "");
+  ASSERT_FALSE(file.OpenAppend("a.txt"));
   file.WriteLine("one");
   file.WriteLine();
   file.Write("");
-  file.Close();
-  file.OpenAppend("a.txt");
+  EXPECT_FALSE(file.Close());
+  ASSERT_FALSE(file.OpenAppend("a.txt"));
   file.WriteLine("two");
-  file.Close();
+  EXPECT_FALSE(file.Close());
   EXPECT_EQ(ReadFileBytes("a.txt"), "one\r\n\r\ntwo\r\n");
 }
 
 // A report left before anything was written in it goes; one that holds
 // something, or whose name now leads to another file, stays.
 TEST_F(TextFileTest, OnlyAnEmptyFileStillUnderItsNameIsRemovedOnLeaving) {
-  TextFile file;
-  ASSERT_TRUE(file.CreateNew("empty.txt"));
+  TextFile file(files);
+  for (const char* name : {"empty.txt", "written.txt", "swapped.txt"}) WriteRawFile(name, "");
+  ASSERT_FALSE(file.OpenAppend("empty.txt"));
   file.CloseRemovingIfEmpty();
-  EXPECT_FALSE(NameTaken("empty.txt"));
+  EXPECT_FALSE(files.LookAtName("empty.txt").taken);
 
-  ASSERT_TRUE(file.CreateNew("written.txt"));
+  ASSERT_FALSE(file.OpenAppend("written.txt"));
   file.Write("x");  // still in the buffer when it is left
   file.CloseRemovingIfEmpty();
   EXPECT_EQ(ReadFileBytes("written.txt"), "x");
 
-  ASSERT_TRUE(file.CreateNew("swapped.txt"));
+  ASSERT_FALSE(file.OpenAppend("swapped.txt"));
   ASSERT_EQ(std::rename("swapped.txt", "moved.txt"), 0);
   WriteRawFile("swapped.txt", "");
   file.CloseRemovingIfEmpty();
-  EXPECT_TRUE(FileExists("swapped.txt"));
+  EXPECT_TRUE(files.FileExists("swapped.txt"));
 }
 
-TEST_F(TextFileTest, FailuresEndThroughTheFatalPathNamingFileAndReason) {
+// The text of a fault, "" for none.
+std::string FaultText(const FileFault& fault) { return fault ? FileErrorText(*fault) : ""; }
+
+TEST_F(TextFileTest, FailuresAreFaultsNamingFileAndReason) {
   ASSERT_EQ(mkdir("dir.txt", 0755), 0);
-  EXPECT_FALSE(FileExists("dir.txt"));
-  EXPECT_FALSE(FileExists("missing.txt"));
-  TextFile file;
-  EXPECT_EQ(Run([&] { file.OpenAppend("dir.txt"); }), 2);
-  EXPECT_EQ(exit_message, "radix: не удалось открыть для дополнения dir.txt: Это каталог");
+  EXPECT_FALSE(files.FileExists("dir.txt"));
+  EXPECT_FALSE(files.FileExists("missing.txt"));
+  TextFile file(files);
+  EXPECT_EQ(FaultText(file.OpenAppend("dir.txt")), "не удалось открыть для дополнения dir.txt: Это каталог");
   EXPECT_FALSE(file.IsOpen());
-  EXPECT_EQ(Run([&] { file.OpenAppend("missing.txt"); }), 2);
-  EXPECT_EQ(exit_message, "radix: не удалось открыть для дополнения missing.txt: Нет такого файла или каталога");
-  EXPECT_FALSE(FileExists("missing.txt"));
+  EXPECT_EQ(FaultText(file.OpenAppend("missing.txt")),
+            "не удалось открыть для дополнения missing.txt: Нет такого файла или каталога");
+  EXPECT_FALSE(files.FileExists("missing.txt"));
 }
 
 #ifndef _WIN32
@@ -74,23 +78,23 @@ TEST_F(TextFileTest, AFailedWriteIsNoticedWhenTheFileIsClosedAndAnUnfinishedRepo
   limit.rlim_cur = 1024;
   ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &limit), 0);
   auto old_handler = std::signal(SIGXFSZ, SIG_IGN);
-  TextFile file;
-  ASSERT_TRUE(file.CreateNew("big.txt"));
+  TextFile file(files);
+  WriteRawFile("big.txt", "");
+  ASSERT_FALSE(file.OpenAppend("big.txt"));
   file.Write(std::string(2000, 'x'));
-  const int kept_code = Run([&] { file.Close(); });
-  const std::string kept_message = exit_message;
+  const std::string kept = FaultText(file.Close());
   WriteRawFile("report.txt", "");
-  file.OpenAppend("report.txt", IfUnfinished::kRemove);
-  const int removed_code = Run([&] { file.Write(std::string(10000, 'x')); });
+  ASSERT_FALSE(file.OpenAppend("report.txt", IfUnfinished::kRemove));
+  file.Write(std::string(10000, 'x'));
+  const bool open_after_fault = file.IsOpen();
+  const std::string removed = FaultText(file.Close());
   setrlimit(RLIMIT_FSIZE, &old_limit);
   std::signal(SIGXFSZ, old_handler);
-  EXPECT_EQ(kept_code, 2);
-  EXPECT_EQ(kept_message, "radix: не удалось записать big.txt: Файл слишком велик");
-  EXPECT_TRUE(FileExists("big.txt"));  // kept: not opened to be removed unfinished
-  EXPECT_EQ(removed_code, 2);
-  EXPECT_EQ(exit_message, "radix: не удалось записать в report.txt: Файл слишком велик");
-  EXPECT_FALSE(NameTaken("report.txt"));
-  EXPECT_FALSE(file.IsOpen());
+  EXPECT_EQ(kept, "не удалось записать big.txt: Файл слишком велик");
+  EXPECT_TRUE(files.FileExists("big.txt"));  // kept: not opened to be removed unfinished
+  EXPECT_EQ(removed, "не удалось записать в report.txt: Файл слишком велик");
+  EXPECT_FALSE(open_after_fault);
+  EXPECT_FALSE(files.LookAtName("report.txt").taken);
 }
 #endif
 
@@ -122,24 +126,16 @@ TEST_F(TextFileTest, OnlyRegularFilesAreOpenedAndLinksAreNeverFollowed) {
       {"/dev/null", "Это устройство, а не обычный файл"},
 #endif
   };
-  struct Way {
-    std::string action;
-    std::function<void(TextFile&, const std::string&)> open;
-  } ways[] = {
-      {"открыть для дополнения", [](TextFile& file, const std::string& name) { file.OpenAppend(name); }},
-  };
   for (const Case& c : cases) {
-    for (const Way& way : ways) {
-      TextFile file;
-      EXPECT_EQ(Run([&] { way.open(file, c.name); }), 2) << c.name << " " << way.action;
-      EXPECT_EQ(exit_message, "radix: не удалось " + way.action + " " + c.name + ": " + c.reason);
-      EXPECT_FALSE(file.IsOpen());
-    }
-    TextFile file;
-    EXPECT_FALSE(file.CreateNew(c.name)) << c.name;
+    TextFile file(files);
+    EXPECT_EQ(FaultText(file.OpenAppend(c.name)), "не удалось открыть для дополнения " + c.name + ": " + c.reason);
+    EXPECT_FALSE(file.IsOpen());
+    const OpenedFile made = files.OpenOwnFile(c.name, OpenMode::kCreateNew);
+    EXPECT_TRUE(made.name_taken) << c.name;
+    EXPECT_FALSE(made.file) << c.name;
   }
   EXPECT_EQ(ReadFileBytes("target.txt"), "keep");
-  EXPECT_FALSE(NameTaken("nowhere.txt"));
+  EXPECT_FALSE(files.LookAtName("nowhere.txt").taken);
 #ifndef _WIN32
   struct stat info {};
   ASSERT_EQ(lstat("fifo.txt", &info), 0);
@@ -153,11 +149,12 @@ TEST_F(TextFileTest, NamesCountAsTakenByAnythingAndAsFilesOnlyWhenRegular) {
   ASSERT_EQ(symlink("file.txt", "link.txt"), 0);
   ASSERT_EQ(symlink("nowhere.txt", "dangling.txt"), 0);
   ASSERT_EQ(mkdir("dir.txt", 0755), 0);
-  for (const char* name : {"file.txt", "link.txt", "dangling.txt", "dir.txt"}) EXPECT_TRUE(NameTaken(name)) << name;
-  EXPECT_FALSE(NameTaken("missing.txt"));
-  EXPECT_TRUE(FileExists("file.txt"));
+  for (const char* name : {"file.txt", "link.txt", "dangling.txt", "dir.txt"})
+    EXPECT_TRUE(files.LookAtName(name).taken) << name;
+  EXPECT_FALSE(files.LookAtName("missing.txt").taken);
+  EXPECT_TRUE(files.FileExists("file.txt"));
   for (const char* name : {"link.txt", "dangling.txt", "dir.txt", "missing.txt"})
-    EXPECT_FALSE(FileExists(name)) << name;
+    EXPECT_FALSE(files.FileExists(name)) << name;
 }
 
 // A file with another name (a hard link put in its place, or made to it) is
@@ -165,12 +162,12 @@ TEST_F(TextFileTest, NamesCountAsTakenByAnythingAndAsFilesOnlyWhenRegular) {
 TEST_F(TextFileTest, AFileWithOtherNamesIsNeverOpenedForWriting) {
   WriteRawFile("elsewhere.txt", "keep");
   ASSERT_EQ(link("elsewhere.txt", "report.txt"), 0);
-  TextFile file;
-  EXPECT_EQ(Run([&] { file.OpenAppend("report.txt", IfUnfinished::kRemove); }), 2);
-  EXPECT_EQ(exit_message, std::string("radix: не удалось открыть для дополнения report.txt: ") + kNotOwnFileReason);
+  TextFile file(files);
+  EXPECT_EQ(FaultText(file.OpenAppend("report.txt", IfUnfinished::kRemove)),
+            std::string("не удалось открыть для дополнения report.txt: ") + kNotOwnFileReason);
   EXPECT_FALSE(file.IsOpen());
   EXPECT_EQ(ReadFileBytes("elsewhere.txt"), "keep");
-  EXPECT_TRUE(NameTaken("report.txt"));
+  EXPECT_TRUE(files.LookAtName("report.txt").taken);
   EXPECT_EQ(ReadFileBytes("report.txt"), "keep");
 }
 

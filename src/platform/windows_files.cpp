@@ -1,4 +1,4 @@
-// The file calls on Windows (platform/files.h): names are UTF-8 and are
+// The files on Windows (platform/files.h): names are UTF-8 and are
 // given to Windows as UTF-16; a link there is a reparse point, which is opened
 // as itself (FILE_FLAG_OPEN_REPARSE_POINT) and refused; devices (NUL, CON,
 // COM1...) and directories are refused as on Linux. The reasons are the
@@ -9,6 +9,9 @@
 #include <windows.h>
 
 #include <cerrno>
+#include <cstdint>
+#include <cstdio>
+#include <memory>
 #include <string>
 
 #include "platform/files.h"
@@ -79,18 +82,18 @@ bool IsMissing(DWORD error) { return error == ERROR_FILE_NOT_FOUND || error == E
 // anything does (else error says why not), and why it is no regular file
 // ("" when it is one). The name is opened for no access at all, so that a
 // device (NUL, CON, COM1...) shows as one.
-struct NameLook {
+struct WindowsNameLook {
   bool taken = false;
   DWORD error = 0;
   std::string reason;
 };
 
-NameLook LookAt(const std::string& name) {
+WindowsNameLook LookAt(const std::string& name) {
   const std::wstring wide = WideFromUtf8(name);
   HANDLE handle = CreateFileW(wide.c_str(), 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
                               OPEN_EXISTING, FILE_FLAG_OPEN_REPARSE_POINT | FILE_FLAG_BACKUP_SEMANTICS, nullptr);
   if (handle != INVALID_HANDLE_VALUE) {
-    NameLook look{true, 0, NotRegularReason(handle)};
+    WindowsNameLook look{true, 0, NotRegularReason(handle)};
     CloseHandle(handle);
     return look;
   }
@@ -103,7 +106,7 @@ NameLook LookAt(const std::string& name) {
 // Why opening failed: when something other than a regular file stands under
 // the name (a directory gives "access denied"), say what it is.
 FileError OpeningError(const std::string& name, const char* action, DWORD error) {
-  const NameLook look = LookAt(name);
+  const WindowsNameLook look = LookAt(name);
   if (!look.reason.empty()) return {name, action, look.reason};
   return ErrorOf(name, action, error);
 }
@@ -214,148 +217,68 @@ bool NameLeadsTo(const std::string& name, HANDLE handle) {
   return named.known && open.known && named.device == open.device && named.file_id == open.file_id;
 }
 
-}  // namespace
-
-bool FileExists(const std::string& name) {
-  const NameLook look = LookAt(name);
-  return look.taken && look.reason.empty();
-}
-
-bool NameTaken(const std::string& name) {
-  const NameLook look = LookAt(name);
-  if (!look.taken && !IsMissing(look.error)) FailFile(ErrorOf(name, "проверить", look.error));
-  return look.taken;
-}
-
-bool IsDirectory(const std::string& name) {
-  const DWORD attributes = GetFileAttributesW(WideFromUtf8(name).c_str());
-  return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY) != 0;
-}
-
-FileFault RefuseAllButRegular(const std::string& name, const char* action) {
-  const NameLook look = LookAt(name);
-  if (!look.reason.empty()) return FileError{name, action, look.reason};
-  return {};
-}
-
-std::string PathInFolder(const std::string& folder, const std::string& name) {
-  return folder.ends_with('/') || folder.ends_with('\\') ? folder + name : folder + "\\" + name;
-}
-
-OpenedFile OpenOwnFile(const std::string& name, OpenMode mode) {
-  struct Way {
-    DWORD access;
-    DWORD disposition;
-    int flags;
-    const char* action;
-    const char* stdio_mode;
-  };
-  static const Way kWays[] = {{GENERIC_WRITE, OPEN_EXISTING, _O_WRONLY | _O_APPEND, "открыть для дополнения", "ab"},
-                              {GENERIC_WRITE, CREATE_NEW, _O_WRONLY, "создать", "wb"}};
-  const Way& way = kWays[static_cast<int>(mode)];
-  OpenedFile opened;
-  HANDLE handle = OpenOwn(name, way.access, way.disposition, way.action, opened.fault, opened.name_taken);
-  if (handle == INVALID_HANDLE_VALUE) return opened;
-  const int fd = _open_osfhandle(reinterpret_cast<intptr_t>(handle), way.flags);
-  if (fd < 0) {
-    CloseHandle(handle);
-    opened.fault = FileError{name, way.action, ErrnoReason(EMFILE)};
-    return opened;
+// A file open for writing through the C runtime's stdio, whose buffer holds the small writes.
+class WindowsWritableFile final : public WritableFile {
+ public:
+  WindowsWritableFile(std::FILE* file, std::string name) : file_(file), name_(std::move(name)) {}
+  ~WindowsWritableFile() override {
+    if (file_ != nullptr) std::fclose(file_);
   }
-  opened.file = _fdopen(fd, way.stdio_mode);
-  if (opened.file == nullptr) {
-    opened.fault = FileError{name, way.action, ErrnoReason(errno)};
-    _close(fd);
-  }
-  return opened;
-}
 
-FileFault SyncFile(std::FILE* file, const std::string& name) {
-  if (std::fflush(file) != 0) return FileError{name, "записать", ErrnoReason(errno)};
-  if (!FlushFileBuffers(HandleOf(file))) return ErrorOf(name, "записать", GetLastError());
-  return {};
-}
-
-FileFault MoveFileOver(const std::string& from, const std::string& to, const char* action) {
-  if (!MoveFileExW(WideFromUtf8(from).c_str(), WideFromUtf8(to).c_str(),
-                   MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
-    return ErrorOf(to, action, GetLastError());
-  }
-  return {};
-}
-
-Placing PlaceNewFile(const std::string& from, const std::string& to) {
-  Placing placing;
-  if (MoveFileExW(WideFromUtf8(from).c_str(), WideFromUtf8(to).c_str(), MOVEFILE_WRITE_THROUGH)) return placing;
-  const DWORD error = GetLastError();
-  if (error == ERROR_ALREADY_EXISTS || error == ERROR_FILE_EXISTS || LookAt(to).taken) {
-    placing.name_taken = true;
-  } else {
-    placing.fault = ErrorOf(to, "создать", error);
-  }
-  return placing;
-}
-
-void RemoveFile(const std::string& name) { DeleteFileW(WideFromUtf8(name).c_str()); }
-
-bool StillEmptyUnderName(std::FILE* file, const std::string& name) {
-  LARGE_INTEGER size{};
-  return std::fflush(file) == 0 && GetFileSizeEx(HandleOf(file), &size) && size.QuadPart == 0 &&
-         NameLeadsTo(name, HandleOf(file));
-}
-
-FileFault MakeDirectories(const std::string& path) {
-  const size_t first = path.find_first_not_of("/\\");
-  // A drive ("C:") is there already.
-  size_t end = path.size() > 1 && path[1] == ':' ? path.find_first_of("/\\", 2) : first;
-  while (end != std::string::npos && end < path.size()) {
-    end = path.find_first_of("/\\", end);
-    const std::string folder = path.substr(0, end);
-    if (!CreateDirectoryW(WideFromUtf8(folder).c_str(), nullptr)) {
-      const DWORD error = GetLastError();
-      if (error != ERROR_ALREADY_EXISTS) return ErrorOf(folder, "создать", error);
-      if (!IsDirectory(folder)) return ErrorOf(folder, "создать", ERROR_ALREADY_EXISTS);
+  FileFault Write(std::string_view bytes) override {
+    if (bytes.empty()) return {};  // an empty view may have no data at all
+    if (std::fwrite(bytes.data(), 1, bytes.size(), file_) != bytes.size()) {
+      return FileError{name_, "записать в", ErrnoReason(errno)};
     }
-    if (end != std::string::npos) end = path.find_first_not_of("/\\", end);
+    return {};
   }
-  return {};
-}
 
-WholeFile ReadOwnFile(const std::string& name, size_t most_bytes) {
-  WholeFile whole;
-  bool taken = false;
-  HANDLE handle = OpenOwn(name, GENERIC_READ, OPEN_EXISTING, "открыть", whole.fault, taken);
-  if (handle == INVALID_HANDLE_VALUE) return whole;
-  return ReadAll(handle, name, most_bytes);
-}
-
-WholeFile ReadInputFile(const std::string& name, size_t most_bytes) {
-  HANDLE handle = CreateFileW(WideFromUtf8(name).c_str(), GENERIC_READ, kShareAll, nullptr, OPEN_EXISTING,
-                              FILE_ATTRIBUTE_NORMAL, nullptr);
-  if (handle == INVALID_HANDLE_VALUE) return {{}, false, ErrorOf(name, "открыть", GetLastError())};
-  return ReadAll(handle, name, most_bytes);
-}
-
-std::string ExecutableDirectory() {
-  // radix.exe runs from wherever it was unpacked (a USB stick): help.dat is beside it.
-  std::wstring executable(MAX_PATH, L'\0');
-  DWORD length;
-  while ((length = GetModuleFileNameW(nullptr, executable.data(), static_cast<DWORD>(executable.size()))) ==
-         executable.size()) {
-    executable.resize(executable.size() * 2);
+  FileFault Sync() override {
+    if (std::fflush(file_) != 0) return FileError{name_, "записать", ErrnoReason(errno)};
+    if (!FlushFileBuffers(HandleOf(file_))) return ErrorOf(name_, "записать", GetLastError());
+    return {};
   }
-  executable.resize(length);
-  const size_t slash = executable.find_last_of(L"\\/");
-  return slash == std::wstring::npos ? "" : Utf8FromWide(executable.substr(0, slash));
-}
 
-void WriteFailsPastFileSizeLimit() {}
+  FileFault Close() override {
+    std::FILE* file = file_;
+    file_ = nullptr;
+    bool failed = std::ferror(file) != 0;
+    int error = errno;
+    if (std::fclose(file) != 0) {
+      failed = true;
+      error = errno;
+    }
+    if (failed) return FileError{name_, "записать", ErrnoReason(error)};
+    return {};
+  }
 
-SharedFile::~SharedFile() {
-  if (handle_ != -1) CloseHandle(reinterpret_cast<HANDLE>(handle_));
-}
+  bool StillEmptyUnderName() override {
+    LARGE_INTEGER size{};
+    return std::fflush(file_) == 0 && GetFileSizeEx(HandleOf(file_), &size) && size.QuadPart == 0 &&
+           NameLeadsTo(name_, HandleOf(file_));
+  }
 
-FileFault SharedFile::Open(const std::string& name) {
+ private:
+  std::FILE* file_;
+  std::string name_;
+};
+
+class WindowsSharedFile final : public SharedFile {
+ public:
+  ~WindowsSharedFile() override {
+    if (handle_ != INVALID_HANDLE_VALUE) CloseHandle(handle_);
+  }
+  FileFault Open(const std::string& name);
+  FileFault Append(std::string_view bytes) override;
+
+ private:
+  std::string name_;
+  HANDLE handle_ = INVALID_HANDLE_VALUE;  // the file held open for the run
+  std::uint64_t device_ = 0;
+  std::uint64_t file_id_ = 0;
+};
+
+FileFault WindowsSharedFile::Open(const std::string& name) {
   constexpr int kMostTries = 100;
   name_ = name;
   const std::wstring wide = WideFromUtf8(name);
@@ -393,8 +316,8 @@ FileFault SharedFile::Open(const std::string& name) {
       CloseHandle(handle);
       return FileError{name, "создать", kNotOwnFileReason};
     }
-    if (handle_ != -1) CloseHandle(reinterpret_cast<HANDLE>(handle_));
-    handle_ = reinterpret_cast<std::intptr_t>(handle);
+    if (handle_ != INVALID_HANDLE_VALUE) CloseHandle(handle_);
+    handle_ = handle;
     device_ = identity.device;
     file_id_ = identity.file_id;
     return {};
@@ -402,7 +325,7 @@ FileFault SharedFile::Open(const std::string& name) {
   return ErrorOf(name_, "создать", ERROR_SHARING_VIOLATION);
 }
 
-FileFault SharedFile::Append(std::string_view bytes) {
+FileFault WindowsSharedFile::Append(std::string_view bytes) {
   const char* const kAction = "открыть для дополнения";
   FileFault fault;
   bool taken = false;
@@ -426,5 +349,145 @@ FileFault SharedFile::Append(std::string_view bytes) {
   CloseHandle(handle);
   return fault;
 }
+
+bool IsDirectoryName(const std::string& name) {
+  const DWORD attributes = GetFileAttributesW(WideFromUtf8(name).c_str());
+  return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY) != 0;
+}
+
+class WindowsFiles final : public Files {
+ public:
+  bool FileExists(const std::string& name) override {
+    const WindowsNameLook look = LookAt(name);
+    return look.taken && look.reason.empty();
+  }
+
+  NameLook LookAtName(const std::string& name) override {
+    const WindowsNameLook look = LookAt(name);
+    if (!look.taken && !IsMissing(look.error)) return {false, ErrorOf(name, "проверить", look.error)};
+    return {look.taken, {}};
+  }
+
+  bool IsDirectory(const std::string& name) override { return IsDirectoryName(name); }
+
+  FileFault RefuseAllButRegular(const std::string& name, const char* action) override {
+    const WindowsNameLook look = LookAt(name);
+    if (!look.reason.empty()) return FileError{name, action, look.reason};
+    return {};
+  }
+
+  std::string PathInFolder(const std::string& folder, const std::string& name) override {
+    return folder.ends_with('/') || folder.ends_with('\\') ? folder + name : folder + "\\" + name;
+  }
+
+  OpenedFile OpenOwnFile(const std::string& name, OpenMode mode) override {
+    struct Way {
+      DWORD access;
+      DWORD disposition;
+      int flags;
+      const char* action;
+      const char* stdio_mode;
+    };
+    static const Way kWays[] = {{GENERIC_WRITE, OPEN_EXISTING, _O_WRONLY | _O_APPEND, "открыть для дополнения", "ab"},
+                                {GENERIC_WRITE, CREATE_NEW, _O_WRONLY, "создать", "wb"}};
+    const Way& way = kWays[static_cast<int>(mode)];
+    OpenedFile opened;
+    HANDLE handle = OpenOwn(name, way.access, way.disposition, way.action, opened.fault, opened.name_taken);
+    if (handle == INVALID_HANDLE_VALUE) return opened;
+    const int fd = _open_osfhandle(reinterpret_cast<intptr_t>(handle), way.flags);
+    if (fd < 0) {
+      CloseHandle(handle);
+      opened.fault = FileError{name, way.action, ErrnoReason(EMFILE)};
+      return opened;
+    }
+    std::FILE* file = _fdopen(fd, way.stdio_mode);
+    if (file == nullptr) {
+      opened.fault = FileError{name, way.action, ErrnoReason(errno)};
+      _close(fd);
+      return opened;
+    }
+    opened.file = std::make_unique<WindowsWritableFile>(file, name);
+    return opened;
+  }
+
+  FileFault MoveFileOver(const std::string& from, const std::string& to, const char* action) override {
+    if (!MoveFileExW(WideFromUtf8(from).c_str(), WideFromUtf8(to).c_str(),
+                     MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
+      return ErrorOf(to, action, GetLastError());
+    }
+    return {};
+  }
+
+  Placing PlaceNewFile(const std::string& from, const std::string& to) override {
+    Placing placing;
+    if (MoveFileExW(WideFromUtf8(from).c_str(), WideFromUtf8(to).c_str(), MOVEFILE_WRITE_THROUGH)) return placing;
+    const DWORD error = GetLastError();
+    if (error == ERROR_ALREADY_EXISTS || error == ERROR_FILE_EXISTS || LookAt(to).taken) {
+      placing.name_taken = true;
+    } else {
+      placing.fault = ErrorOf(to, "создать", error);
+    }
+    return placing;
+  }
+
+  void RemoveFile(const std::string& name) override { DeleteFileW(WideFromUtf8(name).c_str()); }
+
+  FileFault MakeDirectories(const std::string& path) override {
+    const size_t first = path.find_first_not_of("/\\");
+    // A drive ("C:") is there already.
+    size_t end = path.size() > 1 && path[1] == ':' ? path.find_first_of("/\\", 2) : first;
+    while (end != std::string::npos && end < path.size()) {
+      end = path.find_first_of("/\\", end);
+      const std::string folder = path.substr(0, end);
+      if (!CreateDirectoryW(WideFromUtf8(folder).c_str(), nullptr)) {
+        const DWORD error = GetLastError();
+        if (error != ERROR_ALREADY_EXISTS) return ErrorOf(folder, "создать", error);
+        if (!IsDirectoryName(folder)) return ErrorOf(folder, "создать", ERROR_ALREADY_EXISTS);
+      }
+      if (end != std::string::npos) end = path.find_first_not_of("/\\", end);
+    }
+    return {};
+  }
+
+  WholeFile ReadOwnFile(const std::string& name, size_t most_bytes) override {
+    WholeFile whole;
+    bool taken = false;
+    HANDLE handle = OpenOwn(name, GENERIC_READ, OPEN_EXISTING, "открыть", whole.fault, taken);
+    if (handle == INVALID_HANDLE_VALUE) return whole;
+    return ReadAll(handle, name, most_bytes);
+  }
+
+  WholeFile ReadInputFile(const std::string& name, size_t most_bytes) override {
+    HANDLE handle = CreateFileW(WideFromUtf8(name).c_str(), GENERIC_READ, kShareAll, nullptr, OPEN_EXISTING,
+                                FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (handle == INVALID_HANDLE_VALUE) return {{}, false, ErrorOf(name, "открыть", GetLastError())};
+    return ReadAll(handle, name, most_bytes);
+  }
+
+  OpenedSharedFile OpenSharedFile(const std::string& name) override {
+    auto shared = std::make_unique<WindowsSharedFile>();
+    if (FileFault fault = shared->Open(name)) return {nullptr, std::move(fault)};
+    return {std::move(shared), {}};
+  }
+};
+
+}  // namespace
+
+std::unique_ptr<Files> MakeSystemFiles() { return std::make_unique<WindowsFiles>(); }
+
+std::string ExecutableDirectory() {
+  // radix.exe runs from wherever it was unpacked (a USB stick): help.dat is beside it.
+  std::wstring executable(MAX_PATH, L'\0');
+  DWORD length;
+  while ((length = GetModuleFileNameW(nullptr, executable.data(), static_cast<DWORD>(executable.size()))) ==
+         executable.size()) {
+    executable.resize(executable.size() * 2);
+  }
+  executable.resize(length);
+  const size_t slash = executable.find_last_of(L"\\/");
+  return slash == std::wstring::npos ? "" : Utf8FromWide(executable.substr(0, slash));
+}
+
+void WriteFailsPastFileSizeLimit() {}
 
 }  // namespace radix

@@ -17,16 +17,19 @@ using WindowsFilesTest = ProgramTest;
 
 TEST_F(WindowsFilesTest, NamesAreUtf8AndReachWindowsAsTheirCharacters) {
   const std::string name = "отчёт.txt";
-  TextFile file;
-  ASSERT_TRUE(file.CreateNew(name));
+  OpenedFile made = files.OpenOwnFile(name, OpenMode::kCreateNew);
+  ASSERT_TRUE(made.file);
+  EXPECT_FALSE(made.file->Close());
+  TextFile file(files);
+  ASSERT_FALSE(file.OpenAppend(name));
   file.WriteLine("строка");
-  file.Close();
+  EXPECT_FALSE(file.Close());
   WIN32_FIND_DATAW found{};
   HANDLE search = FindFirstFileW(L"\u043e\u0442\u0447\u0451\u0442.txt", &found);
   ASSERT_NE(search, INVALID_HANDLE_VALUE);
   FindClose(search);
-  EXPECT_TRUE(FileExists(name));
-  EXPECT_EQ(ReadOwnFile(name, 100).bytes, "строка\r\n");  // UTF-8 and CR LF, as written
+  EXPECT_TRUE(files.FileExists(name));
+  EXPECT_EQ(files.ReadOwnFile(name, 100).bytes, "строка\r\n");  // UTF-8 and CR LF, as written
   EXPECT_EQ(Utf8FromWide(WideFromUtf8(name)), name);
 }
 
@@ -39,19 +42,20 @@ TEST_F(WindowsFilesTest, DirectoriesAndDevicesAreRefusedByName) {
     std::string reason;
   } cases[] = {{"dir.txt", "Это каталог"}, {"NUL", "Это устройство, а не обычный файл"}};
   for (const Case& c : cases) {
-    const WholeFile read = ReadOwnFile(c.name, 100);
+    const WholeFile read = files.ReadOwnFile(c.name, 100);
     ASSERT_TRUE(read.fault) << c.name;
     EXPECT_EQ(FileErrorText(*read.fault), "не удалось открыть " + c.name + ": " + c.reason);
-    TextFile file;
-    EXPECT_EQ(Run([&] { file.OpenAppend(c.name); }), 2);
-    EXPECT_EQ(exit_message, "radix: не удалось открыть для дополнения " + c.name + ": " + c.reason);
-    EXPECT_FALSE(file.CreateNew(c.name)) << c.name;
+    TextFile file(files);
+    const FileFault opening = file.OpenAppend(c.name);
+    ASSERT_TRUE(opening) << c.name;
+    EXPECT_EQ(FileErrorText(*opening), "не удалось открыть для дополнения " + c.name + ": " + c.reason);
+    EXPECT_TRUE(files.OpenOwnFile(c.name, OpenMode::kCreateNew).name_taken) << c.name;
     EXPECT_FALSE(file.IsOpen());
-    EXPECT_FALSE(FileExists(c.name));
+    EXPECT_FALSE(files.FileExists(c.name));
   }
-  EXPECT_TRUE(NameTaken("dir.txt"));
-  EXPECT_FALSE(NameTaken("missing.txt"));
-  const WholeFile missing = ReadOwnFile("missing.txt", 100);
+  EXPECT_TRUE(files.LookAtName("dir.txt").taken);
+  EXPECT_FALSE(files.LookAtName("missing.txt").taken);
+  const WholeFile missing = files.ReadOwnFile("missing.txt", 100);
   ASSERT_TRUE(missing.fault);
   EXPECT_EQ(FileErrorText(*missing.fault), "не удалось открыть missing.txt: Нет такого файла или каталога");
 }
@@ -59,13 +63,13 @@ TEST_F(WindowsFilesTest, DirectoriesAndDevicesAreRefusedByName) {
 TEST_F(WindowsFilesTest, AFileIsReplacedWholeInOneStep) {
   WriteRawFile("config.ini", "old");
   WriteRawFile("config.ini.new", "new");
-  EXPECT_FALSE(MoveFileOver("config.ini.new", "config.ini", "заменить"));
+  EXPECT_FALSE(files.MoveFileOver("config.ini.new", "config.ini", "заменить"));
   EXPECT_EQ(ReadFileBytes("config.ini"), "new");
-  EXPECT_FALSE(NameTaken("config.ini.new"));
+  EXPECT_FALSE(files.LookAtName("config.ini.new").taken);
 
   ASSERT_TRUE(CreateDirectoryW(L"taken", nullptr));
   WriteRawFile("taken.new", "new");
-  const FileFault fault = MoveFileOver("taken.new", "taken", "заменить");
+  const FileFault fault = files.MoveFileOver("taken.new", "taken", "заменить");
   ASSERT_TRUE(fault);
   EXPECT_EQ(FileErrorText(*fault), "не удалось заменить taken: Отказано в доступе");
 }

@@ -42,7 +42,9 @@ inline void ExpectGoodNumeralPair(int base, const DrawnWords& words, int low, in
     EXPECT_TRUE(IntegerDigits(numeral) >= low && IntegerDigits(numeral) <= high) << numeral;
     EXPECT_LE(FractionDigitCount(numeral), 2) << numeral;
   }
-  if (base > 10) EXPECT_TRUE(HasLetterAndZero(words)) << words[0] << " " << words[1];
+  if (base > 10) {
+    EXPECT_TRUE(HasLetterAndZero(words)) << words[0] << " " << words[1];
+  }
 }
 
 // Decimals of an operation by way of decimal: low to high integer digits, at

@@ -4,7 +4,9 @@
 
 #include <algorithm>
 #include <functional>
+#include <sstream>
 #include <string>
+#include <vector>
 
 #include "core/code_pages.h"
 #include "exercises/exercise_runner.h"
@@ -56,15 +58,43 @@ class ExerciseTest : public SessionTest {
     return 0;
   }
 
-  // The answer line of the report made last as the closing screen's row
-  // shows it: at most 80 columns, a longer one cut to 77 and "...".
-  std::string ReportAnswerRow() {
+  // The answer line of the report made last as the closing screen shows it:
+  // word by word in rows of 80 columns, a word longer than a row cut at its end.
+  std::vector<std::string> ReportAnswerRows() {
     std::string answer;
     for (const std::string& line : ReportScreenLines(ReadFileBytes(reports.CurrentName()))) {
       if (line.starts_with(ScreenText("Ответ: "))) answer = line;
     }
-    if (answer.size() > 80) answer = answer.substr(0, 77) + "...";
-    return DosToUtf8(answer);
+    std::vector<std::string> rows{""};
+    std::istringstream words(answer);
+    for (std::string word; std::getline(words, word, ' ');) {
+      while (!word.empty()) {
+        std::string& row = rows.back();
+        const int room = 80 - static_cast<int>(row.size()) - (row.empty() ? 0 : 1);
+        if (static_cast<int>(word.size()) <= room) {
+          row += (row.empty() ? "" : " ") + word;
+          word.clear();
+        } else if (row.empty()) {
+          row = word.substr(0, 80);
+          word.erase(0, 80);
+          rows.emplace_back();
+        } else {
+          rows.emplace_back();
+        }
+      }
+    }
+    if (rows.back().empty()) rows.pop_back();
+    for (std::string& row : rows) row = DosToUtf8(row);
+    return rows;
+  }
+
+  // Expects the report's answer on the screen from the row on, and the
+  // closing message's first line after it.
+  void ExpectAnswerAndClosingFrom(int row) {
+    const std::vector<std::string> answer = ReportAnswerRows();
+    ASSERT_FALSE(answer.empty());
+    for (const std::string& answer_row : answer) EXPECT_EQ(ScreenRow(row++), answer_row);
+    EXPECT_EQ(ScreenRow(row), "Операция выполнена успешно, результат - файл " + reports.CurrentName());
   }
 
   SelectionQueue queue;

@@ -3,11 +3,13 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 
+#include "platform/files.h"
 #include "testing/test_console.h"
 
 namespace radix {
@@ -21,7 +23,7 @@ class ProgramTest : public ::testing::Test {
   // when body returned. The message of the end is kept in exit_message.
   int Run(const std::function<void()>& body);
 
-  // A screen row as UTF-8, without trailing blanks.
+  // A screen row as UTF-8, without trailing blanks; a character beyond CP866 as itself.
   std::string ScreenRow(int row) const;
   int ColorAt(int column, int row) const;
   // As if the program started anew in a folder without reports: removes every
@@ -31,6 +33,8 @@ class ProgramTest : public ::testing::Test {
   void WriteRawFile(const std::string& name, const std::string& bytes) const;
 
   TestConsole console;
+  std::unique_ptr<Files> system_files = MakeSystemFiles();
+  Files& files = *system_files;  // the files of the system, in the test's directory
   std::string exit_message;
   std::string directory;
 

@@ -1,5 +1,6 @@
 // The fixture of the code that is given a Session: a ProgramTest with the
-// default settings in force and no report made yet.
+// default settings in force, tempfile.tmp opened as start-up leaves it and no
+// report made yet.
 #pragma once
 
 #include "testing/program_test.h"
@@ -10,9 +11,15 @@ namespace radix {
 
 class SessionTest : public ProgramTest {
  protected:
+  void SetUp() override {
+    ProgramTest::SetUp();
+    ASSERT_FALSE(scratch.Open(files));
+  }
+
   SettingsRecord settings = kDefaultSettings;
   ReportNumbering reports;
-  Session session{console, settings, reports};
+  ScratchFile scratch;
+  Session session{console, files, settings, reports, scratch};
 };
 
 }  // namespace radix

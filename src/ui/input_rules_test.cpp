@@ -32,7 +32,7 @@ class InputRulesTest : public SessionTest {
     TestConsole keys;
     keys.TypeLine(text);
     keys.TypeLine(good);
-    Session prompt_session{keys, settings, reports};
+    Session prompt_session{keys, files, settings, reports, scratch};
     session_in_use = &prompt_session;
     std::string value;
     Run([&] { value = ask(); });

@@ -30,7 +30,7 @@ TEST_F(MenuTest, SelectorMovesWithoutWrappingAndChoosesWithEnterOrEsc) {
   for (const Case& c : cases) {
     TestConsole keys;
     for (int key : c.keys) keys.AddKeys({key});
-    Session on_keys{keys, settings, reports};
+    Session on_keys{keys, files, settings, reports, scratch};
     EXPECT_EQ(SelectItem(on_keys, 3), c.expected);
     EXPECT_EQ(keys.KeysLeft(), 0u);
   }

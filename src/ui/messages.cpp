@@ -1,7 +1,10 @@
 #include "ui/messages.h"
 
+#include <algorithm>
 #include <chrono>
+#include <string>
 #include <thread>
+#include <vector>
 
 #include "core/character_names.h"
 #include "core/code_pages.h"
@@ -19,21 +22,46 @@ const char* CompletionWords(CompletionKind kind) {
     case CompletionKind::kAddition: return "сложить ещё два числа";
     case CompletionKind::kMultiplication: return "перемножить ещё два числа";
     case CompletionKind::kDivision: return "поделить ещё два числа";
-    case CompletionKind::kTextCoding: return "закодировать ещё текст";
+    case CompletionKind::kEncoding: return "закодировать ещё текст";
+    case CompletionKind::kDecoding: return "декодировать ещё коды";
   }
   return "";
 }
 
-// The answer line on one row: one longer than the row is cut, "..." at its end.
+constexpr size_t kRowWidth = ScreenBuffer::kColumns;
+constexpr size_t kMostAnswerRows = 5;
+
+// The answer line in rows of the screen, broken at the last blank that fits
+// (a word longer than a row at the row's end), at most five of them: the fifth
+// of a longer answer ends with "... (полностью - в отчёте)".
+std::vector<std::string> AnswerRows(std::string_view text) {
+  const std::string cut = ScreenText("... (полностью - в отчёте)");
+  std::vector<std::string> rows;
+  while (!text.empty()) {
+    if (rows.size() + 1 == kMostAnswerRows && text.size() > kRowWidth) {
+      rows.push_back(std::string(text.substr(0, kRowWidth - cut.size())) + cut);
+      break;
+    }
+    size_t length = std::min(text.size(), kRowWidth);
+    if (length < text.size()) {
+      const size_t blank = text.substr(0, kRowWidth + 1).rfind(' ');
+      if (blank != std::string_view::npos && blank > 0) length = blank;
+    }
+    rows.emplace_back(text.substr(0, length));
+    text.remove_prefix(length);
+    if (text.starts_with(' ')) text.remove_prefix(1);
+  }
+  return rows;
+}
+
+// The report's answer line (file text) above the closing message.
 void ShowAnswer(Session& session, std::string_view answer) {
-  if (answer.empty()) return;
   Console& con = session.console;
-  std::string row = ReportTextForScreen(answer);
-  constexpr size_t kColumns = ScreenBuffer::kColumns;
-  if (row.size() > kColumns) row = row.substr(0, kColumns - 3) + "...";
   con.SetColor(session.settings.info_color);
-  con.Write(row);
-  if (row.size() < kColumns) con.WriteLine();  // a full row has moved the cursor on
+  for (const std::string& row : AnswerRows(ReportTextForScreen(answer))) {
+    con.Write(row);
+    if (row.size() < kRowWidth) con.WriteLine();  // a full row has moved the cursor on
+  }
   con.SetColor(session.settings.main_color);
 }
 
@@ -77,7 +105,7 @@ void ShowMismatch(Session& session, std::string_view answer) {
 void ShowTooManyReports(Session& session, const std::string& next_name) {
   Console& con = session.console;
   con.SetColor(session.settings.error_color);
-  con.WriteLine(ScreenText("ОШИБКА, проведено более 99 рассчётов. Я не могу создать файл ") + next_name + ".");
+  con.WriteLine(ScreenText("ОШИБКА, проведено более 99 расчётов. Я не могу создать файл ") + next_name + ".");
   con.WriteLine(ScreenText("Пожалуйста, выйдите из программы и перепишите данные из первых 99 файлов, а"));
   con.WriteLine(ScreenText("потом запустите программу снова."));
   con.WaitForKeyPress();

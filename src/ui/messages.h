@@ -12,12 +12,13 @@ class TextSink;
 struct Session;
 
 // The words after "Нажми Enter, чтобы " in the closing message.
-enum class CompletionKind { kConversion, kAddition, kMultiplication, kDivision, kTextCoding };
+enum class CompletionKind { kConversion, kAddition, kMultiplication, kDivision, kEncoding, kDecoding };
 
 // One line (CP866) in error_color; main_color is set after it.
 void ShowError(Session& session, std::string_view screen_text);
-// The report's answer line (file text, "" for none) in info_color, cut to one
-// row, then the closing message and the line about the report viewer.
+// The report's answer line (file text, "" for none) in info_color, wrapped
+// over at most five rows, then the closing message and the line about the
+// report viewer.
 void ShowCompletion(Session& session, const std::string& report_name, CompletionKind kind, std::string_view answer);
 // The report's answer line as above, then the three lines of a self-check
 // that found the result wrong (core's WriteMismatch puts them into the

@@ -35,7 +35,8 @@ TEST_F(MessagesTest, CompletionTakesThreeLinesWithTheWordsOfItsKind) {
       {CompletionKind::kAddition, "сложить ещё два числа"},
       {CompletionKind::kMultiplication, "перемножить ещё два числа"},
       {CompletionKind::kDivision, "поделить ещё два числа"},
-      {CompletionKind::kTextCoding, "закодировать ещё текст"},
+      {CompletionKind::kEncoding, "закодировать ещё текст"},
+      {CompletionKind::kDecoding, "декодировать ещё коды"},
   };
   for (const auto& [kind, words] : kinds) {
     console.Clear();
@@ -55,22 +56,33 @@ TEST_F(MessagesTest, CompletionTakesThreeLinesWithTheWordsOfItsKind) {
   }
 }
 
-// An answer takes one row: a longer one is cut with "...", one of exactly a
-// row leaves no blank row after it, a character the screen lacks is its number.
-TEST_F(MessagesTest, TheAnswerLineTakesOneRow) {
+// The whole answer, wrapped at blanks (a word longer than a row at the row's
+// end) over up to five rows; a longer one ends with a note on the fifth. A
+// character the screen lacks is its number.
+TEST_F(MessagesTest, TheAnswerLineIsWrappedOverUpToFiveRows) {
+  const std::string ones(80, '1');
+  const std::string cut = "... (полностью - в отчёте)";  // 26 columns
   const struct {
     std::string answer;
-    std::string row;
+    std::vector<std::string> rows;
   } cases[] = {
-      {"Ответ: " + std::string(80, '1'), "Ответ: " + std::string(70, '1') + "..."},
-      {"Ответ: " + std::string(73, '1'), "Ответ: " + std::string(73, '1')},
-      {"Ответ: коды: 171 = «, 136 = €", "Ответ: коды: 171 = U+00AB, 136 = U+20AC"},
+      {"Ответ: " + std::string(73, '1'), {"Ответ: " + std::string(73, '1')}},
+      {"Ответ: 1000000 в десятичной системе = 11110100001001000000 в двоичной системе счисления",
+       {"Ответ: 1000000 в десятичной системе = 11110100001001000000 в двоичной системе", "счисления"}},
+      {"Ответ: " + std::string(73, '1') + " 2", {"Ответ: " + std::string(73, '1'), "2"}},
+      {"Ответ: " + ones + "11 в двоичной системе", {"Ответ:", ones, "11 в двоичной системе"}},
+      {"Ответ: " + ones + ones + ones + ones, {"Ответ:", ones, ones, ones, ones}},
+      {"Ответ: " + ones + ones + ones + ones + "1", {"Ответ:", ones, ones, ones, std::string(54, '1') + cut}},
+      {"Ответ: коды: 171 = «, 136 = €", {"Ответ: коды: 171 = U+00AB, 136 = U+20AC"}},
   };
   for (const auto& c : cases) {
     console.Clear();
-    ShowCompletion(session, "output1.txt", CompletionKind::kTextCoding, FileText(c.answer));
-    EXPECT_EQ(ScreenRow(1), c.row);
-    EXPECT_EQ(ScreenRow(2), "Операция выполнена успешно, результат - файл output1.txt");
+    ShowCompletion(session, "output1.txt", CompletionKind::kEncoding, FileText(c.answer));
+    for (size_t i = 0; i < c.rows.size(); ++i) {
+      EXPECT_EQ(ScreenRow(i + 1), c.rows[i]) << c.answer;
+      EXPECT_EQ(ColorAt(1, i + 1), 11) << c.answer;
+    }
+    EXPECT_EQ(ScreenRow(c.rows.size() + 1), "Операция выполнена успешно, результат - файл output1.txt") << c.answer;
   }
   console.Clear();
   ShowCompletion(session, "output1.txt", CompletionKind::kDivision, "");

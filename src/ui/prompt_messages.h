@@ -7,7 +7,5 @@ inline constexpr const char* kNotANumber = "ОШИБКА, введено не ч
 inline constexpr const char* kNotADecimal = "ОШИБКА, введено не десятичное число";
 inline constexpr const char* kBaseOutOfRange = "ОШИБКА, основание должно быть между 2 и 16";
 inline constexpr const char* kTooManyPlaces = "ОШИБКА, после точки не больше 20 цифр";
-// The pairs that the divisions ask again for.
-inline constexpr const char* kDividendLargerThanDivisor = "ОШИБКА, делимое не должно быть больше делителя по модулю";
 
 }  // namespace radix

@@ -28,7 +28,7 @@ TEST_F(PromptsTest, AskBaseAcceptsTwoToSixteenAndDropsTheRestOfTheLine) {
   for (const Case& c : cases) {
     TestConsole keys;
     keys.TypeLine(c.line);
-    Session session{keys, settings, reports};
+    Session session{keys, files, settings, reports, scratch};
     int base = 0;
     EXPECT_EQ(Run([&] { base = AskBase(session); }), -1) << c.line;
     EXPECT_EQ(base, c.expected) << c.line;
@@ -109,7 +109,7 @@ TEST_F(PromptsTest, AskNumberPromptsName) {
   for (const Case& c : cases) {
     TestConsole keys;
     keys.TypeLine("1");
-    Session session{keys, settings, reports};
+    Session session{keys, files, settings, reports, scratch};
     EXPECT_EQ(Run([&] { AskNumber(session, c.ordinal, c.base); }), -1);
     EXPECT_EQ(DosToUtf8(keys.Screen().RowText(1)), c.prompt);
   }
@@ -137,7 +137,7 @@ TEST_F(PromptsTest, AskNumberTakesANumberOfTheBaseWithBlanksAroundAndCommaAsPoin
   for (const Case& c : cases) {
     TestConsole keys;
     keys.TypeLine(c.line);
-    Session session{keys, settings, reports};
+    Session session{keys, files, settings, reports, scratch};
     TypedNumber typed;
     EXPECT_EQ(Run([&] { typed = AskNumber(session, Ordinal::kAny, c.base); }), -1) << c.line;
     EXPECT_EQ(typed.text, c.text) << c.line;
@@ -217,7 +217,7 @@ TEST_F(PromptsTest, AskNumberRefusesWithTheFirstWrongCharacterAndAsksAgain) {
     keys.SetColor(kMain);
     keys.TypeLine(c.line);
     keys.TypeLine("1");
-    Session session{keys, settings, reports};
+    Session session{keys, files, settings, reports, scratch};
     TypedNumber typed;
     EXPECT_EQ(Run([&] { typed = AskNumber(session, Ordinal::kFirst, c.base); }), -1) << c.line;
     EXPECT_EQ(typed.numeral, "1") << c.line;
@@ -257,7 +257,7 @@ TEST_F(PromptsTest, AskDecimalTakesTheNumberExactly) {
   for (const Case& c : cases) {
     TestConsole keys;
     keys.TypeLine(c.line);
-    Session session{keys, settings, reports};
+    Session session{keys, files, settings, reports, scratch};
     Real value = -1;
     EXPECT_EQ(Run([&] { value = AskDecimal(session, Ordinal::kAny); }), -1) << c.line;
     EXPECT_EQ(value, c.expected) << c.line;

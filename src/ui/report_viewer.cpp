@@ -116,7 +116,7 @@ std::vector<std::string> ReportScreenLines(std::string_view file_bytes) {
 }
 
 void ViewReport(Session& session, const std::string& name) {
-  const WholeFile file = ReadOwnFile(name, kMostReportBytes);
+  const WholeFile file = session.files.ReadOwnFile(name, kMostReportBytes);
   if (file.fault) return ShowUnreadable(session, name, FileErrorText(*file.fault));
   if (file.too_large) return ShowUnreadable(session, name, "файл " + name + " больше 64 МБ, его не показать");
   const std::vector<std::string> lines = ReportScreenLines(file.bytes);

@@ -1,6 +1,7 @@
 #include "ui/settings.h"
 
 #include <cstdio>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -31,23 +32,21 @@ uint8_t FieldValue(const SettingsRecord& record, int index) {
   return fields[index];
 }
 
-// Shown in the default colours, which are the settings in force by then.
+// A first start is no error: a notice in the default main colour, the colour
+// in force by then.
 void TellDefaultsWritten(Console& console) {
   console.Clear();
   console.SetColor(kDefaultSettings.main_color);
-  console.WriteLine(ScreenText("Загрузка настроек..."));
-  console.SetColor(kDefaultSettings.error_color);
-  console.WriteLine(ScreenText("ОШИБКА, не найден файл config.ini. Настройки сброшены на"));
-  console.WriteLine(ScreenText("принятые по умолчанию, файл перезаписан"));
-  console.SetColor(kDefaultSettings.main_color);
+  console.WriteLine(ScreenText("Файл настроек config.ini не найден: взяты настройки по умолчанию и сохранены."));
+  console.WriteLine(ScreenText("Нажмите любую клавишу"));
   console.WaitForKeyPress();
 }
 
 constexpr size_t kMostConfigBytes = 64 * 1024;
 
-[[noreturn]] void FailDamagedConfig(const std::string& fault) {
-  EndProgram(2, std::string("radix: файл ") + kConfigFileName + " повреждён: " + fault + ". Удалите " +
-                    kConfigFileName + ", и программа вернёт настройки по умолчанию");
+std::string DamagedConfig(const std::string& fault) {
+  return std::string("файл ") + kConfigFileName + " повреждён: " + fault + ". Удалите " + kConfigFileName +
+         ", и программа вернёт настройки по умолчанию";
 }
 
 // config.ini read whole, with the number of the line that reading stands on.
@@ -56,13 +55,6 @@ struct ConfigCursor {
   size_t at = 0;
   int line = 1;
 };
-
-ConfigCursor ReadConfigText() {
-  WholeFile file = ReadOwnFile(kConfigFileName, kMostConfigBytes);
-  FailOn(file.fault);
-  if (file.too_large) FailDamagedConfig("он больше 64 КиБ");
-  return {std::move(file.bytes)};
-}
 
 int Peek(const ConfigCursor& text) {
   return text.at < text.bytes.size() ? static_cast<unsigned char>(text.bytes[text.at]) : EOF;
@@ -101,8 +93,9 @@ bool IsSeparator(int ch) { return ch == ' ' || ch == '\t' || ch == '\r' || ch ==
 
 // A whole number as on the console: blanks and line ends before it are
 // skipped, it ends at the next blank or line end. A file that ends before the
-// number is at fault on the line of the "=".
-long long ReadValue(ConfigCursor& text) {
+// number is at fault on the line of the "=". Nothing when it is no such
+// number; fault then tells why.
+std::optional<long long> ReadValue(ConfigCursor& text, std::string& fault) {
   const int sign_line = text.line;
   char ch;
   while (IsSeparator(Peek(text))) Next(text, ch);
@@ -114,8 +107,9 @@ long long ReadValue(ConfigCursor& text) {
   }
   long long value = 0;
   if (!ParseWholeNumber(word, value)) {
-    const char* fault = HasWholeNumberForm(word) ? " стоит слишком большое число" : " стоит не целое число";
-    FailDamagedConfig("в строке " + std::to_string(text.line) + fault);
+    const char* why = HasWholeNumberForm(word) ? " стоит слишком большое число" : " стоит не целое число";
+    fault = DamagedConfig("в строке " + std::to_string(text.line) + why);
+    return std::nullopt;
   }
   return value;
 }
@@ -131,34 +125,47 @@ void SkipRestOfLine(ConfigCursor& text) {
 
 // Written beside config.ini and renamed over it (platform/file_beside.h): every
 // instance of the program in the folder sees a whole file, the old or the new.
-void SaveSettings(const SettingsRecord& settings) {
-  FailOn(RefuseAllButRegular(kConfigFileName, "заменить"));
+FileFault SaveSettings(Files& files, const SettingsRecord& settings) {
+  if (FileFault fault = files.RefuseAllButRegular(kConfigFileName, "заменить")) return fault;
   std::string text;
   for (int i = 0; i < kFieldCount; ++i)
     text += FileText(kKeyTexts[i]) + std::to_string(FieldValue(settings, i)) + "\r\n";
-  const WriteOutcome outcome = WriteFileBeside(kConfigFileName, text, Placement::kReplace, true, "заменить");
-  FailOn(outcome.fault);
+  const WriteOutcome outcome = WriteFileBeside(files, kConfigFileName, text, Placement::kReplace, true, "заменить");
   if (outcome.written == Written::kNoNameBeside) {
-    FailFile({kConfigFileName, "заменить", "все имена для нового файла рядом с ним заняты"});
+    return FileError{kConfigFileName, "заменить", "все имена для нового файла рядом с ним заняты"};
   }
+  return outcome.fault;
 }
 
-SettingsRecord LoadSettings(Console& console) {
-  if (!NameTaken(kConfigFileName)) {
-    SaveSettings(kDefaultSettings);
+SettingsRead LoadSettings(Console& console, Files& files) {
+  const NameLook look = files.LookAtName(kConfigFileName);
+  if (look.fault) return {kDefaultSettings, look.fault};
+  if (!look.taken) {
+    if (FileFault fault = SaveSettings(files, kDefaultSettings)) return {kDefaultSettings, fault};
     TellDefaultsWritten(console);
   }
-  return ReadSettingsFile();
+  return ReadSettingsFile(files);
 }
 
-SettingsRecord ReadSettingsFile() {
-  ConfigCursor text = ReadConfigText();
-  SettingsRecord settings = kDefaultSettings;
+SettingsReading ReadSettings(Files& files) {
+  WholeFile file = files.ReadOwnFile(kConfigFileName, kMostConfigBytes);
+  if (file.fault) return {kDefaultSettings, file.fault, {}};
+  if (file.too_large) return {kDefaultSettings, {}, DamagedConfig("он больше 64 КиБ")};
+  ConfigCursor text{std::move(file.bytes)};
+  SettingsReading reading;
   for (int i = 0; i < kFieldCount && SkipPastEqualsSign(text); ++i) {
-    Field(settings, i) = static_cast<uint8_t>(ReadValue(text));
+    const std::optional<long long> value = ReadValue(text, reading.damage);
+    if (!value) return reading;
+    Field(reading.settings, i) = static_cast<uint8_t>(*value);
     SkipRestOfLine(text);
   }
-  return settings;
+  return reading;
+}
+
+SettingsRead ReadSettingsFile(Files& files) {
+  const SettingsReading reading = ReadSettings(files);
+  if (!reading.damage.empty()) EndProgram(2, "radix: " + reading.damage);
+  return {reading.settings, reading.file_fault};
 }
 
 int EffectivePrecision(const SettingsRecord& settings) {

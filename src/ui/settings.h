@@ -3,6 +3,9 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
+
+#include "platform/files.h"
 
 namespace radix {
 
@@ -20,15 +23,30 @@ inline constexpr const char* kConfigFileName = "config.ini";
 
 // config.ini is replaced only by a whole new file (written beside it and
 // renamed over it): a failure on the way leaves the old one as it was.
-void SaveSettings(const SettingsRecord& settings);
+FileFault SaveSettings(Files& files, const SettingsRecord& settings);
+
+// The settings read, or the file fault that kept them from being read.
+struct SettingsRead {
+  SettingsRecord settings = kDefaultSettings;
+  FileFault fault;
+};
 // Reads config.ini. When it is missing, the defaults are written and the user
-// is told so on the console (a key is awaited). A file that ends early gives
+// is told so on the console, in the main colour (a key is awaited). A file that ends early gives
 // the defaults for the rest; a damaged one (no whole number after an "=", more
 // than 64 KiB) ends the program with a line that names the fault.
-SettingsRecord LoadSettings(Console& console);
-// Reads config.ini, which must be there, and writes nothing; a missing,
-// unreadable or damaged file ends the program as above.
-SettingsRecord ReadSettingsFile();
+SettingsRead LoadSettings(Console& console, Files& files);
+// config.ini as read, or why it cannot be: the fault of a missing or
+// unreadable file, or one line that names what is wrong in a damaged one.
+struct SettingsReading {
+  SettingsRecord settings = kDefaultSettings;
+  FileFault file_fault;
+  std::string damage;  // empty when the file was read whole
+};
+// Reads config.ini, which must be there, and writes nothing.
+SettingsReading ReadSettings(Files& files);
+// The same, but a damaged file ends the program as above; a missing or
+// unreadable one is a fault.
+SettingsRead ReadSettingsFile(Files& files);
 // Precision as the exercises use it: a hand-edited value above 8 works as 8.
 int EffectivePrecision(const SettingsRecord& settings);
 

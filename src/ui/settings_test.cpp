@@ -15,18 +15,23 @@ namespace {
 
 class SettingsFileTest : public ProgramTest {
  protected:
-  std::function<void()> load = [this] { LoadSettings(console); };
-  std::function<void()> save = [] { SaveSettings({5, 6, 7, 8}); };
+  // As the menus take them: a file fault ends the program.
+  std::function<void()> load = [this] {
+    if (const SettingsRead read = LoadSettings(console, files); read.fault) EndWithFileError(*read.fault);
+  };
+  std::function<void()> save = [this] {
+    if (const FileFault fault = SaveSettings(files, {5, 6, 7, 8})) EndWithFileError(*fault);
+  };
 };
 
 TEST_F(SettingsFileTest, SaveWritesFourLinesInWindowsCodePage) {
-  SaveSettings({14, 12, 11, 5});
+  EXPECT_FALSE(SaveSettings(files, {14, 12, 11, 5}));
   EXPECT_EQ(ReadFileBytes("config.ini"), ConfigText(14, 12, 11, 5));
 }
 
 TEST_F(SettingsFileTest, RoundTrip) {
-  SaveSettings({1, 2, 3, 8});
-  const SettingsRecord read = LoadSettings(console);
+  EXPECT_FALSE(SaveSettings(files, {1, 2, 3, 8}));
+  const SettingsRecord read = LoadSettings(console, files).settings;
   EXPECT_EQ(read.main_color, 1);
   EXPECT_EQ(read.error_color, 2);
   EXPECT_EQ(read.info_color, 3);
@@ -36,14 +41,14 @@ TEST_F(SettingsFileTest, RoundTrip) {
 TEST_F(SettingsFileTest, MissingFileIsWrittenWithDefaultsAndReported) {
   console.AddKeys({'x'});
   SettingsRecord read = {1, 1, 1, 1};
-  EXPECT_EQ(Run([&] { read = LoadSettings(console); }), -1);
+  EXPECT_EQ(Run([&] { read = LoadSettings(console, files).settings; }), -1);
   EXPECT_EQ(ReadFileBytes("config.ini"), ConfigText(10, 4, 13, 3));
-  EXPECT_EQ(ScreenRow(1), "Загрузка настроек...");
-  EXPECT_EQ(ScreenRow(2), "ОШИБКА, не найден файл config.ini. Настройки сброшены на");
-  EXPECT_EQ(ScreenRow(3), "принятые по умолчанию, файл перезаписан");
-  EXPECT_EQ(ColorAt(1, 1), 10);
-  EXPECT_EQ(ColorAt(1, 2), 4);
-  EXPECT_EQ(ColorAt(1, 3), 4);
+  EXPECT_EQ(ScreenRow(1), "Файл настроек config.ini не найден: взяты настройки по умолчанию и сохранены.");
+  EXPECT_EQ(ScreenRow(2), "Нажмите любую клавишу");
+  EXPECT_EQ(ScreenRow(3), "");
+  // A notice, not an error: all of it in the main colour.
+  for (int column : {1, 40, 77}) EXPECT_EQ(ColorAt(column, 1), 10) << column;
+  for (int column : {1, 21}) EXPECT_EQ(ColorAt(column, 2), 10) << column;
   EXPECT_EQ(console.KeysLeft(), 0u);
   EXPECT_EQ(read.precision, 3);
 }
@@ -66,7 +71,7 @@ TEST_F(SettingsFileTest, ReadsValuesByEqualsSignsAlone) {
   for (const Case& c : cases) {
     WriteRawFile("config.ini", c.file);
     SettingsRecord read = {0, 0, 0, 0};
-    EXPECT_EQ(Run([&] { read = LoadSettings(console); }), -1) << c.file;
+    EXPECT_EQ(Run([&] { read = LoadSettings(console, files).settings; }), -1) << c.file;
     EXPECT_EQ(read.main_color, c.expected.main_color) << c.file;
     EXPECT_EQ(read.error_color, c.expected.error_color) << c.file;
     EXPECT_EQ(read.info_color, c.expected.info_color) << c.file;
@@ -136,8 +141,8 @@ TEST_F(SettingsFileTest, OnlyARegularFileIsReadOrReplaced) {
     EXPECT_EQ(exit_message, "radix: не удалось открыть config.ini: " + c.reason);
     EXPECT_EQ(Run(save), 2);
     EXPECT_EQ(exit_message, "radix: не удалось заменить config.ini: " + c.reason);
-    EXPECT_FALSE(NameTaken("config.ini.new"));
-    EXPECT_FALSE(NameTaken("missing.ini"));
+    EXPECT_FALSE(files.LookAtName("config.ini.new").taken);
+    EXPECT_FALSE(files.LookAtName("missing.ini").taken);
     EXPECT_EQ(ReadFileBytes("elsewhere.ini"), "a= 1\r\n");
     std::filesystem::remove("config.ini");
   }
@@ -156,13 +161,13 @@ TEST_F(SettingsFileTest, SavingReplacesTheFileWholeThroughANameOfItsOwn) {
   if (links) {
     ASSERT_EQ(symlink("elsewhere.ini", "config.ini.new1"), 0);
   }
-  SaveSettings({5, 6, 7, 8});
+  EXPECT_FALSE(SaveSettings(files, {5, 6, 7, 8}));
   EXPECT_EQ(ReadFileBytes("config.ini"), ConfigText(5, 6, 7, 8));
   EXPECT_EQ(ReadFileBytes("copy.ini"), ConfigText(1, 2, 3, 4));  // the old file itself is untouched
   EXPECT_EQ(ReadFileBytes("config.ini.new"), "another writer's");
   EXPECT_EQ(ReadFileBytes("elsewhere.ini"), "keep");
-  EXPECT_EQ(NameTaken("config.ini.new1"), links);
-  EXPECT_FALSE(NameTaken("config.ini.new2"));
+  EXPECT_EQ(files.LookAtName("config.ini.new1").taken, links);
+  EXPECT_FALSE(files.LookAtName("config.ini.new2").taken);
 }
 
 TEST(EffectivePrecision, AboveEightWorksAsEight) {

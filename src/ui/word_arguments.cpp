@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "core/code_pages.h"
+#include "core/counted_nouns.h"
 #include "ui/number_form.h"
 
 namespace radix {
@@ -22,8 +23,8 @@ int DosCode(char32_t ch) { return ch < 0x80 ? static_cast<int>(ch) : UnicodeToDo
 
 void RefuseLong(std::string_view name, size_t length, const char* what) {
   if (length <= kLongestLine) return;
-  throw BadInput{std::string(name) + ": ОШИБКА, в " + what + " " + std::to_string(length) +
-                 " знаков, а в строку ввода их входит " + std::to_string(kLongestLine)};
+  throw BadInput{std::string(name) + ": ОШИБКА, в " + what + " " + CountedNoun(length, kSignsNoun) +
+                 ", а в строку ввода их входит " + std::to_string(kLongestLine)};
 }
 
 }  // namespace

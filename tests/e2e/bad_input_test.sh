@@ -67,7 +67,7 @@ declare -A KIND=(
   [number8]="      R    W   W    A   R    R     R     R   R     R  R  R  R  R   R   R   A   E  R     A   R     R     R  R  A"
   [number10]="     R    W   W    A   R    R     R     A   R     R  R  R  R  R   R   R   A   E  R     A   R     R     R  R  A"
   [number16]="     A    W   W    A   A    R     A     A   R     R  R  R  R  A   R   R   A   E  R     A   R     R     R  R  A"
-  [code16]="       A    W   W    A   A    R     A     A   R     R  R  R  R  A   R   R   A   E  R     A   R     R     R  R  A"
+  [code16]="       R    W   W    R   R    R     R     R   R     R  R  R  R  A   R   R   A   E  R     A   R     R     R  R  A"
   [text]="         A    A   A    A   A    A     A     A   A     A  A  A  A  A   A   A   A   A  A     A   A     A     A  A  A"
 )
 
@@ -76,12 +76,8 @@ declare -A KIND=(
 # zero, the division-by-zero message ends the program (code 0). P: the pair
 # of numbers is refused once both are typed, and both are asked again. F:x marks a
 # known fault: x is the right outcome, which the program does not give yet.
-declare -A OPERATION=(
-  # A dividend in binary greater than the divisor is refused once both are
-  # typed (the loop could not give a quotient of 1 or more); both are asked again.
-  ["binary division in the base/1/300 characters"]=P ["binary division in the base/1/comma"]=P
-  ["binary division in the base/1/blanks around"]=P
-)
+# A binary dividend greater than the divisor is divided: the divisor is scaled.
+declare -A OPERATION=()
 
 # Known faults in what a report says, though the outcome is right:
 # "operation/prompt number/input" -> what is wrong, found by the command after "|".
@@ -117,6 +113,11 @@ declare -A DECIMAL_REFUSAL=(
 # A number taken at a number prompt is given in the report as typed, without
 # the blanks around it: "input" -> the number in the given-number line.
 declare -A GIVEN_AS=([comma]="1,1" ["blanks around"]="1")
+# A code past 255 is no byte: "abc" is 2748, 300 ones, "1e38", "1e999" and 20 nines are larger still.
+for input in letters "300 characters" 1e38 1e999; do
+  NUMBER_REFUSAL["code16/$input"]="больше 255: в таблице нет такого кода"
+done
+NUMBER_REFUSAL["code16/20 nines"]="ОШИБКА, код 99999999999999999999 (в десятичной 725355491768777504823705) больше"
 for kind in number16 code16; do
   NUMBER_REFUSAL["$kind/1e-38"]="в числе не может быть символа -"
   NUMBER_REFUSAL["$kind/Cyrillic"]="в числе русская буква а, а нужна латинская a"
@@ -150,21 +151,24 @@ OPERATIONS=(
   "precision|4 4||precision:5|x\\033\\033|Точность изменена"
 )
 
+# The keys (for printf %b) are put in REPLY, not printed: a case is made in
+# its own shell without starting another one for each part of it.
 # Keys from the main menu to item b of sub-menu a.
 menu_path() {
-  local i keys=""
-  for ((i = 1; i < $1; i++)); do keys+='\033[B'; done
-  keys+='\r'
-  for ((i = 1; i < $2; i++)); do keys+='\033[B'; done
-  printf '%s\r' "$keys"
+  local i
+  REPLY=""
+  for ((i = 1; i < $1; i++)); do REPLY+='\033[B'; done
+  REPLY+='\r'
+  for ((i = 1; i < $2; i++)); do REPLY+='\033[B'; done
+  REPLY+='\r'
 }
 
 # The answer that follows a good one: a text ends with Enter; a list of codes
 # ends with the code 0.
 answer_keys() {  # kind, answer
   case $1 in
-    code*) printf '%s\\r0\\r' "$2" ;;
-    *) printf '%s\\r' "$2" ;;
+    code*) REPLY="$2\\r0\\r" ;;
+    *) REPLY="$2\\r" ;;
   esac
 }
 
@@ -174,15 +178,22 @@ answer_keys() {  # kind, answer
 mkdir "$WORK/reports"
 keep_reports() {  # what, the case's folder
   local name report
-  name=$(printf '%s' "$1" | tr -c 'A-Za-z0-9,.+-' '_')
+  name=${1//[^A-Za-z0-9,.+-]/_}
   for report in "$2"/output*.txt; do
     [ -e "$report" ] && cp "$report" "$WORK/reports/$name-${report##*/}"
   done
 }
 
-cases=0
-table_rows=()
-run_case() {  # operation, prompt number, input name, input bytes, expected outcome
+# The cases run side by side, each in a background shell of its own with a
+# folder of its own (case<N>): what a case says goes to results/<N>.log, its
+# outcome to results/<N>.outcome and its count of failures to
+# results/<N>.failures; they are told and counted in their order once all have
+# ended, so the result is the same however many run at once.
+mkdir "$WORK/results"
+run_case() {  # case number, operation, prompt number, input name, input bytes, expected outcome
+  local index=$1
+  shift
+  failures=0   # this case's own, in the shell it runs in
   local name=$1 at=$2 input_name=$3 bytes=$4 expected=${5#F:} known_fault=
   [[ $5 == F:* ]] && known_fault=yes
   local op path before prompts ending done_text
@@ -191,46 +202,47 @@ run_case() {  # operation, prompt number, input name, input bytes, expected outc
   done
   read -ra prompts <<< "$prompts"
   local keys again="" at_kind=""
-  keys=$(menu_path $path)$before
+  menu_path $path
+  keys=$REPLY$before
   local i kind answer
   for ((i = 0; i < ${#prompts[@]}; i++)); do
-    ((i + 1 >= at)) && again+=$(answer_keys "${prompts[i]%%:*}" "${prompts[i]#*:}")
     kind=${prompts[i]%%:*}; answer=${prompts[i]#*:}
+    answer_keys "$kind" "$answer"
+    ((i + 1 >= at)) && again+=$REPLY
     if ((i + 1 < at)); then
-      keys+=$(answer_keys "$kind" "$answer")
+      keys+=$REPLY
     elif ((i + 1 == at)); then
       at_kind=$kind
       keys+="$bytes\\r"
       case $expected in
-        R | W) keys+=$(answer_keys "$kind" "$answer") ;;
+        R | W) keys+=$REPLY ;;
         A) [[ $kind == code* ]] && keys+='0\r' ;;
         Z) keys+='x'; break ;;
         E) break ;;
       esac
     else
-      keys+=$(answer_keys "$kind" "$answer")
+      keys+=$REPLY
     fi
   done
   [ "$expected" == P ] && keys+=$again
   [[ $expected == [RWA0P] ]] && keys+=$ending
 
-  local dir="$WORK/case"
+  local dir="$WORK/case$index"
   local out code err try
   # The program draws its menu before it reads a key, so a run with no output
   # and no message at all never got to run it (seen once on a machine
   # overloaded by other work): such a run is told and tried once more.
   for try in 1 2; do
     rm -rf "$dir" && mkdir "$dir" && cp "$WORK/config.defaults" "$dir/config.ini"
-    : > "$WORK/err.txt"
-    out=$(cd "$dir" && printf '%b' "$keys" | timeout 10 "$RADIX" 2> "$WORK/err.txt"); code=$?
-    err=$(cat "$WORK/err.txt")
+    : > "$dir.err"
+    out=$(cd "$dir" && printf '%b' "$keys" | timeout 10 "$RADIX" 2> "$dir.err"); code=$?
+    err=$(< "$dir.err")
     [ -z "$out" ] && [ -z "$err" ] && [ "$try" == 1 ] || break
     echo "$name, prompt $at, $input_name: no output at all (code $code); once more"
   done
   local what="$name, prompt $at, $input_name"
-  local errors
-  errors=$(grep -c "ОШИБКА" <<< "$out")
-  cases=$((cases + 1))
+  local errors=0
+  [[ $out == *ОШИБКА* ]] && errors=1
 
   local outcome=$expected
   if [ "$code" -eq 124 ]; then
@@ -241,16 +253,16 @@ run_case() {  # operation, prompt number, input name, input bytes, expected outc
     outcome="error output ($code)"
   else
     case $expected in
-      R | P) [ "$code" -eq 0 ] && [ "$errors" -ge 1 ] && grep -q "$done_text" <<< "$out" || outcome="not refused ($code)" ;;&
+      R | P) [ "$code" -eq 0 ] && [ "$errors" -ge 1 ] && [[ $out == *"$done_text"* ]] || outcome="not refused ($code)" ;;&
       R) if [[ $at_kind == number* || $at_kind == code* ]]; then
            local message=${NUMBER_REFUSAL["$at_kind/$input_name"]:-${NUMBER_REFUSAL["$input_name"]:-}}
-           [ -n "$message" ] && grep -qF -- "$message" <<< "$out" || outcome="refused without [$message]"
+           [ -n "$message" ] && [[ $out == *"$message"* ]] || outcome="refused without [$message]"
          elif [[ $at_kind == decimal ]]; then
            local message=${DECIMAL_REFUSAL["$input_name"]:-}
-           [ -n "$message" ] && grep -qF -- "$message" <<< "$out" || outcome="refused without [$message]"
+           [ -n "$message" ] && [[ $out == *"$message"* ]] || outcome="refused without [$message]"
          fi ;;
-      W | A | 0) [ "$code" -eq 0 ] && [ "$errors" -eq 0 ] && grep -q "$done_text" <<< "$out" || outcome="not taken ($code)" ;;
-      Z) [ "$code" -eq 0 ] && grep -q "на 0 делить НЕЛЬЗЯ" <<< "$out" || outcome="no division by zero ($code)" ;;
+      W | A | 0) [ "$code" -eq 0 ] && [ "$errors" -eq 0 ] && [[ $out == *"$done_text"* ]] || outcome="not taken ($code)" ;;
+      Z) [ "$code" -eq 0 ] && [[ $out == *"на 0 делить НЕЛЬЗЯ"* ]] || outcome="no division by zero ($code)" ;;
       E) [ "$code" -eq 130 ] || outcome="did not end ($code)" ;;
     esac
   fi
@@ -272,10 +284,12 @@ run_case() {  # operation, prompt number, input name, input bytes, expected outc
     [[ $given == *": $given_as" || $given == *": $given_as и "* || $given == *" и $given_as" ]] ||
       fail "$what: the report gives [$given], not [$given_as]"
   fi
-  if cat "$dir"/output*.txt 2> /dev/null | iconv -f cp1251 | grep -qiE 'inf|nan'; then
+  # Latin letters are the same bytes in CP1251.
+  if LC_ALL=C grep -qiE 'inf|nan' "$dir"/output*.txt 2> /dev/null; then
     fail "$what: inf or nan in a report"
   fi
-  grep -qiE 'inf|nan' <<< "$out" && fail "$what: inf or nan on the screen"
+  local lower=${out,,}
+  [[ $lower == *inf* || $lower == *nan* ]] && fail "$what: inf or nan on the screen"
   local report_fault=${REPORT_FAULT["$name/$at/$input_name"]:-}
   if [ -n "$report_fault" ]; then
     if (cd "$dir" && eval "${report_fault#*|}"); then
@@ -286,20 +300,61 @@ run_case() {  # operation, prompt number, input name, input bytes, expected outc
     fi
   fi
   [ -n "$report_fault" ] || keep_reports "$what" "$dir"
-  row_outcomes+=("$outcome")
+  rm -rf "$dir" "$dir.err"
+  printf '%s' "$outcome" > "$WORK/results/$index.outcome"
+  echo "$failures" > "$WORK/results/$index.failures"
 }
 
+# As many cases at once as there are processors: the program waits for its
+# keys on a pipe, so each case keeps a processor busy from start to end.
+most_at_once=$(nproc)
+running=0
+start_case() {  # case number, then what run_case takes after it
+  run_case "$@" > "$WORK/results/$1.log" &
+  running=$((running + 1))
+  if ((running >= most_at_once)); then
+    wait -n
+    running=$((running - 1))
+  fi
+}
+
+cases=0
 for op in "${OPERATIONS[@]}"; do
   IFS='|' read -r name _ _ prompts _ _ <<< "$op"
   read -ra prompts <<< "$prompts"
   for ((p = 0; p < ${#prompts[@]}; p++)); do
     kind=${prompts[p]%%:*}
     read -ra outcomes <<< "${KIND[$kind]}"
-    row_outcomes=()
     for ((n = 0; n < ${#INPUTS[@]}; n++)); do
       input_name=${INPUTS[n]%%|*}
       expected=${OPERATION["$name/$((p + 1))/$input_name"]:-${outcomes[n]}}
-      run_case "$name" $((p + 1)) "$input_name" "${INPUTS[n]#*|}" "$expected"
+      start_case $cases "$name" $((p + 1)) "$input_name" "${INPUTS[n]#*|}" "$expected"
+      cases=$((cases + 1))
+    done
+  done
+done
+wait
+
+# What the cases said and found, in their order; a case that left no outcome
+# ended before its end (it is a failure too).
+table_rows=()
+index=0
+for op in "${OPERATIONS[@]}"; do
+  IFS='|' read -r name _ _ prompts _ _ <<< "$op"
+  read -ra prompts <<< "$prompts"
+  for ((p = 0; p < ${#prompts[@]}; p++)); do
+    kind=${prompts[p]%%:*}
+    row_outcomes=()
+    for ((n = 0; n < ${#INPUTS[@]}; n++)); do
+      [ -s "$WORK/results/$index.log" ] && cat "$WORK/results/$index.log"
+      if [ -e "$WORK/results/$index.failures" ]; then
+        row_outcomes+=("$(< "$WORK/results/$index.outcome")")
+        failures=$((failures + $(< "$WORK/results/$index.failures")))
+      else
+        fail "$name, prompt $((p + 1)), ${INPUTS[n]%%|*}: the case did not end"
+        row_outcomes+=("?")
+      fi
+      index=$((index + 1))
     done
     table_rows+=("| $name | $((p + 1)) ($kind) | $(printf '%s | ' "${row_outcomes[@]}")")
   done

@@ -164,15 +164,13 @@ def needs_cutting(number, base):
     return period is None or (period > 0 and before + period > MOST_PERIODIC_DIGITS)
 
 
-def stated_fault(numeral, base, exact, cut, units=1):
+def stated_fault(numeral, base, exact, cut):
     """What is wrong with a numeral that states the exact number (cut: followed by "..."), or None.
-    A cut numeral is short of the exact number by at most units of its last place: one for a
-    quotient cut short (the division in codes may end one unit short, as 0.111...1 for 1 / 1),
-    the coefficient for a quotient of a scaled divisor, scaled back."""
+    A cut numeral is short of the exact number by at most one unit of its last place."""
     stated = value(numeral, base)
     if not cut:
         return None if stated == exact else f"«{numeral}» is not {shown(exact, base)}"
-    unit = Fraction(units, base ** places(numeral))
+    unit = Fraction(1, base ** places(numeral))
     same_sign = stated == 0 or (stated < 0) == (exact < 0)
     if not (same_sign and abs(stated) <= abs(exact) <= abs(stated) + unit):
         return f"«{numeral}...» is not {shown(exact, base)} cut short"
@@ -257,14 +255,6 @@ def check_conversion_answer(page):
         yield n, fault
 
 
-def scaling_coefficient(page):
-    """What the division in codes multiplied its divisor by (1 when it did not)."""
-    for line in page:
-        if match := re.search(r"масштабирующий коэффициент (\d+)$", line):
-            return int(match[1])
-    return 1
-
-
 def check_arithmetic_answer(page):
     n, match = match_answer(page, ARITHMETIC_ANSWER)
     if not match:
@@ -280,7 +270,7 @@ def check_arithmetic_answer(page):
         if operand.startswith("-"):
             yield n, f"the negative «{operand}» is not in brackets"
     a, b = value(match["a"], base), value(unbracketed(match["b"]), base)
-    if fault := stated_fault(match["result"], base, operate(match["op"], a, b), cut, scaling_coefficient(page)):
+    if fault := stated_fault(match["result"], base, operate(match["op"], a, b), cut):
         yield n, fault
     if cut and not approximately:
         yield n, "a result cut short without «(приближённо)»"
@@ -397,9 +387,26 @@ def check_column_layout(first, rows):
         yield first + 2, "the rule of an addition is not as long as its longest row"
 
 
+DIFFERENCE_LINE = re.compile(rf"(?P<a>\S+) \+ (?P<b>{OPERAND}) = (?P<minus>-\()?(?P<top>\S+) - (?P<bottom>\S+?)(?P<close>\))?")
+
+
+def addition_blocks(page):
+    """Each column of an addition: (index and text of the line before it, or None; index of its first row; rows)."""
+    for first, rows in block_after(page, "сложим числа:"):
+        if len(rows) == 1 and first + 2 < len(page) and page[first + 1] == "":
+            said, first = (first, rows[0]), first + 2
+            end = first
+            while end < len(page) and page[end] != "":
+                end += 1
+            rows = page[first:end]
+        else:
+            said = None
+        yield said, first, rows
+
+
 def check_column_addition(page):
     base = report_base(page)
-    for first, rows in block_after(page, "сложим числа:"):
+    for said, first, rows in addition_blocks(page):
         if len(rows) != 4:
             yield first, f"an addition of {len(rows)} rows, not 4"
             continue
@@ -412,15 +419,56 @@ def check_column_addition(page):
         if len(points) != 1:
             yield first, "the points of an addition are not in one column"
         if base:
-            yield from check_column_sum(first, [row[2:].strip() for row in numbers], slots[1], base)
+            column = [row[2:].strip() for row in numbers]
+            yield from check_column_sum(first, column, slots[1], base)
+            yield from check_difference_line(page, said, first, column, slots[1], base)
 
 
 def check_column_sum(first, numbers, operation, base):
     top, second, total = (value(number, base) for number in numbers)
     if operation == "+ " and top + second != total:
         yield first + 3, f"{numbers[0]} + {numbers[1]} is not {numbers[2]}"
-    if operation == "- " and abs(top) - abs(second) != abs(total):
-        yield first + 3, f"{numbers[0]} - {numbers[1]} is not {numbers[2].lstrip('-')}"
+    if operation == "- ":
+        if any(number.startswith("-") for number in numbers):
+            yield first, "a subtraction of magnitudes with a sign in its column"
+        elif top - second != total:
+            yield first + 3, f"{numbers[0]} - {numbers[1]} is not {numbers[2]}"
+
+
+def check_difference_line(page, said, first, column, operation, base):
+    """A sum of different signs says before its column that it subtracts the magnitudes: "-5 + 3 = -(5 - 3)"."""
+    if operation == "+ ":
+        if said:
+            yield said[0], "a line before a column of a sum of one sign"
+        return
+    match = said and DIFFERENCE_LINE.fullmatch(said[1])
+    if not match:
+        yield first, "a column of a sum of different signs without the line that says it subtracts the magnitudes"
+        return
+    n = said[0]
+    numerals = [match["a"], unbracketed(match["b"]), match["top"], match["bottom"]]
+    for numeral in numerals:
+        if fault := normal_form_fault(numeral):
+            yield n, f"«{numeral}» {fault}"
+    if match["b"].startswith("-"):
+        yield n, f"the negative «{match['b']}» is not in brackets"
+    a, b, top, bottom = (value(numeral, base) for numeral in numerals)
+    larger, smaller = (a, b) if abs(a) >= abs(b) else (b, a)
+    if a == 0 or b == 0 or (a < 0) == (b < 0):
+        yield n, f"{match['a']} and {match['b']} are not numbers of different signs"
+    elif (top, bottom) != (abs(larger), abs(smaller)):
+        yield n, f"the larger magnitude less the smaller is not {match['top']} - {match['bottom']}"
+    if bool(match["minus"]) != bool(match["close"]) or bool(match["minus"]) != (a + b < 0):
+        yield n, "the sign of the sum is not the one outside the brackets"
+    if (value(column[0], base), value(column[1], base)) != (top, bottom):
+        yield first, f"the column is not {match['top']} - {match['bottom']}"
+    answer_n, answer = match_answer(page, ARITHMETIC_ANSWER)
+    if answer and answer["op"] == "+":
+        given = (value(answer["a"], base), value(unbracketed(answer["b"]), base))
+        if given != (a, b):
+            yield n, f"the line adds {match['a']} and {match['b']}, the answer {answer['a']} and {answer['b']}"
+        elif value(answer["result"], base) != (-1 if match["minus"] else 1) * value(column[2], base):
+            yield answer_n, f"the answer «{answer['result']}» is not the difference with the sign before the brackets"
 
 
 def check_code_additions(page):
@@ -479,6 +527,22 @@ def check_given_numbers(page):
     if given and code and value(given[1], 10) != value(code["number"], 10):
         yield code_n, f"the answer codes «{code['number']}», but «{given[1]}» is given"
     yield from check_given_pair(page)
+
+
+def check_given_decimals(page):
+    """Decimals given stand in normal form, whatever the precision of the work."""
+    given = re.fullmatch(r"дано число: (\S+)", page[0])
+    _, conversion = match_answer(page, CONVERSION_ANSWER)
+    _, code = match_answer(page, CODE_ANSWER)
+    from_decimal = conversion and conversion["source"] == "десят" and not any(line.startswith("X = ") for line in page)
+    numbers = [given[1]] if given and (from_decimal or code) else []
+    pair = re.fullmatch(r"даны числа: (\S+) и (\S+)", page[0])
+    _, arithmetic = match_answer(page, ARITHMETIC_ANSWER)
+    if pair and arithmetic and arithmetic["x"]:
+        numbers = list(pair.groups())
+    for number in numbers:
+        if fault := normal_form_fault(number):
+            yield 0, f"the given «{number}» {fault}"
 
 
 def check_given_pair(page):
@@ -557,7 +621,7 @@ def check_encoding(page, lines, codec, base):
             yield n, f"the code of «{character}» is {expected}"
         if value(code, base) != int(decimal):
             yield n, f"«{code}» is not {decimal} in base {base}"
-        if fault := normal_form_fault(code):
+        if fault := byte_code_fault(code, base):
             yield n, f"«{code}» {fault}"
         characters.append(character)
         codes.append(code)
@@ -568,9 +632,23 @@ def check_encoding(page, lines, codec, base):
         yield answer[0], "the answer is not the codes"
 
 
+def byte_width(base):
+    """As many digits as 255 has in the base: every code of a base other than ten is that wide."""
+    return len(digits_in_base(255, base, 0))
+
+
+def byte_code_fault(code, base):
+    """What keeps a code from being written as a byte of the base (a decimal one in normal form), or None."""
+    if base == 10:
+        return normal_form_fault(code)
+    whole = code.lstrip("-").partition(".")[0]
+    if len(whole) != byte_width(base):
+        return f"is not {byte_width(base)} digits wide"
+    return None
+
+
 def character_of_code(code, codec):
-    """The character of a code as a page names it: a code is taken as a byte, its value modulo 256."""
-    code %= 256
+    """The character of a code (0 to 255) as a page names it."""
     if code < 32:
         return CONTROL_NAMES[code]
     if code == 127:
@@ -585,6 +663,9 @@ def check_decoding(page, lines, codec, base):
     characters, codes = [], []
     for n, line in lines:
         code, _, character = line.partition(" = ")
+        if not 0 <= rounded(value(code, base)) <= 255:
+            yield n, f"the code «{code}» is past the table's 0 to 255"
+            continue
         expected = character_of_code(rounded(value(code, base)), codec)
         if character != expected:
             yield n, f"the code «{code}» is «{expected}» in the table"
@@ -594,6 +675,9 @@ def check_decoding(page, lines, codec, base):
     listed = [] if listed == EMPTY else listed.split(" ")
     if [value(code, base) for code in listed] != [value(code, base) for code in codes]:
         yield 1, "the list of codes is not the codes decoded"
+    for code in listed:
+        if fault := byte_code_fault(code, base):
+            yield 1, f"the listed code «{code}» {fault}"
     answer = answer_of(page)
     if answer and answer[1] != "Ответ: " + ("".join(map(in_text, characters)) or EMPTY):
         yield answer[0], "the answer is not the text decoded"
@@ -754,15 +838,103 @@ def column_lines_beside_long_numerals(page):
 def check_line_widths(page):
     """No line of the work wider than 80 columns, but for one that holds a numeral of more than 60 digits
     or stands in a column under one. Not asked: the answer line, which the closing screen and the key take
-    whole, the expansions of a number ("X = ..."), the lines of the check in decimal and those of the scaling
-    of a division in codes."""
+    whole, the expansions of a number ("X = ..."), the lines of the check in decimal (the comparison and what a
+    cut conversion costs) and those of the scaling of a division in codes."""
     last = answer_of(page)
     exempt = comparison_lines(page) | column_lines_beside_long_numerals(page) | ({last[0]} if last else set())
+    not_asked = ("X = ", "+ ", "так как число ", "получим числа: ", "результат отличается от ")
     for n, line in enumerate(page):
-        if n in exempt or line.startswith(("X = ", "+ ", "так как число ", "получим числа: ")) or "масштабирующ" in line:
+        if n in exempt or line.startswith(not_asked) or "масштабирующ" in line:
             continue
         if len(line) > WIDEST_LINE and longest_numeral(line) <= MOST_PERIODIC_DIGITS:
             yield n, f"a line of {len(line)} columns"
+
+
+# --- Equalities
+
+CUT = "... (приближённо)"
+NUMERAL = r"-?[0-9A-F.]+(?:\([0-9A-F]+\))?(?:\.\.\. \(приближённо\))?"
+NUMBER = rf"\({NUMERAL}\)|{NUMERAL}"
+SIDE = re.compile(rf"(?P<a>{NUMBER})(?: (?P<op>[+*/]) (?P<b>{NUMBER}))?")
+
+
+def side_range(text, base):
+    """The values a side of an equality may have, (low, high, whether each end is one of them): a
+    number exact, or cut towards zero after its places ("0.333... (приближённо)": from 0.333 up to
+    0.334, not that), or an operation on exact numbers; None for an operation on a number cut."""
+    match = SIDE.fullmatch(text)
+    if not match:
+        raise ValueError(f"«{text}» is no number")
+    if match["op"]:
+        if CUT in match["a"] + match["b"]:
+            return None
+        exact = operate(match["op"], value(unbracketed(match["a"]), base), value(unbracketed(match["b"]), base))
+        return exact, exact, True, True
+    number = unbracketed(match["a"])
+    if not number.endswith(CUT):
+        exact = value(number, base)
+        return exact, exact, True, True
+    digits = number[:-len(CUT)]
+    stated, unit = value(digits, base), Fraction(1, base ** places(digits))
+    return (stated - unit, stated, False, True) if digits.startswith("-") else (stated, stated + unit, True, False)
+
+
+def check_equality(n, line, base):
+    left, _, right = line.partition(" = ")
+    ranges = [side_range(left, base), side_range(right, base)]
+    if None in ranges:
+        return
+    low = max(ranges, key=lambda r: (r[0], not r[2]))
+    high = min(ranges, key=lambda r: (r[1], r[3]))
+    if low[0] > high[1] or (low[0] == high[1] and not (low[2] and high[3])):
+        yield n, f"«{line}» is not true"
+
+
+def check_self_check(page):
+    """Every equality of the self-check holds: the exact operation on the numbers the work was done
+    with and the result; a cut number stands for every number it begins."""
+    for first, rows in block_after(page, "сравним полученный результат с ожидаемым:"):
+        for k, row in enumerate(rows):
+            if " = " in row and not row.startswith("результат отличается"):
+                yield from check_equality(first + k, row, 10)
+
+
+# --- The division in codes
+
+def check_code_scaling(page):
+    """A dividend not smaller than the divisor: the least power of two that makes the divisor larger,
+    the numbers so scaled, and the quotient multiplied back by that power, whole when it ends or
+    its period is short enough to write."""
+    if not any(line.startswith("[B]дк = ") for line in page):
+        return
+    answer = match_answer(page, ARITHMETIC_ANSWER)[1]
+    base = 10 if answer and answer["x"] else 2
+    for n, line in enumerate(page[:-3]):
+        match = re.fullmatch(r"так как число (\S+) по модулю не меньше числа (\S+), то применим", line)
+        if not match:
+            continue
+        x, y = value(match[1], base), value(match[2], base)
+        power = 0
+        while abs(y) * 2 ** power <= abs(x):
+            power += 1
+        if page[n + 1] != f"масштабирующий коэффициент 2 ^ {power}":
+            yield n + 1, f"the least power of two that makes {match[2]} larger than {match[1]} is 2 ^ {power}"
+        scaled = re.fullmatch(r"получим числа: (\S+) и (\S+)", page[n + 3])
+        if not scaled or value(scaled[2], base) != y * 2 ** power:
+            yield n + 3, f"{match[2]} * 2 ^ {power} is not «{page[n + 3]}»"
+        back = [(k, found) for k, row in enumerate(page)
+                if (found := re.fullmatch(r"(\S+) \* 2 \^ (\d+) = (\S+)", row))]
+        if len(back) != 1:
+            yield n, "the quotient is not multiplied back once"
+        for k, m in back:
+            if int(m[2]) != power or value(m[1], 2) * 2 ** power != value(m[3], 2):
+                yield k, f"«{page[k]}» is not true"
+            if answer and m[3] != answer["result"]:
+                yield k, f"the quotient multiplied back is not the answer's «{answer['result']}»"
+    if answer and answer["cut"]:
+        a, b = value(answer["a"], 2), value(unbracketed(answer["b"]), 2)
+        if not needs_cutting(a / b, 2):
+            yield len(page) - 1, f"the quotient {shown(a / b, 2)} is cut, though it can be written whole"
 
 
 # --- Triads and tetrads
@@ -807,11 +979,126 @@ def check_group_rows(first, groups, digits, size):
             yield first, f"the group «{group}» is not the digit «{digit}»"
 
 
+# --- Expansions in powers of the base
+
+MOST_TERMS_WITH_VALUES = 12
+PAGE_WIDTH = 80
+TERM = re.compile(r"(?:(?P<digit>\d+) \* )?(?P<base>\d+) \^ (?P<power>-?\d+)")
+STATED_DECIMAL = re.compile(r"(?P<numeral>-?\d+(?:\.\d*(?:\(\d+\))?)?)(?P<cut>\.\.\. \(приближённо\))?")
+
+
+def expansions(page):
+    """Each expansion "X = ... ^ ..." with the lines that go on with "+ ": (index of its first line, lines)."""
+    for n, line in enumerate(page):
+        if line.startswith("X = ") and " ^ " in line:
+            end = n + 1
+            while end < len(page) and page[end].startswith("+ "):
+                end += 1
+            yield n, page[n:end]
+
+
+def bracketed(text, negative):
+    """The inside of "-(...)" of a negative number's sum, or None when the brackets are not there."""
+    if not negative:
+        return text
+    return text[2:-1] if text.startswith("-(") and text.endswith(")") else None
+
+
+def decimal_fault(text, exact):
+    """What keeps text from writing the exact number as the answer line does, or None: every digit
+    of a fraction that ends, the period of one that does not, cut digits only past MOST_PERIODIC_DIGITS."""
+    match = STATED_DECIMAL.fullmatch(text)
+    if not match:
+        return f"«{text}» is not a decimal as an answer writes it"
+    cut = bool(match["cut"])
+    if fault := answer_numeral_fault(match["numeral"] + ("..." if cut else "")):
+        return f"«{text}» {fault}"
+    if cut and not needs_cutting(exact, 10):
+        return f"«{text}» is cut, but {shown(exact, 10)} can be written whole"
+    return stated_fault(match["numeral"], 10, exact, cut)
+
+
+def check_expansion_lines(first, lines):
+    for n, line in enumerate(lines, first):
+        if n > first and not line.startswith("+ "):
+            yield n, "a line of an expansion after its first does not begin with «+ »"
+        if len(line) > PAGE_WIDTH and " + " in line[2:]:
+            yield n, f"a line of an expansion is {len(line)} columns wide, and could be broken"
+
+
+def expansion_terms(parts):
+    """The sign and the terms (digit, base, power) of an expansion's first part, or None."""
+    negative = parts[0].startswith("-(")
+    inside = bracketed(parts[0], negative)
+    terms = [TERM.fullmatch(term) for term in inside.split(" + ")] if inside else [None]
+    if None in terms:
+        return None
+    return negative, [(term["digit"] and int(term["digit"]), int(term["base"]), int(term["power"])) for term in terms]
+
+
+def check_expansion(first, lines):
+    """One expansion: terms highest power first, then their values (two to twelve terms), then the value."""
+    yield from check_expansion_lines(first, lines)
+    parts = " ".join(lines)[len("X = "):].split(" = ")
+    if not (read := expansion_terms(parts)):
+        yield first, f"«{parts[0]}» is not a sum of terms «d * b ^ k»"
+        return
+    negative, terms = read
+    bases = {base for _, base, _ in terms}
+    if len(bases) != 1:
+        yield first, "the terms of an expansion are powers of different bases"
+        return
+    base = bases.pop()
+    if any((digit is None) != (base == 2) or not 0 < (digit or 1) < base for digit, _, _ in terms):
+        yield first, f"a term's digit is not a digit of base {base} other than 0 (written only outside base 2)"
+    powers = [power for _, _, power in terms]
+    if powers != sorted(set(powers), reverse=True):
+        yield first, "the terms of an expansion are not highest power first"
+    values = [(digit or 1) * Fraction(base) ** power for digit, _, power in terms]
+    with_values = 1 < len(terms) <= MOST_TERMS_WITH_VALUES
+    if len(parts) != (3 if with_values else 2):
+        yield first, f"an expansion of {len(terms)} terms has {len(parts) - 1} parts after its terms"
+        return
+    if with_values:
+        stated = bracketed(parts[1], negative)
+        stated = stated.split(" + ") if stated else []
+        if len(stated) != len(terms):
+            yield first, f"«{parts[1]}» is not the values of the {len(terms)} terms"
+        for text, exact in zip(stated, values):
+            if fault := decimal_fault(text, exact):
+                yield first, f"a term's value: {fault}"
+    if fault := decimal_fault(parts[-1], -sum(values) if negative else sum(values)):
+        yield first, f"the expansion's value: {fault}"
+
+
+def check_expansions(page):
+    """Every expansion of the page; on a page of a conversion to decimal, its one expansion is of the
+    given number and ends with the value that the answer states."""
+    found = list(expansions(page))
+    for first, lines in found:
+        yield from check_expansion(first, lines)
+    n, match = match_answer(page, CONVERSION_ANSWER)
+    if not match or base_named(match["target"]) != 10 or len(found) != 1:
+        return
+    first, lines = found[0]
+    parts = " ".join(lines)[len("X = "):].split(" = ")
+    answered = match["result"] + ("... (приближённо)" if match["cut"] else "")
+    if parts[-1] != answered:
+        yield first, f"the expansion's value «{parts[-1]}» is not the answer's «{answered}»"
+    if read := expansion_terms(parts):
+        negative, terms = read
+        total = sum((digit or 1) * Fraction(base) ** power for digit, base, power in terms)
+        if (-total if negative else total) != value(match["given"], base_named(match["source"])):
+            yield first, f"the terms are not the digits of the given {match['given']}"
+
+
 # --- The page
 
 RULES = [check_answer_present, check_result_numerals, check_conversion_answer, check_arithmetic_answer,
          check_code_answer, check_column_addition, check_code_additions, check_division_corner, check_given_numbers,
-         check_text_coding, check_periodic_fractions, check_bit_groups, check_rows_reach_period, check_precision_line, check_line_widths]
+         check_text_coding, check_periodic_fractions, check_bit_groups, check_expansions, check_self_check,
+         check_code_scaling, check_rows_reach_period, check_precision_line, check_line_widths]
+RULES += [check_given_decimals]
 
 
 def page_faults(page):

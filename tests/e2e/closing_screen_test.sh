@@ -17,12 +17,29 @@ open_item() {  # menu, item
   keys+=(@Enter)
   send_keys "${keys[@]}"
 }
-# The report's answer line as the closing screen shows it: at most 80 columns.
-answer_row() {  # report
-  local answer
-  answer=$("$RADIX" show "$1" | grep '^Ответ: ' | tail -n 1)
-  if [ ${#answer} -gt 80 ]; then answer="${answer:0:77}..."; fi
-  printf '%s' "$answer"
+# The report's answer line as the closing screen shows it: word by word in
+# rows of 80 columns (a longer word cut at the row's end), at most five rows;
+# the fifth of a longer one ends with "... (полностью - в отчёте)".
+answer_rows() {  # report
+  "$RADIX" show "$1" | grep '^Ответ: ' | tail -n 1 | python3 -c '
+import sys
+rows = [""]
+for word in sys.stdin.read().rstrip("\n").split(" "):
+    while word:
+        room = 80 - len(rows[-1]) - (1 if rows[-1] else 0)
+        if len(word) <= room:
+            rows[-1] += (" " if rows[-1] else "") + word
+            word = ""
+        elif not rows[-1]:
+            rows[-1], word = word[:80], word[80:]
+            rows.append("")
+        else:
+            rows.append("")
+rows = [row for row in rows if row]
+if len(rows) > 5:
+    rest = " ".join(rows[4:])
+    rows = rows[:4] + [rest[:54] + "... (полностью - в отчёте)"]
+print("\n".join(rows))'
 }
 # The report's lines LINE to LINE+22 from column SHIFT+1, 80 columns each, as
 # the viewer shows them on rows 2 to 24.
@@ -55,8 +72,17 @@ while IFS='|' read -r what menu item keys; do
   if [ -z "$row" ]; then
     fail "$what: no closing message for output$number.txt"; screen
   else
-    expect_eq "$what: the answer above the closing message" "$(answer_row "output$number.txt")" \
-      "$(screen_row $((row - 1)) | sed 's/ *$//')"
+    expected=$(answer_rows "output$number.txt")
+    rows=$(wc -l <<< "$expected")
+    expect_eq "$what: the answer above the closing message" "$expected" \
+      "$(screen | sed -n "$((row - rows)),$((row - 1))p" | sed 's/ *$//')"
+    case $what in
+      "a long answer") expect_eq "$what: its rows" 3 "$rows" ;;
+      "an answer past five rows")
+        last=$(screen_row $((row - 1)))
+        expect_eq "$what: its rows" 5 "$rows"
+        expect_eq "$what: its end" "... (полностью - в отчёте)" "${last: -26}" ;;
+    esac
     expect_eq "$what: the added line" "Пробел - посмотреть решение" "$(screen_row $((row + 3)))"
   fi
   send_keys @x
@@ -75,6 +101,8 @@ division in the base|2|6|10 5 0.3
 binary division by way of decimal|2|7|-3 7
 encoding|3|2|16 Привет,@Space@мир!
 decoding|3|3|16 8F 41 0
+a long answer|1|1|2 123456789012345.6789
+an answer past five rows|3|2|2 Привет,мир!Привет,мир!Привет,мир!Привет,мир!Привет,мир!
 CASES
 
 # --- The viewer over a report longer than a screen and wider than 80 columns.

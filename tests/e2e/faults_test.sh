@@ -82,7 +82,7 @@ expect_eq "too large config.ini: message" "radix: файл config.ini повре
 rm config.ini
 run_keys $'x\033'
 expect_eq "config.ini deleted: exit code" 0 "$code"
-expect_contains "config.ini deleted: the defaults" "ОШИБКА, не найден файл config.ini" "$out"
+expect_contains "config.ini deleted: the defaults" "Файл настроек config.ini не найден: взяты настройки по умолчанию" "$out"
 
 # help.dat that is no regular file counts as a missing one: the program goes on.
 for kind in "directory|mkdir help.dat" "FIFO|mkfifo help.dat" "link|ln -s $(dirname "$RADIX")/help.dat help.dat"; do
@@ -174,45 +174,10 @@ wait "$pid"
 run_keys $'\033'
 expect_eq "instances: the first after them clears it" "" "$(cat tempfile.tmp)"
 
-# A file-size limit: the write fails, the program ends in order (the report
-# of a 100-digit number is far longer than what the file keeps unwritten).
-fresh size-limit
-( ulimit -f 1; printf '\r\r2\r%s\r\033' "$(printf '9%.0s' {1..100})" | "$RADIX" > /dev/null 2> err.txt; echo $? > code.txt )
-expect_eq "file-size limit: exit code" 2 "$(cat code.txt)"
-expect_eq "file-size limit: message" "radix: не удалось записать в output1.txt: Файл слишком велик" "$(cat err.txt)"
-[ ! -e output1.txt ] || fail "file-size limit: the cut report left"
-expect_eq "config.ini untouched" "$(cat "$WORK/help-directory/config.ini" | od -c)" "$(od -c < config.ini)"
-
-# A read-only directory and a full disk, on small file systems of their own
-# (only where this user may mount; elsewhere a read-only directory by mode).
-if [ "$(id -u)" -eq 0 ] && mkdir -p "$WORK/ro" && mount -t tmpfs -o size=64k tmpfs "$WORK/ro" 2> /dev/null; then
-  mount -o remount,ro "$WORK/ro"
-  cd "$WORK/ro"
-  run_keys $'x\033'
-  cd "$WORK" && umount "$WORK/ro"
-  expect_eq "read-only directory: exit code" 2 "$code"
-  expect_eq "read-only directory: message" \
-    "radix: не удалось создать config.ini.new: Файловая система доступна только для чтения" "$err"
-
-  mkdir -p "$WORK/full" && mount -t tmpfs -o size=16k tmpfs "$WORK/full"
-  cd "$WORK/full"
-  printf 'x\033' | "$RADIX" > /dev/null 2>&1
-  head -c 100000 /dev/zero > filler 2> /dev/null
-  run_keys "$convert_keys"
-  cp config.ini "$WORK/config-after-full"
-  ls | tr '\n' ' ' | sed 's/ $//' > "$WORK/files-after-full"
-  "$RADIX" solve to-base 2 "$(printf '9%.0s' {1..100})" --output sol.txt 2> "$WORK/err.txt"; solve_code=$?
-  ls | tr '\n' ' ' | sed 's/ $//' > "$WORK/files-after-solve"
-  cd "$WORK" && umount "$WORK/full"
-  expect_eq "full disk, solve: exit code" 2 "$solve_code"
-  expect_eq "full disk, solve: message" \
-    "radix solve: не удалось записать в sol.txt: На устройстве не осталось свободного места" "$(cat "$WORK/err.txt")"
-  expect_eq "full disk, solve: no file left" "config.ini filler tempfile.tmp" "$(cat "$WORK/files-after-solve")"
-  expect_eq "full disk: exit code" 2 "$code"
-  expect_contains "full disk: message" "На устройстве не осталось свободного места" "$err"
-  expect_eq "full disk: config.ini complete" 4 "$(grep -c $'\r$' "$WORK/config-after-full")"
-  expect_eq "full disk: no cut report" "config.ini filler tempfile.tmp" "$(cat "$WORK/files-after-full")"
-elif [ "$(id -u)" -ne 0 ]; then
+# The faults of a full disk or a file-size limit at each write are the unit
+# tests' (a disk in memory); a directory of the real kernel that refuses
+# writing by its mode (where this user is held to it) ends the program in order.
+if [ "$(id -u)" -ne 0 ]; then
   fresh read-only; chmod a-w .
   run_keys $'\033'
   expect_eq "read-only directory: exit code" 2 "$code"

@@ -4,10 +4,13 @@
 source "$(dirname "$0")/common.sh"
 cd "$WORK"
 
-# Without config.ini: the message, a key, the menu, Esc ends with code 0.
+# Without config.ini: the notice, a key, the menu, Esc ends with code 0.
 out=$(printf 'x\033' | "$RADIX" 2>err.txt); code=$?
 expect_eq "exit code after Esc" 0 "$code"
-expect_contains "missing config message" "ОШИБКА, не найден файл config.ini" "$out"
+expect_eq "missing config notice" \
+  "Файл настроек config.ini не найден: взяты настройки по умолчанию и сохранены.|Нажмите любую клавишу|" \
+  "$(printf '%s\n' "$out" | sed -n 1,3p | sed 's/ *$//' | paste -sd '|')"
+[[ "$out" != *ОШИБКА* ]] || fail "an error at the first start: [$out]"
 expect_contains "menu title" "                             Меню" "$out"
 expect_contains "hint" "ок - Enter; отмена - Esc" "$out"
 expect_eq "nothing on stderr" "" "$(cat err.txt)"
@@ -96,6 +99,23 @@ for signal in TERM:143 HUP:129 INT:130 QUIT:131; do
   exec 4>&- && rm screen && mkfifo screen && exec 4<> screen
 done
 exec 4>&-
+
+# Stray signals at a key wait in the middle of an exercise: the program runs
+# on, and the report of that exercise is written whole.
+mkdir stray-signals && cd stray-signals
+printf 'x' | "$RADIX" > /dev/null 2>&1   # config.ini made
+"$RADIX" < ../keys > /dev/null 2> err.txt &
+pid=$!
+exec 3> ../keys
+printf '\r\r2\r' >&3
+for _ in $(seq 100); do [ -f output1.txt ] && break; sleep 0.02; done
+for signal in ALRM USR1 USR2 VTALRM PROF POLL; do kill "-$signal" "$pid"; done
+printf '12.375\r\033\033\033' >&3
+exec 3>&-
+wait "$pid"; code=$?
+expect_eq "exit code after stray signals" 0 "$code"
+expect_contains "the report after stray signals" "Ответ:" "$(iconv -f cp1251 output1.txt)"
+cd ..
 fi
 
 # Esc at a prompt, and the end of the input there, leave no report; the

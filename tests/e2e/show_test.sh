@@ -48,6 +48,11 @@ huge.txt|huge.txt: файл больше 64 МБ
 CASES
 err=$("$RADIX" show 2>&1); code=$?
 expect_eq "show without files" "2 radix show: назовите файлы: radix show FILE..." "$code $err"
+# The command has no options: a file whose name starts with two dashes follows "--".
+cp fine.txt ./--fine.txt
+err=$("$RADIX" show --fine.txt 2>&1); code=$?
+expect_eq "show of an option" "2 radix show: неизвестный параметр --fine.txt (см. radix --help)" "$code $err"
+expect_eq "show after --" "$(printf 'tab\there\n\f\nend')" "$("$RADIX" show -- --fine.txt)"
 "$RADIX" show fine.txt > /dev/full 2>/dev/null
 expect_eq "show to a full disk: exit code" 2 "$?"
 expect_contains "radix --help names show" "radix show FILE" "$("$RADIX" --help)"

@@ -115,7 +115,6 @@ divide 10 1 0|второе число: деление на ноль
 divide 16 --direct 1 -0.0|второе число: деление на ноль
 divide-codes 1 0,000|второе число: деление на ноль
 divide-codes --direct 1 0|второе число: деление на ноль
-divide-codes --direct 11 1|числа: ОШИБКА, делимое не должно быть больше делителя по модулю
 code sideways 5|вид кода «sideways»: нужен direct, inverse или complement
 encode koi8 16 x|таблица «koi8»: нужна dos или windows
 encode dos 16 "a€"|текст «a€»: ОШИБКА, у символа € нет кода в таблице DOS
@@ -158,7 +157,7 @@ mkdir bare && cd bare
 out=$("$RADIX" solve to-base 2 0.1 < /dev/null 2> err.txt); code=$?
 expect_eq "bare folder: exit code" 0 "$code"
 expect_eq "bare folder: stderr" "" "$(cat err.txt)"
-expect_contains "bare folder: precision 3" "дано число: 0.100" "$out"
+expect_contains "bare folder: precision 3" "переводим число 0.100 в" "$out"
 expect_eq "bare folder: files" "err.txt" "$(ls)"
 # A damaged config.ini is refused as the menus refuse it, unless --precision makes it needless.
 printf 'Основной цвет = x\r\n' > config.ini
@@ -167,10 +166,10 @@ expect_eq "damaged config.ini: exit code" 2 "$code"
 expect_eq "damaged config.ini: stderr" "radix solve: файл config.ini повреждён: в строке 1 стоит не целое число. \
 Удалите config.ini, и программа вернёт настройки по умолчанию" "$(cat err.txt)"
 expect_eq "damaged config.ini: stdout" "" "$out"
-expect_contains "damaged config.ini, --precision" "дано число: 0.10" "$("$RADIX" solve to-base 2 0.1 --precision 2 2>&1)"
+expect_contains "damaged config.ini, --precision" "переводим число 0.10 в" "$("$RADIX" solve to-base 2 0.1 --precision 2 2>&1)"
 expect_eq "damaged config.ini untouched" "Основной цвет = x" "$(tr -d '\r' < config.ini)"
 rm config.ini && mkdir config.ini
-expect_contains "config.ini a folder: precision 3" "дано число: 0.100" "$("$RADIX" solve to-base 2 0.1 2>&1)"
+expect_contains "config.ini a folder: precision 3" "переводим число 0.100 в" "$("$RADIX" solve to-base 2 0.1 2>&1)"
 cd ..
 
 # --- --output: a new file only; --force replaces a regular file, never a link
@@ -182,12 +181,12 @@ expect_text_reports "--output" a.txt
 "$RADIX" solve to-base 2 2 --output a.txt 2> err.txt; code=$?
 expect_eq "--output on an existing file: exit code" 2 "$code"
 expect_contains "--output on an existing file: stderr" "a.txt" "$(cat err.txt)"
-expect_eq "--output on an existing file: kept" "дано число: 1.000" "$(report_line a.txt 1)"
+expect_eq "--output on an existing file: kept" "дано число: 1" "$(report_line a.txt 1)"
 ln a.txt hard.txt
 "$RADIX" solve to-base 2 2 --output a.txt --force; code=$?
 expect_eq "--force: exit code" 0 "$code"
-expect_eq "--force: replaced" "дано число: 2.000" "$(report_line a.txt 1)"
-expect_eq "--force: another name of the old file keeps it" "дано число: 1.000" "$(report_line hard.txt 1)"
+expect_eq "--force: replaced" "дано число: 2" "$(report_line a.txt 1)"
+expect_eq "--force: another name of the old file keeps it" "дано число: 1" "$(report_line hard.txt 1)"
 echo secret > target.txt && ln -s target.txt link.txt && mkdir dir && mkfifo fifo
 refused="link.txt dir fifo"
 if [ -n "${RADIX_UNDER_WINE:-}" ]; then
@@ -210,7 +209,7 @@ expect_eq "the link's target untouched" "secret" "$(cat target.txt)"
 echo mine > a.txt.new
 "$RADIX" solve to-base 2 3 --output a.txt --force; code=$?
 expect_eq "--force beside a taken .new: exit code" 0 "$code"
-expect_eq "--force beside a taken .new: replaced" "дано число: 3.000" "$(report_line a.txt 1)"
+expect_eq "--force beside a taken .new: replaced" "дано число: 3" "$(report_line a.txt 1)"
 expect_eq "--force beside a taken .new: that file kept" "mine" "$(cat a.txt.new)"
 [ ! -e a.txt.new1 ] || fail "--force left its new file behind"
 "$RADIX" solve to-base 2 1 --output no/such/dir/a.txt 2> err.txt; code=$?
@@ -309,10 +308,10 @@ expect_eq "Russian names: a folder made with its parent: exit code" 0 "$code"
 expect_eq "Russian names: the folder within" $'task2.txt\ntask3.txt\ntask4.txt' "$(ls ответы/вариант1)"
 "$RADIX" solve to-base 2 1 --output решение.txt; code=$?
 expect_eq "Russian names: --output: exit code" 0 "$code"
-expect_eq "Russian names: --output" "дано число: 1.000" "$(report_line решение.txt 1)"
+expect_eq "Russian names: --output" "дано число: 1" "$(report_line решение.txt 1)"
 "$RADIX" solve to-base 2 2 --output решение.txt --force; code=$?
 expect_eq "Russian names: --force: exit code" 0 "$code"
-expect_eq "Russian names: --force" "дано число: 2.000" "$(report_line решение.txt 1)"
+expect_eq "Russian names: --force" "дано число: 2" "$(report_line решение.txt 1)"
 expect_eq "Russian names: nothing else made" $'err.txt\nвариант1.txt\nответы\nрешение.txt' "$(ls)"
 expect_text_reports "Russian names" ответы/task*.txt ответы/вариант1/task*.txt решение.txt
 cd ..
@@ -352,7 +351,7 @@ if [ -z "${RADIX_UNDER_WINE:-}" ]; then
   "$RADIX" solve to-base 2 1 --output sol.txt
   (ulimit -f 8; "$RADIX" solve multiply 16 "$long" "$other" --direct --output sol.txt --force 2> err.txt; echo $? > code.txt)
   expect_eq "file-size limit with --force: exit code" 2 "$(cat code.txt)"
-  expect_eq "file-size limit with --force: the old file kept" "дано число: 1.000" "$(report_line sol.txt 1)"
+  expect_eq "file-size limit with --force: the old file kept" "дано число: 1" "$(report_line sol.txt 1)"
   printf 'to-base 2 1\nmultiply 16 %s %s --direct\nto-base 2 3\n' "$long" "$other" > tasks.txt
   (ulimit -f 8; "$RADIX" solve --tasks tasks.txt --output-dir sheet 2> err.txt; echo $? > code.txt)
   expect_eq "file-size limit in tasks: exit code" 2 "$(cat code.txt)"
@@ -407,6 +406,12 @@ to-decimal 8 777.7
 to-decimal 7 -6.6
 to-decimal 16 0
 to-decimal 3 -12.21 --precision 8
+to-decimal 2 0.1 --precision 0
+to-decimal 2 0.000000000000000000000000000001
+to-decimal 7 -165.4
+to-decimal 3 -0.2222222222
+to-decimal 16 1234567890AB.CDEF
+to-decimal 2 1111111111111
 bin-to-hex -1101.01
 bin-to-oct -1101.01
 bin-to-oct 0001.100
@@ -464,6 +469,10 @@ decode windows 8 317 0.4 0
 decode windows 16 98 3c 7F 0
 decode dos 2 11110000 100000 0
 decode dos 10 65.5 0.5 255 0
+encode windows 8 "A 1"
+encode windows 3 "a«b»c€—…"
+decode dos 2 01000001 1000010 00000000
+decode windows 16 0041 ff 00
 to-decimal 7 0.101
 divide 10 5 109
 divide 10 1 122
@@ -471,6 +480,20 @@ divide-codes 1 1
 divide-codes 16 4
 divide-codes 100 0.3
 divide-codes 1 0.1
+divide-codes 6 3
+divide-codes 9 2
+divide-codes -7 0.5
+divide-codes 3 3
+divide-codes 12 0.75
+divide-codes 1 3
+divide-codes 5 3
+divide-codes 0.5 0.1
+divide-codes 0.1 0.1 --direct
+divide-codes --direct 11 1
+divide-codes --direct 1 1000011
+multiply 3 0.1 900
+multiply 9 12.5 36
+divide 2 1 0.1
 to-base 16 0.01
 to-base 2 3.14159 --precision 5
 multiply 3 0.1 900
@@ -506,6 +529,13 @@ to-base 2 12.375|s/^дано число: 12.375/дано число: 12.376/|but
 to-base 2 12.375|s/равно: 1100.011/равно: 1100.0110/|«1100.0110» ends in a zero of its fraction
 to-base 16 -255.7|s/= -FF.B(3)\r/= -FF.B(4)\r/|«-FF.B(4)» is not -FF.B333
 to-decimal 7 0.00001|s/= 0... в/= 1... в/|«1...» is not 0.0000594990
+to-decimal 2 101.1|s/^X = 2 ^ 2 + 2 ^ 0/X = 2 ^ 0 + 2 ^ 2/|the terms of an expansion are not highest power first
+to-decimal 16 -1a.8|s/-(16 + 10 + 0.5)/-(16 + 10 + 0.25)/|a term's value: «0.25» is not 0.5
+to-decimal 7 -165.4|s/^+ 0.(571428))/+ 0.571)/|a term's value: «0.571» is not 0.571428
+to-decimal 2 0.1 --precision 0|s/^X = 2 ^ -1 = 0.5/X = 2 ^ -1 = 1/|the expansion's value: «1» is not 0.5
+to-decimal 2 0.1 --precision 0|s/^X = 2 ^ -1 = 0.5/X = 2 ^ -1 = 0.5... (приближённо)/|is cut, but 0.5 can be written whole
+to-decimal 2 1111111111111|/^X = /{N;s/\r\n/ /}|columns wide, and could be broken
+to-decimal 16 -1a.8|s/^X = -(1 \* 16 ^ 1/X = -(2 * 16 ^ 1/|the terms are not the digits of the given
 add 2 1.5 2.25|s/^  11.11/  11.01/|1.10 + 10.01 is not 11.01
 add 2 1.5 2.25|s/^+ 10.01/+  10.01/|the rows of an addition are not right-aligned
 add --direct 16 -1A.8 ff|s/^  E4.8/  E4.9/|ff.0 - 1A.8 is not E4.9
@@ -525,8 +555,22 @@ bin-to-hex -1101.01|s/^   -D \./   -C ./|the group «-1101» is not the digit «
 oct-to-bin 17.4|s/^001 111/001 110/|the group «110» is not the digit «7»
 encode windows 2 Привет|s/^П = 207/П = 208/|the code of «П» is 207
 decode dos 16 8F 41 0|s/^41 = A/41 = B/|the code «41» is «A» in the table
+encode windows 2 "A 1"|s/= 00100000/= 100000/|«100000» is not 8 digits wide
+encode windows 16 $'\n'|s/= 0A/= A/|«A» is not 2 digits wide
+decode dos 16 8F 41 0|s/^41 = A/141 = A/|the code «141» is past the table's 0 to 255
+decode dos 8 101 0|s/^коды: 101/коды: 0101/|the listed code «0101» is not 3 digits wide
 multiply 3 0.1 0.2|s/ (приближённо)//|yet the answer is not «(приближённо)»
 divide-codes -3 7|s/^  1.111/   1.111/|the rows of an addition are not right-aligned
+add --direct 10 -5 3|s/^-5 + 3 = -(5 - 3)/-5 + 3 = 5 - 3/|the sign of the sum is not the one outside the brackets
+add 2 45.625 -3.5|/^101101.101 + (-11.1)/,+1d|without the line that says it subtracts the magnitudes
+add --direct 10 5 -13|s/^   8\r/  -8\r/|a subtraction of magnitudes with a sign in its column
+to-base 2 0.1|s/^дано число: 0.1/дано число: 0.100/|the given «0.100» ends in a zero of its fraction
+add 10 12 0.25|s/^даны числа: 12 и/даны числа: 12.000 и/|the given «12.000» ends in a zero of its fraction
+multiply 3 0.1 900|s/^89.986... (приближённо) = 89.986... (приближённо)/90 = 89.986/|«90 = 89.986» is not true
+divide-codes 1 3|s/^0.(3) = 0.(3)/0.333 = 0.(3)/|«0.333 = 0.(3)» is not true
+divide-codes 6 3|s/коэффициент 2 ^ 2/коэффициент 2 ^ 3/|the least power of two that makes 3 larger than 6 is 2 ^ 2
+divide-codes 6 3|s/^0.1 \* 2 ^ 2 = 10/0.1 * 2 ^ 2 = 11/|«0.1 * 2 ^ 2 = 11» is not true
+divide-codes 6 3|s/= 10 в двоичной системе/= 1.1111... в двоичной системе (приближённо)/|is cut, though it can be written whole
 ROWS
 cd ../..
 

@@ -33,10 +33,17 @@ start_from_clear_screen() {  # command line
 }
 start_with_code() { start_from_clear_screen "'$RADIX'; code=\$?; stty -g > after; echo \"code=\$code\""; }
 
-# First start: the missing-config message, then the menu. The shell writes
-# the terminal's settings to "after" before it shows the program's exit code.
+# First start: the missing-config notice in the main colour (light green), no
+# error, then the menu. The shell writes the terminal's settings to "after"
+# before it shows the program's exit code.
 tm send-keys -t e2e "'$RADIX'; code=\$?; stty -g > after; echo \"code=\$code\"" Enter
-wait_for "не найден файл config.ini"
+wait_for "Нажмите любую клавишу"
+expect_eq "the notice" \
+  "Файл настроек config.ini не найден: взяты настройки по умолчанию и сохранены.|Нажмите любую клавишу" \
+  "$(screen | sed -n 1,2p | sed 's/ *$//' | paste -sd '|')"
+expect_eq "the notice in light green" \
+  "10/0|Файл настроек config.ini не найден: взяты настройки по умолчанию и сохранены.|10/0|Нажмите любую клавишу" \
+  "$(tm capture-pane -p -e -t e2e | python3 "$E2E_DIR/screen_colours.py" | sed -n 1,2p | paste -sd '|')"
 tm send-keys -t e2e x
 wait_for "Меню"
 expect_eq "title row" "                             Меню" "$(screen | sed -n 1p)"
@@ -88,6 +95,19 @@ for place in $places; do
     expect_eq "terminal settings restored after SIG${signal%%:*} at the $place" "$(cat before)" "$(cat after)"
   done
 done
+
+# Signals that mean nothing to the program (a stray kill -ALRM, -USR1, a
+# profiler's timer) leave it running at the menu, its keys answered as before.
+start_with_code
+for signal in ALRM USR1 USR2 VTALRM PROF POLL; do
+  kill "-$signal" "$(program_pid)"
+done
+tm send-keys -t e2e Down
+wait_for "-> Арифметические операции"
+[ -n "$(program_pid)" ] || fail "a stray signal ended the program"
+tm send-keys -t e2e Escape
+wait_for "code=0"
+expect_eq "terminal settings restored after stray signals" "$(cat before)" "$(cat after)"
 
 # Ctrl+C at a typed line ends the program in order too.
 start_with_code

@@ -22,14 +22,33 @@ choose() { down "$1"; send_keys @Enter; }   # item n of the menu on the screen
 start_program
 wait_row 1 "$MAIN_TITLE"
 expect_eq "mark on the first item" "-> Перевод чисел из одной системы счисления в другую" "$(screen_row 2)"
-for menu in "1 $CONVERSIONS|8|   Получение обратного двоичного кода числа" \
-            "2 $ARITHMETIC|9|   Деление чисел в двоичной системе счисления напрямую" \
-            "3 $TEXT_CODING|5|   Декодирование по Windows'овской ASCII"; do
-  IFS='|' read -r item_title count last_operation <<< "$menu"
-  item=${item_title%% *}; title=${item_title#* }
+# Every row of each sub-menu, word for word.
+CONVERSION_ITEMS="   Перевод чисел из десятичной системы счисления в любую
+   Перевод чисел из любой системы счисления в десятичную
+   Перевод чисел из двоичной системы счисления в шестнадцатеричную
+   Перевод чисел из двоичной системы счисления в восьмеричную
+   Перевод чисел из шестнадцатеричной системы счисления в двоичную
+   Перевод чисел из восьмеричной системы счисления в двоичную
+   Получение прямого, обратного и дополнительного кодов числа"
+ARITHMETIC_ITEMS="   Сложение чисел в любой системе счисления, с переводом из десятичной
+   Сложение чисел в любой системе счисления напрямую
+   Умножение чисел в любой системе счисления, с переводом из десятичной
+   Умножение чисел в любой системе счисления напрямую
+   Деление чисел в любой системе счисления, с переводом из десятичной
+   Деление чисел в любой системе счисления напрямую
+   Деление в прямом и дополнительном кодах, с переводом из десятичной
+   Деление в прямом и дополнительном кодах, двоичные числа напрямую"
+TEXT_CODING_ITEMS="   Кодирование по DOS'овской ASCII
+   Кодирование по Windows'овской ASCII
+   Декодирование по DOS'овской ASCII
+   Декодирование по Windows'овской ASCII"
+for menu in "1|$CONVERSIONS|8|$CONVERSION_ITEMS" "2|$ARITHMETIC|9|$ARITHMETIC_ITEMS" \
+            "3|$TEXT_CODING|5|$TEXT_CODING_ITEMS"; do
+  IFS='|' read -r -d '' item title count items <<< "$menu"
+  items=${items%$'\n'}
   choose "$item"
   wait_row 1 "$title"
-  expect_eq "$title: last operation" "$last_operation" "$(screen_row "$count")"
+  expect_eq "$title: the items" "-> ${items#   }" "$(screen | sed -n "2,${count}p" | sed 's/ *$//')"
   expect_eq "$title: back item" "   Назад" "$(screen_row $((count + 1)))"
   choose "$count"
   wait_row 1 "$MAIN_TITLE"
@@ -40,8 +59,10 @@ for menu in "1 $CONVERSIONS|8|   Получение обратного двои�
 done
 choose 6
 wait_for "Версия 1.3. Дата 23.05.05, 18:17"
-expect_eq "about screen, first line" \
-  "Программа для выполнения работ по информатике, результат выдаётся" "$(screen_row 1)"
+expect_eq "about screen" \
+  "Программа для выполнения работ по информатике, результат выдаётся
+в виде файла OUTPUTxx.TXT в папке, откуда программа запущена.
+автор - Гремп. Пожелания, замечания и сообщения о глюках отправляйте" "$(screen | sed -n 1,3p | sed 's/ *$//')"
 send_keys @Left
 wait_row 1 "$MAIN_TITLE"
 send_keys @Escape
@@ -96,12 +117,12 @@ run_operations() {  # main menu item, sub-menu title; rows on standard input
 
 run_operations 1 "$CONVERSIONS" <<EOF
 1|$BASE_PROMPT|2 12.375|дано число: 12.375|25:двоичное число равно: 1100.011
-2|$BASE_PROMPT|16 -1a.8|дано число: -1a.8|5:X = - (8 * 16 ^ -1 + 10 * 16 ^ 0 + 1 * 16 ^ 1) = -26.500
+2|$BASE_PROMPT|16 -1a.8|дано число: -1a.8|5:X = -(1 * 16 ^ 1 + 10 * 16 ^ 0 + 8 * 16 ^ -1) = -(16 + 10 + 0.5) = -26.5
 3|введите двоичное число:|-1101.01|дано число: -1101.01|8:X = -D.4
 4|введите двоичное число:|-1101.01|дано число: -1101.01|8:X = -15.2
 5|введите шестнадцатеричное число:|-A.8|дано число: -A.8|8:X = -1010.1
 6|введите восьмеричное число:|17.4|дано число: 17.4|8:X = 1111.1
-7|                             Какой код нужен?|@Down @Enter -5.25|дано число: -5.250|
+7|                             Какой код нужен?|@Down @Enter -5.25|дано число: -5.25|
 EOF
 expect_eq "machine code: the code" "получили код: 1.010.11" \
   "$(iconv -f cp1251 output14.txt | tr -d '\r' | tail -n 3 | head -n 1)"
@@ -109,20 +130,20 @@ expect_eq "machine code: the answer" "Ответ: дополнительный �
   "$(iconv -f cp1251 output14.txt | tr -d '\r' | tail -n 1)"
 
 run_operations 2 "$ARITHMETIC" <<EOF
-1|$BASE_PROMPT|2 1.5 2.25|даны числа: 1.500 и 2.250|
+1|$BASE_PROMPT|2 1.5 2.25|даны числа: 1.5 и 2.25|
 2|$BASE_PROMPT|2 101 11|даны числа: 101 и 11|
-3|$BASE_PROMPT|10 2.5 4|даны числа: 2.500 и 4.000|
+3|$BASE_PROMPT|10 2.5 4|даны числа: 2.5 и 4|
 4|$BASE_PROMPT|10 305 102|даны числа: 305 и 102|
-5|$BASE_PROMPT|10 5 0.3|даны числа: 5.000 и 0.300|
+5|$BASE_PROMPT|10 5 0.3|даны числа: 5 и 0.3|
 6|$BASE_PROMPT|10 800 2|даны числа: 800 и 2|
-7|введите первое десятичное число:|0.25 0.5|даны числа: 0.250 и 0.500|
+7|введите первое десятичное число:|0.25 0.5|даны числа: 0.25 и 0.5|
 8|введите первое двоичное число:|0.01 0.1|даны числа: 0.01 и 0.1|
 EOF
 
 # --- A division by zero in each of the four division items: the message, a
 # key, the end with code 0; the report keeps its first line.
-for division in "5|10 1 0|даны числа: 1.000 и 0.000" "6|10 1 0.0|даны числа: 1 и 0.0" \
-                "7|1 0|даны числа: 1.000 и 0.000" "8|1 0|даны числа: 1 и 0"; do
+for division in "5|10 1 0|даны числа: 1 и 0" "6|10 1 0.0|даны числа: 1 и 0.0" \
+                "7|1 0|даны числа: 1 и 0" "8|1 0|даны числа: 1 и 0"; do
   IFS='|' read -r item keys line1 <<< "$division"
   rm -f output1.txt
   start_program
@@ -147,12 +168,39 @@ run_operations 3 "$TEXT_CODING" <<EOF
 3|$BASE_PROMPT|16 8F 0|$DOS_HEX|4:8F = П
 4|$BASE_PROMPT|16 CF 0|$WINDOWS_HEX|4:CF = П
 1|$BASE_PROMPT|16 @Up @Tab @C-a Ш|$DOS_HEX|2:текст: <NUL>H<HT><SOH>Ш
-2|$BASE_PROMPT|16 @Tab Ш|$WINDOWS_HEX|7:Ответ: 9 D8
-2|$BASE_PROMPT|16 ░№|$WINDOWS_HEX|4:№ = 185 = B9
+2|$BASE_PROMPT|16 @Tab Ш|$WINDOWS_HEX|7:Ответ: 09 D8
+2|$BASE_PROMPT|16 ░№ №|$WINDOWS_HEX|4:№ = 185 = B9
+2|$BASE_PROMPT|16 a«b»c€—…|$WINDOWS_HEX|13:Ответ: 61 AB 62 BB 63 88 97 85
+1|$BASE_PROMPT|2 a«b A1|таблица DOS (CP866), коды в двоичной системе|7:Ответ: 01000001 00110001
 1|$BASE_PROMPT|16 ░|$DOS_HEX|4:U+2591 = 176 = B0
 3|$BASE_PROMPT|16 98 1B 7F 0|$DOS_HEX|8:Ответ: Ш<ESC><DEL>
 4|$BASE_PROMPT|16 98 0A 0D 0|$WINDOWS_HEX|8:Ответ: (нет символа)<LF><CR>
+4|$BASE_PROMPT|16 141 041 0|$WINDOWS_HEX|4:041 = A
 EOF
+
+# --- The text prompt echoes every character as typed, one the DOS table lacks
+# too, and refuses the text at Enter; a code past 255 is asked again.
+start_program
+wait_row 1 "$MAIN_TITLE"
+choose 3
+wait_row 1 "$TEXT_CODING"
+choose 1
+send_keys 16 @a @« @b
+wait_row 2 "Вводите символы (Enter для конца): a«b"
+send_keys @Enter
+wait_row 3 "ОШИБКА, у символа « нет кода в таблице DOS"
+wait_row 4 "Вводите символы (Enter для конца):"
+send_keys ab
+wait_for "Операция выполнена успешно"
+send_keys @x
+wait_row 1 "$TEXT_CODING"
+choose 3
+send_keys 10 256
+wait_for "ОШИБКА, код 256 больше 255: в таблице нет такого кода"
+send_keys 65 0
+wait_for "Ответ: A"
+send_keys @Escape
+wait_for "code=0"
 
 # --- The help viewer, on a small help.dat of its own: a menu section, a page
 # of 40 lines (comments and an empty line among them) and a short page.
@@ -257,7 +305,7 @@ expect_eq "100th report: exit code" 0 "$code"
 [ -e output100.txt ] && fail "output100.txt made"
 expect_text_reports "99 reports of a run" output*.txt
 expect_eq "100th report: the last screen" \
-  "ОШИБКА, проведено более 99 рассчётов. Я не могу создать файл output100.txt.
+  "ОШИБКА, проведено более 99 расчётов. Я не могу создать файл output100.txt.
 Пожалуйста, выйдите из программы и перепишите данные из первых 99 файлов, а
 потом запустите программу снова." "$(printf '%s\n' "$out" | tail -n 3)"
 cd ..

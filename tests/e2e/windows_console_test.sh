@@ -8,9 +8,10 @@ cd "$WORK"
 start_terminal windows-console
 echo "skipped under Wine: resizing the window (Wine does not report it) and the signals (Wine ends the program outright)"
 
-# First start: the missing-config message, a key, the menu; the arrows move the marker.
+# First start: the missing-config notice, a key, the menu; the arrows move the marker.
 start_program
-wait_for "ОШИБКА, не найден файл config.ini"
+wait_row 1 "Файл настроек config.ini не найден: взяты настройки по умолчанию и сохранены."
+wait_row 2 "Нажмите любую клавишу"
 send_keys @x
 wait_row 1 "                             Меню"
 wait_row 2 "-> Перевод чисел из одной системы счисления в другую"
@@ -30,7 +31,7 @@ wait_for "Ответ: 123 в десятичной системе = 1111011 в д
 # Windows console gives them; Esc brings the closing screen back.
 send_keys @Space
 wait_row 1 "output1.txt  строки 1-23 из 30"
-expect_eq "the report's first line on row 2" "дано число: 123.000" "$(screen_row 2)"
+expect_eq "the report's first line on row 2" "дано число: 123" "$(screen_row 2)"
 send_keys @PageDown
 wait_row 1 "output1.txt  строки 8-30 из 30"
 send_keys @Escape

@@ -65,7 +65,7 @@ test('the reports stay over reloads and a browser restart, and can be shown, dow
   page = await openPage(browser, 'file://' + copy);
   await settled(page);
   assert.deepEqual(await reportList(page), []);
-  assert.match((await screenText(page)).join('\n'), /не найден файл config\.ini/);
+  assert.match((await screenText(page)).join('\n'), /Файл настроек config\.ini не найден: взяты настройки по умолчанию и сохранены\./);
   await browser.close();
 });
 

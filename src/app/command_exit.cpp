@@ -1,0 +1,33 @@
+#include "app/command_exit.h"
+
+#include "core/escaped_text.h"
+#include "platform/standard_streams.h"
+#include "ui/word_arguments.h"
+
+namespace radix {
+
+std::string RefusalLine(std::string_view who, std::string_view message) {
+  return EscapedText(std::string(who) + ": " + std::string(message)) + "\n";
+}
+
+int RunCommand(const std::string& who, const std::function<int()>& work) {
+  UseByteExactStandardStreams();
+  int code = kExitDone;
+  try {
+    code = work();
+  } catch (const BadInput& bad) {
+    PrintUtf8(stderr, RefusalLine(who, bad.message));
+    code = kExitRefused;
+  }
+  return CodeAfterOutput(who, code);
+}
+
+int CodeAfterOutput(const std::string& who, int code) {
+  if (const FileFault fault = StandardOutputFault()) {
+    PrintUtf8(stderr, who + ": " + FileErrorText(*fault) + "\n");
+    return kExitRefused;
+  }
+  return code;
+}
+
+}  // namespace radix

@@ -1,0 +1,25 @@
+#include "app/solve_grammar.h"
+
+#include "ui/word_arguments.h"
+
+namespace radix {
+
+namespace {
+
+// A precision is refused where it stands, before the words after it are read.
+void CheckPrecision(std::string_view value) { PrecisionArgument(value); }
+
+const OptionRule kPrecision{"--precision", true, CheckPrecision};
+const OptionRule kDirect{"--direct"};
+
+}  // namespace
+
+const CommandGrammar kSolveGrammar{
+    {kPrecision, kDirect, {"--force"}, {"--help"}, {"--output", true}, {"--tasks", true}, {"--output-dir", true}},
+    [](const std::string& option) { return UnknownOption(option, "radix solve --help"); }};
+
+const CommandGrammar kTaskLineGrammar{{kPrecision, kDirect}, [](const std::string& option) {
+                                        return "параметр " + option + " не может стоять в строке задач";
+                                      }};
+
+}  // namespace radix

@@ -176,7 +176,7 @@ std::string Convert(int base, const Real& value, int precision, int row_limit, R
   if (steps.Discards()) return NumeralWithoutSteps(base, value, row_limit);
   const std::string stem = BaseNameForFile(static_cast<uint8_t>(base));
   steps.WriteLine();
-  WriteWithin(FileText("переводим число ") + RealToText(value, precision),
+  WriteWithin(FileText("переводим число ") + DecimalForAnswer(value, precision),
               FileText("в ") + stem + FileText("ичную систему счисления"), steps);
   steps.WriteLine();
   steps.WriteLine(FileText("1) перевод целой части"));

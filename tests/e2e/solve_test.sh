@@ -152,12 +152,13 @@ expect_eq "a word after -- is an argument" "radix solve: число «--1»: О�
   "$("$RADIX" solve to-decimal 2 -- --1 2>&1)"
 
 # --- No config.ini, tempfile.tmp or report is read or made, no terminal is
-# needed, precision 3 is the default; a damaged config.ini is passed over too.
+# needed, precision 3 is the default (the first row of the fraction has its
+# places); a damaged config.ini is passed over too.
 mkdir bare && cd bare
 out=$("$RADIX" solve to-base 2 0.1 < /dev/null 2> err.txt); code=$?
 expect_eq "bare folder: exit code" 0 "$code"
 expect_eq "bare folder: stderr" "" "$(cat err.txt)"
-expect_contains "bare folder: precision 3" "переводим число 0.100 в" "$out"
+expect_contains "bare folder: precision 3" $'\n 0.100\n' "$out"
 expect_eq "bare folder: files" "err.txt" "$(ls)"
 # A damaged config.ini is refused as the menus refuse it, unless --precision makes it needless.
 printf 'Основной цвет = x\r\n' > config.ini
@@ -166,10 +167,10 @@ expect_eq "damaged config.ini: exit code" 2 "$code"
 expect_eq "damaged config.ini: stderr" "radix solve: файл config.ini повреждён: в строке 1 стоит не целое число. \
 Удалите config.ini, и программа вернёт настройки по умолчанию" "$(cat err.txt)"
 expect_eq "damaged config.ini: stdout" "" "$out"
-expect_contains "damaged config.ini, --precision" "переводим число 0.10 в" "$("$RADIX" solve to-base 2 0.1 --precision 2 2>&1)"
+expect_contains "damaged config.ini, --precision" $'\n 0.10\n' "$("$RADIX" solve to-base 2 0.1 --precision 2 2>&1)"
 expect_eq "damaged config.ini untouched" "Основной цвет = x" "$(tr -d '\r' < config.ini)"
 rm config.ini && mkdir config.ini
-expect_contains "config.ini a folder: precision 3" "переводим число 0.100 в" "$("$RADIX" solve to-base 2 0.1 2>&1)"
+expect_contains "config.ini a folder: precision 3" $'\n 0.100\n' "$("$RADIX" solve to-base 2 0.1 2>&1)"
 cd ..
 
 # --- --output: a new file only; --force replaces a regular file, never a link

@@ -131,9 +131,10 @@ def normal_form_fault(numeral, periodic=False):
 
 
 def answer_numeral_fault(numeral):
-    """A numeral of an answer: plain, periodic ("0.0(0011)") or cut ("0.123...")."""
+    """A numeral of an answer: plain, periodic ("0.0(0011)") or cut ("0.123..."); a cut one below zero
+    whose digits are zeros keeps its sign ("-0...")."""
     if numeral.endswith("..."):
-        return normal_form_fault(numeral[:-3])
+        return normal_form_fault(numeral[:-3].removeprefix("-"))
     if "(" in numeral:
         match = re.fullmatch(r"(-?[0-9A-Za-z]*\.[0-9A-Za-z]*)\([0-9A-Za-z]+\)", numeral)
         return normal_form_fault(match[1], periodic=True) if match else "is not a periodic numeral"

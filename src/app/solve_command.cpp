@@ -26,7 +26,7 @@ void CheckOptionsFit(const CommandLine& line) {
 }
 
 int SolveOneExercise(Files& files, const CommandLine& line, int precision) {
-  const Solution solution = SolveExercise({line.words, precision, line.Has("--direct")});
+  const Solution solution = SolutionOf({line.words, precision, line.Has("--direct")});
   if (const std::optional<std::string> output = line.Value("--output")) {
     WriteSolutionFile(files, *output, solution.lines, line.Has("--force"));
   } else {
@@ -42,8 +42,7 @@ int SolveCommand(const std::vector<std::string>& words, Files& files) {
     return kExitDone;
   }
   CheckOptionsFit(line);
-  const std::optional<std::string> precision_word = line.Value("--precision");
-  const int precision = precision_word ? PrecisionArgument(*precision_word) : ConfiguredPrecision(files);
+  const int precision = CommandPrecision(line, files);
   if (const std::optional<std::string> tasks = line.Value("--tasks")) {
     const TaskRun run{precision, line.Has("--direct"), line.Has("--force"), line.Value("--output-dir").value_or("")};
     return RunTaskFile(files, *tasks, run, stdout, stderr);
@@ -52,6 +51,8 @@ int SolveCommand(const std::vector<std::string>& words, Files& files) {
 }
 
 }  // namespace
+
+namespace {
 
 // The Precision of config.ini in the current folder when it is a regular
 // file; the default one when there is none. A file that is damaged or cannot
@@ -62,6 +63,13 @@ int ConfiguredPrecision(Files& files) {
   if (reading.file_fault) throw BadInput{FileErrorText(*reading.file_fault)};
   if (!reading.damage.empty()) throw BadInput{reading.damage};
   return EffectivePrecision(reading.settings);
+}
+
+}  // namespace
+
+int CommandPrecision(const CommandLine& line, Files& files) {
+  const std::optional<std::string> precision_word = line.Value("--precision");
+  return precision_word ? PrecisionArgument(*precision_word) : ConfiguredPrecision(files);
 }
 
 // A solution lost on its way to standard output is a failure too.

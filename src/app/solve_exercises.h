@@ -6,28 +6,32 @@
 #include <string_view>
 #include <vector>
 
+#include "core/real.h"
+#include "exercises/answer.h"
+
 namespace radix {
 
 // What an exercise is asked with: its words (the exercise's name first, then
 // its arguments) and the options in force for it.
 struct WordsRequest {
   std::vector<std::string> words;
-  int precision = 3;
+  int precision = kDefaultPrecision;
   bool direct = false;  // the arithmetic on numerals of the base, not by way of decimal
 };
 
-// The report of a solved exercise: its lines as file text (CP1251), and
-// whether its self-check found a mismatch (whose lines are among them).
+// The report of a solved exercise: its lines as file text (CP1251), whether
+// its self-check found a mismatch (whose lines are among them), and its answer.
 struct Solution {
   std::vector<std::string> lines;
   bool mismatch = false;
+  Answer answer;
 };
 
 // Solves the exercise with nothing written anywhere; a name that is no
 // exercise, a wrong number of arguments or a refused argument throws
 // BadInput. The quiet sub-steps of the menus (the scratch file's lines) are
 // worked and dropped.
-Solution SolveExercise(const WordsRequest& request);
+Solution SolutionOf(const WordsRequest& request);
 
 // The lines of the help about the exercises: each with its arguments and an example.
 std::string ExercisesHelp();

@@ -67,8 +67,8 @@ void CheckLineLength(std::string_view line) {
 }
 
 // Solves one line and writes its solution; gives whether its self-check found a mismatch.
-bool SolveTask(Files& files, const std::string& line, int number, const TaskRun& run, std::FILE* out) {
-  const Solution solution = SolveExercise(TaskRequest(line, run.precision, run.direct));
+bool WriteTaskSolution(Files& files, const std::string& line, int number, const TaskRun& run, std::FILE* out) {
+  const Solution solution = SolutionOf(TaskRequest(line, run.precision, run.direct));
   if (run.output_dir.empty()) {
     PrintUtf8(out, EscapedText("=== задача " + std::to_string(number) + ": " + line + " ===") + "\n");
     WriteUtf8Lines(out, solution.lines);
@@ -125,7 +125,7 @@ int RunTaskFile(Files& files, const std::string& path, const TaskRun& run, std::
     const int number = static_cast<int>(i + 1);
     try {
       CheckLineLength(lines[i]);
-      any_mismatch = SolveTask(files, lines[i], number, run, out) || any_mismatch;
+      any_mismatch = WriteTaskSolution(files, lines[i], number, run, out) || any_mismatch;
     } catch (const BadInput& bad) {
       PrintUtf8(err, RefusalLine("radix solve: строка " + std::to_string(number), bad.message));
       any_bad = true;

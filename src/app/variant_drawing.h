@@ -25,6 +25,6 @@ using Variant = std::vector<DrawnTask>;
 std::vector<Variant> DrawVariants(const std::vector<TaskKind>& kinds, int count, std::uint64_t seed);
 
 // The solution of a task, solved from its line as `radix solve --tasks` solves it.
-Solution SolveTask(const DrawnTask& task, int precision);
+Solution TaskSolution(const DrawnTask& task, int precision);
 
 }  // namespace radix

@@ -18,7 +18,6 @@ namespace {
 
 constexpr int kMostVariants = 99;
 constexpr size_t kMostTasks = 200;  // a variant's
-constexpr int kDefaultPrecision = 3;
 
 struct VariantsRequest {
   int count = 0;
@@ -82,7 +81,7 @@ GeneratedTest MakeTest(const VariantsRequest& request) {
   test.variants = DrawVariants(test.kinds, request.count, request.seed);
   for (const Variant& variant : test.variants) {
     std::vector<Solution>& solutions = test.solutions.emplace_back();
-    for (const DrawnTask& task : variant) solutions.push_back(SolveTask(task, request.precision));
+    for (const DrawnTask& task : variant) solutions.push_back(TaskSolution(task, request.precision));
   }
   return test;
 }

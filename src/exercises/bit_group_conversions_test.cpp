@@ -88,7 +88,7 @@ TEST_F(BitGroupConversionsTest, ParseTakesANumberOfItsOwnBase) {
 // to four bits after it; to binary: two or three digits and one or two.
 TEST(DrawBitGroupTest, DrawsNumeralsOfTheBaseItStartsFrom) {
   struct Row {
-    DrawnWords (*generate)(RandomDraw&, const DrawChoices&);
+    DrawnWords (*generate)(RandomDraw&, const Choices&);
     BitGroupRequest (*parse)(Arguments, const Choices&);
     int group_base;
     bool from_binary;

@@ -5,6 +5,7 @@
 #include "core/text_coding.h"
 #include "exercises/coding_base.h"
 #include "exercises/phrases.h"
+#include "exercises/task_sentences.h"
 #include "ui/prompts.h"
 #include "ui/session.h"
 #include "ui/word_arguments.h"
@@ -55,12 +56,13 @@ DecodingRequest ParseDecoding(Arguments arguments, const Choices& choices) {
   return {table, base, CodeArguments(base, arguments.subspan(2)), choices.precision};
 }
 
-Outcome Solve(const DecodingRequest& request, TextSink& report, TextSink& scratch) {
-  SolveDecoding(request.table, request.base, request.codes, request.precision, report, scratch);
-  return Outcome::kDone;
+Solved Solve(const DecodingRequest& request, TextSink& report, TextSink& scratch) {
+  const WrittenAnswer written =
+      SolveDecoding(request.table, request.base, request.codes, request.precision, report, scratch);
+  return {Outcome::kDone, AnswerOf(kTextAnswer, request.base, written)};
 }
 
-DrawnWords DrawDecoding(RandomDraw& draw, const DrawChoices& choices) {
+DrawnWords DrawDecoding(RandomDraw& draw, const Choices& choices) {
   const std::string_view phrase = draw.Pick(Phrases());
   DrawnWords codes;
   for (size_t at = 0; at < phrase.size();) {
@@ -69,4 +71,44 @@ DrawnWords DrawDecoding(RandomDraw& draw, const DrawChoices& choices) {
   return codes;
 }
 
+namespace {
+
+std::string Sentence(const Choices& choices, const DrawnWords& drawn) {
+  std::string codes;
+  for (const std::string& code : drawn) codes += (codes.empty() ? "" : " ") + code;
+  return "Декодируйте текст, записанный кодами таблицы " + TableWords(choices.table) + " в " + BaseStem(choices.base) +
+         "ичной системе: " + codes + ".";
+}
+
+}  // namespace
+
+namespace {
+
+constexpr Slot kSlots[] = {Slot::kTable, Slot::kBase};
+constexpr MenuItem kItems[] = {
+    {3, 3, "   Декодирование по DOS'овской ASCII", CompletionKind::kDecoding, {}},
+    {3, 4, "   Декодирование по Windows'овской ASCII", CompletionKind::kDecoding, {.table = CodeTable::kWindows}}};
+
+}  // namespace
+
+const ExerciseKind kDecodingKind{
+    .word = "decode",
+    .arguments = "dos|windows BASE CODE...",
+    .example = "decode windows 16 CF F0 E8 0",
+    .argument_count = 3,
+    .more_allowed = true,
+    .text_argument = 0,
+    .slots = kSlots,
+    .optional_word = nullptr,
+    .kind_example = "decode:dos:16",
+    .says_precision = true,
+    .answer_form = &kTextAnswer,
+    .answer_base = 0,
+    .menu_items = kItems,
+    .choose = nullptr,
+    .ask = [](Session& session, const Choices& choices) { return Ready(AskDecoding(session, choices)); },
+    .parse = [](Arguments arguments, const Choices& choices) { return Ready(ParseDecoding(arguments, choices)); },
+    .draw = DrawDecoding,
+    .sentence = Sentence,
+};
 }  // namespace radix

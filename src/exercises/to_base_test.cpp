@@ -103,7 +103,7 @@ TEST(DrawToBaseTest, DrawsDecimalsOfTheKindsRules) {
                         Row{3, true, 3, true}, Row{16, true, 3, true}, Row{7, true, 3, true}}) {
     SCOPED_TRACE(testing::Message() << "base " << row.base << (row.periodic ? " periodic" : "") << " precision "
                                     << row.precision);
-    const DrawChoices choices{.base = row.base, .periodic = row.periodic, .precision = row.precision};
+    const Choices choices{.precision = row.precision, .base = row.base, .periodic = row.periodic};
     int with_fraction = 0;
     const size_t different = ForEachDraw(DrawToBase, choices, [&](const DrawnWords& words) {
       ASSERT_EQ(words.size(), 1u);

@@ -88,7 +88,7 @@ TEST(DrawToDecimalTest, DrawsNumeralsWhoseDecimalEndsWithinThePrecision) {
     SCOPED_TRACE(testing::Message() << "base " << row.base << " precision " << row.precision);
     int with_fraction = 0;
     const size_t different =
-        ForEachDraw(DrawToDecimal, {.base = row.base, .precision = row.precision}, [&](const DrawnWords& words) {
+        ForEachDraw(DrawToDecimal, {.precision = row.precision, .base = row.base}, [&](const DrawnWords& words) {
           ASSERT_EQ(words.size(), 1u);
           const ToDecimalRequest request =
               ParseToDecimal(DrawnWords{std::to_string(row.base), words[0]}, {.precision = row.precision});

@@ -1,4 +1,4 @@
-#include "exercises/code_division.h"
+#include "exercises/division_in_codes.h"
 
 #include <string>
 #include <vector>

@@ -72,4 +72,8 @@ WrittenAnswer WriteAnswer(std::string_view statement, std::string_view result, T
   return written;
 }
 
+WrittenAnswer WriteAnswer(std::string_view statement, TextSink& report) {
+  return WriteAnswer(statement, statement, report);
+}
+
 }  // namespace radix

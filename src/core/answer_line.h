@@ -48,5 +48,7 @@ struct WrittenAnswer {
 // "Ответ: " and the statement, as one line; result is the part of the
 // statement that states the result.
 WrittenAnswer WriteAnswer(std::string_view statement, std::string_view result, TextSink& report);
+// The same for a statement that is the result whole: the codes, the text, a count.
+WrittenAnswer WriteAnswer(std::string_view statement, TextSink& report);
 
 }  // namespace radix

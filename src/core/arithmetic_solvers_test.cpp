@@ -560,7 +560,9 @@ TEST(ArithmeticSolversTest, ByWayOfDecimalEndings) {
     EXPECT_NE(c.solve(c.base, c.x, c.y, c.precision, report, scratch).check, CheckResult::kMismatch);
     const Lines lines = Utf8Lines(report);
     EXPECT_EQ(Tail(lines, c.ending.size()), c.ending);
-    if (!c.result.empty()) EXPECT_TRUE(HoldsRun(lines, c.result));
+    if (!c.result.empty()) {
+      EXPECT_TRUE(HoldsRun(lines, c.result));
+    }
   }
 }
 
@@ -821,7 +823,9 @@ TEST(ArithmeticSolversTest, CodeDivisionScalesByAPowerOfTwo) {
     }
     ASSERT_GE(lines.size(), c.scaling.size() + 1);
     EXPECT_EQ(Lines(lines.begin() + 1, lines.begin() + 1 + c.scaling.size()), c.scaling);
-    if (!c.back.empty()) EXPECT_TRUE(Holds(lines, c.back));
+    if (!c.back.empty()) {
+      EXPECT_TRUE(Holds(lines, c.back));
+    }
     EXPECT_EQ(std::count_if(lines.begin(), lines.end(),
                             [](const std::string& line) { return line.find(" * 2 ^ ") != std::string::npos; }),
               c.back.empty() ? 0 : 1);

@@ -43,7 +43,7 @@ WrittenAnswer WriteBody(const std::vector<std::string>& lines, const std::string
   report.WriteLine("");
   for (const std::string& line : lines) report.WriteLine(line);
   if (!lines.empty()) report.WriteLine("");
-  return WriteAnswer(answer, answer, report);
+  return WriteAnswer(answer, report);
 }
 
 std::vector<DecodedCode> DecodedUpToZero(CodeTable table, int base, const std::vector<std::string>& codes,
@@ -65,22 +65,31 @@ int CodeInTable(CodeTable table, char32_t ch) {
 
 std::string TableName(CodeTable table) { return table == CodeTable::kDos ? "DOS" : "Windows"; }
 
+std::string ByteWide(int base, std::string numeral) {
+  if (base == 10) return numeral;
+  size_t width = 0;
+  for (int rest = 255; rest > 0; rest /= base) ++width;
+  const size_t digits = IntegerLength(numeral);
+  if (digits < width) numeral.insert(0, width - digits, '0');
+  return numeral;
+}
+
 EncodedCharacter EncodeCharacter(CodeTable table, int base, char32_t ch, int precision, TextSink& scratch) {
   const int code = CodeInTable(table, ch);
-  return {ch, code, code == 0 ? "0" : ConvertFromDecimal(base, code, precision, scratch)};
+  return {ch, code, ByteWide(base, code == 0 ? "0" : ConvertFromDecimal(base, code, precision, scratch))};
 }
 
 std::string EncodingLine(const EncodedCharacter& encoded) {
   return CharacterForReport(encoded.character) + " = " + RightAligned(encoded.code, 3) + " = " + encoded.digits;
 }
 
+BigInt RoundedCode(int base, std::string_view code) { return Round(NumeralValue(base, code)); }
+
 std::optional<DecodedCode> DecodeCode(CodeTable table, int base, std::string_view code, int precision,
                                       TextSink& scratch) {
-  const Real value = ConvertToDecimal(base, code, precision, scratch);
-  const BigInt rounded = Round(value);
+  const BigInt rounded = Round(ConvertToDecimal(base, code, precision, scratch));
   if (rounded == 0) return std::nullopt;
-  const int low = (rounded % 256).ToInt();
-  const unsigned char byte = static_cast<unsigned char>(low < 0 ? low + 256 : low);
+  const auto byte = static_cast<unsigned char>(rounded.ToInt());
   if (table == CodeTable::kDos) return DecodedCode{std::string(code), DosCharToUnicode(byte)};
   const char32_t ch = WindowsCharToUnicode(byte);
   if (ch == 0 && byte != 0) return DecodedCode{std::string(code), std::nullopt};
@@ -100,7 +109,7 @@ WrittenAnswer SolveEncoding(CodeTable table, int base, std::u32string_view text,
     const EncodedCharacter encoded = EncodeCharacter(table, base, ch, precision, scratch);
     given += CharacterInText(ch);
     lines.push_back(EncodingLine(encoded));
-    codes.push_back(NormalNumeral(encoded.digits));
+    codes.push_back(encoded.digits);
   }
   WriteHeading(table, base, FileText("текст: ") + TextOrEmpty(given), report);
   return WriteBody(lines, Listed(codes), report);
@@ -112,7 +121,7 @@ WrittenAnswer SolveDecoding(CodeTable table, int base, const std::vector<std::st
   std::vector<std::string> lines;
   std::string text;
   for (const DecodedCode& one : DecodedUpToZero(table, base, codes, precision, scratch)) {
-    given.push_back(NormalNumeral(one.code));
+    given.push_back(ByteWide(base, NormalNumeral(one.code)));
     lines.push_back(DecodingLine(one));
     text += one.character ? CharacterInText(*one.character) : NoCharacter();
   }

@@ -30,4 +30,13 @@ std::string NoCodeRefusal(std::string_view character, CodeTable table) {
   return "ОШИБКА, у символа " + std::string(character) + " нет кода в таблице " + TableName(table);
 }
 
+std::string CodeRangeRefusal(int base, const TypedNumber& code) {
+  const BigInt value = RoundedCode(base, code.numeral);
+  if (value >= 0 && value <= 255) return "";
+  const bool whole = base != 10 && code.numeral.find('.') == std::string::npos;
+  const std::string decimal = whole && value.str() != code.text ? " (в десятичной " + value.str() + ")" : "";
+  const std::string bound = value < 0 ? " меньше 0" : " больше 255";
+  return "ОШИБКА, код " + code.text + decimal + bound + ": в таблице нет такого кода";
+}
+
 }  // namespace radix

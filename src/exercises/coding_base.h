@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "core/text_coding.h"
+#include "ui/input_rules.h"
 
 namespace radix {
 
@@ -16,5 +17,10 @@ int AskCodingBase(Session& session);
 CodeTable TableArgument(std::string_view text);
 // "ОШИБКА, у символа € нет кода в таблице DOS" (UTF-8), for a character given as UTF-8.
 std::string NoCodeRefusal(std::string_view character, CodeTable table);
+// "ОШИБКА, код 256 больше 255: в таблице нет такого кода" (UTF-8) for a typed
+// code of the base that rounds past 255 or below 0, with its decimal value
+// beside a whole code of another base that differs from it; empty for a code
+// that a table holds.
+std::string CodeRangeRefusal(int base, const TypedNumber& code);
 
 }  // namespace radix

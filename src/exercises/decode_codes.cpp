@@ -1,11 +1,11 @@
 #include "exercises/decode_codes.h"
 
 #include "core/code_pages.h"
-#include "core/convert_to_decimal.h"
 #include "core/text_coding.h"
 #include "exercises/coding_base.h"
 #include "exercises/phrases.h"
 #include "exercises/task_sentences.h"
+#include "ui/messages.h"
 #include "ui/prompts.h"
 #include "ui/session.h"
 #include "ui/word_arguments.h"
@@ -15,14 +15,19 @@ namespace radix {
 namespace {
 
 // Whether the code ends the list: it rounds to zero.
-bool EndsList(int base, const std::string& code) { return Round(NumeralValue(base, code)) == 0; }
+bool EndsList(int base, const std::string& code) { return RoundedCode(base, code) == 0; }
 
-// The codes up to the first one that ends the list; a code after that one is refused.
+// The codes up to the first one that ends the list; a code after that one is
+// refused, and so is a code that no table holds.
 std::vector<std::string> CodeArguments(int base, Arguments arguments) {
   std::vector<std::string> codes;
   for (size_t i = 0; i < arguments.size(); ++i) {
     const std::string name = "код " + std::to_string(i + 1);
-    const std::string numeral = NumeralArgument(name, arguments[i], base).numeral;
+    const TypedNumber typed = NumeralArgument(name, arguments[i], base);
+    if (const std::string refusal = CodeRangeRefusal(base, typed); !refusal.empty()) {
+      RefuseArgument(name, arguments[i], refusal);
+    }
+    const std::string& numeral = typed.numeral;
     if (i + 1 < arguments.size() && EndsList(base, numeral)) {
       throw BadInput{"код " + std::to_string(i + 2) + " «" + arguments[i + 1] + "»: стоит после кода " +
                      std::to_string(i + 1) + ", равного нулю, которым кончается список"};
@@ -30,6 +35,16 @@ std::vector<std::string> CodeArguments(int base, Arguments arguments) {
     codes.push_back(numeral);
   }
   return codes;
+}
+
+// A code, asked again while no table holds it.
+std::string AskCode(Session& session, int base) {
+  for (;;) {
+    const TypedNumber code = AskNumber(session, Ordinal::kAny, base);
+    const std::string refusal = CodeRangeRefusal(base, code);
+    if (refusal.empty()) return code.numeral;
+    ShowError(session, ScreenText(refusal));
+  }
 }
 
 }  // namespace
@@ -43,7 +58,7 @@ DecodingRequest AskDecoding(Session& session, const Choices& choices) {
   con.SetColor(session.settings.main_color);
   con.WriteLine("): ");
   do {
-    request.codes.push_back(AskNumber(session, Ordinal::kAny, request.base).numeral);
+    request.codes.push_back(AskCode(session, request.base));
   } while (!EndsList(request.base, request.codes.back()));
   con.SetColor(session.settings.main_color);
   con.WriteLine();
@@ -66,7 +81,8 @@ DrawnWords DrawDecoding(RandomDraw& draw, const Choices& choices) {
   const std::string_view phrase = draw.Pick(Phrases());
   DrawnWords codes;
   for (size_t at = 0; at < phrase.size();) {
-    codes.push_back(WholeNumeral(choices.base, CodeInTable(choices.table, DecodeUtf8(phrase, at))));
+    const int code = CodeInTable(choices.table, DecodeUtf8(phrase, at));
+    codes.push_back(ByteWide(choices.base, WholeNumeral(choices.base, code)));
   }
   return codes;
 }

@@ -1,5 +1,6 @@
 // Codes to text by the DOS or the Windows table: the base of the codes, then
-// the codes, one a line, up to the first one that rounds to zero.
+// the codes, one a line, up to the first one that rounds to zero; a code past
+// 255 (or below 0) has no character and is refused.
 #pragma once
 
 #include <string>

@@ -30,6 +30,18 @@ TEST_F(DecodeCodesTest, EachItemDecodesTheCodesUpToTheZeroByItsTable) {
       {"an empty line is asked again", 3, "2", {"", "1000001", "", "0"}, CodeTable::kDos, {"1000001", "0"}},
       {"Windows letter", 4, "16", {"C0", "0"}, CodeTable::kWindows, {"C0", "0"}},
       {"zero first", 4, "8", {"-0"}, CodeTable::kWindows, {"-0"}},
+      {"leading zeros, a zero of any width ends the list",
+       3,
+       "2",
+       {"01000001", "00000000"},
+       CodeTable::kDos,
+       {"01000001", "00000000"}},
+      {"codes past 255 or below 0 asked again",
+       4,
+       "10",
+       {"256", "255.5", "-1", "255", "0"},
+       CodeTable::kWindows,
+       {"255", "0"}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
@@ -42,6 +54,19 @@ TEST_F(DecodeCodesTest, EachItemDecodesTheCodesUpToTheZeroByItsTable) {
     EXPECT_EQ(request.codes, c.codes);
     EXPECT_EQ(console.KeysLeft(), 0u);
   }
+}
+
+TEST_F(DecodeCodesTest, CodeThatNoTableHoldsIsRefusedAndAskedAgain) {
+  console.TypeLine("16");
+  for (const char* code : {"141", "FF", "0"}) console.TypeLine(code);
+  RunItem(3, 3);
+  EXPECT_EQ(ScreenRow(3), "введите шестнадцатеричное число: 141");
+  EXPECT_EQ(ScreenRow(4), "ОШИБКА, код 141 (в десятичной 321) больше 255: в таблице нет такого кода");
+  EXPECT_EQ(ColorAt(1, 4), 4);
+  EXPECT_EQ(ScreenRow(5), "введите шестнадцатеричное число: FF");
+  EXPECT_EQ(WrittenFiles(), Solved([](TextSink& report, TextSink& scratch) {
+              SolveDecoding(CodeTable::kDos, 16, {"FF", "0"}, 3, report, scratch);
+            }));
 }
 
 TEST_F(DecodeCodesTest, ReportOfTheCodesOnItsOwnScreen) {
@@ -81,17 +106,25 @@ TEST_F(DecodeCodesTest, ParseTakesTheCodesUpToTheZeroOrRefusesThem) {
        "код 2 «12»: ОШИБКА, двоичное число не должно содержать цифру 2, оно может "
        "содержать цифры только от 0 до 1"},
       {{"cp866", "16", "41"}, "таблица «cp866»: нужна dos или windows"},
+      // a code past 255 is no byte: no table holds it
+      {{"windows", "10", "256", "65"}, "код 1 «256»: ОШИБКА, код 256 больше 255: в таблице нет такого кода"},
+      {{"windows", "10", "65", "255,5"}, "код 2 «255,5»: ОШИБКА, код 255,5 больше 255: в таблице нет такого кода"},
+      {{"dos", "16", "141"}, "код 1 «141»: ОШИБКА, код 141 (в десятичной 321) больше 255: в таблице нет такого кода"},
+      {{"dos", "2", "100000000"},
+       "код 1 «100000000»: ОШИБКА, код 100000000 (в десятичной 256) больше 255: в таблице нет такого кода"},
+      {{"dos", "16", "-41"}, "код 1 «-41»: ОШИБКА, код -41 (в десятичной -65) меньше 0: в таблице нет такого кода"},
+      {{"dos", "10", "-1"}, "код 1 «-1»: ОШИБКА, код -1 меньше 0: в таблице нет такого кода"},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(RefusalOf([&] { ParseDecoding(c.words, {}); }), c.refusal) << c.words[2];
   }
 }
 
-// The codes of a phrase of the list, in the base, that decode to it.
+// The codes of a phrase of the list, in the base, that decode to it, each a byte wide.
 TEST(DrawDecodingTest, DrawsTheCodesOfAPhraseOfTheList) {
   const std::set<std::string> listed(Phrases().begin(), Phrases().end());
   for (const CodeTable table : {CodeTable::kDos, CodeTable::kWindows}) {
-    for (const int base : {2, 8, 16}) {
+    for (const auto& [base, width] : {std::pair{2, 8u}, {8, 3u}, {16, 2u}}) {
       SCOPED_TRACE(testing::Message() << "base " << base);
       const char* word = table == CodeTable::kDos ? "dos" : "windows";
       const size_t different = ForEachDraw(DrawDecoding, {.base = base, .table = table}, [&](const DrawnWords& words) {
@@ -99,6 +132,7 @@ TEST(DrawDecodingTest, DrawsTheCodesOfAPhraseOfTheList) {
         arguments.insert(arguments.end(), words.begin(), words.end());
         std::string text;
         for (const std::string& code : ParseDecoding(arguments, {}).codes) {
+          EXPECT_EQ(code.size(), width) << code;
           const auto byte = static_cast<unsigned char>(numerator(NumeralValue(base, code)).ToInt());
           text += EncodeUtf8(table == CodeTable::kDos ? DosCharToUnicode(byte) : WindowsCharToUnicode(byte));
         }

@@ -2,12 +2,12 @@
 
 #include <optional>
 
+#include "core/character_names.h"
 #include "core/code_pages.h"
 #include "core/text_coding.h"
 #include "exercises/coding_base.h"
 #include "exercises/phrases.h"
 #include "exercises/task_sentences.h"
-#include "ui/messages.h"
 #include "ui/prompts.h"
 #include "ui/session.h"
 #include "ui/word_arguments.h"
@@ -17,18 +17,30 @@ namespace radix {
 namespace {
 
 // The typed key on screen after the prompt. Enter returns the cursor to the
-// start of the line; every other code goes into the screen as it is, where
-// control codes are drawn as small pictures.
+// start of the line; every other key goes into the screen as the character it
+// is, where control codes are drawn as small pictures.
 void EchoKey(Console& con, int key) {
   if (key == Key::Enter) {
     con.GoTo(1, con.CursorRow());
+  } else if (key >= Key::kBeyondDos) {
+    con.WriteAnyText(EncodeUtf8(Key::CharacterOf(key)));
   } else {
     con.Write(static_cast<char>(key));
   }
 }
 
-// The keys up to Enter as characters of the DOS table, or nothing after the
-// first one that the table lacks, whose refusal is on the screen. Esc as the
+// "ОШИБКА, у символа « нет кода в таблице DOS", the character by its number
+// where the console cannot draw it.
+void RefuseCharacter(Session& session, char32_t ch, CodeTable table) {
+  Console& con = session.console;
+  con.SetColor(session.settings.error_color);
+  con.WriteAnyText(NoCodeRefusal(con.Draws(ch) ? EncodeUtf8(ch) : UnicodeNumber(ch), table));
+  con.WriteLine();
+  con.SetColor(session.settings.main_color);
+}
+
+// The keys up to Enter as characters, each echoed as typed; nothing when the
+// table lacks one of them, whose refusal is then on the screen. Esc as the
 // first key leaves the exercise; after it, Esc is a character of the text.
 std::optional<std::u32string> ReadText(Session& session, CodeTable table) {
   Console& con = session.console;
@@ -38,18 +50,18 @@ std::optional<std::u32string> ReadText(Session& session, CodeTable table) {
   int key = con.ReadKey();
   if (key == Key::Esc) throw PromptLeft{};
   for (; key != Key::Enter; key = con.ReadKey()) {
-    const char32_t ch = DosCharToUnicode(static_cast<unsigned char>(key));
-    if (CodeInTable(table, ch) < 0) {
-      con.WriteLine();
-      ShowError(session, ScreenText(NoCodeRefusal(EncodeUtf8(ch), table)));
-      return std::nullopt;
-    }
     EchoKey(con, key);
-    text += ch;
+    text += Key::CharacterOf(key);
   }
   EchoKey(con, Key::Enter);
   con.SetColor(session.settings.main_color);
   con.WriteLine();
+  for (char32_t ch : text) {
+    if (CodeInTable(table, ch) < 0) {
+      RefuseCharacter(session, ch, table);
+      return std::nullopt;
+    }
+  }
   return text;
 }
 

@@ -21,6 +21,12 @@ std::u32string Characters(const std::string& dos) {
   return characters;
 }
 
+std::u32string Utf8Characters(std::string_view utf8) {
+  std::u32string characters;
+  for (size_t at = 0; at < utf8.size();) characters += DecodeUtf8(utf8, at);
+  return characters;
+}
+
 // Each item encodes by its table; the conversion of each code goes into tempfile.tmp.
 TEST_F(EncodeTextTest, EachItemEncodesTheTypedKeysByItsTable) {
   const struct {
@@ -68,29 +74,45 @@ TEST_F(EncodeTextTest, ShowsWarningPromptAndTypedTextInTheirColours) {
   EXPECT_EQ(ColorAt(1, 4), 10);
   EXPECT_EQ(ColorAt(36, 4), 13);
   EXPECT_EQ(ColorAt(37, 4), 13);
-  EXPECT_EQ(ScreenRow(5), "Ответ: 12220 10");
+  EXPECT_EQ(ScreenRow(5), "Ответ: 012220 000010");  // as many digits as 255 has in base 3
   EXPECT_EQ(ScreenRow(6), "Операция выполнена успешно, результат - файл output1.txt");
   EXPECT_EQ(ScreenRow(7), "Нажми Enter, чтобы закодировать ещё текст, Esc для выхода или другую");
   EXPECT_EQ(ColorAt(1, 5), 13);
   EXPECT_EQ(ColorAt(1, 6), 10);
 }
 
-// A pseudographic key has no Windows code: the error line, and the text is asked anew.
-TEST_F(EncodeTextTest, WindowsItemRefusesAKeyWithoutAWindowsCode) {
-  console.TypeLine("16");
-  console.Type(ScreenText("Я░№"));
-  console.AddKeys({Key::Enter});
-  RunItem(3, 2);
-  EXPECT_EQ(ScreenRow(2), "Вводите символы (Enter для конца): Я");
-  EXPECT_EQ(ScreenRow(3), "ОШИБКА, у символа ░ нет кода в таблице Windows");
-  EXPECT_EQ(ColorAt(1, 3), 4);
-  EXPECT_EQ(ScreenRow(4), "Вводите символы (Enter для конца): №");
-  EXPECT_EQ(ColorAt(1, 4), 10);
-  EXPECT_EQ(ColorAt(36, 4), 13);
-  EXPECT_EQ(WrittenFiles(), Solved([](TextSink& report, TextSink& scratch) {
-              SolveEncoding(CodeTable::kWindows, 16, U"№", 3, report, scratch);
-            }));
-  EXPECT_EQ(console.KeysLeft(), 0u);
+// Every character is echoed as typed; at Enter a text with a character that
+// the table lacks is refused, never cut, and asked anew.
+TEST_F(EncodeTextTest, TextWithACharacterTheTableLacksIsRefusedAtEnter) {
+  const struct {
+    int item;
+    const char* refused;  // UTF-8
+    const char* refusal;
+    const char* taken;
+    CodeTable table;
+  } cases[] = {
+      {2, "Я░№", "ОШИБКА, у символа ░ нет кода в таблице Windows", "a«b»c€—…", CodeTable::kWindows},
+      {1, "a«b»", "ОШИБКА, у символа « нет кода в таблице DOS", "Я░", CodeTable::kDos},
+      // a character that the console cannot draw, by its number
+      {1, "a\u0085", "ОШИБКА, у символа U+0085 нет кода в таблице DOS", "a", CodeTable::kDos},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.taken);
+    console.TypeLine("16");
+    console.TypeLine(c.refused);
+    console.TypeLine(c.taken);
+    RunItem(3, c.item);
+    EXPECT_EQ(ScreenRow(2), "Вводите символы (Enter для конца): "s + c.refused);
+    EXPECT_EQ(ScreenRow(3), c.refusal);
+    EXPECT_EQ(ColorAt(1, 3), 4);
+    EXPECT_EQ(ScreenRow(4), "Вводите символы (Enter для конца): "s + c.taken);
+    EXPECT_EQ(ColorAt(36, 4), 13);
+    EXPECT_EQ(WrittenFiles(), Solved([&](TextSink& report, TextSink& scratch) {
+                SolveEncoding(c.table, 16, Utf8Characters(c.taken), 3, report, scratch);
+              }));
+    EXPECT_EQ(console.KeysLeft(), 0u);
+    ForgetReports();
+  }
 }
 
 TEST_F(EncodeTextTest, UsualBasesGiveNoWarning) {

@@ -77,9 +77,7 @@ std::vector<int> DosKeysOfBrowserKey(std::string_view key, bool ctrl) {
   if (ctrl) return CtrlKeyCodes(key);
   const std::optional<char32_t> ch = OnlyCharacter(key);
   if (!ch) return {};
-  const int code = *ch < 0x80 ? static_cast<int>(*ch) : UnicodeToDosChar(*ch);
-  if (code < 0) return {};
-  return {code};
+  return {Key::OfCharacter(*ch)};
 }
 
 }  // namespace radix

@@ -10,9 +10,9 @@
 
 namespace radix {
 
-// The DOS codes of one key: an extended key is 0 and its scan code; none for
-// a key the program has no code for (a lone Shift, a character that CP866
-// lacks, Ctrl with most keys).
+// The DOS codes of one key: an extended key is 0 and its scan code, a
+// character that CP866 lacks a key beyond the DOS codes; none for a key the
+// program has no code for (a lone Shift, Ctrl with most keys).
 std::vector<int> DosKeysOfBrowserKey(std::string_view key, bool ctrl);
 
 }  // namespace radix

@@ -24,7 +24,8 @@ TEST(BrowserKeys, AreTheDosCodesOfTheTerminal) {
       {"Я", false, {0x9F}},
       {"ё", false, {0xF1}},
       {"░", false, {0xB0}},
-      {"€", false, {}},   // no DOS code
+      {"€", false, {Key::kBeyondDos + 0x20AC}},  // no DOS code: a key beyond them
+      {"😀", false, {Key::kBeyondDos + 0x1F600}},
       {"ab", false, {}},  // not one character
       {"Enter", false, {Key::Enter}},
       {"Escape", false, {Key::Esc}},

@@ -3,7 +3,19 @@
 #include <string>
 #include <utility>
 
+#include "core/code_pages.h"
+
 namespace radix {
+
+int Key::OfCharacter(char32_t ch) {
+  const int code = UnicodeToDosChar(ch);
+  return code >= 0 ? code : kBeyondDos + static_cast<int>(ch);
+}
+
+char32_t Key::CharacterOf(int key) {
+  if (key >= kBeyondDos) return static_cast<char32_t>(key - kBeyondDos);
+  return DosCharToUnicode(static_cast<unsigned char>(key));
+}
 
 void Console::Clear() {
   BeforeClear();
@@ -32,6 +44,14 @@ void Console::WriteNumber(long long number) { Write(std::to_string(number)); }
 void Console::WriteLine(std::string_view text) {
   Write(text);
   screen_.NewLine();
+}
+
+void Console::WriteAnyText(std::string_view utf8) {
+  for (size_t at = 0; at < utf8.size();) screen_.PutCharacter(DecodeUtf8(utf8, at));
+}
+
+char32_t Console::Shown(const ScreenCell& cell) const {
+  return cell.beyond_dos == 0 || Draws(cell.beyond_dos) ? CellAsSeen(cell) : U'\uFFFD';
 }
 
 void Console::WaitForKeyPress() {

@@ -1,6 +1,7 @@
 // The console the program talks to: an 80 x 25 text screen of CP866 characters
 // in the 16 DOS colours, and a keyboard that gives single keys without echo
-// (an extended key as 0 and then its DOS scan code).
+// (an extended key as 0 and then its DOS scan code). A typed character that
+// CP866 lacks comes as a key above the DOS codes, and can be echoed.
 //
 // The screen is one ScreenBuffer for every console; the three consoles differ
 // in how they show it and where the keys come from: TerminalConsole (a real
@@ -41,6 +42,12 @@ constexpr int F12 = 134;
 // extended key, as the DOS keyboard gives it, so that it never takes the key
 // after it for its scan code.
 constexpr int Ctrl2 = 3;
+// A typed character that CP866 lacks is the key kBeyondDos + its code point.
+constexpr int kBeyondDos = 256;
+// The key of a typed character: its CP866 code, or a key beyond the DOS codes.
+int OfCharacter(char32_t ch);
+// The character of a key that is a DOS code or beyond them.
+char32_t CharacterOf(int key);
 }  // namespace Key
 
 class Console {
@@ -57,6 +64,11 @@ class Console {
   void Write(char ch);
   void WriteNumber(long long number);
   void WriteLine(std::string_view text = {});
+  // UTF-8 text of any script: each character by its CP866 code where CP866 has it.
+  void WriteAnyText(std::string_view utf8);
+  // Whether the console draws the character in one cell; one it cannot draw is
+  // shown as U+FFFD. Every character of CP866 it draws.
+  virtual bool Draws(char32_t ch) const { return ch >= 0xA0; }
   void Backspace() { screen_.Backspace(); }
   // Shows a screen saved earlier (Screen()) again, as it was, its cursor and
   // colour too; for the consoles, what was on the screen is cleared away.
@@ -80,6 +92,8 @@ class Console {
  protected:
   // Called just before the screen is cleared (the pipe console prints what it held).
   virtual void BeforeClear() {}
+  // What the console shows for a cell.
+  char32_t Shown(const ScreenCell& cell) const;
 
   ScreenBuffer screen_;
 };

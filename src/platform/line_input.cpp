@@ -40,7 +40,7 @@ std::optional<std::string> ReadLine(Console& console, OnEsc on_esc) {
         console.Write(' ');
         console.Backspace();
       }
-    } else if (key >= 32 && line.size() < kLongestLine) {
+    } else if (key >= 32 && key < Key::kBeyondDos && line.size() < kLongestLine) {
       line += static_cast<char>(key);
       console.Write(static_cast<char>(key));
     }

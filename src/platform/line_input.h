@@ -10,8 +10,8 @@ namespace radix {
 class Console;
 
 // Reads a line typed with echo, ended by Enter (the cursor goes to the next line).
-// Backspace edits; at most 255 characters are kept; other control keys and
-// extended keys are not added. Ctrl+C ends the program (exit code 130).
+// Backspace edits; at most 255 characters are kept; other control keys,
+// extended keys and characters that CP866 lacks are not added. Ctrl+C ends the program (exit code 130).
 std::string ReadLineWithEcho(Console& console);
 
 // The same, but Esc leaves the line at once: nothing is given, and what was

@@ -96,8 +96,8 @@ bool PipeConsole::DecodeEscapeSequence() {
 // Turns the next characters of the input into keys: CR, LF and CR LF are
 // Enter, ESC and a terminal's sequence an extended key (the arrows, Home,
 // End, PgUp, PgDn and F3), NUL the extended key Ctrl+2, every other
-// character its CP866 code (a character that CP866 lacks, and bytes that are
-// no UTF-8, are skipped).
+// character its key: its CP866 code, or a key beyond the DOS codes for a
+// character that CP866 lacks (bytes that are no UTF-8 are skipped).
 void PipeConsole::DecodeNextKey() {
   while (keys_.empty()) {
     int ch = NextChar();
@@ -114,8 +114,7 @@ void PipeConsole::DecodeNextKey() {
       keys_.push_back(Key::Extended);
       keys_.push_back(Key::Ctrl2);
     } else {
-      int code = ch < 0x80 ? ch : UnicodeToDosChar(static_cast<char32_t>(ch));
-      if (code >= 0) keys_.push_back(code);
+      keys_.push_back(Key::OfCharacter(static_cast<char32_t>(ch)));
     }
   }
 }
@@ -134,7 +133,7 @@ bool PipeConsole::KeyPressed() {
 
 void PipeConsole::PrintRow(const ScreenBuffer::Row& row) {
   std::string text;
-  for (const ScreenCell& cell : row) text += EncodeUtf8(DosCharAsSeen(cell.ch));
+  for (const ScreenCell& cell : row) text += EncodeUtf8(Shown(cell));
   text.erase(text.find_last_not_of(' ') + 1);
   std::fputs(text.c_str(), out_);
   std::fputc('\n', out_);

@@ -61,10 +61,26 @@ class PipeConsoleTest : public ::testing::Test {
 
 TEST_F(PipeConsoleTest, DecodesBytesIntoKeys) {
   Open("a\r\nb\nc\r\x1b[A\x1bOB\x1b[C\x1b[D\x1bx\x1b\xd0\x81\xe2\x94\x80\xe2\x82\xac");
-  std::vector<int> expected = {'a',           Key::Enter, 'b',           Key::Enter, 'c',           Key::Enter,
-                               Key::Extended, Key::Up,    Key::Extended, Key::Down,  Key::Extended, Key::Right,
-                               Key::Extended, Key::Left,  Key::Esc,      'x',        Key::Esc,      0xF0,  // Ё
-                               0xC4};  // ─; the euro sign has no DOS code and is skipped
+  std::vector<int> expected = {'a',
+                               Key::Enter,
+                               'b',
+                               Key::Enter,
+                               'c',
+                               Key::Enter,
+                               Key::Extended,
+                               Key::Up,
+                               Key::Extended,
+                               Key::Down,
+                               Key::Extended,
+                               Key::Right,
+                               Key::Extended,
+                               Key::Left,
+                               Key::Esc,
+                               'x',
+                               Key::Esc,
+                               0xF0,  // Ё
+                               0xC4,  // ─; the euro sign has no DOS code and is a key beyond them
+                               Key::kBeyondDos + 0x20AC};
   EXPECT_EQ(ReadAllKeys(), expected);
   EXPECT_EQ(exit_code_, 1);
 }
@@ -148,6 +164,17 @@ TEST_F(PipeConsoleTest, PrintsEachScreenWhenClearedAndAtTheEnd) {
   console_->Write(std::string(1, '\x01'));
   console_->Restore();
   EXPECT_EQ(Output(), "Первый экран\nx\n\n\n  ☺\n");
+}
+
+// A cell holds a character that CP866 lacks beside a "?" of CP866; one that
+// the console cannot draw (a control character) is shown as U+FFFD.
+TEST_F(PipeConsoleTest, PrintsCharactersBeyondCp866AsTyped) {
+  Open("");
+  console_->WriteAnyText("a«€—…😀\u0085Я");
+  EXPECT_EQ(console_->Screen().RowText(1), "a??????" + ScreenText("Я"));
+  EXPECT_EQ(console_->Screen().Cell(2, 1).beyond_dos, U'«');
+  console_->Restore();
+  EXPECT_EQ(Output(), "a«€—…😀\uFFFDЯ\n");
 }
 
 TEST_F(PipeConsoleTest, PrintsRowsThatScrollOffTheTop) {

@@ -2,7 +2,11 @@
 
 #include <algorithm>
 
+#include "core/code_pages.h"
+
 namespace radix {
+
+char32_t CellAsSeen(const ScreenCell& cell) { return cell.beyond_dos != 0 ? cell.beyond_dos : DosCharAsSeen(cell.ch); }
 
 void ScreenBuffer::Clear() {
   for (Row& row : rows_) row.fill(ScreenCell{' ', color_});
@@ -15,8 +19,15 @@ void ScreenBuffer::GoTo(int column, int row) {
   row_ = std::clamp(row, 1, kRows);
 }
 
-void ScreenBuffer::Put(unsigned char ch) {
-  rows_[row_ - 1][column_ - 1] = ScreenCell{ch, color_};
+void ScreenBuffer::Put(unsigned char ch) { PutCell(ScreenCell{ch, color_}); }
+
+void ScreenBuffer::PutCharacter(char32_t ch) {
+  const int code = UnicodeToDosChar(ch);
+  PutCell(code >= 0 ? ScreenCell{static_cast<unsigned char>(code), color_} : ScreenCell{'?', color_, ch});
+}
+
+void ScreenBuffer::PutCell(const ScreenCell& cell) {
+  rows_[row_ - 1][column_ - 1] = cell;
   if (++column_ > kColumns) NewLine();
 }
 

@@ -9,6 +9,7 @@
 #include <clocale>
 #include <cstdio>
 #include <cstdlib>
+#include <cwchar>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -211,7 +212,7 @@ void TerminalConsole::Present() {
   for (int row = 1; row <= ScreenBuffer::kRows; ++row) {
     for (int column = 1; column <= ScreenBuffer::kColumns; ++column) {
       const ScreenCell& cell = screen_.Cell(column, row);
-      wchar_t text[2] = {static_cast<wchar_t>(DosCharAsSeen(cell.ch)), 0};
+      wchar_t text[2] = {static_cast<wchar_t>(Shown(cell)), 0};
       cchar_t shown;
       setcchar(&shown, text, BrightAttribute(cell.color), ColorPair(cell.color, main_color_), nullptr);
       mvadd_wch(row - 1, column - 1, &shown);
@@ -253,9 +254,7 @@ bool TerminalConsole::Poll(int timeout_ms) {
   } else if (ch == '\n' || ch == '\r') {
     pending_keys_.push_back(Key::Enter);
   } else {
-    int code = UnicodeToDosChar(static_cast<char32_t>(ch));
-    if (code < 0) return false;  // a character that the DOS table lacks
-    pending_keys_.push_back(code);
+    pending_keys_.push_back(Key::OfCharacter(static_cast<char32_t>(ch)));
   }
   return true;
 }
@@ -291,6 +290,9 @@ int TerminalConsole::ReadKey() {
   return key;
 }
 
+// A character of two columns (or none) would move the cells after it.
+bool TerminalConsole::Draws(char32_t ch) const { return wcwidth(static_cast<wchar_t>(ch)) == 1; }
+
 bool TerminalConsole::KeyPressed() {
   Present();
   if (pending_keys_.empty()) Poll(0);
@@ -315,7 +317,7 @@ std::string TerminalConsole::LastScreenText() const {
         color = cell.color;
         line += "\033[0;" + std::string(color >= 8 ? "1;" : "") + std::to_string(30 + kAnsiColor[color % 8]) + "m";
       }
-      line += EncodeUtf8(DosCharAsSeen(cell.ch));
+      line += EncodeUtf8(Shown(cell));
     }
     while (!line.empty() && line.back() == ' ') line.pop_back();
     out += line + "\033[0m\033[K\r\n";

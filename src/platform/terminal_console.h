@@ -1,6 +1,7 @@
 // The console in a real terminal, through ncursesw: the 80 x 25 screen model is
 // drawn at the top left on a black background in the DOS colours, keys arrive
-// as DOS codes. The terminal is given back as it was on every way out.
+// as DOS codes (a character that CP866 lacks as a key beyond them). The terminal is given back as it was on every way
+// out.
 #pragma once
 
 #include <deque>
@@ -24,6 +25,7 @@ class TerminalConsole : public Console {
   bool KeyPressed() override;
   void Restore() override;
   void SetMainColor(int color) override;
+  bool Draws(char32_t ch) const override;
 
  private:
   void Present();

@@ -54,12 +54,15 @@ void WebConsole::Present() {
     for (int column = 1; column <= ScreenBuffer::kColumns; ++column) {
       const ScreenCell& cell = screen_.Cell(column, row);
       const int at = (row - 1) * ScreenBuffer::kColumns + (column - 1);
-      chars[at] = static_cast<std::uint16_t>(DosCharAsSeen(cell.ch));
+      chars[at] = static_cast<std::uint16_t>(Shown(cell));
       colors[at] = cell.color;
     }
   }
   DrawBrowserScreen(chars.data(), colors.data(), screen_.CursorColumn(), screen_.CursorRow());
 }
+
+// The page takes the screen's characters as UTF-16 units.
+bool WebConsole::Draws(char32_t ch) const { return ch >= 0xA0 && ch <= 0xFFFF; }
 
 bool WebConsole::TakeKey(int timeout_ms) {
   char name[kKeyNameBytes] = {};

@@ -19,6 +19,7 @@ class WebConsole : public Console {
   int ReadKey() override;
   bool KeyPressed() override;
   void Restore() override;
+  bool Draws(char32_t ch) const override;
 
  private:
   void Present();

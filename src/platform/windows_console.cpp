@@ -53,9 +53,7 @@ std::vector<int> OneDosKeyOf(const KEY_EVENT_RECORD& key) {
   }
   const wchar_t ch = key.uChar.UnicodeChar;
   if (ch == 0 || (ch >= 0xD800 && ch <= 0xDFFF)) return {};  // no character, or half of one
-  const int code = UnicodeToDosChar(static_cast<char32_t>(ch));
-  if (code < 0) return {};
-  return {code};
+  return {Key::OfCharacter(static_cast<char32_t>(ch))};
 }
 
 }  // namespace
@@ -102,7 +100,7 @@ void WindowsConsole::Present() {
     for (int column = 1; column <= kColumns; ++column) {
       const ScreenCell& cell = screen_.Cell(column, row);
       CHAR_INFO& shown = cells[(row - 1) * kColumns + (column - 1)];
-      shown.Char.UnicodeChar = static_cast<WCHAR>(DosCharAsSeen(cell.ch));
+      shown.Char.UnicodeChar = static_cast<WCHAR>(Shown(cell));
       shown.Attributes = cell.color;  // the DOS colour is the console's, on black
     }
   }
@@ -184,6 +182,9 @@ int WindowsConsole::ReadKey() {
   pending_keys_.pop_front();
   return key;
 }
+
+// A cell of the console holds one UTF-16 unit.
+bool WindowsConsole::Draws(char32_t ch) const { return ch >= 0xA0 && ch <= 0xFFFF; }
 
 bool WindowsConsole::KeyPressed() {
   Present();

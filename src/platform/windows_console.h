@@ -24,6 +24,7 @@ class WindowsConsole : public Console {
   int ReadKey() override;
   bool KeyPressed() override;
   void Restore() override;
+  bool Draws(char32_t ch) const override;
 
  private:
   void Present();
@@ -43,8 +44,9 @@ class WindowsConsole : public Console {
 };
 
 // The DOS codes of one key event of the console (none for a key let go, a
-// lone Shift or Ctrl, or a character that CP866 lacks): an extended key is 0
-// and its scan code, repeated keys come as often as they were.
+// lone Shift or Ctrl, or half of a character beyond UTF-16's first plane): an
+// extended key is 0 and its scan code, a character that CP866 lacks a key
+// beyond the DOS codes, repeated keys come as often as they were.
 std::vector<int> DosKeysOf(const KEY_EVENT_RECORD& key);
 
 }  // namespace radix

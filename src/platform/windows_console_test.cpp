@@ -25,8 +25,8 @@ TEST(WindowsConsoleKeys, AreTheDosCodesOfTheTerminal) {
     std::vector<int> codes;
   } cases[] = {
       {KeyDown('A', L'a'), {'a'}},
-      {KeyDown(0xC0, L'\u0451'), {0xF1}},  // ё
-      {KeyDown(0xDC, L'\u20AC'), {}},      // the euro sign: no DOS code
+      {KeyDown(0xC0, L'\u0451'), {0xF1}},                      // ё
+      {KeyDown(0xDC, L'\u20AC'), {Key::kBeyondDos + 0x20AC}},  // the euro sign: no DOS code
       {KeyDown(VK_RETURN, L'\r'), {Key::Enter}},
       {KeyDown(VK_BACK, L'\b'), {Key::Backspace}},
       {KeyDown(VK_TAB, L'\t'), {9}},

@@ -36,7 +36,13 @@ int ProgramTest::Run(const std::function<void()>& body) {
   return -1;
 }
 
-std::string ProgramTest::ScreenRow(int row) const { return DosToUtf8(console.Screen().RowText(row)); }
+std::string ProgramTest::ScreenRow(int row) const {
+  std::string text;
+  for (const ScreenCell& cell : console.Screen().RowCells(row)) {
+    text += EncodeUtf8(cell.beyond_dos != 0 ? cell.beyond_dos : DosCharToUnicode(cell.ch));
+  }
+  return text.erase(text.find_last_not_of(' ') + 1);
+}
 
 int ProgramTest::ColorAt(int column, int row) const { return console.Screen().Cell(column, row).color; }
 

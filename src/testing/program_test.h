@@ -23,7 +23,7 @@ class ProgramTest : public ::testing::Test {
   // when body returned. The message of the end is kept in exit_message.
   int Run(const std::function<void()>& body);
 
-  // A screen row as UTF-8, without trailing blanks.
+  // A screen row as UTF-8, without trailing blanks; a character beyond CP866 as itself.
   std::string ScreenRow(int row) const;
   int ColorAt(int column, int row) const;
   // As if the program started anew in a folder without reports: removes every

@@ -23,7 +23,7 @@ void TestConsole::Type(std::string_view cp866) {
 }
 
 void TestConsole::TypeLine(std::string_view utf8) {
-  Type(ScreenText(utf8));
+  for (size_t at = 0; at < utf8.size();) keys_.push_back(Key::OfCharacter(DecodeUtf8(utf8, at)));
   keys_.push_back(Key::Enter);
 }
 

@@ -16,7 +16,7 @@ class TestConsole : public Console {
   void AddKeys(std::initializer_list<int> keys);
   // Typed characters (CP866), each one key.
   void Type(std::string_view cp866);
-  // UTF-8 text typed and ended by Enter.
+  // UTF-8 text typed and ended by Enter, each character one key.
   void TypeLine(std::string_view utf8);
 
   int ReadKey() override;

@@ -67,7 +67,7 @@ declare -A KIND=(
   [number8]="      R    W   W    A   R    R     R     R   R     R  R  R  R  R   R   R   A   E  R     A   R     R     R  R  A"
   [number10]="     R    W   W    A   R    R     R     A   R     R  R  R  R  R   R   R   A   E  R     A   R     R     R  R  A"
   [number16]="     A    W   W    A   A    R     A     A   R     R  R  R  R  A   R   R   A   E  R     A   R     R     R  R  A"
-  [code16]="       A    W   W    A   A    R     A     A   R     R  R  R  R  A   R   R   A   E  R     A   R     R     R  R  A"
+  [code16]="       R    W   W    R   R    R     R     R   R     R  R  R  R  A   R   R   A   E  R     A   R     R     R  R  A"
   [text]="         A    A   A    A   A    A     A     A   A     A  A  A  A  A   A   A   A   A  A     A   A     A     A  A  A"
 )
 
@@ -113,6 +113,11 @@ declare -A DECIMAL_REFUSAL=(
 # A number taken at a number prompt is given in the report as typed, without
 # the blanks around it: "input" -> the number in the given-number line.
 declare -A GIVEN_AS=([comma]="1,1" ["blanks around"]="1")
+# A code past 255 is no byte: "abc" is 2748, 300 ones, "1e38", "1e999" and 20 nines are larger still.
+for input in letters "300 characters" 1e38 1e999; do
+  NUMBER_REFUSAL["code16/$input"]="больше 255: в таблице нет такого кода"
+done
+NUMBER_REFUSAL["code16/20 nines"]="ОШИБКА, код 99999999999999999999 (в десятичной 725355491768777504823705) больше"
 for kind in number16 code16; do
   NUMBER_REFUSAL["$kind/1e-38"]="в числе не может быть символа -"
   NUMBER_REFUSAL["$kind/Cyrillic"]="в числе русская буква а, а нужна латинская a"

@@ -611,7 +611,7 @@ def check_encoding(page, lines, codec, base):
             yield n, f"the code of «{character}» is {expected}"
         if value(code, base) != int(decimal):
             yield n, f"«{code}» is not {decimal} in base {base}"
-        if fault := normal_form_fault(code):
+        if fault := byte_code_fault(code, base):
             yield n, f"«{code}» {fault}"
         characters.append(character)
         codes.append(code)
@@ -622,9 +622,23 @@ def check_encoding(page, lines, codec, base):
         yield answer[0], "the answer is not the codes"
 
 
+def byte_width(base):
+    """As many digits as 255 has in the base: every code of a base other than ten is that wide."""
+    return len(digits_in_base(255, base, 0))
+
+
+def byte_code_fault(code, base):
+    """What keeps a code from being written as a byte of the base (a decimal one in normal form), or None."""
+    if base == 10:
+        return normal_form_fault(code)
+    whole = code.lstrip("-").partition(".")[0]
+    if len(whole) != byte_width(base):
+        return f"is not {byte_width(base)} digits wide"
+    return None
+
+
 def character_of_code(code, codec):
-    """The character of a code as a page names it: a code is taken as a byte, its value modulo 256."""
-    code %= 256
+    """The character of a code (0 to 255) as a page names it."""
     if code < 32:
         return CONTROL_NAMES[code]
     if code == 127:
@@ -639,6 +653,9 @@ def check_decoding(page, lines, codec, base):
     characters, codes = [], []
     for n, line in lines:
         code, _, character = line.partition(" = ")
+        if not 0 <= rounded(value(code, base)) <= 255:
+            yield n, f"the code «{code}» is past the table's 0 to 255"
+            continue
         expected = character_of_code(rounded(value(code, base)), codec)
         if character != expected:
             yield n, f"the code «{code}» is «{expected}» in the table"
@@ -648,6 +665,9 @@ def check_decoding(page, lines, codec, base):
     listed = [] if listed == EMPTY else listed.split(" ")
     if [value(code, base) for code in listed] != [value(code, base) for code in codes]:
         yield 1, "the list of codes is not the codes decoded"
+    for code in listed:
+        if fault := byte_code_fault(code, base):
+            yield 1, f"the listed code «{code}» {fault}"
     answer = answer_of(page)
     if answer and answer[1] != "Ответ: " + ("".join(map(in_text, characters)) or EMPTY):
         yield answer[0], "the answer is not the text decoded"

@@ -469,6 +469,10 @@ decode windows 8 317 0.4 0
 decode windows 16 98 3c 7F 0
 decode dos 2 11110000 100000 0
 decode dos 10 65.5 0.5 255 0
+encode windows 8 "A 1"
+encode windows 3 "a«b»c€—…"
+decode dos 2 01000001 1000010 00000000
+decode windows 16 0041 ff 00
 to-decimal 7 0.101
 divide 10 5 109
 divide 10 1 122
@@ -532,6 +536,10 @@ bin-to-hex -1101.01|s/^   -D \./   -C ./|the group «-1101» is not the digit «
 oct-to-bin 17.4|s/^001 111/001 110/|the group «110» is not the digit «7»
 encode windows 2 Привет|s/^П = 207/П = 208/|the code of «П» is 207
 decode dos 16 8F 41 0|s/^41 = A/41 = B/|the code «41» is «A» in the table
+encode windows 2 "A 1"|s/= 00100000/= 100000/|«100000» is not 8 digits wide
+encode windows 16 $'\n'|s/= 0A/= A/|«A» is not 2 digits wide
+decode dos 16 8F 41 0|s/^41 = A/141 = A/|the code «141» is past the table's 0 to 255
+decode dos 8 101 0|s/^коды: 101/коды: 0101/|the listed code «0101» is not 3 digits wide
 multiply 3 0.1 0.2|s/ (приближённо)//|yet the answer is not «(приближённо)»
 divide-codes -3 7|s/^  1.111/   1.111/|the rows of an addition are not right-aligned
 add --direct 10 -5 3|s/^-5 + 3 = -(5 - 3)/-5 + 3 = 5 - 3/|the sign of the sum is not the one outside the brackets

@@ -168,12 +168,39 @@ run_operations 3 "$TEXT_CODING" <<EOF
 3|$BASE_PROMPT|16 8F 0|$DOS_HEX|4:8F = П
 4|$BASE_PROMPT|16 CF 0|$WINDOWS_HEX|4:CF = П
 1|$BASE_PROMPT|16 @Up @Tab @C-a Ш|$DOS_HEX|2:текст: <NUL>H<HT><SOH>Ш
-2|$BASE_PROMPT|16 @Tab Ш|$WINDOWS_HEX|7:Ответ: 9 D8
-2|$BASE_PROMPT|16 ░№|$WINDOWS_HEX|4:№ = 185 = B9
+2|$BASE_PROMPT|16 @Tab Ш|$WINDOWS_HEX|7:Ответ: 09 D8
+2|$BASE_PROMPT|16 ░№ №|$WINDOWS_HEX|4:№ = 185 = B9
+2|$BASE_PROMPT|16 a«b»c€—…|$WINDOWS_HEX|13:Ответ: 61 AB 62 BB 63 88 97 85
+1|$BASE_PROMPT|2 a«b A1|таблица DOS (CP866), коды в двоичной системе|7:Ответ: 01000001 00110001
 1|$BASE_PROMPT|16 ░|$DOS_HEX|4:U+2591 = 176 = B0
 3|$BASE_PROMPT|16 98 1B 7F 0|$DOS_HEX|8:Ответ: Ш<ESC><DEL>
 4|$BASE_PROMPT|16 98 0A 0D 0|$WINDOWS_HEX|8:Ответ: (нет символа)<LF><CR>
+4|$BASE_PROMPT|16 141 041 0|$WINDOWS_HEX|4:041 = A
 EOF
+
+# --- The text prompt echoes every character as typed, one the DOS table lacks
+# too, and refuses the text at Enter; a code past 255 is asked again.
+start_program
+wait_row 1 "$MAIN_TITLE"
+choose 3
+wait_row 1 "$TEXT_CODING"
+choose 1
+send_keys 16 @a @« @b
+wait_row 2 "Вводите символы (Enter для конца): a«b"
+send_keys @Enter
+wait_row 3 "ОШИБКА, у символа « нет кода в таблице DOS"
+wait_row 4 "Вводите символы (Enter для конца):"
+send_keys ab
+wait_for "Операция выполнена успешно"
+send_keys @x
+wait_row 1 "$TEXT_CODING"
+choose 3
+send_keys 10 256
+wait_for "ОШИБКА, код 256 больше 255: в таблице нет такого кода"
+send_keys 65 0
+wait_for "Ответ: A"
+send_keys @Escape
+wait_for "code=0"
 
 # --- The help viewer, on a small help.dat of its own: a menu section, a page
 # of 40 lines (comments and an empty line among them) and a short page.

@@ -14,7 +14,7 @@ namespace radix {
 struct AnswerKey {
   std::string seed;
   int precision = kDefaultPrecision;
-  std::vector<std::string> kinds;                 // as given: "to-base:2"
+  std::vector<std::string> kinds;                 // the names of the kinds, as given
   std::vector<std::vector<std::string>> results;  // of each variant, of each task (UTF-8)
 };
 

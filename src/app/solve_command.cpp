@@ -7,6 +7,7 @@
 #include "app/solve_exercises.h"
 #include "app/solve_grammar.h"
 #include "app/task_file.h"
+#include "exercises/division_in_codes.h"
 #include "platform/files.h"
 #include "platform/standard_streams.h"
 #include "ui/settings.h"
@@ -87,7 +88,9 @@ std::string SolveCommandHelp() {
          "Упражнения:\n" +
          ExercisesHelp() +
          "\n"
-         "A и B - десятичные числа; с --direct - числа системы BASE (для divide-codes\n"
+         "A и B - десятичные числа; с --direct - числа системы BASE (для " +
+         kDivisionInCodesKind.word +
+         "\n"
          "двоичные).\n"
          "\n"
          "Параметры:\n"

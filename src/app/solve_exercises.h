@@ -1,5 +1,5 @@
 // The exercises of the command line by the words that name them in the
-// exercise table: "to-base 2 12.375", "add 16 1A.8 -3", "decode dos 16 8F 0".
+// exercise table: a kind's command word and its arguments.
 #pragma once
 
 #include <string>

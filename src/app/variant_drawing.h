@@ -14,7 +14,7 @@ namespace radix {
 struct DrawnTask {
   const TaskKind* kind = nullptr;
   DrawnWords drawn;
-  std::string line;      // as a line of a task file (UTF-8): "to-base 2 12.375 --precision 3"
+  std::string line;      // as a line of a task file (UTF-8): the words of radix solve
   std::string sentence;  // as the pupil reads it, without its number (UTF-8)
 };
 using Variant = std::vector<DrawnTask>;

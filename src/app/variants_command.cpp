@@ -8,6 +8,11 @@
 #include "app/solution_output.h"
 #include "app/variant_files.h"
 #include "core/counted_nouns.h"
+#include "exercises/addition.h"
+#include "exercises/encode_text.h"
+#include "exercises/machine_code.h"
+#include "exercises/to_base.h"
+#include "exercises/to_decimal.h"
 #include "platform/files.h"
 #include "platform/standard_streams.h"
 #include "ui/word_arguments.h"
@@ -115,6 +120,12 @@ int VariantsCommand(const std::vector<std::string>& words, Files& files) {
   return SolvedCode(AnyMismatch(test));
 }
 
+// The kinds of the help's example, in two lines.
+std::string ExampleKinds() {
+  return std::string(kToBaseKind.word) + ":2 \\\n          " + kToDecimalKind.kind_example + " " +
+         kAdditionKind.kind_example + " " + kMachineCodeKind.kind_example + " " + kEncodingKind.kind_example;
+}
+
 }  // namespace
 
 int RunVariantsCommand(const std::vector<std::string>& words, Files& files) {
@@ -150,8 +161,9 @@ std::string VariantsCommandHelp() {
          "  --force            заменить уже существующие файлы (без него при\n"
          "                     любом занятом имени не пишется ничего)\n"
          "\n"
-         "Пример: radix variants --count 25 --seed 2024 --output-dir 8б to-base:2 \\\n"
-         "          to-decimal:8 add:16:direct code:complement encode:windows:16\n"
+         "Пример: radix variants --count 25 --seed 2024 --output-dir 8б " +
+         ExampleKinds() +
+         "\n"
          "\n"
          "Код выхода: 2 - ошибка во входных данных (одна строка на stderr),\n"
          "3 - самопроверка какого-то решения не сошлась, 0 - всё сделано.\n";

@@ -2,8 +2,8 @@
 // once in the exercise table. Every face reaches an exercise through it: the
 // menus through its menu items, Choose and Ask; `radix solve`, the task files
 // and `radix check` through its command word, its arguments and Parse;
-// `radix variants` through its choice slots (the words of a kind of task,
-// "to-base:2:periodic"), Draw and its task sentence. Ask and Parse give a
+// `radix variants` through its choice slots (the words of a kind of task
+// after its command word, joined by ":"), Draw and its task sentence. Ask and Parse give a
 // request bound to the kind's Solve; solving it writes the report and gives
 // the answer as a value.
 #pragma once

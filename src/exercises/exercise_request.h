@@ -1,6 +1,6 @@
 // What a face settles before an exercise asks, parses or draws its numbers:
 // the precision, and the choices that a menu item, the words of a kind of
-// task ("add:16:direct") or the command line's --direct fix.
+// task or the command line's --direct fix.
 #pragma once
 
 #include <span>

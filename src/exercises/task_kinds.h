@@ -1,7 +1,7 @@
 // The kinds of task of a generated test: an exercise's command word with the
-// words of its choice slots joined by ":" ("to-base:2", "to-base:2:periodic",
-// "add:16:direct", "code:complement", "encode:windows:16"). The grammar comes
-// from the slots of each kind in the exercise table.
+// words of its choice slots joined by ":" (a base, a table, a kind of code),
+// and the word that may end it ("periodic", "direct"). The grammar and the
+// help's lines come from the slots of each kind in the exercise table.
 #pragma once
 
 #include <string>

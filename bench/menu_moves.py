@@ -1,25 +1,27 @@
 #!/usr/bin/env python3
-"""The bytes the program writes when the menu mark moves by one item, in every
-menu and every main colour the settings offer (bench/menu_move_bytes.sh runs it).
+"""The bytes the program writes when the menu mark moves by one item, down and
+then back up, in every menu and every main colour the settings offer
+(bench/menu_move_bytes.sh runs it).
 
     bench/menu_moves.py [--term TERM] RADIX
 
 For each main colour 1 to 15 the program is started in a terminal of its own
 (a pty of 80 x 25, TERM=xterm-256color unless given) with that colour in its
 config.ini; in each menu (the main menu, its three sub-menus, the settings
-and the list of colours) Down is sent once the menu is drawn, and everything
-written until the program is still again is counted. Prints a row of counts for
-each colour, the largest count, and the bytes of the main menu's move as
-`cat -v` shows them.
+and the list of colours) Down and then Up are sent once the menu is drawn, and
+everything written for each until the program is still again is counted. Prints
+a row of counts (down/up) for each colour, the largest count, and the bytes of
+the main menu's moves as `cat -v` shows them.
 """
 import argparse
 
 from pty_program import DOWN, ENTER, ESC, UP, Program
 
 # The keys from the main menu to each menu, a text of the menu, and the keys
-# from it back to the main menu.
+# from it back to the main menu (the mark stands on the first item again after
+# its move down and up).
 MENUS = [
-    ("main", b"", "Выход", UP),
+    ("main", b"", "Выход", b""),
     ("numbers", ENTER, "восьмеричную", ESC),
     ("arithmetic", DOWN + ENTER, "Сложение", ESC),
     ("codes", DOWN + DOWN + ENTER, "Windows'овской", ESC),
@@ -43,10 +45,10 @@ def main():
     parser.add_argument("--term", default="xterm-256color")
     parser.add_argument("program")
     arguments = parser.parse_args()
-    print(f"TERM={arguments.term}: bytes written for one Down")
+    print(f"TERM={arguments.term}: bytes written for one Down / one Up")
     print("colour " + " ".join(f"{name:>10}" for name, _, _, _ in MENUS))
     largest = 0
-    main_move = b""
+    main_moves = []
     for colour in range(1, 16):
         program = Program(arguments.program, term=arguments.term, main_color=colour)
         program.wait_for("Выход")
@@ -56,17 +58,19 @@ def main():
             for key in split_keys(keys_there):
                 program.send(key)
             program.wait_for(text, start if keys_there else 0)
-            written = program.bytes_written(DOWN)
+            down = program.bytes_written(DOWN)
+            up = program.bytes_written(UP)
             if name == "main" and colour == 10:
-                main_move = written
-            counts.append(len(written))
+                main_moves = [down, up]
+            counts.append((len(down), len(up)))
             for key in split_keys(keys_back):
                 program.send(key)
         program.close()
-        largest = max(largest, *counts)
-        print(f"{colour:>6} " + " ".join(f"{count:>10}" for count in counts))
+        largest = max(largest, *(max(pair) for pair in counts))
+        print(f"{colour:>6} " + " ".join(f"{f'{down}/{up}':>10}" for down, up in counts))
     print(f"largest: {largest} bytes")
-    print(f"the main menu's move in colour 10: {shown_as_cat_v(main_move)}")
+    for direction, move in zip(("down", "up"), main_moves):
+        print(f"the main menu's move {direction} in colour 10: {shown_as_cat_v(move)}")
 
 
 def split_keys(keys):

@@ -12,6 +12,7 @@
 #include "app/show_command.h"
 #include "app/solve_command.h"
 #include "app/variants_command.h"
+#include "platform/command_signals.h"
 #include "platform/console.h"
 #include "platform/files.h"
 #include "platform/program_exit.h"
@@ -71,6 +72,7 @@ int Run(int argc, char** argv) {
   WriteFailsPastFileSizeLimit();
   const std::unique_ptr<Files> files = MakeSystemFiles();
   if (argc > 1) {
+    CatchCommandSignals();
     UseByteExactStandardStreams();
     const std::vector<std::string> words(argv + 2, argv + argc);
     if (std::strcmp(argv[1], "solve") == 0) return RunSolveCommand(words, *files);

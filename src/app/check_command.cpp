@@ -35,7 +35,7 @@ int CheckOneAnswer(Files& files, const CommandLine& options, const std::string& 
 std::string ReadWhole(Files& files, const std::string& path, const char* what) {
   if (files.IsDirectory(path)) throw BadInput{std::string(what) + " «" + path + "»: это каталог"};
   const WholeFile file = files.ReadInputFile(path, kMostFileBytes);
-  if (file.fault) throw BadInput{std::string(what) + " «" + path + "» не удаётся прочитать"};
+  if (file.fault) throw BadInput{std::string(what) + " «" + path + "» не удаётся прочитать: " + file.fault->reason};
   if (file.too_large) throw BadInput{std::string(what) + " «" + path + "»: он больше 1 МиБ"};
   return file.bytes;
 }
@@ -108,7 +108,12 @@ int CheckAnswerFile(Files& files, const CommandLine& options, const std::string&
 }
 
 const CommandGrammar kCheckGrammar{
-    {{"--answer", true}, {"--precision", true}, {"--key", true}, {"--variant", true}, {"--direct"}, {"--help"}},
+    {{"--answer", true},
+     {"--precision", true},
+     {"--key", true, CheckFolderName},
+     {"--variant", true},
+     {"--direct"},
+     {"--help"}},
     [](const std::string& option) { return UnknownOption(option, "radix check --help"); }};
 
 int CheckCommand(const std::vector<std::string>& words, Files& files) {

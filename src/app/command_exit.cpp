@@ -1,6 +1,7 @@
 #include "app/command_exit.h"
 
 #include "core/escaped_text.h"
+#include "platform/command_signals.h"
 #include "platform/standard_streams.h"
 #include "ui/word_arguments.h"
 
@@ -18,7 +19,11 @@ int RunCommand(const std::string& who, const std::function<int()>& work) {
   } catch (const BadInput& bad) {
     PrintUtf8(stderr, RefusalLine(who, bad.message));
     code = kExitRefused;
+  } catch (const Interrupted& interrupted) {
+    return interrupted.code;
   }
+  // A signal noted after the last look at it: what was written is whole.
+  if (const int signalled = NotedSignalCode()) return signalled;
   return CodeAfterOutput(who, code);
 }
 

@@ -6,6 +6,8 @@ namespace radix {
 
 namespace {
 
+bool IsBlank(std::string_view value) { return value.find_first_not_of(" \t\r\n\v\f") == std::string_view::npos; }
+
 // The option's value: after "=" in the same word, or the next word unless
 // that is an option itself.
 std::string OptionValue(const std::string& option, const std::optional<std::string>& inline_value,
@@ -44,6 +46,14 @@ void ReadOption(const std::vector<std::string>& words, size_t& at, const Command
 }
 
 }  // namespace
+
+void CheckFolderName(std::string_view value) {
+  if (IsBlank(value)) throw BadInput{"ОШИБКА, пустое имя каталога"};
+}
+
+void CheckFileName(std::string_view value) {
+  if (IsBlank(value)) throw BadInput{"ОШИБКА, пустое имя файла"};
+}
 
 const OptionRule* CommandGrammar::Find(std::string_view option) const {
   for (const OptionRule& rule : options) {

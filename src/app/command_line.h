@@ -30,6 +30,12 @@ struct CommandGrammar {
   const OptionRule* Find(std::string_view option) const;
 };
 
+// The checks of the options that name a folder or a file: an empty or blank
+// name is refused ("ОШИБКА, пустое имя каталога", "... файла"), so that
+// --output-dir "$D" with D unset never means the root folder or the current one.
+void CheckFolderName(std::string_view value);
+void CheckFileName(std::string_view value);
+
 // "неизвестный параметр <option> (см. <help>)".
 std::string UnknownOption(const std::string& option, std::string_view help);
 

@@ -31,8 +31,6 @@ TEST(ParseCommandLineTest, OptionsStandAnywhereAndDoubleDashEndsThem) {
   EXPECT_EQ(line.Value("--tasks"), std::nullopt);
   EXPECT_EQ(ParseCommandLine({"--precision=8", "to-base"}, kTaskLineGrammar).Value("--precision"), "8");
   EXPECT_EQ(ParseCommandLine({"--precision", "0"}, kTaskLineGrammar).Value("--precision"), "0");
-  // An empty value after "=" is a value.
-  EXPECT_EQ(ParseCommandLine({"--output="}, kSolveGrammar).Value("--output"), "");
 }
 
 TEST(ParseCommandLineTest, RefusesWhatCannotBeMeant) {
@@ -56,6 +54,10 @@ TEST(ParseCommandLineTest, RefusesWhatCannotBeMeant) {
       {{"--output", "x"}, kTaskLineGrammar, "параметр --output не может стоять в строке задач"},
       {{"--force"}, kTaskLineGrammar, "параметр --force не может стоять в строке задач"},
       {{"-x", "--x"}, kSolveGrammar, "неизвестный параметр --x (см. radix solve --help)"},
+      // An empty or blank name never stands for a folder or a file.
+      {{"--output="}, kSolveGrammar, "ОШИБКА, пустое имя файла"},
+      {{"--tasks", " \t"}, kSolveGrammar, "ОШИБКА, пустое имя файла"},
+      {{"--output-dir", ""}, kSolveGrammar, "ОШИБКА, пустое имя каталога"},
   };
   for (const auto& c : kCases) EXPECT_EQ(Refusal(c.words, c.grammar), c.message) << c.words[0];
 }

@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "core/code_pages.h"
+#include "platform/command_signals.h"
 #include "platform/file_beside.h"
 #include "platform/files.h"
 #include "platform/standard_streams.h"
@@ -98,8 +99,10 @@ void WriteWholeFile(Files& files, const std::string& path, std::string_view byte
   const bool taken = Taken(files, path);
   if (taken && !replace) RefuseName(path, "уже есть (--force заменит обычный файл)");
   if (taken && !files.FileExists(path)) RefuseName(path, "это не обычный файл, его нельзя заменить");
+  const SignalsNoted noted;
   const WriteOutcome outcome =
       WriteFileBeside(files, path, bytes, replace ? Placement::kReplace : Placement::kKeepExisting, false, "заменить");
+  StopIfSignalled();
   switch (outcome.written) {
     case Written::kDone: return;
     case Written::kNameTaken: RefuseName(path, "уже есть (--force заменит обычный файл)");

@@ -15,7 +15,13 @@ const OptionRule kDirect{"--direct"};
 }  // namespace
 
 const CommandGrammar kSolveGrammar{
-    {kPrecision, kDirect, {"--force"}, {"--help"}, {"--output", true}, {"--tasks", true}, {"--output-dir", true}},
+    {kPrecision,
+     kDirect,
+     {"--force"},
+     {"--help"},
+     {"--output", true, CheckFileName},
+     {"--tasks", true, CheckFileName},
+     {"--output-dir", true, CheckFolderName}},
     [](const std::string& option) { return UnknownOption(option, "radix solve --help"); }};
 
 const CommandGrammar kTaskLineGrammar{{kPrecision, kDirect}, [](const std::string& option) {

@@ -6,6 +6,7 @@
 #include "app/command_exit.h"
 #include "app/solution_output.h"
 #include "app/solve_grammar.h"
+#include "app/staged_set.h"
 #include "core/code_pages.h"
 #include "core/counted_nouns.h"
 #include "core/escaped_text.h"
@@ -36,13 +37,9 @@ bool IsSkipped(std::string_view line) {
 std::string ReadWholeFile(Files& files, const std::string& path) {
   if (files.IsDirectory(path)) throw BadInput{"файл задач «" + path + "»: это каталог"};
   WholeFile file = files.ReadInputFile(path, kMostTaskFileBytes);
-  if (file.fault) throw BadInput{"файл задач «" + path + "» не удаётся прочитать"};
+  if (file.fault) throw BadInput{"файл задач «" + path + "» не удаётся прочитать: " + file.fault->reason};
   if (file.too_large) throw BadInput{"файл задач «" + path + "»: он больше 64 МиБ"};
   return std::move(file.bytes);
-}
-
-void MakeOutputDir(Files& files, const std::string& dir) {
-  if (files.MakeDirectories(dir)) throw BadInput{"каталог «" + dir + "» не удаётся создать"};
 }
 
 // The lines of the text, each without its end: CR LF, LF or a lone CR. The
@@ -66,17 +63,51 @@ void CheckLineLength(std::string_view line) {
                  CountedNoun(kMostLineBytes, kBytesNoun)};
 }
 
-// Solves one line and writes its solution; gives whether its self-check found a mismatch.
-bool WriteTaskSolution(Files& files, const std::string& line, int number, const TaskRun& run, std::FILE* out) {
-  const Solution solution = SolutionOf(TaskRequest(line, run.precision, run.direct));
-  if (run.output_dir.empty()) {
-    PrintUtf8(out, EscapedText("=== задача " + std::to_string(number) + ": " + line + " ===") + "\n");
-    WriteUtf8Lines(out, solution.lines);
-  } else {
-    const std::string name = "task" + std::to_string(number) + ".txt";
-    WriteSolutionFile(files, files.PathInFolder(run.output_dir, name), solution.lines, run.replace);
+std::string TaskFileName(int number) { return "task" + std::to_string(number) + ".txt"; }
+
+// The names of the solution files of every line that is a task.
+std::vector<std::string> TaskFileNames(const std::vector<std::string>& lines) {
+  std::vector<std::string> names;
+  for (size_t i = 0; i < lines.size(); ++i) {
+    if (!IsSkipped(lines[i])) names.push_back(TaskFileName(static_cast<int>(i + 1)));
   }
-  return solution.mismatch;
+  return names;
+}
+
+// The solution's file text: CP1251 with CR LF.
+std::string SolutionFileText(const std::vector<std::string>& lines) {
+  std::string text;
+  for (const std::string& line : lines) text += line + "\r\n";
+  return text;
+}
+
+// Solves every task line; each solution goes to out after its header, or
+// into the set of solution files when there is one.
+int SolveTasks(const std::vector<std::string>& lines, const TaskRun& run, StagedSet* set, std::FILE* out,
+               std::FILE* err) {
+  bool any_bad = false;
+  bool any_mismatch = false;
+  for (size_t i = 0; i < lines.size(); ++i) {
+    if (IsSkipped(lines[i])) continue;
+    const int number = static_cast<int>(i + 1);
+    Solution solution;
+    try {
+      CheckLineLength(lines[i]);
+      solution = SolutionOf(TaskRequest(lines[i], run.precision, run.direct));
+    } catch (const BadInput& bad) {
+      PrintUtf8(err, RefusalLine("radix solve: строка " + std::to_string(number), bad.message));
+      any_bad = true;
+      continue;
+    }
+    any_mismatch = any_mismatch || solution.mismatch;
+    if (set) {
+      set->Add(TaskFileName(number), SolutionFileText(solution.lines));
+    } else {
+      PrintUtf8(out, EscapedText("=== задача " + std::to_string(number) + ": " + lines[i] + " ===") + "\n");
+      WriteUtf8Lines(out, solution.lines);
+    }
+  }
+  return any_bad ? kExitRefused : SolvedCode(any_mismatch);
 }
 
 }  // namespace
@@ -115,23 +146,21 @@ WordsRequest TaskRequest(std::string_view line, int precision, bool direct) {
   return {task.words, own_precision ? PrecisionArgument(*own_precision) : precision, direct || task.Has("--direct")};
 }
 
+bool IsTaskFileName(std::string_view name) {
+  constexpr std::string_view kStem = "task";
+  constexpr std::string_view kEnding = ".txt";
+  if (!name.starts_with(kStem) || !name.ends_with(kEnding)) return false;
+  const std::string_view number = name.substr(kStem.size(), name.size() - kStem.size() - kEnding.size());
+  return !number.empty() && number[0] != '0' && number.find_first_not_of("0123456789") == std::string_view::npos;
+}
+
 int RunTaskFile(Files& files, const std::string& path, const TaskRun& run, std::FILE* out, std::FILE* err) {
   const std::vector<std::string> lines = FileLines(ReadWholeFile(files, path));
-  if (!run.output_dir.empty()) MakeOutputDir(files, run.output_dir);
-  bool any_bad = false;
-  bool any_mismatch = false;
-  for (size_t i = 0; i < lines.size(); ++i) {
-    if (IsSkipped(lines[i])) continue;
-    const int number = static_cast<int>(i + 1);
-    try {
-      CheckLineLength(lines[i]);
-      any_mismatch = WriteTaskSolution(files, lines[i], number, run, out) || any_mismatch;
-    } catch (const BadInput& bad) {
-      PrintUtf8(err, RefusalLine("radix solve: строка " + std::to_string(number), bad.message));
-      any_bad = true;
-    }
-  }
-  return any_bad ? kExitRefused : SolvedCode(any_mismatch);
+  if (run.output_dir.empty()) return SolveTasks(lines, run, nullptr, out, err);
+  StagedSet set(files, run.output_dir, TaskFileNames(lines), run.replace, IsTaskFileName);
+  const int code = SolveTasks(lines, run, &set, out, err);
+  set.PutInPlace();
+  return code;
 }
 
 }  // namespace radix

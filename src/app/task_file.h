@@ -26,7 +26,7 @@ WordsRequest TaskRequest(std::string_view line, int precision, bool direct);
 struct TaskRun {
   int precision = kDefaultPrecision;  // unless a line gives its own
   bool direct = false;                // for every line, besides those that say --direct
-  bool replace = false;               // an existing task<N>.txt is replaced
+  bool replace = false;               // an earlier set of task<N>.txt gives way to the new one
   std::string output_dir;             // empty: every solution goes to out after its header line
 };
 
@@ -35,7 +35,14 @@ struct TaskRun {
 // N the line's number, or to out after "=== задача N: <line> ===". Each bad
 // line is told on err with its number and the rest go on. Gives the exit
 // code: 2 when any line was bad, else 3 when any self-check found a mismatch,
-// else 0. A file that cannot be read throws BadInput.
+// else 0. A file that cannot be read throws BadInput. The files of
+// output_dir are a set written whole or not at all (app/staged_set.h): a name
+// taken refuses them all unless replace is set, and then every task<N>.txt
+// of the folder gives way to them; a failure throws BadInput and leaves the
+// folder as it was.
 int RunTaskFile(Files& files, const std::string& path, const TaskRun& run, std::FILE* out, std::FILE* err);
+
+// Whether a name is that of a solution file of a line of tasks (task<N>.txt).
+bool IsTaskFileName(std::string_view name);
 
 }  // namespace radix

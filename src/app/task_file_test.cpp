@@ -1,9 +1,12 @@
 #include "app/task_file.h"
 
 #include <cstdio>
+#include <map>
 #include <string>
 
+#include "testing/fake_files.h"
 #include "testing/program_test.h"
+#include "ui/word_arguments.h"
 
 namespace radix {
 
@@ -63,6 +66,66 @@ TEST_F(TaskFileTest, SkipsCommentsAndTellsBadLinesByNumber) {
             "radix solve: строка 6: второе число «#2»: ОШИБКА, в числе не может быть символа #\n");
   std::fclose(out);
   std::fclose(err);
+}
+
+using Disk = std::map<std::string, std::string>;
+
+// The solutions of a worksheet into a folder, on a disk in memory; the exit
+// code, 2 for a refusal.
+int SolveIntoFolder(FakeFiles& files, bool force) {
+  std::FILE* sink = std::tmpfile();
+  int code = 2;
+  try {
+    code = RunTaskFile(files, "tasks.txt", TaskRun{3, false, force, "sheet"}, sink, sink);
+  } catch (const BadInput&) {
+  }
+  std::fclose(sink);
+  return code;
+}
+
+// Every write, sync and rename of the solution files fails in its turn:
+// the folder holds the earlier worksheet's files exactly (task9.txt, which
+// the new one has not, too), or with none earlier, nothing.
+TEST(TaskFileSetTest, AFailedWriteSyncOrRenameLeavesTheEarlierSolutionsExactly) {
+  const Disk earlier = {{"tasks.txt", "to-base 2 5\nto-base 2 6\n"},
+                        {"sheet/task1.txt", "old 1"},
+                        {"sheet/task9.txt", "old 9"},
+                        {"sheet/notes.txt", "mine"}};
+  for (const bool force : {false, true}) {
+    const auto fresh_disk = [&](FakeFiles& files) {
+      if (force) files.MakeDirectories("sheet");
+      for (const auto& [name, bytes] : earlier) {
+        if (force || !name.starts_with("sheet/")) files.Put(name, bytes);
+      }
+    };
+    FakeFiles whole_run;
+    fresh_disk(whole_run);
+    const Disk before = whole_run.Contents();
+    ASSERT_EQ(SolveIntoFolder(whole_run, force), 0);
+    const Disk written = whole_run.Contents();
+    EXPECT_FALSE(written.contains("sheet/task9.txt"));
+    EXPECT_TRUE(written.contains("sheet/task2.txt"));
+    EXPECT_EQ(written.contains("sheet/notes.txt"), force);
+    for (const FileCall call : {FileCall::kWrite, FileCall::kSync, FileCall::kRename}) {
+      for (int nth = 1; nth <= whole_run.Calls(call); ++nth) {
+        SCOPED_TRACE((force ? "over a set, " : "new, ") + std::to_string(static_cast<int>(call)) + " " +
+                     std::to_string(nth));
+        FakeFiles files;
+        fresh_disk(files);
+        files.FailCall(call, "", nth);
+        EXPECT_EQ(SolveIntoFolder(files, force), 2);
+        EXPECT_EQ(files.Contents(), before);
+        EXPECT_EQ(files.Directories().contains("sheet"), force);
+        EXPECT_FALSE(files.Directories().contains("sheet/.radix-набор"));
+      }
+    }
+  }
+}
+
+TEST(TaskFileSetTest, AnEarlierWorksheetIsKnownByItsNames) {
+  for (const char* name : {"task1.txt", "task2057.txt"}) EXPECT_TRUE(IsTaskFileName(name)) << name;
+  for (const char* name : {"task.txt", "task0.txt", "task01.txt", "task1.txt.new", "task1a.txt"})
+    EXPECT_FALSE(IsTaskFileName(name)) << name;
 }
 
 }  // namespace

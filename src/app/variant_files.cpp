@@ -1,6 +1,10 @@
 #include "app/variant_files.h"
 
-#include "app/solution_output.h"
+#include <algorithm>
+#include <cctype>
+#include <iterator>
+
+#include "app/staged_set.h"
 #include "core/code_pages.h"
 #include "ui/word_arguments.h"
 
@@ -137,19 +141,26 @@ std::vector<TestFile> TestFiles(const GeneratedTest& test) {
   return files;
 }
 
-void WriteTestFiles(Files& files, const std::vector<TestFile>& test_files, const std::string& folder, bool force) {
-  if (files.MakeDirectories(folder)) throw BadInput{"каталог «" + folder + "» не удаётся создать"};
-  if (!force) {
-    for (const TestFile& file : test_files) {
-      const std::string path = files.PathInFolder(folder, file.name);
-      const NameLook look = files.LookAtName(path);
-      if (look.fault) throw BadInput{FileErrorText(*look.fault)};
-      if (look.taken)
-        throw BadInput{"файл «" + path + "» уже есть (--force заменит обычные файлы); ничего не записано"};
-    }
+bool IsTestFileName(std::string_view name) {
+  static const std::string_view kCommonNames[] = {"ключ.txt", "задания.txt", "варианты.html"};
+  static const std::string_view kVariantStems[] = {"вариант", "решения", "задачи"};
+  if (std::find(std::begin(kCommonNames), std::end(kCommonNames), name) != std::end(kCommonNames)) return true;
+  for (const std::string_view stem : kVariantStems) {
+    if (!name.starts_with(stem) || !name.ends_with(".txt")) continue;
+    const std::string_view number = name.substr(stem.size(), name.size() - stem.size() - 4);
+    if (number.size() == 2 && std::isdigit(static_cast<unsigned char>(number[0])) &&
+        std::isdigit(static_cast<unsigned char>(number[1])))
+      return true;
   }
-  for (const TestFile& file : test_files)
-    WriteWholeFile(files, files.PathInFolder(folder, file.name), file.bytes, force);
+  return false;
+}
+
+void WriteTestFiles(Files& files, const std::vector<TestFile>& test_files, const std::string& folder, bool force) {
+  std::vector<std::string> names;
+  for (const TestFile& file : test_files) names.push_back(file.name);
+  StagedSet set(files, folder, names, force, IsTestFileName);
+  for (const TestFile& file : test_files) set.Add(file.name, file.bytes);
+  set.PutInPlace();
 }
 
 }  // namespace radix

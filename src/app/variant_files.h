@@ -11,6 +11,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "app/answer_key.h"
@@ -39,10 +40,15 @@ AnswerKey KeyOfTest(const GeneratedTest& test);
 // задания.txt and варианты.html.
 std::vector<TestFile> TestFiles(const GeneratedTest& test);
 
-// Writes the files into the folder, made when missing, each as a solution
-// file is written (app/solution_output.h). A name taken by anything refuses
-// the whole set before anything is written, unless force is set: then regular
-// files under the names are replaced. A refusal throws BadInput.
+// Whether a name is one of the files a test is made of, of any number of
+// variants: an earlier test in the folder is known by them.
+bool IsTestFileName(std::string_view name);
+
+// Writes the files into the folder, made when missing, as a whole set
+// (app/staged_set.h). A name taken by anything refuses the whole set before
+// anything is written, unless force is set: then the earlier test's files
+// (IsTestFileName) give way to the new ones, those the new test has not too.
+// A refusal or a failure throws BadInput and leaves the folder as it was.
 void WriteTestFiles(Files& files, const std::vector<TestFile>& test_files, const std::string& folder, bool force);
 
 }  // namespace radix

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include "app/staged_set.h"
 #include "testing/fake_files.h"
 #include "ui/word_arguments.h"
 
@@ -18,6 +19,17 @@ using Disk = std::map<std::string, std::string>;
 const std::vector<TestFile> kSet = {
     {"вариант01.txt", "tasks 1"}, {"решения01.txt", "solutions 1"}, {"ключ.txt", "key"}};
 
+// An earlier test of more variants than the new one, and a file of the teacher's own.
+const Disk kEarlier = {{"8b/вариант01.txt", "old 1"},
+                       {"8b/вариант02.txt", "old 2"},
+                       {"8b/решения02.txt", "old s 2"},
+                       {"8b/ключ.txt", "old key"},
+                       {"8b/заметки.txt", "mine"}};
+const Disk kNew = {{"8b/вариант01.txt", "tasks 1"},
+                   {"8b/решения01.txt", "solutions 1"},
+                   {"8b/ключ.txt", "key"},
+                   {"8b/заметки.txt", "mine"}};
+
 // The set written on the disk; the refusal, "" for none.
 std::string WriteSet(FakeFiles& files, bool force) {
   try {
@@ -28,38 +40,94 @@ std::string WriteSet(FakeFiles& files, bool force) {
   return "";
 }
 
-// Every write and rename of a set fails in its turn, into an empty folder
-// and over an earlier set: the command refuses, and each name holds its
-// earlier file or its whole new one, never a part, and nothing beside them.
-TEST(WriteTestFilesTest, AFailedWriteOrRenameLeavesEveryFileWholeOrAsItWas) {
+void PutDisk(FakeFiles& files, const Disk& disk) {
+  files.MakeDirectories("8b");
+  for (const auto& [name, bytes] : disk) files.Put(name, bytes);
+}
+
+// Nothing but the folders the test began with.
+bool NoHiddenFolder(const FakeFiles& files) { return !files.Directories().contains("8b/.radix-набор"); }
+
+// Every write, sync and rename of a set fails in its turn, into a new folder
+// and over an earlier test: the command refuses, and the folder holds the
+// earlier test exactly (its files beyond the new test's too) or, without
+// one, nothing at all.
+TEST(WriteTestFilesTest, AFailedWriteSyncOrRenameLeavesTheEarlierSetExactly) {
   for (const bool force : {false, true}) {
-    const Disk earlier =
-        force ? Disk{{"8b/вариант01.txt", "old 1"}, {"8b/решения01.txt", "old s"}, {"8b/ключ.txt", "old key"}} : Disk{};
-    for (const FileCall call : {FileCall::kWrite, FileCall::kRename}) {
+    const Disk earlier = force ? kEarlier : Disk{};
+    for (const FileCall call : {FileCall::kWrite, FileCall::kSync, FileCall::kRename}) {
       FakeFiles whole_run;
-      for (const auto& [name, bytes] : earlier) whole_run.Put(name, bytes);
+      if (force) PutDisk(whole_run, earlier);
       ASSERT_EQ(WriteSet(whole_run, force), "");
-      const Disk written = whole_run.Contents();
-      ASSERT_EQ(written.size(), kSet.size());
+      Disk written = kNew;
+      if (!force) written.erase("8b/заметки.txt");
+      ASSERT_EQ(whole_run.Contents(), written);
+      ASSERT_TRUE(NoHiddenFolder(whole_run));
       const int calls = whole_run.Calls(call);
-      ASSERT_EQ(calls, static_cast<int>(kSet.size()));
+      ASSERT_GE(calls, static_cast<int>(kSet.size()));
       for (int nth = 1; nth <= calls; ++nth) {
         SCOPED_TRACE((force ? "over a set, " : "new, ") + std::to_string(static_cast<int>(call)) + " " +
                      std::to_string(nth));
         FakeFiles files;
-        for (const auto& [name, bytes] : earlier) files.Put(name, bytes);
+        if (force) PutDisk(files, earlier);
         files.FailCall(call, "", nth);
         EXPECT_NE(WriteSet(files, force), "");
-        const Disk left = files.Contents();
-        for (const auto& [name, bytes] : left) {
-          EXPECT_TRUE(bytes == written.at(name) || (earlier.contains(name) && bytes == earlier.at(name))) << name;
-        }
-        for (const auto& [name, bytes] : earlier) EXPECT_TRUE(left.contains(name)) << name;
-        // The files before the failed one are in place, those after it not written.
-        EXPECT_EQ(left.size(), force ? kSet.size() : static_cast<size_t>(nth - 1));
+        EXPECT_EQ(files.Contents(), earlier);
+        EXPECT_TRUE(NoHiddenFolder(files));
+        EXPECT_EQ(files.Directories().contains("8b"), force);
       }
     }
   }
+}
+
+// A run killed after each change it makes in turn leaves what it left; the
+// next run into the folder undoes it first and writes its own set whole,
+// with nothing beside it.
+TEST(WriteTestFilesTest, TheRunAfterAKilledOneWritesItsSetWhole) {
+  FakeFiles whole_run;
+  PutDisk(whole_run, kEarlier);
+  const int before = whole_run.ChangesAsked();
+  ASSERT_EQ(WriteSet(whole_run, true), "");
+  const int changes = whole_run.ChangesAsked() - before;
+  for (int killed_after = 0; killed_after < changes; ++killed_after) {
+    SCOPED_TRACE("killed after change " + std::to_string(killed_after));
+    FakeFiles files;
+    PutDisk(files, kEarlier);
+    files.StopAfter(killed_after);
+    WriteSet(files, true);
+    files.StopAfter(-1);
+    EXPECT_EQ(WriteSet(files, true), "");
+    EXPECT_EQ(files.Contents(), kNew);
+    EXPECT_TRUE(NoHiddenFolder(files));
+  }
+}
+
+// The journal undone as far as the moves went: an earlier file moved aside
+// goes back, a new one in place goes into the hidden folder.
+TEST(WriteTestFilesTest, AJournalIsUndoneAsFarAsItsMovesWent) {
+  FakeFiles files;
+  PutDisk(files, {{"8b/решения02.txt", "old s 2"}, {"8b/вариант01.txt", "new 1"}, {"8b/заметки.txt", "mine"}});
+  files.MakeDirectories("8b/.radix-набор");
+  files.Put("8b/.radix-набор/журнал",
+            JournalText({{"вариант01.txt", "вариант02.txt", "решения02.txt"}, {"вариант01.txt", "ключ.txt"}}));
+  files.Put("8b/.radix-набор/вариант01.txt.прежний", "old 1");
+  files.Put("8b/.radix-набор/вариант02.txt.прежний", "old 2");
+  files.Put("8b/.radix-набор/ключ.txt", "new key");
+  EXPECT_EQ(WriteSet(files, false),
+            "файл «8b/вариант01.txt» уже есть (--force заменит обычные файлы); ничего не записано");
+  EXPECT_EQ(files.Contents(), (Disk{{"8b/вариант01.txt", "old 1"},
+                                    {"8b/вариант02.txt", "old 2"},
+                                    {"8b/решения02.txt", "old s 2"},
+                                    {"8b/заметки.txt", "mine"}}));
+  EXPECT_TRUE(NoHiddenFolder(files));
+}
+
+TEST(WriteTestFilesTest, AnEarlierTestIsKnownByItsNames) {
+  for (const char* name :
+       {"вариант01.txt", "решения99.txt", "задачи30.txt", "ключ.txt", "задания.txt", "варианты.html"})
+    EXPECT_TRUE(IsTestFileName(name)) << name;
+  for (const char* name : {"вариант1.txt", "вариант001.txt", "вариант0a.txt", "ключ.html", "заметки.txt", "task1.txt"})
+    EXPECT_FALSE(IsTestFileName(name)) << name;
 }
 
 // A name taken refuses the whole set before anything is written.

@@ -101,7 +101,12 @@ bool AnyMismatch(const GeneratedTest& test) {
 }
 
 const CommandGrammar kVariantsGrammar{
-    {{"--count", true}, {"--seed", true}, {"--precision", true}, {"--output-dir", true}, {"--force"}, {"--help"}},
+    {{"--count", true},
+     {"--seed", true},
+     {"--precision", true},
+     {"--output-dir", true, CheckFolderName},
+     {"--force"},
+     {"--help"}},
     [](const std::string& option) { return UnknownOption(option, "radix variants --help"); }};
 
 int VariantsCommand(const std::vector<std::string>& words, Files& files) {
@@ -158,8 +163,9 @@ std::string VariantsCommandHelp() {
          "                     S выбирается и пишется на stderr)\n"
          "  --precision P      знаков после точки, от 0 до 8 (по умолчанию 3)\n"
          "  --output-dir КАТАЛОГ\n"
-         "  --force            заменить уже существующие файлы (без него при\n"
-         "                     любом занятом имени не пишется ничего)\n"
+         "  --force            заменить прежние варианты в КАТАЛОГЕ, все их файлы\n"
+         "                     (без него при любом занятом имени не пишется ничего)\n"
+         "Файлы пишутся все или ни одного: прерванный запуск оставляет прежние.\n"
          "\n"
          "Пример: radix variants --count 25 --seed 2024 --output-dir 8б " +
          ExampleKinds() +

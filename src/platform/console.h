@@ -80,6 +80,11 @@ class Console {
   void WaitForKeyPress();
   // Whether a key is waiting, without reading it.
   virtual bool KeyPressed() = 0;
+  // Shows what has been written so far, before the next key wait would: a
+  // terminal that sends only what changed then sends a change made in two
+  // steps (a menu's mark taken away, then put on another item) as two short
+  // ones. A console that shows every write at once has nothing to do.
+  virtual void Show() {}
   // The colour that most of what is shown is written in (the menus' items, the
   // ordinary text): a terminal sends it most cheaply. What the screen shows
   // does not depend on it.

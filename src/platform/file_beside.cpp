@@ -1,5 +1,8 @@
 #include "platform/file_beside.h"
 
+#include <cerrno>
+
+#include "platform/command_signals.h"
 #include "platform/files.h"
 
 namespace radix {
@@ -28,12 +31,15 @@ WriteOutcome WriteFileBeside(Files& files, const std::string& name, std::string_
     const OpenedFile opened = files.OpenOwnFile(beside, OpenMode::kCreateNew);
     if (opened.name_taken) continue;
     if (opened.fault) return Failed(*opened.fault);
-    if (FileFault fault = WriteAndClose(*opened.file, bytes, sync)) {
+    FileFault fault = WriteAndClose(*opened.file, bytes, sync);
+    // A command stopped by a signal abandons the file before it takes its name.
+    if (!fault && NotedSignalCode() != 0) fault = FileError{name, "записать", ErrnoReason(EINTR)};
+    if (fault) {
       files.RemoveFile(beside);
       return Failed(*fault);
     }
     if (placement == Placement::kReplace) {
-      const FileFault fault = files.MoveFileOver(beside, name, replace_action);
+      fault = files.MoveFileOver(beside, name, replace_action);
       if (fault) files.RemoveFile(beside);
       return fault ? Failed(*fault) : WriteOutcome{};
     }

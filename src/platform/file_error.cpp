@@ -20,6 +20,7 @@ std::string ErrnoReason(int error) {
     case EPERM: return "Операция не позволена";
     case ENOENT: return "Нет такого файла или каталога";
     case EEXIST: return "Файл с таким именем уже есть";
+    case ENOTEMPTY: return "Каталог не пуст";
     case ELOOP: return "Это символическая ссылка, а не обычный файл";
     case ENXIO: return "Нет такого устройства или адреса";
     case ENODEV: return "Нет такого устройства";

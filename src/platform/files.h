@@ -12,6 +12,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/file_error.h"
 
@@ -67,6 +68,13 @@ struct WholeFile {
   FileFault fault;
 };
 
+// The names in a folder, "." and ".." left out, in no order; the fault
+// ("прочитать") when it cannot be read.
+struct FolderListing {
+  std::vector<std::string> names;
+  FileFault fault;
+};
+
 // A file that several instances of the program share in one folder
 // (tempfile.tmp): the first one to open it empties it, a later one leaves what
 // the running ones wrote. Each append is whole, under a lock that the other
@@ -115,6 +123,19 @@ class Files {
   virtual void RemoveFile(const std::string& name) = 0;
   // Makes the folder and those above it that are missing; fine when it is there.
   virtual FileFault MakeDirectories(const std::string& path) = 0;
+
+  // The calls that put a set of files in place (app/staged_set.h).
+  // Makes one folder; anything under its name already is a fault ("создать").
+  virtual FileFault MakeDirectory(const std::string& path) = 0;
+  virtual FolderListing ListDirectory(const std::string& path) = 0;
+  // Gives the file or folder from the name to, never over anything that
+  // stands there ("переместить в", naming to); from stays when it fails.
+  virtual FileFault RenameEntry(const std::string& from, const std::string& to) = 0;
+  // Removes an empty folder ("удалить").
+  virtual FileFault RemoveEmptyDirectory(const std::string& path) = 0;
+  // Waits until the folder's names as they are now are on the disk
+  // ("записать"); nothing to do on Windows, whose renames are written through.
+  virtual FileFault SyncDirectory(const std::string& path) = 0;
 
   // One of the program's own files (the rules above).
   virtual WholeFile ReadOwnFile(const std::string& name, size_t most_bytes) = 0;

@@ -2,6 +2,7 @@
 // file system (emscripten's, over the browser's storage) takes the same POSIX
 // calls but has no locks, no hard links and no renameat2; a page is the only
 // instance of the program in its folder.
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -367,6 +368,54 @@ class PosixFiles final : public Files {
       if (end != std::string::npos) end = path.find_first_not_of('/', end);
     }
     return {};
+  }
+
+  FileFault MakeDirectory(const std::string& path) override {
+    if (::mkdir(path.c_str(), 0777) != 0) return ErrorOf(path, "создать", errno);
+    return {};
+  }
+
+  FolderListing ListDirectory(const std::string& path) override {
+    FolderListing listing;
+    DIR* folder = ::opendir(path.c_str());
+    if (folder == nullptr) {
+      listing.fault = ErrorOf(path, "прочитать", errno);
+      return listing;
+    }
+    errno = 0;
+    while (const dirent* entry = ::readdir(folder)) {
+      const std::string name = entry->d_name;
+      if (name != "." && name != "..") listing.names.push_back(name);
+    }
+    if (errno != 0) listing.fault = ErrorOf(path, "прочитать", errno);
+    ::closedir(folder);
+    return listing;
+  }
+
+  FileFault RenameEntry(const std::string& from, const std::string& to) override {
+    const Placing placing = PlaceNewFile(from, to);
+    if (placing.name_taken) return ErrorOf(to, "переместить в", EEXIST);
+    if (placing.fault) return FileError{to, "переместить в", placing.fault->reason};
+    return {};
+  }
+
+  FileFault RemoveEmptyDirectory(const std::string& path) override {
+    if (::rmdir(path.c_str()) != 0) return ErrorOf(path, "удалить", errno);
+    return {};
+  }
+
+  FileFault SyncDirectory(const std::string& path) override {
+#ifdef __EMSCRIPTEN__
+    (void)path;
+    return {};
+#else
+    const int fd = OpenRetrying(path, O_RDONLY | O_DIRECTORY);
+    if (fd < 0) return ErrorOf(path, "записать", errno);
+    FileFault fault;
+    if (::fsync(fd) != 0 && errno != EINVAL) fault = ErrorOf(path, "записать", errno);
+    ::close(fd);
+    return fault;
+#endif
   }
 
   WholeFile ReadOwnFile(const std::string& name, size_t most_bytes) override {

@@ -290,6 +290,8 @@ int TerminalConsole::ReadKey() {
   return key;
 }
 
+void TerminalConsole::Show() { Present(); }
+
 // A character of two columns (or none) would move the cells after it.
 bool TerminalConsole::Draws(char32_t ch) const { return wcwidth(static_cast<wchar_t>(ch)) == 1; }
 

@@ -23,6 +23,7 @@ class TerminalConsole : public Console {
 
   int ReadKey() override;
   bool KeyPressed() override;
+  void Show() override;
   void Restore() override;
   void SetMainColor(int color) override;
   bool Draws(char32_t ch) const override;

@@ -34,6 +34,7 @@ std::string ReasonText(DWORD error) {
     case ERROR_LOCK_VIOLATION: return "Файл занят другой программой";
     case ERROR_FILE_EXISTS:
     case ERROR_ALREADY_EXISTS: return "Файл с таким именем уже есть";
+    case ERROR_DIR_NOT_EMPTY: return "Каталог не пуст";
     case ERROR_DISK_FULL:
     case ERROR_HANDLE_DISK_FULL: return "На устройстве не осталось свободного места";
     case ERROR_WRITE_PROTECT: return "Диск защищён от записи";
@@ -448,6 +449,43 @@ class WindowsFiles final : public Files {
     }
     return {};
   }
+
+  FileFault MakeDirectory(const std::string& path) override {
+    if (!CreateDirectoryW(WideFromUtf8(path).c_str(), nullptr)) return ErrorOf(path, "создать", GetLastError());
+    return {};
+  }
+
+  FolderListing ListDirectory(const std::string& path) override {
+    FolderListing listing;
+    WIN32_FIND_DATAW found{};
+    HANDLE search = FindFirstFileW(WideFromUtf8(PathInFolder(path, "*")).c_str(), &found);
+    if (search == INVALID_HANDLE_VALUE) {
+      listing.fault = ErrorOf(path, "прочитать", GetLastError());
+      return listing;
+    }
+    do {
+      const std::string name = Utf8FromWide(found.cFileName);
+      if (name != "." && name != "..") listing.names.push_back(name);
+    } while (FindNextFileW(search, &found));
+    const DWORD error = GetLastError();
+    if (error != ERROR_NO_MORE_FILES) listing.fault = ErrorOf(path, "прочитать", error);
+    FindClose(search);
+    return listing;
+  }
+
+  FileFault RenameEntry(const std::string& from, const std::string& to) override {
+    if (!MoveFileExW(WideFromUtf8(from).c_str(), WideFromUtf8(to).c_str(), MOVEFILE_WRITE_THROUGH)) {
+      return ErrorOf(to, "переместить в", GetLastError());
+    }
+    return {};
+  }
+
+  FileFault RemoveEmptyDirectory(const std::string& path) override {
+    if (!RemoveDirectoryW(WideFromUtf8(path).c_str())) return ErrorOf(path, "удалить", GetLastError());
+    return {};
+  }
+
+  FileFault SyncDirectory(const std::string&) override { return {}; }
 
   WholeFile ReadOwnFile(const std::string& name, size_t most_bytes) override {
     WholeFile whole;

@@ -7,6 +7,14 @@ namespace radix {
 namespace {
 
 constexpr const char* kMissingReason = "Нет такого файла или каталога";
+constexpr const char* kTakenReason = "Файл с таким именем уже есть";
+constexpr const char* kStoppedReason = "Устройство не готово";
+
+// The folder a name is in: "." for a name without one.
+std::string FolderOf(const std::string& name) {
+  const size_t slash = name.rfind('/');
+  return slash == std::string::npos ? "." : name.substr(0, slash);
+}
 
 class FakeWritableFile final : public WritableFile {
  public:
@@ -59,7 +67,15 @@ int FakeFiles::Calls(FileCall call, const std::string& name) const {
   return found == calls_.end() ? 0 : found->second;
 }
 
+void FakeFiles::StopAfter(int changes) { stop_at_ = changes < 0 ? -1 : changes_asked_ + changes + 1; }
+
+bool FakeFiles::Stopped() {
+  ++changes_asked_;
+  return stop_at_ >= 0 && changes_asked_ >= stop_at_;
+}
+
 FileFault FakeFiles::Counted(FileCall call, const std::string& name, const char* action) {
+  if (Stopped()) return FileError{name, action, kStoppedReason};
   const int nth = ++calls_[{call, name}];
   const int nth_of_all = ++calls_[{call, ""}];
   for (const Fault& fault : faults_) {
@@ -110,6 +126,10 @@ OpenedFile FakeFiles::OpenOwnFile(const std::string& name, OpenMode mode) {
       opened.name_taken = true;
       return opened;
     }
+    if (Stopped()) {
+      opened.fault = FileError{name, "создать", kStoppedReason};
+      return opened;
+    }
     Put(name, "");
     changes_.push_back({Change::kCreated, name});
   } else if (!files_.contains(name)) {
@@ -136,16 +156,56 @@ Placing FakeFiles::PlaceNewFile(const std::string& from, const std::string& to) 
 }
 
 void FakeFiles::RemoveFile(const std::string& name) {
+  if (Stopped()) return;
   if (files_.erase(name) != 0) changes_.push_back({Change::kRemoved, name});
 }
 
 FileFault FakeFiles::MakeDirectories(const std::string& path) {
+  if (Stopped()) return FileError{path, "создать", kStoppedReason};
   for (size_t end = path.find('/');; end = path.find('/', end + 1)) {
     const std::string folder = path.substr(0, end);
     if (files_.contains(folder)) return FileError{folder, "создать", "Часть пути не является каталогом"};
     if (!folder.empty()) directories_.insert(folder);
     if (end == std::string::npos) return {};
   }
+}
+
+FileFault FakeFiles::MakeDirectory(const std::string& path) {
+  if (LookAtName(path).taken) return FileError{path, "создать", kTakenReason};
+  if (!directories_.contains(FolderOf(path))) return FileError{path, "создать", kMissingReason};
+  if (Stopped()) return FileError{path, "создать", kStoppedReason};
+  directories_.insert(path);
+  return {};
+}
+
+FolderListing FakeFiles::ListDirectory(const std::string& path) {
+  if (!directories_.contains(path)) return {{}, FileError{path, "прочитать", kMissingReason}};
+  FolderListing listing;
+  const auto add_if_inside = [&](const std::string& name) {
+    if (name != "." && FolderOf(name) == path) listing.names.push_back(name.substr(name.rfind('/') + 1));
+  };
+  for (const auto& [name, bytes] : files_) add_if_inside(name);
+  for (const std::string& name : directories_) add_if_inside(name);
+  return listing;
+}
+
+FileFault FakeFiles::RenameEntry(const std::string& from, const std::string& to) {
+  if (!files_.contains(from)) return FileError{to, "переместить в", kMissingReason};
+  if (LookAtName(to).taken) return FileError{to, "переместить в", kTakenReason};
+  return MoveFileOver(from, to, "переместить в");
+}
+
+FileFault FakeFiles::RemoveEmptyDirectory(const std::string& path) {
+  if (!directories_.contains(path)) return FileError{path, "удалить", kMissingReason};
+  if (!ListDirectory(path).names.empty()) return FileError{path, "удалить", "Каталог не пуст"};
+  if (Stopped()) return FileError{path, "удалить", kStoppedReason};
+  directories_.erase(path);
+  return {};
+}
+
+FileFault FakeFiles::SyncDirectory(const std::string& path) {
+  if (!directories_.contains(path)) return FileError{path, "записать", kMissingReason};
+  return Counted(FileCall::kSync, path, "записать");
 }
 
 WholeFile FakeFiles::ReadOwnFile(const std::string& name, size_t most_bytes) {

@@ -42,6 +42,9 @@ std::optional<int> SelectItem(Session& session, int count) {
     con.Write("  ");
     if (key == Key::Extended) {
       const int scan = con.ReadKey();
+      // The mark leaves its item on the terminal before it reaches the next
+      // one: a move up then costs the terminal no more than a move down.
+      if (scan == Key::Down || scan == Key::Up) con.Show();
       if (scan == Key::Down && current < count) ++current;
       if (scan == Key::Up && current > 1) --current;
     } else if (key == Key::Enter) {

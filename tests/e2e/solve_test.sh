@@ -240,7 +240,8 @@ cmp -s sheet/task2.txt ../one/task2.txt || fail "tasks into a folder: task2.txt 
 expect_text_reports "tasks into a folder" sheet/task1.txt sheet/task2.txt
 "$RADIX" solve --tasks crlf.txt --output-dir sheet 2> err.txt; code=$?
 expect_eq "tasks over existing files: exit code" 2 "$code"
-expect_eq "tasks over existing files: a line each" 2 "$(wc -l < err.txt)"
+expect_eq "tasks over existing files: the set refused" \
+  "radix solve: файл «sheet/task1.txt» уже есть (--force заменит обычные файлы); ничего не записано" "$(cat err.txt)"
 "$RADIX" solve --tasks crlf.txt --output-dir sheet --force; code=$?
 expect_eq "tasks over existing files with --force: exit code" 0 "$code"
 "$RADIX" solve --tasks missing.txt 2> err.txt; code=$?
@@ -356,9 +357,9 @@ if [ -z "${RADIX_UNDER_WINE:-}" ]; then
   (ulimit -f 8; "$RADIX" solve --tasks tasks.txt --output-dir sheet 2> err.txt; echo $? > code.txt)
   expect_eq "file-size limit in tasks: exit code" 2 "$(cat code.txt)"
   expect_eq "file-size limit in tasks: message" \
-    "radix solve: строка 2: не удалось записать в sheet/task2.txt: Файл слишком велик" "$(cat err.txt)"
-  expect_eq "file-size limit in tasks: the other lines written" $'task1.txt\ntask3.txt' "$(ls sheet)"
-  expect_eq "file-size limit: nothing left beside" "code.txt err.txt sheet sol.txt tasks.txt" "$(ls | tr '\n' ' ' | sed 's/ $//')"
+    "radix solve: не удалось записать в sheet/task2.txt: Файл слишком велик" "$(cat err.txt)"
+  expect_eq "file-size limit: nothing left, the new folder neither" "code.txt err.txt sol.txt tasks.txt" \
+    "$(ls -A | tr '\n' ' ' | sed 's/ $//')"
 
   full="не удалось записать на стандартный вывод: На устройстве не осталось свободного места"
   for words in "to-base 2 1" "--tasks tasks.txt" "--help"; do

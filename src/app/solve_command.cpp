@@ -26,7 +26,7 @@ void CheckOptionsFit(const CommandLine& line) {
   }
 }
 
-int SolveOneExercise(Files& files, const CommandLine& line, int precision) {
+int WriteOneSolution(Files& files, const CommandLine& line, int precision) {
   const Solution solution = SolutionOf({line.words, precision, line.Has("--direct")});
   if (const std::optional<std::string> output = line.Value("--output")) {
     WriteSolutionFile(files, *output, solution.lines, line.Has("--force"));
@@ -36,7 +36,7 @@ int SolveOneExercise(Files& files, const CommandLine& line, int precision) {
   return SolvedCode(solution.mismatch);
 }
 
-int SolveCommand(const std::vector<std::string>& words, Files& files) {
+int ExitCodeOfWords(const std::vector<std::string>& words, Files& files) {
   const CommandLine line = ParseCommandLine(words, kSolveGrammar);
   if (line.Has("--help")) {
     PrintUtf8(stdout, SolveCommandHelp());
@@ -48,7 +48,7 @@ int SolveCommand(const std::vector<std::string>& words, Files& files) {
     const TaskRun run{precision, line.Has("--direct"), line.Has("--force"), line.Value("--output-dir").value_or("")};
     return RunTaskFile(files, *tasks, run, stdout, stderr);
   }
-  return SolveOneExercise(files, line, precision);
+  return WriteOneSolution(files, line, precision);
 }
 
 }  // namespace
@@ -75,7 +75,7 @@ int CommandPrecision(const CommandLine& line, Files& files) {
 
 // A solution lost on its way to standard output is a failure too.
 int RunSolveCommand(const std::vector<std::string>& words, Files& files) {
-  return RunCommand("radix solve", [&] { return SolveCommand(words, files); });
+  return RunCommand("radix solve", [&] { return ExitCodeOfWords(words, files); });
 }
 
 std::string SolveCommandHelp() {

@@ -11,8 +11,8 @@ AdditionRequest ParseAddition(Arguments arguments, const Choices& choices) {
 }
 
 Solved Solve(const AdditionRequest& request, TextSink& report, TextSink& scratch) {
-  return SolveOperands(request.operands, ArithmeticOperation::kAddition, SolveAdditionDirect, SolveAdditionByDecimal,
-                       report, scratch);
+  return WorkOperands(request.operands, ArithmeticOperation::kAddition, SolveAdditionDirect, SolveAdditionByDecimal,
+                      report, scratch);
 }
 
 DrawnWords DrawAddition(RandomDraw& draw, const Choices& choices) {

@@ -58,8 +58,8 @@ Operands ParseBinaryOperands(Arguments arguments, const Choices& choices) {
   return ParseNumbers(arguments, choices, 2);
 }
 
-Solved SolveOperands(const Operands& operands, ArithmeticOperation operation, DirectSolver direct,
-                     ByDecimalSolver by_decimal, TextSink& report, TextSink& scratch) {
+Solved WorkOperands(const Operands& operands, ArithmeticOperation operation, DirectSolver direct,
+                    ByDecimalSolver by_decimal, TextSink& report, TextSink& scratch) {
   if (operands.direct)
     return SolvedDirect(operands, direct(operands.base, operands.numerals, operands.precision, report));
   const DecimalPair& pair = operands.decimals;

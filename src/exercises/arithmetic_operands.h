@@ -37,8 +37,8 @@ Operands ParseBinaryOperands(Arguments arguments, const Choices& choices);
 // The operation on the operands by the solver of their way, its answer a
 // number of their base; by way of decimal the exact result of the decimals
 // given counts as right too.
-Solved SolveOperands(const Operands& operands, ArithmeticOperation operation, DirectSolver direct,
-                     ByDecimalSolver by_decimal, TextSink& report, TextSink& scratch);
+Solved WorkOperands(const Operands& operands, ArithmeticOperation operation, DirectSolver direct,
+                    ByDecimalSolver by_decimal, TextSink& report, TextSink& scratch);
 // The same for a solver of the way the operands have.
 Solved SolvedByDecimal(const Operands& operands, ArithmeticOperation operation, const WrittenAnswer& written);
 Solved SolvedDirect(const Operands& operands, const WrittenAnswer& written);

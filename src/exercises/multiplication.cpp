@@ -13,8 +13,8 @@ MultiplicationRequest ParseMultiplication(Arguments arguments, const Choices& ch
 }
 
 Solved Solve(const MultiplicationRequest& request, TextSink& report, TextSink& scratch) {
-  return SolveOperands(request.operands, ArithmeticOperation::kMultiplication, SolveMultiplicationDirect,
-                       SolveMultiplicationByDecimal, report, scratch);
+  return WorkOperands(request.operands, ArithmeticOperation::kMultiplication, SolveMultiplicationDirect,
+                      SolveMultiplicationByDecimal, report, scratch);
 }
 
 DrawnWords DrawMultiplication(RandomDraw& draw, const Choices& choices) {

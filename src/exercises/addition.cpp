@@ -22,8 +22,8 @@ DrawnWords DrawAddition(RandomDraw& draw, const Choices& choices) {
 
 namespace {
 
-constexpr Slot kSlots[] = {Slot::kBase};
-constexpr MenuItem kItems[] = {
+constexpr Slot kAdditionSlots[] = {Slot::kBase};
+constexpr MenuItem kAdditionItems[] = {
     {2, 1, "   Сложение чисел в любой системе счисления, с переводом из десятичной", CompletionKind::kAddition, {}},
     {2, 2, "   Сложение чисел в любой системе счисления напрямую", CompletionKind::kAddition, {.direct = true}}};
 
@@ -36,13 +36,13 @@ const ExerciseKind kAdditionKind{
     .argument_count = 3,
     .more_allowed = false,
     .text_argument = 0,
-    .slots = kSlots,
+    .slots = kAdditionSlots,
     .optional_word = "direct",
     .kind_example = "add:16:direct",
     .says_precision = true,
     .answer_form = &kNumberAnswer,
     .answer_base = 0,
-    .menu_items = kItems,
+    .menu_items = kAdditionItems,
     .choose = nullptr,
     .ask = [](Session& session, const Choices& choices) { return Ready(AskAddition(session, choices)); },
     .parse = [](Arguments arguments, const Choices& choices) { return Ready(ParseAddition(arguments, choices)); },

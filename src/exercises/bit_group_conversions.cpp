@@ -59,7 +59,7 @@ DrawnWords DrawHexToBinary(RandomDraw& draw, const Choices&) { return {DrawOfGro
 namespace {
 
 template <int kFrom, int kTo>
-std::string Sentence(const Choices&, const DrawnWords& drawn) {
+std::string BitGroupSentence(const Choices&, const DrawnWords& drawn) {
   return ConversionSentence(drawn[0], kFrom, kTo);
 }
 
@@ -92,7 +92,7 @@ const ExerciseKind kBinaryToOctalKind{
     .ask = [](Session& session, const Choices& choices) { return Ready(AskBinaryToOctal(session, choices)); },
     .parse = [](Arguments arguments, const Choices& choices) { return Ready(ParseBinaryToOctal(arguments, choices)); },
     .draw = DrawBinaryToOctal,
-    .sentence = Sentence<2, 8>,
+    .sentence = BitGroupSentence<2, 8>,
 };
 
 const ExerciseKind kBinaryToHexKind{
@@ -113,7 +113,7 @@ const ExerciseKind kBinaryToHexKind{
     .ask = [](Session& session, const Choices& choices) { return Ready(AskBinaryToHex(session, choices)); },
     .parse = [](Arguments arguments, const Choices& choices) { return Ready(ParseBinaryToHex(arguments, choices)); },
     .draw = DrawBinaryToHex,
-    .sentence = Sentence<2, 16>,
+    .sentence = BitGroupSentence<2, 16>,
 };
 
 const ExerciseKind kOctalToBinaryKind{
@@ -134,7 +134,7 @@ const ExerciseKind kOctalToBinaryKind{
     .ask = [](Session& session, const Choices& choices) { return Ready(AskOctalToBinary(session, choices)); },
     .parse = [](Arguments arguments, const Choices& choices) { return Ready(ParseOctalToBinary(arguments, choices)); },
     .draw = DrawOctalToBinary,
-    .sentence = Sentence<8, 2>,
+    .sentence = BitGroupSentence<8, 2>,
 };
 
 const ExerciseKind kHexToBinaryKind{
@@ -155,7 +155,7 @@ const ExerciseKind kHexToBinaryKind{
     .ask = [](Session& session, const Choices& choices) { return Ready(AskHexToBinary(session, choices)); },
     .parse = [](Arguments arguments, const Choices& choices) { return Ready(ParseHexToBinary(arguments, choices)); },
     .draw = DrawHexToBinary,
-    .sentence = Sentence<16, 2>,
+    .sentence = BitGroupSentence<16, 2>,
 };
 
 }  // namespace radix

@@ -89,7 +89,7 @@ DrawnWords DrawDecoding(RandomDraw& draw, const Choices& choices) {
 
 namespace {
 
-std::string Sentence(const Choices& choices, const DrawnWords& drawn) {
+std::string DecodingSentence(const Choices& choices, const DrawnWords& drawn) {
   std::string codes;
   for (const std::string& code : drawn) codes += (codes.empty() ? "" : " ") + code;
   return "Декодируйте текст, записанный кодами таблицы " + TableWords(choices.table) + " в " + BaseStem(choices.base) +
@@ -100,8 +100,8 @@ std::string Sentence(const Choices& choices, const DrawnWords& drawn) {
 
 namespace {
 
-constexpr Slot kSlots[] = {Slot::kTable, Slot::kBase};
-constexpr MenuItem kItems[] = {
+constexpr Slot kDecodingSlots[] = {Slot::kTable, Slot::kBase};
+constexpr MenuItem kDecodingItems[] = {
     {3, 3, "   Декодирование по DOS'овской ASCII", CompletionKind::kDecoding, {}},
     {3, 4, "   Декодирование по Windows'овской ASCII", CompletionKind::kDecoding, {.table = CodeTable::kWindows}}};
 
@@ -114,17 +114,17 @@ const ExerciseKind kDecodingKind{
     .argument_count = 3,
     .more_allowed = true,
     .text_argument = 0,
-    .slots = kSlots,
+    .slots = kDecodingSlots,
     .optional_word = nullptr,
     .kind_example = "decode:dos:16",
     .says_precision = true,
     .answer_form = &kTextAnswer,
     .answer_base = 0,
-    .menu_items = kItems,
+    .menu_items = kDecodingItems,
     .choose = nullptr,
     .ask = [](Session& session, const Choices& choices) { return Ready(AskDecoding(session, choices)); },
     .parse = [](Arguments arguments, const Choices& choices) { return Ready(ParseDecoding(arguments, choices)); },
     .draw = DrawDecoding,
-    .sentence = Sentence,
+    .sentence = DecodingSentence,
 };
 }  // namespace radix

@@ -58,7 +58,7 @@ DrawnWords DrawDivision(RandomDraw& draw, const Choices& choices) {
 
 namespace {
 
-std::string Sentence(const Choices& choices, const DrawnWords& drawn) {
+std::string DivisionSentence(const Choices& choices, const DrawnWords& drawn) {
   if (!choices.direct) return ArithmeticSentence(choices, drawn, "разделите первое на второе", "");
   const std::string adjective = BaseStem(choices.base) + "ичное число ";
   return "Разделите " + adjective + drawn[0] + " на " + adjective + drawn[1] + ".";
@@ -68,8 +68,8 @@ std::string Sentence(const Choices& choices, const DrawnWords& drawn) {
 
 namespace {
 
-constexpr Slot kSlots[] = {Slot::kBase};
-constexpr MenuItem kItems[] = {
+constexpr Slot kDivisionSlots[] = {Slot::kBase};
+constexpr MenuItem kDivisionItems[] = {
     {2, 5, "   Деление чисел в любой системе счисления, с переводом из десятичной", CompletionKind::kDivision, {}},
     {2, 6, "   Деление чисел в любой системе счисления напрямую", CompletionKind::kDivision, {.direct = true}}};
 
@@ -82,17 +82,17 @@ const ExerciseKind kDivisionKind{
     .argument_count = 3,
     .more_allowed = false,
     .text_argument = 0,
-    .slots = kSlots,
+    .slots = kDivisionSlots,
     .optional_word = "direct",
     .kind_example = "divide:2:direct",
     .says_precision = true,
     .answer_form = &kNumberAnswer,
     .answer_base = 0,
-    .menu_items = kItems,
+    .menu_items = kDivisionItems,
     .choose = nullptr,
     .ask = [](Session& session, const Choices& choices) { return Ready(AskDivision(session, choices)); },
     .parse = [](Arguments arguments, const Choices& choices) { return Ready(ParseDivision(arguments, choices)); },
     .draw = DrawDivision,
-    .sentence = Sentence,
+    .sentence = DivisionSentence,
 };
 }  // namespace radix

@@ -64,7 +64,7 @@ DrawnWords DrawCodeDivision(RandomDraw& draw, const Choices& choices) {
 
 namespace {
 
-std::string Sentence(const Choices& choices, const DrawnWords& drawn) {
+std::string DivisionInCodesSentence(const Choices& choices, const DrawnWords& drawn) {
   const std::string numbers = choices.direct ? "двоичное число " + drawn[0] + " на двоичное число " + drawn[1]
                                              : "число " + drawn[0] + " на число " + drawn[1];
   return "Разделите " + numbers + " в прямом и дополнительном кодах.";
@@ -74,7 +74,7 @@ std::string Sentence(const Choices& choices, const DrawnWords& drawn) {
 
 namespace {
 
-constexpr MenuItem kItems[] = {
+constexpr MenuItem kDivisionInCodesItems[] = {
     {2, 7, "   Деление в прямом и дополнительном кодах, с переводом из десятичной", CompletionKind::kDivision, {}},
     {2,
      8,
@@ -97,11 +97,11 @@ const ExerciseKind kDivisionInCodesKind{
     .says_precision = true,
     .answer_form = &kNumberAnswer,
     .answer_base = 2,
-    .menu_items = kItems,
+    .menu_items = kDivisionInCodesItems,
     .choose = nullptr,
     .ask = [](Session& session, const Choices& choices) { return Ready(AskCodeDivision(session, choices)); },
     .parse = [](Arguments arguments, const Choices& choices) { return Ready(ParseCodeDivision(arguments, choices)); },
     .draw = DrawCodeDivision,
-    .sentence = Sentence,
+    .sentence = DivisionInCodesSentence,
 };
 }  // namespace radix

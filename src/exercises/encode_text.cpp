@@ -95,7 +95,7 @@ DrawnWords DrawEncoding(RandomDraw& draw, const Choices&) { return {draw.Pick(Ph
 
 namespace {
 
-std::string Sentence(const Choices& choices, const DrawnWords& drawn) {
+std::string EncodingSentence(const Choices& choices, const DrawnWords& drawn) {
   return "Закодируйте текст «" + drawn[0] + "» кодами таблицы " + TableWords(choices.table) + " в " +
          BaseStem(choices.base) + "ичной системе.";
 }
@@ -104,8 +104,8 @@ std::string Sentence(const Choices& choices, const DrawnWords& drawn) {
 
 namespace {
 
-constexpr Slot kSlots[] = {Slot::kTable, Slot::kBase};
-constexpr MenuItem kItems[] = {
+constexpr Slot kEncodingSlots[] = {Slot::kTable, Slot::kBase};
+constexpr MenuItem kEncodingItems[] = {
     {3, 1, "   Кодирование по DOS'овской ASCII", CompletionKind::kEncoding, {}},
     {3, 2, "   Кодирование по Windows'овской ASCII", CompletionKind::kEncoding, {.table = CodeTable::kWindows}}};
 
@@ -118,17 +118,17 @@ const ExerciseKind kEncodingKind{
     .argument_count = 3,
     .more_allowed = false,
     .text_argument = 3,
-    .slots = kSlots,
+    .slots = kEncodingSlots,
     .optional_word = nullptr,
     .kind_example = "encode:windows:16",
     .says_precision = false,
     .answer_form = &kCodesAnswer,
     .answer_base = 0,
-    .menu_items = kItems,
+    .menu_items = kEncodingItems,
     .choose = nullptr,
     .ask = [](Session& session, const Choices& choices) { return Ready(AskEncoding(session, choices)); },
     .parse = [](Arguments arguments, const Choices& choices) { return Ready(ParseEncoding(arguments, choices)); },
     .draw = DrawEncoding,
-    .sentence = Sentence,
+    .sentence = EncodingSentence,
 };
 }  // namespace radix

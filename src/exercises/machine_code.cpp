@@ -35,19 +35,19 @@ bool ChooseCodeKind(Session& session, Choices& choices) {
 
 namespace {
 
-MachineCodeRequest Request(BinaryCodeKind kind, const Real& value, const Choices& choices) {
+MachineCodeRequest MachineCodeRequestOf(BinaryCodeKind kind, const Real& value, const Choices& choices) {
   return {kind, value, WorkingPrecision(choices.precision, {value})};
 }
 
 }  // namespace
 
 MachineCodeRequest AskMachineCode(Session& session, const Choices& choices) {
-  return Request(choices.code_kind, AskDecimal(session, Ordinal::kAny), choices);
+  return MachineCodeRequestOf(choices.code_kind, AskDecimal(session, Ordinal::kAny), choices);
 }
 
 MachineCodeRequest ParseMachineCode(Arguments arguments, const Choices& choices) {
   const BinaryCodeKind kind = CodeKindArgument(arguments[0]);
-  return Request(kind, DecimalArgument("число", arguments[1]), choices);
+  return MachineCodeRequestOf(kind, DecimalArgument("число", arguments[1]), choices);
 }
 
 Solved Solve(const MachineCodeRequest& request, TextSink& report, TextSink&) {
@@ -76,8 +76,8 @@ std::string CodeKindWord(BinaryCodeKind kind) {
 
 namespace {
 
-constexpr Slot kSlots[] = {Slot::kCodeKind};
-constexpr MenuItem kItems[] = {
+constexpr Slot kMachineCodeSlots[] = {Slot::kCodeKind};
+constexpr MenuItem kMachineCodeItems[] = {
     {1, 7, "   Получение прямого, обратного и дополнительного кодов числа", CompletionKind::kConversion, {}}};
 
 }  // namespace
@@ -89,13 +89,13 @@ const ExerciseKind kMachineCodeKind{
     .argument_count = 2,
     .more_allowed = false,
     .text_argument = 0,
-    .slots = kSlots,
+    .slots = kMachineCodeSlots,
     .optional_word = nullptr,
     .kind_example = "code:complement",
     .says_precision = true,
     .answer_form = &kCodeAnswer,
     .answer_base = 2,
-    .menu_items = kItems,
+    .menu_items = kMachineCodeItems,
     .choose = ChooseCodeKind,
     .ask = [](Session& session, const Choices& choices) { return Ready(AskMachineCode(session, choices)); },
     .parse = [](Arguments arguments, const Choices& choices) { return Ready(ParseMachineCode(arguments, choices)); },

@@ -24,8 +24,8 @@ DrawnWords DrawMultiplication(RandomDraw& draw, const Choices& choices) {
 
 namespace {
 
-constexpr Slot kSlots[] = {Slot::kBase};
-constexpr MenuItem kItems[] = {
+constexpr Slot kMultiplicationSlots[] = {Slot::kBase};
+constexpr MenuItem kMultiplicationItems[] = {
     {2,
      3,
      "   Умножение чисел в любой системе счисления, с переводом из десятичной",
@@ -42,13 +42,13 @@ const ExerciseKind kMultiplicationKind{
     .argument_count = 3,
     .more_allowed = false,
     .text_argument = 0,
-    .slots = kSlots,
+    .slots = kMultiplicationSlots,
     .optional_word = "direct",
     .kind_example = "multiply:8",
     .says_precision = true,
     .answer_form = &kNumberAnswer,
     .answer_base = 0,
-    .menu_items = kItems,
+    .menu_items = kMultiplicationItems,
     .choose = nullptr,
     .ask = [](Session& session, const Choices& choices) { return Ready(AskMultiplication(session, choices)); },
     .parse = [](Arguments arguments, const Choices& choices) { return Ready(ParseMultiplication(arguments, choices)); },

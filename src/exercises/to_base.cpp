@@ -9,7 +9,7 @@ namespace radix {
 
 namespace {
 
-ToBaseRequest Request(int base, const Real& value, const Choices& choices) {
+ToBaseRequest ToBaseRequestOf(int base, const Real& value, const Choices& choices) {
   return {base, value, WorkingPrecision(choices.precision, {value})};
 }
 
@@ -17,12 +17,12 @@ ToBaseRequest Request(int base, const Real& value, const Choices& choices) {
 
 ToBaseRequest AskToBase(Session& session, const Choices& choices) {
   const int base = AskBase(session);
-  return Request(base, AskDecimal(session, Ordinal::kAny), choices);
+  return ToBaseRequestOf(base, AskDecimal(session, Ordinal::kAny), choices);
 }
 
 ToBaseRequest ParseToBase(Arguments arguments, const Choices& choices) {
   const int base = BaseArgument("основание", arguments[0]);
-  return Request(base, DecimalArgument("число", arguments[1]), choices);
+  return ToBaseRequestOf(base, DecimalArgument("число", arguments[1]), choices);
 }
 
 Solved Solve(const ToBaseRequest& request, TextSink& report, TextSink&) {
@@ -38,8 +38,8 @@ DrawnWords DrawToBase(RandomDraw& draw, const Choices& choices) {
 
 namespace {
 
-constexpr Slot kSlots[] = {Slot::kBase};
-constexpr MenuItem kItems[] = {
+constexpr Slot kToBaseSlots[] = {Slot::kBase};
+constexpr MenuItem kToBaseItems[] = {
     {1, 1, "   Перевод чисел из десятичной системы счисления в любую", CompletionKind::kConversion, {}}};
 
 }  // namespace
@@ -51,13 +51,13 @@ const ExerciseKind kToBaseKind{
     .argument_count = 2,
     .more_allowed = false,
     .text_argument = 0,
-    .slots = kSlots,
+    .slots = kToBaseSlots,
     .optional_word = "periodic",
     .kind_example = "to-base:2:periodic",
     .says_precision = true,
     .answer_form = &kNumberAnswer,
     .answer_base = 0,
-    .menu_items = kItems,
+    .menu_items = kToBaseItems,
     .choose = nullptr,
     .ask = [](Session& session, const Choices& choices) { return Ready(AskToBase(session, choices)); },
     .parse = [](Arguments arguments, const Choices& choices) { return Ready(ParseToBase(arguments, choices)); },

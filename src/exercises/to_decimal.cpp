@@ -64,8 +64,8 @@ DrawnWords DrawToDecimal(RandomDraw& draw, const Choices& choices) {
 
 namespace {
 
-constexpr Slot kSlots[] = {Slot::kBase};
-constexpr MenuItem kItems[] = {
+constexpr Slot kToDecimalSlots[] = {Slot::kBase};
+constexpr MenuItem kToDecimalItems[] = {
     {1, 2, "   Перевод чисел из любой системы счисления в десятичную", CompletionKind::kConversion, {}}};
 
 }  // namespace
@@ -77,13 +77,13 @@ const ExerciseKind kToDecimalKind{
     .argument_count = 2,
     .more_allowed = false,
     .text_argument = 0,
-    .slots = kSlots,
+    .slots = kToDecimalSlots,
     .optional_word = nullptr,
     .kind_example = "to-decimal:8",
     .says_precision = true,
     .answer_form = &kNumberAnswer,
     .answer_base = 10,
-    .menu_items = kItems,
+    .menu_items = kToDecimalItems,
     .choose = nullptr,
     .ask = [](Session& session, const Choices& choices) { return Ready(AskToDecimal(session, choices)); },
     .parse = [](Arguments arguments, const Choices& choices) { return Ready(ParseToDecimal(arguments, choices)); },

@@ -42,7 +42,7 @@ Module.preRun.push(() => {
 Module.onRuntimeInitialized = () => {
   document.body.dataset.program = 'running';
   RadixPage.ending.watchRewinds();
-  RadixPage.screen.loadFont(FS.readFile('/program/screen.ttf')).catch(error => console.warn('font', error));
+  RadixPage.screen.loadFont(FS.readFile('/program/screen.woff2')).catch(error => console.warn('font', error));
 };
 
 Module.print = line => console.log(line);

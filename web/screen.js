@@ -28,7 +28,7 @@ RadixPage.screen = (() => {
     fit();
   }
 
-  // The font comes with the program (/program/screen.ttf in its files).
+  // The font comes with the program (/program/screen.woff2 in its files).
   function loadFont(bytes) {
     const face = new FontFace(kFontFamily, bytes);
     document.fonts.add(face);

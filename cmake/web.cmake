@@ -44,7 +44,17 @@ add_custom_command(
 add_custom_target(screen_font ALL DEPENDS ${RADIX_SCREEN_FONT_SUBSET})
 
 # The page's script, one concept a file, runs before the program starts.
-set(RADIX_PAGE_SCRIPTS screen.js keys.js storage.js reports.js ending.js page.js)
+set(RADIX_PAGE_SCRIPTS screen.js keys.js storage.js zip.js reports.js ending.js page.js)
+
+# Only what can be on the stack while the program waits for a key is made
+# able to unwind and rewind (Asyncify): the program's own functions, and of the
+# libraries' only those that call back into them (std::function, std::visit).
+# Exact arithmetic and strings never wait, and their code stays as compiled.
+# A function template's name begins with its result's type: the program's own
+# templates that give a library type are kept as well. One pattern a line, *
+# for any text.
+file(WRITE ${CMAKE_BINARY_DIR}/asyncify-remove.txt "std::*\nboost::*\n")
+file(WRITE ${CMAKE_BINARY_DIR}/asyncify-add.txt "std::__2::__function::*\n*__visitation*\nstd::*<*> radix::*\n")
 
 # Called once the program's target is there.
 function(radix_web_program)
@@ -53,12 +63,8 @@ function(radix_web_program)
   target_link_options(make_help_dat PRIVATE -sNODERAWFS=1 -sEXIT_RUNTIME=1)
   set(options
       -sASYNCIFY=1
-      # Only what can be on the stack while the program waits for a key is
-      # made able to unwind and rewind: the program's own functions, and of
-      # the libraries' only those that call back into them. Exact arithmetic
-      # and strings never wait, and their code stays as compiled.
-      "-sASYNCIFY_REMOVE=[\"std::*\",\"boost::*\"]"
-      "-sASYNCIFY_ADD=[\"std::__2::__function::*\",\"*__visitation*\"]"
+      "-sASYNCIFY_REMOVE=@${CMAKE_BINARY_DIR}/asyncify-remove.txt"
+      "-sASYNCIFY_ADD=@${CMAKE_BINARY_DIR}/asyncify-add.txt"
       -sMALLOC=emmalloc
       -sSINGLE_FILE=1
       -sMINIFY_HTML=0
@@ -71,7 +77,8 @@ function(radix_web_program)
       "--embed-file=${RADIX_SCREEN_FONT_SUBSET}@/program/screen.woff2")
   # The page names the program's version.
   configure_file(${CMAKE_SOURCE_DIR}/web/shell.html ${CMAKE_BINARY_DIR}/shell.html @ONLY)
-  set(depends ${CMAKE_BINARY_DIR}/shell.html ${CMAKE_BINARY_DIR}/help.dat ${RADIX_SCREEN_FONT_SUBSET})
+  set(depends ${CMAKE_BINARY_DIR}/shell.html ${CMAKE_BINARY_DIR}/help.dat ${RADIX_SCREEN_FONT_SUBSET}
+              ${CMAKE_BINARY_DIR}/asyncify-remove.txt ${CMAKE_BINARY_DIR}/asyncify-add.txt)
   foreach(script ${RADIX_PAGE_SCRIPTS})
     list(APPEND options "--pre-js=${CMAKE_SOURCE_DIR}/web/${script}")
     list(APPEND depends ${CMAKE_SOURCE_DIR}/web/${script})

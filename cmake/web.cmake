@@ -13,7 +13,8 @@ add_compile_options(-fexceptions)
 add_link_options(-fexceptions)
 # The page is one file that a pupil's browser loads whole: its code is made
 # small, and what the program never calls is left out at the link.
-set(CMAKE_CXX_FLAGS_RELEASE "-Oz -DNDEBUG")
+set(RADIX_WEB_OPTIMIZATION -Oz CACHE STRING "The optimization of the page's code")
+set(CMAKE_CXX_FLAGS_RELEASE "${RADIX_WEB_OPTIMIZATION} -DNDEBUG")
 add_compile_options(-flto)
 add_link_options(-flto)
 
@@ -94,7 +95,7 @@ set(RADIX_NATIVE_PROGRAM ${CMAKE_SOURCE_DIR}/build/radix CACHE FILEPATH "The Lin
 function(radix_web_tests)
   add_test(NAME browser_end_to_end
            COMMAND ${RADIX_NODE} --test ${CMAKE_SOURCE_DIR}/tests/web/exercises_test.js
-                   ${CMAKE_SOURCE_DIR}/tests/web/page_test.js)
+                   ${CMAKE_SOURCE_DIR}/tests/web/page_test.js ${CMAKE_SOURCE_DIR}/tests/web/viewports_test.js)
   set_tests_properties(browser_end_to_end PROPERTIES TIMEOUT 900 ENVIRONMENT
       "RADIX_PAGE=${CMAKE_BINARY_DIR}/radix.html;RADIX_NATIVE=${RADIX_NATIVE_PROGRAM};RADIX_SHOTS=${CMAKE_BINARY_DIR}/screenshots")
 endfunction()

@@ -76,7 +76,7 @@ RadixPage.reports = (() => {
     }));
     document.getElementById('no-reports').hidden = reports.length > 0;
     document.getElementById('download-all').disabled = reports.length === 0;
-    document.getElementById('copy-answer').disabled = lastAnswer() === '';
+    document.getElementById('copy-answer').disabled = reports.length === 0;
   }
 
   function show(name) {
@@ -144,7 +144,8 @@ RadixPage.reports = (() => {
       RadixPage.keys.focusField();
     });
     document.getElementById('copy-answer').addEventListener('click', async () => {
-      await copyText(lastAnswer());
+      const answer = lastAnswer();
+      if (answer !== '') await copyText(answer);
       RadixPage.keys.focusField();
     });
     document.getElementById('report-close').addEventListener('click', () => {

@@ -10,10 +10,21 @@ const http = require('node:http');
 const path = require('node:path');
 const {PAGE, SHOTS, launch, openPage, settled, typeKeys, screenText, pageFiles, reportList, download,
        temporaryFolder} = require('./browser.js');
+const {execFileSync} = require('node:child_process');
 const {lastScreen} = require('./native.js');
 
 const MENU_TITLE = '                             Меню';
 const TO_BINARY = 'x\r\r2\r5\r';  // the first exercise: 5 in base 2, up to its closing screen
+
+// The files of a zip archive as Python's zipfile reads them (their CRCs
+// checked), name -> base64 of the bytes.
+function zipEntries(bytes) {
+  const read = 'import base64, io, json, sys, zipfile\n' +
+               'z = zipfile.ZipFile(io.BytesIO(sys.stdin.buffer.read()))\n' +
+               'assert z.testzip() is None\n' +
+               'print(json.dumps({i.filename: base64.b64encode(z.read(i)).decode() for i in z.infolist()}))';
+  return JSON.parse(execFileSync('python3', ['-c', read], {input: bytes, encoding: 'utf8'}));
+}
 
 async function expectNativeScreen(page, keys) {
   const shown = await screenText(page);
@@ -46,9 +57,10 @@ test('the reports stay over reloads and a browser restart, and can be shown, dow
                'the report shown as the text of its file');
   assert.ok(text.includes('дано число: 6'), text);
   const all = await download(page, '#download-all');
-  const expected = Buffer.concat(['output1.txt', 'output2.txt'].flatMap(
-      name => [Buffer.from(`===== ${name} =====\r\n`), files[name], Buffer.from('\r\n')]));
-  assert.ok(all.bytes.equals(expected), 'all reports in one Windows-1251 file, each after its name');
+  assert.equal(all.name, 'radix-reports.zip');
+  assert.deepEqual(zipEntries(all.bytes), {'output1.txt': files['output1.txt'].toString('base64'),
+                                           'output2.txt': files['output2.txt'].toString('base64')},
+                   'all reports in one zip, each as its file');
   await page.click('#report-list li[data-report="output1.txt"] button:nth-of-type(3)');
   await page.waitForFunction(() => document.body.dataset.storage === 'saved');
   assert.deepEqual(await reportList(page), ['output2.txt']);
@@ -69,21 +81,163 @@ test('the reports stay over reloads and a browser restart, and can be shown, dow
   await browser.close();
 });
 
-test('the page works from a static web server', async t => {
+// The page from a static web server on this machine, for the test's length.
+async function serve(t) {
   const server = http.createServer((request, response) => {
     response.writeHead(200, {'Content-Type': 'text/html; charset=utf-8'});
     fs.createReadStream(PAGE).pipe(response);
   });
   await new Promise(resolve => server.listen(0, '127.0.0.1', resolve));
   t.after(() => server.close());
+  return `http://127.0.0.1:${server.address().port}/radix.html`;
+}
+
+test('the page works from a static web server', async t => {
+  const url = await serve(t);
   const browser = await launch();
   t.after(() => browser.close());
-  const page = await openPage(browser, `http://127.0.0.1:${server.address().port}/radix.html`);
+  const page = await openPage(browser, url);
   await typeKeys(page, TO_BINARY);
   await settled(page);
   await expectNativeScreen(page, TO_BINARY);
   assert.deepEqual(await reportList(page), ['output1.txt']);
   assert.deepEqual(page.strayRequests, []);
+});
+
+// A page of the web server whose clipboard the tests may read and write.
+async function pageWithClipboard(t) {
+  const url = await serve(t);
+  const browser = await launch();
+  t.after(() => browser.close());
+  await browser.defaultBrowserContext().overridePermissions(new URL(url).origin,
+                                                           ['clipboard-read', 'clipboard-write', 'clipboard-sanitized-write']);
+  const page = await openPage(browser, url);
+  await page.evaluate(() => {
+    window.copies = 0;
+    document.addEventListener('copy', () => ++window.copies);
+  });
+  return page;
+}
+
+// Selects the text of the element, as a mouse would; gives the text selected.
+async function select(page, selector) {
+  return page.evaluate(selector => {
+    const range = document.createRange();
+    range.selectNodeContents(document.querySelector(selector));
+    getSelection().removeAllRanges();
+    getSelection().addRange(range);
+    return String(getSelection());
+  }, selector);
+}
+
+async function pressCtrl(page, key) {
+  await page.keyboard.down('Control');
+  await page.keyboard.press(key);
+  await page.keyboard.up('Control');
+}
+
+async function copied(page, selector) {
+  const text = await select(page, selector);
+  assert.notEqual(text.trim(), '', selector);
+  const copies = await page.evaluate(() => window.copies);
+  await pressCtrl(page, 'c');
+  await page.waitForFunction(copies => window.copies > copies, {}, copies);
+  assert.equal(await page.evaluate(() => navigator.clipboard.readText()), text, `${selector} copied`);
+}
+
+test('Ctrl+C copies a selection at a menu, at a prompt and in a shown report, and the program goes on', async t => {
+  const page = await pageWithClipboard(t);
+  await typeKeys(page, 'x');
+  await settled(page);
+  await copied(page, '#screen .row:nth-child(2)');  // the main menu's first item
+  await typeKeys(page, '\r\r');
+  await settled(page);
+  await copied(page, '#screen .row:nth-child(1)');  // at the prompt for the base
+  await typeKeys(page, '2\r5\r');
+  await settled(page);
+  await expectNativeScreen(page, TO_BINARY);
+  await page.click('#report-list li[data-report="output1.txt"] button:nth-of-type(1)');
+  await copied(page, '#report-text');
+
+  // Копировать ответ: the report's answer line.
+  await page.click('#copy-answer');
+  const report = new TextDecoder('windows-1251').decode((await pageFiles(page))['output1.txt']);
+  const answer = report.split('\r\n').find(line => line.startsWith('Ответ: '));
+  assert.equal(await page.evaluate(() => navigator.clipboard.readText()), answer);
+
+  // With nothing selected, Ctrl+C at a prompt ends the program, as in the terminal.
+  await page.evaluate(() => getSelection().removeAllRanges());
+  await page.focus('#key-field');
+  await typeKeys(page, '\r');  // another number: the prompt for the base
+  await settled(page);
+  await pressCtrl(page, 'c');
+  await page.waitForFunction(() => document.body.dataset.program === 'ended');
+});
+
+test('a paste goes into the prompt up to its first line end, and the rest is dropped', async t => {
+  const page = await pageWithClipboard(t);
+  await typeKeys(page, 'x\r\r');
+  await settled(page);
+  await page.evaluate(() => navigator.clipboard.writeText('2\r\n5\r\nx'));
+  await pressCtrl(page, 'v');
+  await settled(page);
+  await expectNativeScreen(page, 'x\r\r2');
+  await typeKeys(page, '\r5\r');
+  await settled(page);
+  await expectNativeScreen(page, TO_BINARY);
+  assert.deepEqual(await reportList(page), ['output1.txt']);
+});
+
+test('a reload or a closed tab in the middle of an exercise leaves no report', async t => {
+  const browser = await launch();
+  t.after(() => browser.close());
+  let page = await openPage(browser);
+  await typeKeys(page, 'x\r\r2\r');  // at the prompt for the number: the report is made, still empty
+  await settled(page);
+  assert.ok('output1.txt' in await pageFiles(page));
+  await page.reload();
+  await settled(page);
+  assert.deepEqual(await reportList(page), []);
+  assert.ok(!('output1.txt' in await pageFiles(page)));
+
+  await typeKeys(page, '\r\r2\r');
+  await settled(page);
+  await page.close();
+  page = await openPage(browser);
+  assert.deepEqual(await reportList(page), []);
+  await typeKeys(page, TO_BINARY.slice(1));
+  await settled(page);
+  assert.deepEqual(await reportList(page), ['output1.txt'], 'the number is free again');
+});
+
+test('a second tab lists the stored reports to show and download, and runs once the first is closed', async t => {
+  const browser = await launch();
+  t.after(() => browser.close());
+  const first = await openPage(browser);
+  await typeKeys(first, TO_BINARY);
+  await settled(first);
+  const second = await browser.newPage();
+  await second.goto('file://' + PAGE);
+  const listed = count => second.waitForFunction(
+      count => !document.getElementById('other-tab').hidden && document.querySelectorAll('#report-list li').length === count,
+      {}, count);
+  await listed(1);
+  assert.equal(await second.$eval('#no-reports', element => element.hidden), true);
+  assert.deepEqual(await second.$$eval('#report-list li button', buttons => buttons.map(button => button.textContent)),
+                   ['показать', 'скачать']);
+  await second.click('#report-list li[data-report="output1.txt"] button:nth-of-type(1)');
+  const files = await pageFiles(first);
+  assert.equal(await second.$eval('#report-text', element => element.textContent),
+               new TextDecoder('windows-1251').decode(files['output1.txt']).replace(/\r\n/g, '\n'));
+  const got = await download(second, '#report-list li[data-report="output1.txt"] button:nth-of-type(2)');
+  assert.ok(got.bytes.equals(files['output1.txt']));
+
+  await typeKeys(first, '\r2\r6\r');  // another number
+  await settled(first);
+  await listed(2);
+  await Promise.all([second.waitForNavigation(), first.close()]);
+  await settled(second);
+  assert.deepEqual(await reportList(second), ['output1.txt', 'output2.txt']);
 });
 
 test('the on-screen keys, and all 80 columns on a phone in landscape', async t => {
@@ -121,6 +275,8 @@ test('the end of the program, and its fatal message', async t => {
   await typeKeys(page, 'x\x1b');
   await page.waitForFunction(() => document.body.dataset.program === 'ended');
   assert.equal(await page.$eval('#ending', element => element.hidden), false);
+  assert.equal(await page.$eval('#touch-keys', element => getComputedStyle(element).display), 'none',
+               'no keys once the program has ended');
   await expectNativeScreen(page, 'x\x1b');
   await Promise.all([page.waitForNavigation(), page.click('#restart')]);
   await settled(page);

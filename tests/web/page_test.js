@@ -8,9 +8,9 @@ const assert = require('node:assert/strict');
 const fs = require('node:fs');
 const http = require('node:http');
 const path = require('node:path');
-const {PAGE, SHOTS, launch, openPage, settled, typeKeys, screenText, pageFiles, reportList, download,
+const {PAGE, NATIVE, SHOTS, launch, openPage, settled, typeKeys, screenText, pageFiles, reportList, download,
        temporaryFolder} = require('./browser.js');
-const {execFileSync} = require('node:child_process');
+const {execFileSync, spawnSync} = require('node:child_process');
 const {lastScreen} = require('./native.js');
 
 const MENU_TITLE = '                             Меню';
@@ -412,9 +412,55 @@ test('screenshots of the main menu and of the report viewer have the palette col
   expectRowColours(await paletteCounts(page, shot), viewer, 'the report viewer');
 });
 
-test('the page is one file under 3 MB; load to the first menu and a key to its screen', async t => {
+// The milliseconds of one run of the Linux build from an empty folder with the keys on its input.
+function nativeRunMs(keys) {
+  const folder = temporaryFolder('timed');
+  const start = process.hrtime.bigint();
+  spawnSync(NATIVE, [], {cwd: folder, input: keys});
+  const ms = Number(process.hrtime.bigint() - start) / 1e6;
+  fs.rmSync(folder, {recursive: true});
+  return ms;
+}
+
+const median = values => [...values].sort((a, b) => a - b)[Math.floor(values.length / 2)];
+
+// A long exercise: a 20-digit number with 9 fraction digits into base 2.
+const LONG_NUMBER = '98765432109876543210.123456789';
+
+// From the Enter that solves the exercise to its closing screen drawn, in the
+// page; natively, what the same Enter adds to a whole run.
+async function exerciseTimes(page) {
+  await page.evaluate(() => {
+    window.solvedIn = [];
+    let pressed = null;
+    window.addEventListener('keydown', event => { if (event.key === 'Enter') pressed = performance.now(); }, true);
+    const draw = RadixPage.screen.draw;
+    RadixPage.screen.draw = (...screen) => {
+      draw(...screen);
+      if (pressed !== null) window.solvedIn.push(performance.now() - pressed);
+      pressed = null;
+    };
+  });
+  const inPage = [];
+  for (let i = 0; i < 11; ++i) {
+    await typeKeys(page, (i === 0 ? '\r\r2\r' : '\r2\r') + LONG_NUMBER);  // Enter on a closing screen: another number
+    await settled(page);
+    await page.keyboard.press('Enter');
+    await settled(page);
+    inPage.push(await page.evaluate(() => window.solvedIn[window.solvedIn.length - 1]));
+  }
+  const solved = [];
+  const asked = [];
+  for (let i = 0; i < 31; ++i) {
+    solved.push(nativeRunMs('x\r\r2\r' + LONG_NUMBER + '\r'));
+    asked.push(nativeRunMs('x\r\r2\r' + LONG_NUMBER));
+  }
+  return {pageMs: median(inPage), nativeMs: Math.max(0, median(solved) - median(asked))};
+}
+
+test('the page is one file of at most 1.2 MiB; load to the first menu, a key to its screen, an exercise', async t => {
   const size = fs.statSync(PAGE).size;
-  assert.ok(size < 3 * 1024 * 1024, `${size} bytes`);
+  assert.ok(size <= 1.2 * 1024 * 1024, `${size} bytes`);
   const browser = await launch();
   t.after(() => browser.close());
   const page = await openPage(browser);
@@ -445,11 +491,15 @@ test('the page is one file under 3 MB; load to the first menu and a key to its s
     await page.waitForFunction(count => window.keyTimes.length >= count, {}, i + 1);
   }
   const keys = await page.evaluate(() => window.keyTimes);
-  const median = values => [...values].sort((a, b) => a - b)[Math.floor(values.length / 2)];
+  await page.reload();  // the main menu's first item chosen again
+  await settled(page);
+  const exercise = await exerciseTimes(page);
   const figures = {bytes: size, firstMenuMs: median(loads), keyToScreenMs: median(keys),
-                   keyToScreenMaxMs: Math.max(...keys)};
+                   keyToScreenMaxMs: Math.max(...keys), exercisePageMs: exercise.pageMs, exerciseNativeMs: exercise.nativeMs};
   console.log('radix.html figures:', JSON.stringify(figures));
   fs.writeFileSync(path.join(path.dirname(PAGE), 'web-figures.json'), JSON.stringify(figures, null, 2) + '\n');
   assert.ok(figures.firstMenuMs < 3000, `first menu after ${figures.firstMenuMs} ms`);
   assert.ok(figures.keyToScreenMs < 200, `a key drawn after ${figures.keyToScreenMs} ms`);
+  // The page's own cost of an exercise is a few milliseconds; the bound leaves room for a loaded machine.
+  assert.ok(exercise.pageMs < 3 * exercise.nativeMs + 10, JSON.stringify(exercise));
 });

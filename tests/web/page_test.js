@@ -188,6 +188,32 @@ test('a paste goes into the prompt up to its first line end, and the rest is dro
   assert.deepEqual(await reportList(page), ['output1.txt']);
 });
 
+test('letters composed by a phone keyboard show as they are typed, and a changed word is typed again', async t => {
+  const browser = await launch();
+  t.after(() => browser.close());
+  const page = await openPage(browser, undefined, {width: 390, height: 844, isMobile: true, hasTouch: true});
+  await typeKeys(page, 'x\r\r2\r');
+  await settled(page);
+  await page.tap('#screen');
+  const input = await page.createCDPSession();
+  const compose = async text => {
+    await input.send('Input.imeSetComposition', {text, selectionStart: text.length, selectionEnd: text.length});
+    await settled(page);
+  };
+  await compose('1');
+  await expectNativeScreen(page, 'x\r\r2\r1');
+  await compose('12');
+  await expectNativeScreen(page, 'x\r\r2\r12');
+  await compose('13');  // the keyboard changed its word
+  await expectNativeScreen(page, 'x\r\r2\r13');
+  await input.send('Input.insertText', {text: '13.5'});  // the word done
+  await settled(page);
+  await expectNativeScreen(page, 'x\r\r2\r13.5');
+  await typeKeys(page, '\r');
+  await settled(page);
+  await expectNativeScreen(page, 'x\r\r2\r13.5\r');
+});
+
 test('a reload or a closed tab in the middle of an exercise leaves no report', async t => {
   const browser = await launch();
   t.after(() => browser.close());

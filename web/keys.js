@@ -57,6 +57,13 @@ RadixPage.keys = (() => {
 
   function selectedText() { return String(window.getSelection()); }
 
+  // Keys and pastes in the page's own controls and fields are theirs, not the program's.
+  function forProgram(event) {
+    const target = event.target;
+    if (!target.closest || target === field) return true;
+    return !target.closest('#reports, #ending, #fault, input, textarea, select, [contenteditable]');
+  }
+
   // The program's next key once the page's files are stored (nothing the
   // program wrote is lost if the page goes meanwhile); null after timeoutMs
   // (-1: no end) with no key.
@@ -82,7 +89,7 @@ RadixPage.keys = (() => {
   }
 
   function onKeyDown(event) {
-    if (event.target.closest && event.target.closest('#reports, #ending, #fault')) return;
+    if (!forProgram(event)) return;
     if (event.isComposing || event.key === 'Process' || event.key === 'Unidentified' || event.key === 'Dead') return;
     if (kModifiers.has(event.key) || kBrowserKeys.has(event.key)) return;
     if ((event.ctrlKey || event.metaKey) && (event.key === 'c' || event.key === 'C') && selectedText() !== '') {
@@ -123,7 +130,7 @@ RadixPage.keys = (() => {
   }
 
   function onPaste(event) {
-    if (!taking || (event.target.closest && event.target.closest('#reports, #ending, #fault'))) return;
+    if (!taking || !forProgram(event)) return;
     event.preventDefault();
     pushPasted(event.clipboardData.getData('text/plain'));
   }

@@ -39,7 +39,7 @@ set(RADIX_SCREEN_FONT_SUBSET ${CMAKE_BINARY_DIR}/screen.woff2)
 add_custom_command(
   OUTPUT ${RADIX_SCREEN_FONT_SUBSET}
   COMMAND ${RADIX_SYSTEM_PYTHON} -m fontTools.subset ${RADIX_SCREEN_FONT} --unicodes=${RADIX_SCREEN_CHARACTERS}
-          --layout-features= --flavor=woff2 --output-file=${RADIX_SCREEN_FONT_SUBSET}
+          --layout-features= --drop-tables+=FFTM --flavor=woff2 --output-file=${RADIX_SCREEN_FONT_SUBSET}
   DEPENDS ${RADIX_SCREEN_FONT}
   COMMENT "Making the screen font (the glyphs of CP866, WOFF2)")
 add_custom_target(screen_font ALL DEPENDS ${RADIX_SCREEN_FONT_SUBSET})

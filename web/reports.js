@@ -10,6 +10,7 @@ RadixPage.reports = (() => {
   const kAllReportsName = 'radix-reports.zip';
   const kAnswerStart = 'Ответ: ';
   let stored = null;  // a second tab's reports: name -> {bytes, date}; null in the tab that runs the program
+  let listed = null;  // the names the list shows
 
   function path(name) { return RadixPage.storage.folder() + '/' + name; }
 
@@ -61,9 +62,13 @@ RadixPage.reports = (() => {
     return lines.length > 0 ? lines[lines.length - 1] : '';
   }
 
+  // The list made again when its reports have changed (the program stores
+  // its files after every report, and its settings more often).
   function refresh() {
     const list = document.getElementById('report-list');
     const reports = names();
+    if (listed !== null && listed.join('/') === reports.join('/')) return;
+    listed = reports;
     list.replaceChildren(...reports.map(name => {
       const item = document.createElement('li');
       item.dataset.report = name;

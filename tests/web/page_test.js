@@ -454,7 +454,8 @@ const median = values => [...values].sort((a, b) => a - b)[Math.floor(values.len
 const LONG_NUMBER = '98765432109876543210.123456789';
 
 // From the Enter that solves the exercise to its closing screen drawn, in the
-// page; natively, what the same Enter adds to a whole run.
+// page (the first time, and the median after three); natively, what the same
+// Enter adds to a whole run.
 async function exerciseTimes(page) {
   await page.evaluate(() => {
     window.solvedIn = [];
@@ -467,8 +468,8 @@ async function exerciseTimes(page) {
       pressed = null;
     };
   });
-  const inPage = [];
-  for (let i = 0; i < 11; ++i) {
+  const inPage = [];  // the first three while the browser compiles the program's code fully
+  for (let i = 0; i < 14; ++i) {
     await typeKeys(page, (i === 0 ? '\r\r2\r' : '\r2\r') + LONG_NUMBER);  // Enter on a closing screen: another number
     await settled(page);
     await page.keyboard.press('Enter');
@@ -481,7 +482,7 @@ async function exerciseTimes(page) {
     solved.push(nativeRunMs('x\r\r2\r' + LONG_NUMBER + '\r'));
     asked.push(nativeRunMs('x\r\r2\r' + LONG_NUMBER));
   }
-  return {pageMs: median(inPage), nativeMs: Math.max(0, median(solved) - median(asked))};
+  return {firstPageMs: inPage[0], pageMs: median(inPage.slice(3)), nativeMs: Math.max(0, median(solved) - median(asked))};
 }
 
 test('the page is one file of at most 1.2 MiB; load to the first menu, a key to its screen, an exercise', async t => {
@@ -521,7 +522,8 @@ test('the page is one file of at most 1.2 MiB; load to the first menu, a key to 
   await settled(page);
   const exercise = await exerciseTimes(page);
   const figures = {bytes: size, firstMenuMs: median(loads), keyToScreenMs: median(keys),
-                   keyToScreenMaxMs: Math.max(...keys), exercisePageMs: exercise.pageMs, exerciseNativeMs: exercise.nativeMs};
+                   keyToScreenMaxMs: Math.max(...keys), firstExercisePageMs: exercise.firstPageMs,
+                   exercisePageMs: exercise.pageMs, exerciseNativeMs: exercise.nativeMs};
   console.log('radix.html figures:', JSON.stringify(figures));
   fs.writeFileSync(path.join(path.dirname(PAGE), 'web-figures.json'), JSON.stringify(figures, null, 2) + '\n');
   assert.ok(figures.firstMenuMs < 3000, `first menu after ${figures.firstMenuMs} ms`);

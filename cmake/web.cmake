@@ -48,14 +48,14 @@ add_custom_target(screen_font ALL DEPENDS ${RADIX_SCREEN_FONT_SUBSET})
 set(RADIX_PAGE_SCRIPTS screen.js keys.js storage.js zip.js reports.js ending.js page.js)
 
 # Only what can be on the stack while the program waits for a key is made
-# able to unwind and rewind (Asyncify): the program's own functions, and of the
-# libraries' only those that call back into them (std::function, std::visit).
-# Exact arithmetic and strings never wait, and their code stays as compiled.
-# A function template's name begins with its result's type: the program's own
-# templates that give a library type are kept as well. One pattern a line, *
-# for any text.
-file(WRITE ${CMAKE_BINARY_DIR}/asyncify-remove.txt "std::*\nboost::*\n")
+# able to unwind and rewind (Asyncify): the program's own functions but those
+# of the worked steps, and of the libraries' only those that call back into
+# them (std::function, std::visit). Exact arithmetic, the worked steps and
+# strings never wait, and their code stays as compiled. A function template's
+# name begins with its result's type: the program's own templates that give a
+# library type are kept as well. One pattern a line, * for any text.
 file(WRITE ${CMAKE_BINARY_DIR}/asyncify-add.txt "std::__2::__function::*\n*__visitation*\nstd::*<*> radix::*\n")
+find_program(RADIX_NM NAMES llvm-nm REQUIRED)
 
 # Called once the program's target is there.
 function(radix_web_program)
@@ -85,8 +85,16 @@ function(radix_web_program)
     list(APPEND depends ${CMAKE_SOURCE_DIR}/web/${script})
   endforeach()
   target_link_options(radix PRIVATE ${options})
+  set(remove_list ${CMAKE_BINARY_DIR}/asyncify-remove.txt)
+  add_custom_command(
+    OUTPUT ${remove_list}
+    COMMAND ${CMAKE_SOURCE_DIR}/cmake/web-asyncify-list.sh ${RADIX_NM} $<TARGET_FILE:radix_core> ${remove_list}
+    DEPENDS radix_core ${CMAKE_SOURCE_DIR}/cmake/web-asyncify-list.sh
+    COMMENT "Listing the functions that never wait for a key")
+  add_custom_target(asyncify_lists DEPENDS ${remove_list})
+  set_target_properties(radix PROPERTIES CXX_LINKER_LAUNCHER "${CMAKE_SOURCE_DIR}/cmake/web-link.sh;${CMAKE_CXX_LINKER_LAUNCHER}")
   set_property(TARGET radix APPEND PROPERTY LINK_DEPENDS ${depends})
-  add_dependencies(radix help_dat screen_font)
+  add_dependencies(radix help_dat screen_font asyncify_lists)
 endfunction()
 
 # The browser tests (tests/web/): the page in Debian's headless Chromium held

@@ -544,7 +544,8 @@ def check_given_decimals(page):
     given = re.fullmatch(r"дано число: (\S+)", page[0])
     _, conversion = match_answer(page, CONVERSION_ANSWER)
     _, code = match_answer(page, CODE_ANSWER)
-    from_decimal = conversion and conversion["source"] == "десят" and not any(line.startswith("X = ") for line in page)
+    from_decimal = (conversion and base_named(conversion["source"]) == 10
+                    and not any(line.startswith("X = ") for line in page))
     numbers = [given[1]] if given and (from_decimal or code) else []
     pair = re.fullmatch(r"даны числа: (\S+) и (\S+)", page[0])
     _, arithmetic = match_answer(page, ARITHMETIC_ANSWER)

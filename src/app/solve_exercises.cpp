@@ -26,14 +26,18 @@ void CheckArgumentCount(const CommandWords& command, size_t count) {
 }  // namespace
 
 Solution SolveExercise(const WordsRequest& request) {
+  StringSink report;
+  const bool mismatch = SolveExercise(request, report);
+  return {report.TakeLines(), mismatch};
+}
+
+bool SolveExercise(const WordsRequest& request, TextSink& report) {
   const Exercise& exercise = ExerciseOfWords(request.words);
   const Arguments arguments = Arguments(request.words).subspan(1);
   CheckArgumentCount(*exercise.command, arguments.size());
   const Choices choices{.precision = request.precision, .direct = request.direct};
-  StringSink report;
   DiscardingSink scratch;  // the quiet sub-steps, which only the menus keep (in tempfile.tmp)
-  const Outcome outcome = SolveRequest(exercise.parse(arguments, choices), report, scratch);
-  return {report.TakeLines(), outcome == Outcome::kMismatch};
+  return SolveRequest(exercise.parse(arguments, choices), report, scratch) == Outcome::kMismatch;
 }
 
 std::string ExercisesHelp() {

@@ -8,6 +8,8 @@
 
 namespace radix {
 
+class TextSink;
+
 // What an exercise is asked with: its words (the exercise's name first, then
 // its arguments) and the options in force for it.
 struct WordsRequest {
@@ -28,6 +30,9 @@ struct Solution {
 // BadInput. The quiet sub-steps of the menus (the scratch file's lines) are
 // worked and dropped.
 Solution SolveExercise(const WordsRequest& request);
+// The same with the report's lines written into the sink; whether its
+// self-check found a mismatch.
+bool SolveExercise(const WordsRequest& request, TextSink& report);
 
 // The lines of the help about the exercises: each with its arguments and an example.
 std::string ExercisesHelp();

@@ -14,4 +14,15 @@ void StringSink::WriteLine(std::string_view text) {
   pending_.clear();
 }
 
+void JoinedLinesSink::WriteLine(std::string_view text) {
+  text_ += text;
+  text_ += line_end_;
+  ended_ = text_.size();
+}
+
+void JoinedLinesSink::Clear() {
+  text_.clear();
+  ended_ = 0;
+}
+
 }  // namespace radix

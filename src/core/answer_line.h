@@ -21,10 +21,14 @@ std::string NumeralInBase(std::string_view numeral, int base);
 std::string ApproximateNumeralInBase(std::string_view numeral, int base);
 // " (приближённо)" after a decimal result that differs from the exact one.
 std::string Approximately(std::string_view decimal);
+// A value's decimal digits cut towards zero after precision places, in normal
+// form; a negative value keeps its sign when they are all zeros: -14 / 151 at
+// precision 0 is "-0", a number below zero that begins so.
+std::string CutDecimal(const Real& value, int precision);
 // An exact decimal value in normal form, every digit written ("2.5", "-45",
 // "0.0625"); one that no decimal fraction ends in its periodic form ("0.(3)"),
-// or cut towards zero after precision places with "... (приближённо)" when the
-// period is too long.
+// or cut as CutDecimal cuts it with "... (приближённо)" when the period is too
+// long.
 std::string DecimalForAnswer(const Real& value, int precision);
 // Two numbers and the sign of an operation between them (" / "), a negative
 // second number in brackets: "5 / (-3)".

@@ -18,6 +18,26 @@ TEST(AnswerLine, StatesTheResultInWords) {
                                       FileText("Ответ: -0.1... в шестнадцатеричной системе (приближённо)")}));
 }
 
+// Every digit, the period, or the digits cut towards zero, which keep the sign
+// of a negative value that they cut to zero (-14 / 151 is -0.09...).
+TEST(AnswerLine, StatesADecimalExactlyPeriodicOrCut) {
+  const struct {
+    Real value;
+    int precision;
+    std::string stated;
+  } cases[] = {
+      {Real(5, 2), 3, "2.5"},
+      {Real(-1, 3), 3, "-0.(3)"},
+      {Real(1, 151), 3, "0.006... (приближённо)"},
+      {Real(-14, 151), 3, "-0.092... (приближённо)"},
+      {Real(-14, 151), 1, "-0... (приближённо)"},
+      {Real(-14, 151), 0, "-0... (приближённо)"},
+      {Real(14, 151), 0, "0... (приближённо)"},
+      {Real(-1000, 151), 0, "-6... (приближённо)"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(DecimalForAnswer(c.value, c.precision), FileText(c.stated)) << c.stated;
+}
+
 }  // namespace
 
 }  // namespace radix

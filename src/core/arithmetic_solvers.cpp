@@ -1,5 +1,6 @@
 #include "core/arithmetic_solvers.h"
 
+#include <algorithm>
 #include <limits>
 #include <vector>
 
@@ -262,7 +263,7 @@ CheckResult SolveMultiplicationByDecimal(int base, const Real& x, const Real& y,
 
 void SolveDivisionDirect(int base, const TypedPair& given, int precision, TextSink& report) {
   WriteGivenPair(given, report);
-  const std::string quotient = DivideLong(base, given.a, given.b, FractionDigitLimit(base, precision), report);
+  const std::string quotient = DivideLong(base, given.a, given.b, precision, precision, report);
   WriteDirectAnswer(base, ArithmeticOperation::kDivision, given, quotient, report);
 }
 
@@ -274,7 +275,10 @@ CheckResult SolveDivisionByDecimal(int base, const Real& x, const Real& y, int p
                   ConvertOperand(base, x, precision, report),
                   ConvertFromDecimal(base, y, precision, report),
                   ""};
-  done.result = DivideLong(base, done.a, done.b, FractionDigitLimit(base, precision), report);
+  // The quotient has the places that the precision asks for in the base, which
+  // its check in decimal reads back.
+  done.result =
+      DivideLong(base, done.a, done.b, precision, std::max(precision, FractionDigitLimit(base, precision)), report);
   return CheckAgainstDecimal(base, done, precision, report, scratch);
 }
 

@@ -18,6 +18,10 @@ char32_t WindowsCharToUnicode(unsigned char code);  // 0 for the one unused code
 // The code of a character in the table, or -1 when the table has none.
 int UnicodeToDosChar(char32_t ch);
 int UnicodeToWindowsChar(char32_t ch);
+// The third table, КОИ-8R (RFC 1489): the one a text may be coded in, never
+// the screen's or a file's. Every one of its 256 codes is a character.
+char32_t Koi8CharToUnicode(unsigned char code);
+int UnicodeToKoi8Char(char32_t ch);
 // What a DOS screen shows for a code: control codes 1 to 31 and 127 as small pictures, 0 as a blank.
 char32_t DosCharAsSeen(unsigned char code);
 

@@ -1,5 +1,7 @@
 #include "core/counted_nouns.h"
 
+#include "core/code_pages.h"
+
 namespace radix {
 
 std::string_view NounAfter(uint64_t count, const NounForms& noun) {
@@ -14,5 +16,7 @@ std::string_view NounAfter(uint64_t count, const NounForms& noun) {
 std::string CountedNoun(uint64_t count, const NounForms& noun) {
   return std::to_string(count) + " " + std::string(NounAfter(count, noun));
 }
+
+std::string CountedNounForFile(uint64_t count, const NounForms& noun) { return FileText(CountedNoun(count, noun)); }
 
 }  // namespace radix

@@ -19,6 +19,7 @@ struct NounForms {
 inline constexpr NounForms kSignsNoun{"знак", "знака", "знаков"};
 inline constexpr NounForms kBytesNoun{"байт", "байта", "байт"};
 inline constexpr NounForms kBitsNoun{"бит", "бита", "бит"};
+inline constexpr NounForms kCharactersNoun{"символ", "символа", "символов"};
 inline constexpr NounForms kLinesNoun{"строка", "строки", "строк"};
 inline constexpr NounForms kTasksNoun{"задание", "задания", "заданий"};
 inline constexpr NounForms kVariantsNoun{"вариант", "варианта", "вариантов"};
@@ -27,5 +28,7 @@ inline constexpr NounForms kVariantsNoun{"вариант", "варианта", "
 std::string_view NounAfter(uint64_t count, const NounForms& noun);
 // The count and the noun: "261 знак".
 std::string CountedNoun(uint64_t count, const NounForms& noun);
+// The same as file text (CP1251), for a report's lines.
+std::string CountedNounForFile(uint64_t count, const NounForms& noun);
 
 }  // namespace radix

@@ -31,10 +31,18 @@ std::string Listed(const std::vector<std::string>& words) {
 
 std::string TextOrEmpty(const std::string& text) { return text.empty() ? FileText("(пусто)") : text; }
 
+const char* CodeTableHeading(CodeTable table) {
+  switch (table) {
+    case CodeTable::kDos: return "таблица DOS (CP866), коды";
+    case CodeTable::kWindows: return "таблица Windows-1251, коды";
+    case CodeTable::kKoi8: return "таблица КОИ-8R, коды";
+  }
+  return "";
+}
+
 // "таблица DOS (CP866), коды в шестнадцатеричной системе" and the given line.
 void WriteHeading(CodeTable table, int base, const std::string& given, TextSink& report) {
-  const char* name = table == CodeTable::kDos ? "таблица DOS (CP866), коды" : "таблица Windows-1251, коды";
-  report.WriteLine(FileText(name) + InBaseWords(base));
+  report.WriteLine(FileText(CodeTableHeading(table)) + InBaseWords(base));
   report.WriteLine(given);
 }
 
@@ -60,10 +68,22 @@ std::vector<DecodedCode> DecodedUpToZero(CodeTable table, int base, const std::v
 }  // namespace
 
 int CodeInTable(CodeTable table, char32_t ch) {
-  return table == CodeTable::kDos ? UnicodeToDosChar(ch) : UnicodeToWindowsChar(ch);
+  switch (table) {
+    case CodeTable::kDos: return UnicodeToDosChar(ch);
+    case CodeTable::kWindows: return UnicodeToWindowsChar(ch);
+    case CodeTable::kKoi8: return UnicodeToKoi8Char(ch);
+  }
+  return -1;
 }
 
-std::string TableName(CodeTable table) { return table == CodeTable::kDos ? "DOS" : "Windows"; }
+std::string TableName(CodeTable table) {
+  switch (table) {
+    case CodeTable::kDos: return "DOS";
+    case CodeTable::kWindows: return "Windows";
+    case CodeTable::kKoi8: return "КОИ-8R";
+  }
+  return "";
+}
 
 std::string ByteWide(int base, std::string numeral) {
   if (base == 10) return numeral;
@@ -91,6 +111,7 @@ std::optional<DecodedCode> DecodeCode(CodeTable table, int base, std::string_vie
   if (rounded == 0) return std::nullopt;
   const auto byte = static_cast<unsigned char>(rounded.ToInt());
   if (table == CodeTable::kDos) return DecodedCode{std::string(code), DosCharToUnicode(byte)};
+  if (table == CodeTable::kKoi8) return DecodedCode{std::string(code), Koi8CharToUnicode(byte)};
   const char32_t ch = WindowsCharToUnicode(byte);
   if (ch == 0 && byte != 0) return DecodedCode{std::string(code), std::nullopt};
   return DecodedCode{std::string(code), ch};

@@ -1,5 +1,5 @@
 // Characters to their codes in any base and codes back to characters, by the
-// DOS (CP866) or the Windows (CP1251) table. The characters are Unicode ones;
+// DOS (CP866), the Windows (CP1251) or the КОИ-8R table. The characters are Unicode ones;
 // report lines are Windows text. The conversion of each code is a quiet
 // sub-step whose lines go to the scratch sink.
 #pragma once
@@ -15,11 +15,11 @@ namespace radix {
 
 class TextSink;
 
-enum class CodeTable { kDos, kWindows };
+enum class CodeTable { kDos, kWindows, kKoi8 };
 
 // The code of a character in the table, or -1 when the table has none.
 int CodeInTable(CodeTable table, char32_t ch);
-// "DOS" or "Windows", as the refusals name the table.
+// "DOS", "Windows" or "КОИ-8R" (UTF-8), as the refusals name the table.
 std::string TableName(CodeTable table);
 
 // Codes are bytes: in a base other than ten every code is written with as many

@@ -30,6 +30,8 @@ TEST(EncodingLine, CharacterCodeInTheTableAndInTheBase) {
   } cases[] = {
       {CodeTable::kDos, 16, U'Я', "Я = 159 = 9F"},
       {CodeTable::kWindows, 16, U'Я', "Я = 223 = DF"},
+      {CodeTable::kKoi8, 16, U'Я', "Я = 241 = F1"},
+      {CodeTable::kKoi8, 2, U'а', "а = 193 = 11000001"},
       {CodeTable::kDos, 16, U'1', "1 =  49 = 31"},
       {CodeTable::kDos, 16, U'Ё', "Ё = 240 = F0"},
       {CodeTable::kWindows, 16, U'ё', "ё = 184 = B8"},
@@ -88,6 +90,9 @@ TEST(CodeInTable, EachTableHasItsOwnCharacters) {
   EXPECT_EQ(CodeInTable(CodeTable::kDos, U'╬'), 206);
   EXPECT_EQ(CodeInTable(CodeTable::kDos, U'\x85'), -1);
   EXPECT_EQ(CodeInTable(CodeTable::kWindows, U'\x85'), -1);
+  EXPECT_EQ(CodeInTable(CodeTable::kKoi8, U'€'), -1);
+  EXPECT_EQ(CodeInTable(CodeTable::kKoi8, U'ю'), 192);
+  EXPECT_EQ(CodeInTable(CodeTable::kKoi8, U'╬'), 190);
 }
 
 TEST(DecodingLine, CodeAsTypedAndItsCharacter) {
@@ -100,6 +105,9 @@ TEST(DecodingLine, CodeAsTypedAndItsCharacter) {
       {CodeTable::kDos, 16, "8F", "8F = П"},
       {CodeTable::kWindows, 16, "CF", "CF = П"},
       {CodeTable::kWindows, 16, "C0", "C0 = А"},
+      {CodeTable::kKoi8, 16, "C1", "C1 = а"},
+      {CodeTable::kKoi8, 16, "80", "80 = U+2500"},
+      {CodeTable::kKoi8, 10, "154", "154 = \u00A0"},
       {CodeTable::kDos, 2, "1000001", "1000001 = A"},
       {CodeTable::kDos, 16, "f1", "f1 = ё"},
       {CodeTable::kWindows, 16, "A8", "A8 = Ё"},
@@ -160,6 +168,11 @@ TEST(TextCodingSolvers, EncodingStatesTheTableTheTextAndTheCodes) {
        "░\x7F",
        {"таблица DOS (CP866), коды в двоичной системе", "текст: U+2591<DEL>", "", "U+2591 = 176 = 10110000",
         "DEL = 127 = 01111111", "", "Ответ: 10110000 01111111"}},
+      {CodeTable::kKoi8,
+       16,
+       "Привет",
+       {"таблица КОИ-8R, коды в шестнадцатеричной системе", "текст: Привет", "", "П = 240 = F0", "р = 210 = D2",
+        "и = 201 = C9", "в = 215 = D7", "е = 197 = C5", "т = 212 = D4", "", "Ответ: F0 D2 C9 D7 C5 D4"}},
       {CodeTable::kWindows,
        8,
        "",

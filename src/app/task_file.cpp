@@ -6,6 +6,7 @@
 #include "app/command_exit.h"
 #include "app/solution_output.h"
 #include "app/solve_grammar.h"
+#include "app/staged_set.h"
 #include "core/code_pages.h"
 #include "core/counted_nouns.h"
 #include "core/escaped_text.h"
@@ -88,7 +89,8 @@ int SolveTasks(const std::vector<std::string>& lines, const TaskRun& run, Staged
     solution.Clear();
     try {
       CheckLineLength(lines[i]);
-      any_mismatch = SolveExercise(TaskRequest(lines[i], run.precision, run.direct), solution) || any_mismatch;
+      const Solved solved = SolveInto(TaskRequest(lines[i], run.precision, run.direct), solution);
+      any_mismatch = solved.outcome == Outcome::kMismatch || any_mismatch;
     } catch (const BadInput& bad) {
       PrintUtf8(err, RefusalLine("radix solve: строка " + std::to_string(number), bad.message));
       any_bad = true;

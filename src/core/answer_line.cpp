@@ -66,10 +66,19 @@ std::string OperationText(std::string_view a, std::string_view sign, std::string
   return std::string(a) + std::string(sign) + second;
 }
 
-void WriteAnswer(std::string_view statement, TextSink& report) {
-  report.WriteLine(FileText("Ответ: ") + std::string(statement));
+std::string DecimalResult(const Real& value, int precision) {
+  const StatedDecimal stated = StateDecimal(value, precision);
+  return stated.cut ? stated.digits + "..." : stated.digits;
 }
 
-bool IsAnswerLine(std::string_view line) { return line.starts_with(FileText("Ответ: ")); }
+WrittenAnswer WriteAnswer(std::string_view statement, std::string_view result, TextSink& report) {
+  WrittenAnswer written{FileText("Ответ: ") + std::string(statement), std::string(result)};
+  report.WriteLine(written.line);
+  return written;
+}
+
+WrittenAnswer WriteAnswer(std::string_view statement, TextSink& report) {
+  return WriteAnswer(statement, statement, report);
+}
 
 }  // namespace radix

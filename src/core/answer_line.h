@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "core/real.h"
+#include "core/self_check.h"
 
 namespace radix {
 
@@ -36,9 +37,22 @@ std::string OperationText(std::string_view a, std::string_view sign, std::string
 // The same followed by " в десятичной системе", and for a cut one "...
 // в десятичной системе (приближённо)", as a result of a conversion is stated.
 std::string DecimalInBaseWords(const Real& value, int precision);
-// "Ответ: " and the statement, as one line.
-void WriteAnswer(std::string_view statement, TextSink& report);
-// Whether a report line is an answer line.
-bool IsAnswerLine(std::string_view line);
+// The decimal as an answer states its result: every digit, its periodic
+// form, or its digits cut towards zero after precision places and "...".
+std::string DecimalResult(const Real& value, int precision);
+
+// What a solver gives back of the report it wrote: the answer line it ends
+// with and the part of it that is the result (both file text), and, of a
+// report that checks itself, what the check found.
+struct WrittenAnswer {
+  std::string line;
+  std::string result;
+  CheckResult check = CheckResult::kAgrees;
+};
+// "Ответ: " and the statement, as one line; result is the part of the
+// statement that states the result.
+WrittenAnswer WriteAnswer(std::string_view statement, std::string_view result, TextSink& report);
+// The same for a statement that is the result whole: the codes, the text, a count.
+WrittenAnswer WriteAnswer(std::string_view statement, TextSink& report);
 
 }  // namespace radix

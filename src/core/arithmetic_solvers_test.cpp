@@ -475,7 +475,7 @@ TEST(ArithmeticSolversTest, ByWayOfDecimalReports) {
   for (const auto& c : cases) {
     StringSink report;
     StringSink scratch;
-    EXPECT_NE(c.solve(c.base, c.x, c.y, c.precision, report, scratch), CheckResult::kMismatch) << c.what;
+    EXPECT_NE(c.solve(c.base, c.x, c.y, c.precision, report, scratch).check, CheckResult::kMismatch) << c.what;
     EXPECT_EQ(Utf8Lines(report), c.report) << c.what;
   }
 }
@@ -564,7 +564,7 @@ TEST(ArithmeticSolversTest, ByWayOfDecimalEndings) {
     SCOPED_TRACE(c.what);
     StringSink report;
     StringSink scratch;
-    EXPECT_NE(c.solve(c.base, c.x, c.y, c.precision, report, scratch), CheckResult::kMismatch);
+    EXPECT_NE(c.solve(c.base, c.x, c.y, c.precision, report, scratch).check, CheckResult::kMismatch);
     const Lines lines = Utf8Lines(report);
     EXPECT_EQ(Tail(lines, c.ending.size()), c.ending);
     if (!c.result.empty()) {
@@ -576,7 +576,7 @@ TEST(ArithmeticSolversTest, ByWayOfDecimalEndings) {
 TEST(ArithmeticSolversTest, ByWayOfDecimalChecksAndKeepsTheQuietStepsApart) {
   StringSink report;
   StringSink scratch;
-  EXPECT_EQ(SolveAdditionByDecimal(2, Decimal("3"), Decimal("0"), 3, report, scratch), CheckResult::kAgrees);
+  EXPECT_EQ(SolveAdditionByDecimal(2, Decimal("3"), Decimal("0"), 3, report, scratch).check, CheckResult::kAgrees);
   const Lines lines = Utf8Lines(report);
   EXPECT_EQ(lines.front(), "даны числа: 3 и 0");
   EXPECT_EQ(Tail(lines, 3), (Lines{"3 = 3", "", "Ответ: 11 + 0 = 11 в двоичной системе (3 + 0 = 3)"}));
@@ -585,7 +585,7 @@ TEST(ArithmeticSolversTest, ByWayOfDecimalChecksAndKeepsTheQuietStepsApart) {
   // The quotient is converted once more, into the scratch lines only.
   StringSink quotient_report;
   StringSink quotient_scratch;
-  EXPECT_EQ(SolveDivisionByDecimal(10, Decimal("7"), Decimal("2"), 3, quotient_report, quotient_scratch),
+  EXPECT_EQ(SolveDivisionByDecimal(10, Decimal("7"), Decimal("2"), 3, quotient_report, quotient_scratch).check,
             CheckResult::kAgrees);
   const Lines quiet = Utf8Lines(quotient_scratch);
   EXPECT_EQ(std::count(quiet.begin(), quiet.end(), "десятичное число равно: 3.5"), 1);
@@ -821,7 +821,7 @@ TEST(ArithmeticSolversTest, CodeDivisionScalesByAPowerOfTwo) {
     if (c.direct) {
       SolveCodeDivisionDirect({c.a, c.a, c.b, c.b}, 3, report, scratch);
     } else {
-      EXPECT_EQ(SolveCodeDivisionByDecimal(Decimal(c.a), Decimal(c.b), 3, report, scratch), CheckResult::kAgrees);
+      EXPECT_EQ(SolveCodeDivisionByDecimal(Decimal(c.a), Decimal(c.b), 3, report, scratch).check, CheckResult::kAgrees);
     }
     const Lines lines = Utf8Lines(report);
     if (c.answer.empty()) {
@@ -846,7 +846,7 @@ TEST(ArithmeticSolversTest, CodeDivisionScalesByAPowerOfTwo) {
 TEST(ArithmeticSolversTest, CodeDivisionByWayOfDecimalChecksTheNumeralsDivided) {
   StringSink report;
   StringSink scratch;
-  EXPECT_EQ(SolveCodeDivisionByDecimal(Decimal("0.5"), Decimal("0.1"), 3, report, scratch), CheckResult::kAgrees);
+  EXPECT_EQ(SolveCodeDivisionByDecimal(Decimal("0.5"), Decimal("0.1"), 3, report, scratch).check, CheckResult::kAgrees);
   const Lines lines = Utf8Lines(report);
   EXPECT_TRUE(HoldsRun(lines, {"так как число 0.5 по модулю не меньше числа 0.1, то применим",
                                "масштабирующий коэффициент 2 ^ 3", "", "получим числа: 0.5 и 0.8", ""}));

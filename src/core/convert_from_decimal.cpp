@@ -215,21 +215,23 @@ std::string ConvertFromDecimal(int base, const Real& value, int precision, TextS
 }
 
 // The rows go through the period, so that the period line states what they show.
-void SolveToBase(int base, const Real& value, int precision, TextSink& report) {
+WrittenAnswer SolveToBase(int base, const Real& value, int precision, TextSink& report) {
   report.WriteLine(FileText("дано число: ") + DecimalForAnswer(value, precision));
   const std::optional<int> through_period = DigitsThroughPeriod(base, value, precision);
   const std::string numeral =
       through_period ? Convert(base, value, precision, *through_period, RowsEnd::kThroughPeriod, report)
                      : Convert(base, value, precision, DigitLimit(base, precision), RowsEnd::kAtDigitLimit, report);
   std::string result = NumeralInBase(numeral, base);
+  std::string stated = NormalNumeral(numeral);
   if (NumeralValue(base, numeral) != value) {
     const PeriodicFraction fraction = FindPeriod(base, value);
     WritePeriodLine(DecimalForAnswer(value, precision), fraction, report);
-    result = fraction.kind == FractionKind::kPeriodic ? fraction.numeral + InBaseWords(base)
-                                                      : ApproximateNumeralInBase(numeral, base);
+    const bool periodic = fraction.kind == FractionKind::kPeriodic;
+    result = periodic ? fraction.numeral + InBaseWords(base) : ApproximateNumeralInBase(numeral, base);
+    stated = periodic ? fraction.numeral : stated + "...";
   }
   report.WriteLine();
-  WriteAnswer(DecimalInBaseWords(value, precision) + " = " + result, report);
+  return WriteAnswer(DecimalInBaseWords(value, precision) + " = " + result, stated, report);
 }
 
 }  // namespace radix

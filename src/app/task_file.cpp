@@ -81,12 +81,14 @@ int SolveTasks(const std::vector<std::string>& lines, const TaskRun& run, Staged
                std::FILE* err) {
   bool any_bad = false;
   bool any_mismatch = false;
-  JoinedLinesSink solution(set ? "\r\n" : "\n");  // a file's text is CP1251 with CR LF
+  const std::string_view line_end = set ? "\r\n" : "\n";  // a file's text is CP1251 with CR LF
+  std::string text;                                       // each solution's in turn, in the room of the one before
   Utf8Blocks blocks(out);
   for (size_t i = 0; i < lines.size(); ++i) {
     if (IsSkipped(lines[i])) continue;
     const int number = static_cast<int>(i + 1);
-    solution.Clear();
+    text.clear();
+    JoinedLinesSink solution(text, line_end);
     try {
       CheckLineLength(lines[i]);
       const Solved solved = SolveInto(TaskRequest(lines[i], run.precision, run.direct), solution);

@@ -20,9 +20,4 @@ void JoinedLinesSink::WriteLine(std::string_view text) {
   ended_ = text_.size();
 }
 
-void JoinedLinesSink::Clear() {
-  text_.clear();
-  ended_ = 0;
-}
-
 }  // namespace radix

@@ -48,24 +48,24 @@ class StringSink final : public TextSink {
   std::string pending_;
 };
 
-// Lines kept in memory as one text, each followed by the line end it was
-// made with: a solution on its way to a file or to standard output, with no
-// string of its own for each line. Cleared, it keeps its room for the next.
+// Lines kept as one text, each followed by the line end it was made with, in
+// a string of the caller's: a solution on its way to a file or to standard
+// output, with no string of its own for each line; the string, emptied,
+// keeps its room for the next.
 class JoinedLinesSink final : public TextSink {
  public:
-  explicit JoinedLinesSink(std::string_view line_end) : line_end_(line_end) {}
+  JoinedLinesSink(std::string& text, std::string_view line_end) : text_(text), line_end_(line_end) {}
 
   void Write(std::string_view text) override { text_ += text; }
   void WriteLine(std::string_view text = {}) override;
 
   // The ended lines, each with its line end; a line begun and not ended is not there.
   std::string_view Text() const { return std::string_view(text_).substr(0, ended_); }
-  void Clear();
 
  private:
+  std::string& text_;
   std::string_view line_end_;
-  std::string text_;
-  std::size_t ended_ = 0;  // the bytes of the ended lines
+  std::size_t ended_ = text_.size();  // the bytes of the ended lines
 };
 
 // Drops every line it is given: for quiet sub-steps that nobody reads.

@@ -8,8 +8,11 @@
 
 #include "core/real.h"
 #include "exercises/answer.h"
+#include "exercises/exercise_kind.h"
 
 namespace radix {
+
+class TextSink;
 
 // What an exercise is asked with: its words (the exercise's name first, then
 // its arguments) and the options in force for it.
@@ -32,6 +35,8 @@ struct Solution {
 // BadInput. The quiet sub-steps of the menus (the scratch file's lines) are
 // worked and dropped.
 Solution SolutionOf(const WordsRequest& request);
+// The same with the report's lines written into the sink.
+Solved SolveInto(const WordsRequest& request, TextSink& report);
 
 // The lines of the help about the exercises: each with its arguments and an example.
 std::string ExercisesHelp();

@@ -141,7 +141,7 @@ TEST_F(AdditionTest, ParseTakesTheWordsOfItsWayOrRefusesThem) {
 }
 
 TEST(DrawAdditionTest, DrawsPairsOfTheWaysRules) {
-  for (const int base : {2, 8, 10, 12, 16}) {
+  for (const int base : {2, 8, 10, 12, 16, 20, 36}) {
     for (const bool direct : {false, true}) {
       SCOPED_TRACE(testing::Message() << "base " << base << (direct ? " direct" : ""));
       const Choices choices{.direct = direct};

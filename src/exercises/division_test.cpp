@@ -156,7 +156,7 @@ TEST_F(DivisionTest, ParseTakesTheWordsOfItsWayOrRefusesThem) {
 // The quotient ends, or repeats with a period of at most four digits, within
 // eight digits after the point; the divisor is neither 1 nor the dividend.
 TEST(DrawDivisionTest, DrawsPairsWhoseQuotientAPupilCanFinish) {
-  for (const int base : {2, 8, 10, 16}) {
+  for (const int base : {2, 8, 10, 16, 17, 27, 36}) {
     for (const bool direct : {false, true}) {
       SCOPED_TRACE(testing::Message() << "base " << base << (direct ? " direct" : ""));
       const Choices choices{.direct = direct};

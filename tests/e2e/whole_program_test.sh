@@ -178,10 +178,10 @@ send_keys "z!"
 wait_for "ОШИБКА, в числе не может быть символа !"
 send_keys "zz.i"
 wait_for "Ответ: zz.i в системе счисления с основанием 36 = 1295.5 в десятичной системе"
-send_keys @x
-wait_for "code=0"
 expect_eq "base 36 at the prompt: the number asked for" "$NUMBER_36 zz.i" \
   "$(screen | grep -F -- "$NUMBER_36" | tail -n 1)"
+send_keys @Escape
+wait_for "code=0"
 expect_eq "base 36 at the prompt: report" "дано число: zz.i" "$(report_line output1.txt 1)"
 expect_eq "base 36 at the prompt: the expansion" "X = 35 * 36 ^ 1 + 35 * 36 ^ 0 + 18 * 36 ^ -1 = 1260 + 35 + 0.5 = 1295.5" \
   "$(report_line output1.txt 5)"

@@ -57,6 +57,14 @@ struct MenuItem {
   Choices fixed;  // what the item fixes: the table, direct arithmetic
 };
 
+// An option of an exercise's own on the command line and in task lines
+// ("--multiple-of M", "--greatest"); the commands' grammars take it for every
+// exercise that has it, and the exercise's Parse finds it in its choices.
+struct KindOption {
+  const char* name;
+  bool takes_value;
+};
+
 struct ExerciseKind {
   // On the command line: the word, the arguments as the help shows them and
   // an example; the least number of arguments, whether more may follow, and
@@ -93,6 +101,8 @@ struct ExerciseKind {
   DrawnWords (*draw)(RandomDraw& draw, const Choices& choices);
   // The task as a pupil reads it, without its number (UTF-8).
   std::string (*sentence)(const Choices& choices, const DrawnWords& drawn);
+  // Its own options, none for most.
+  std::span<const KindOption> options = {};
 };
 
 }  // namespace radix

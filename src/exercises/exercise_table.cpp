@@ -3,15 +3,19 @@
 #include <algorithm>
 
 #include "exercises/addition.h"
+#include "exercises/bases_ending.h"
 #include "exercises/bit_group_conversions.h"
+#include "exercises/count_digits.h"
 #include "exercises/decode_codes.h"
 #include "exercises/division.h"
 #include "exercises/division_in_codes.h"
 #include "exercises/encode_text.h"
+#include "exercises/find_base.h"
 #include "exercises/machine_code.h"
 #include "exercises/multiplication.h"
 #include "exercises/to_base.h"
 #include "exercises/to_decimal.h"
+#include "exercises/unknown_digit.h"
 
 namespace radix {
 
@@ -28,7 +32,8 @@ constexpr ExerciseMenu kMenus[] = {
 const ExerciseKind* const kKinds[] = {
     &kToBaseKind,          &kToDecimalKind,   &kBinaryToOctalKind, &kBinaryToHexKind,    &kOctalToBinaryKind,
     &kHexToBinaryKind,     &kMachineCodeKind, &kAdditionKind,      &kMultiplicationKind, &kDivisionKind,
-    &kDivisionInCodesKind, &kEncodingKind,    &kDecodingKind,
+    &kDivisionInCodesKind, &kEncodingKind,    &kDecodingKind,      &kUnknownDigitKind,   &kCountDigitsKind,
+    &kBasesEndingKind,     &kFindBaseKind,
 };
 
 }  // namespace

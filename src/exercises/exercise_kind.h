@@ -50,7 +50,7 @@ enum class Slot {
 
 // An item of a sub-menu that runs the exercise.
 struct MenuItem {
-  int menu;           // the main menu's item of its sub-menu, 1 to 3
+  int menu;           // the main menu's item of its sub-menu, 1 to 4
   int item;           // its item in the sub-menu, from 1
   const char* title;  // the menu item (UTF-8, with its indent)
   CompletionKind closing;

@@ -26,6 +26,7 @@ constexpr ExerciseMenu kMenus[] = {
     {2, "   Арифметические операции в разных системах счисления",
      "Арифметические операции в разных системах счисления"},
     {3, "   Кодирование/декодирование текста по таблице ASCII", "Кодирование текста по таблице ASCII"},
+    {4, "   Задачи ОГЭ и ЕГЭ", "Задачи ОГЭ и ЕГЭ"},
 };
 
 // In the order of the command line's help; the menus take each sub-menu's items by their numbers.

@@ -38,7 +38,7 @@ ExerciseKind AskingNothing(const ExerciseKind& kind) {
 }
 
 TEST(ExerciseTable, EveryMenuHasItsItemsNumberedFromOne) {
-  const int counts[] = {7, 8, 4};
+  const int counts[] = {7, 8, 4, 0};
   size_t rows = 0;
   for (const ExerciseMenu& menu : ExerciseMenus()) {
     for (int item = 1; item <= counts[menu.menu - 1]; ++item, ++rows) {
@@ -74,11 +74,11 @@ TEST_F(ExerciseTableTest, TheNextStepKeyOfEveryMenuItem) {
     std::string (*path)(const MenuItem&);
   } keys[] = {
       {{Key::Enter}, [](const MenuItem& e) { return MenuPath(e); }},
-      {{Key::Esc}, [](const MenuItem&) { return std::string("7/"); }},
+      {{Key::Esc}, [](const MenuItem&) { return MenuPath(kExitItem); }},
       {{'x'}, [](const MenuItem& e) { return std::to_string(e.menu) + "/"; }},
       // the blank and F3 show the report first; the closing screen's keys act after it
       {{' ', Key::Esc, 'x'}, [](const MenuItem& e) { return std::to_string(e.menu) + "/"; }},
-      {{Key::Extended, Key::F3, Key::Enter, Key::Esc}, [](const MenuItem&) { return std::string("7/"); }},
+      {{Key::Extended, Key::F3, Key::Enter, Key::Esc}, [](const MenuItem&) { return MenuPath(kExitItem); }},
       {{Key::Extended, Key::Esc}, [](const MenuItem& e) { return std::to_string(e.menu) + "/"; }},
       {{Key::Extended, Key::Up}, [](const MenuItem& e) { return std::to_string(e.menu) + "/"; }},
   };

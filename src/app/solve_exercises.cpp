@@ -51,15 +51,19 @@ std::vector<std::pair<std::string, std::string>> ExerciseOptionsOf(const Command
 }
 
 Solution SolutionOf(const WordsRequest& request) {
+  StringSink report;
+  const Solved solved = SolveInto(request, report);
+  return {report.TakeLines(), solved.outcome == Outcome::kMismatch, solved.answer};
+}
+
+Solved SolveInto(const WordsRequest& request, TextSink& report) {
   const ExerciseKind& exercise = ExerciseOfWords(request.words);
   const Arguments arguments = Arguments(request.words).subspan(1);
   CheckArgumentCount(exercise, arguments.size());
   const std::vector<GivenOption> options = GivenOptions(exercise, request);
   const Choices choices{.precision = request.precision, .direct = request.direct, .options = options};
-  StringSink report;
   DiscardingSink scratch;  // the quiet sub-steps, which only the menus keep (in tempfile.tmp)
-  const Solved solved = exercise.parse(arguments, choices)(report, scratch);
-  return {report.TakeLines(), solved.outcome == Outcome::kMismatch, solved.answer};
+  return exercise.parse(arguments, choices)(report, scratch);
 }
 
 std::string ExercisesHelp() {

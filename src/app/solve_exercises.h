@@ -10,8 +10,11 @@
 #include "app/command_line.h"
 #include "core/real.h"
 #include "exercises/answer.h"
+#include "exercises/exercise_kind.h"
 
 namespace radix {
+
+class TextSink;
 
 // What an exercise is asked with: its words (the exercise's name first, then
 // its arguments) and the options in force for it.
@@ -41,6 +44,8 @@ struct Solution {
 // BadInput. The quiet sub-steps of the menus (the scratch file's lines) are
 // worked and dropped.
 Solution SolutionOf(const WordsRequest& request);
+// The same with the report's lines written into the sink.
+Solved SolveInto(const WordsRequest& request, TextSink& report);
 
 // The lines of the help about the exercises: each with its arguments and an example.
 std::string ExercisesHelp();

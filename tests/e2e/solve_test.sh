@@ -241,8 +241,12 @@ cmp -s sheet/task2.txt ../one/task2.txt || fail "tasks into a folder: task2.txt 
 expect_text_reports "tasks into a folder" sheet/task1.txt sheet/task2.txt
 "$RADIX" solve --tasks crlf.txt --output-dir sheet 2> err.txt; code=$?
 expect_eq "tasks over existing files: exit code" 2 "$code"
+# Windows joins a folder and a name with its own separator.
+separator=/
+[ -n "${RADIX_UNDER_WINE:-}" ] && separator='\'
 expect_eq "tasks over existing files: the set refused" \
-  "radix solve: файл «sheet/task1.txt» уже есть (--force заменит обычные файлы); ничего не записано" "$(cat err.txt)"
+  "radix solve: файл «sheet${separator}task1.txt» уже есть (--force заменит обычные файлы); ничего не записано" \
+  "$(cat err.txt)"
 "$RADIX" solve --tasks crlf.txt --output-dir sheet --force; code=$?
 expect_eq "tasks over existing files with --force: exit code" 0 "$code"
 "$RADIX" solve --tasks missing.txt 2> err.txt; code=$?

@@ -4,7 +4,7 @@
 
 #include "core/text_sink.h"
 #include "core/wide_digits.h"
-#include "exercises/answer_capture.h"
+#include "exercises/carried_answer.h"
 #include "exercises/list_answers.h"
 
 namespace radix {
@@ -14,7 +14,7 @@ BasesEndingRequest ParseBasesEnding(Arguments arguments, const Choices&) {
 }
 
 Solved Solve(const BasesEndingRequest& request, TextSink& report, TextSink&) {
-  AnswerCapture page(report);
+  CarriedAnswerSink page(report);
   const UnknownBasesResult result = SolveBasesEnding(request.given.number, request.given.digits, page);
   return {Outcome::kDone, BasesAnswer(result, page.Line())};
 }
@@ -30,7 +30,7 @@ DrawnWords DrawBasesEnding(RandomDraw& draw, const Choices&) {
     if (ending.find_first_not_of("0123456789") != std::string::npos || ending.starts_with('0')) continue;
     DiscardingSink quiet;
     const UnknownBasesResult result = SolveBasesEnding(number, ParseBaseDigits(ending, true), quiet);
-    if (result.every_base_above) continue;
+    if (result.every_base_above || result.bases.size() > 4) continue;
     return {std::to_string(number), ending};
   }
 }

@@ -15,7 +15,7 @@ struct BasesEndingRequest {
 // NUMBER DIGITS
 BasesEndingRequest ParseBasesEnding(Arguments arguments, const Choices& choices);
 // A number from 20 to 999 and its last one or two digits (0 to 9) in a base
-// from 3 to 20: the bases that end it so, that base among them, and not every base above one.
+// from 3 to 20: one to four bases end it so, that base among them.
 DrawnWords DrawBasesEnding(RandomDraw& draw, const Choices& choices);
 Solved Solve(const BasesEndingRequest& request, TextSink& report, TextSink& scratch);
 

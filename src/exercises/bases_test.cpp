@@ -98,6 +98,7 @@ TEST(DrawBasesTest, DrawsTasksWhoseBasesBruteForceAgrees) {
       return base > LargestDigit(d[1]) && record.ends_with(d[1]);
     });
     EXPECT_FALSE(bases.empty()) << d[0] << " " << d[1];
+    EXPECT_LE(std::count(bases.begin(), bases.end(), ','), 3) << d[0] << " " << d[1];
     EXPECT_EQ(solution.answer.result, bases) << d[0] << " " << d[1];
   });
   ForEachDraw(DrawFindBase, {}, [](const DrawnWords& d) {

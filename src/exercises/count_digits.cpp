@@ -6,7 +6,7 @@
 #include "core/code_pages.h"
 #include "core/text_sink.h"
 #include "core/wide_digits.h"
-#include "exercises/answer_capture.h"
+#include "exercises/carried_answer.h"
 #include "exercises/exam_inputs.h"
 #include "ui/word_arguments.h"
 
@@ -74,7 +74,7 @@ CountDigitsRequest ParseCountDigits(Arguments arguments, const Choices& choices)
 }
 
 Solved Solve(const CountDigitsRequest& request, TextSink& report, TextSink&) {
-  AnswerCapture page(report);
+  CarriedAnswerSink page(report);
   const DigitCountResult result = SolveDigitCount(request.sum, request.query, page);
   return {Outcome::kDone, {&kNumberAnswer, 10, std::to_string(result.count), std::nullopt, page.Line()}};
 }

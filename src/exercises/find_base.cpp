@@ -4,7 +4,7 @@
 
 #include "core/text_sink.h"
 #include "core/wide_digits.h"
-#include "exercises/answer_capture.h"
+#include "exercises/carried_answer.h"
 #include "exercises/list_answers.h"
 
 namespace radix {
@@ -12,7 +12,7 @@ namespace radix {
 FindBaseRequest ParseFindBase(Arguments arguments, const Choices&) { return {ParseBasesRequest(arguments, false)}; }
 
 Solved Solve(const FindBaseRequest& request, TextSink& report, TextSink&) {
-  AnswerCapture page(report);
+  CarriedAnswerSink page(report);
   const UnknownBasesResult result = SolveFindBase(request.given.number, request.given.digits, page);
   return {Outcome::kDone, BasesAnswer(result, page.Line())};
 }

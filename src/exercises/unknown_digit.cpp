@@ -5,7 +5,7 @@
 #include "core/code_pages.h"
 #include "core/text_sink.h"
 #include "core/wide_digits.h"
-#include "exercises/answer_capture.h"
+#include "exercises/carried_answer.h"
 #include "exercises/exam_inputs.h"
 #include "exercises/list_answers.h"
 #include "ui/word_arguments.h"
@@ -56,7 +56,7 @@ UnknownDigitRequest ParseUnknownDigit(Arguments arguments, const Choices& choice
 }
 
 Solved Solve(const UnknownDigitRequest& request, TextSink& report, TextSink&) {
-  AnswerCapture page(report);
+  CarriedAnswerSink page(report);
   const UnknownDigitsResult result = SolveUnknownDigits(request.expression, request.multiple, request.greatest, page);
   const std::string statement = UnknownDigitResult(result);
   return {Outcome::kDone, {&kDigitsAnswer, 10, statement, std::nullopt, page.Line()}};

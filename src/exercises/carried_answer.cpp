@@ -1,15 +1,15 @@
-#include "exercises/answer_capture.h"
+#include "exercises/carried_answer.h"
 
 #include "core/code_pages.h"
 
 namespace radix {
 
-void AnswerCapture::Write(std::string_view text) {
+void CarriedAnswerSink::Write(std::string_view text) {
   pending_ += text;
   page_.Write(text);
 }
 
-void AnswerCapture::WriteLine(std::string_view text) {
+void CarriedAnswerSink::WriteLine(std::string_view text) {
   pending_ += text;
   page_.WriteLine(text);
   if (pending_.starts_with(FileText("Ответ:"))) {

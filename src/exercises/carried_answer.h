@@ -10,9 +10,9 @@
 
 namespace radix {
 
-class AnswerCapture final : public TextSink {
+class CarriedAnswerSink final : public TextSink {
  public:
-  explicit AnswerCapture(TextSink& page) : page_(page) {}
+  explicit CarriedAnswerSink(TextSink& page) : page_(page) {}
 
   void Write(std::string_view text) override;
   void WriteLine(std::string_view text = {}) override;

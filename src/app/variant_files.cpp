@@ -13,6 +13,10 @@ namespace radix {
 
 namespace {
 
+// The page's title, which the browser prints in every page's header: the
+// pupils' sheets are printed with it, so it names no seed.
+constexpr const char* kPupilsTitle = "Контрольная работа";
+
 constexpr const char* kNameLine = "Фамилия, имя: ______________________________";
 
 std::string Heading(int variant) { return "Контрольная работа. Вариант " + VariantNumber(variant); }
@@ -107,8 +111,8 @@ std::string KeyHtml(const AnswerKey& key) {
 }
 
 std::string PrintableHtml(const GeneratedTest& test, const AnswerKey& key) {
-  std::string html = "<!DOCTYPE html>\n<html lang=\"ru\">\n<head>\n<meta charset=\"utf-8\">\n<title>Варианты, зерно " +
-                     key.seed + "</title>\n<style>\n" + kPageStyle + "</style>\n</head>\n<body>\n";
+  std::string html = "<!DOCTYPE html>\n<html lang=\"ru\">\n<head>\n<meta charset=\"utf-8\">\n<title>" +
+                     std::string(kPupilsTitle) + "</title>\n<style>\n" + kPageStyle + "</style>\n</head>\n<body>\n";
   for (size_t v = 0; v < test.variants.size(); ++v) html += SheetHtml(test.variants[v], static_cast<int>(v + 1));
   return html + KeyHtml(key) + "</body>\n</html>\n";
 }

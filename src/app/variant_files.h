@@ -6,7 +6,9 @@
 //   варианты.html      the same sheets, a printed page each, then the key;
 //   задачи01.txt ...   each variant as a task file for `radix solve --tasks`.
 // The text files are Windows-1251 with CR LF as the reports are; the HTML and
-// the task files are UTF-8.
+// the task files are UTF-8. Only the teacher's files name the seed (ключ.txt,
+// решенияNN.txt and the key's page of варианты.html): the pupils' sheets and
+// the html's title, printed on every page, do not.
 #pragma once
 
 #include <cstdint>

@@ -7,12 +7,14 @@
 #include <string_view>
 #include <vector>
 
+#include "core/real.h"
+
 namespace radix {
 
 struct AnswerKey {
   std::string seed;
-  int precision = 3;
-  std::vector<std::string> kinds;                 // as given: "to-base:2"
+  int precision = kDefaultPrecision;
+  std::vector<std::string> kinds;                 // the names of the kinds, as given
   std::vector<std::vector<std::string>> results;  // of each variant, of each task (UTF-8)
 };
 

@@ -8,11 +8,9 @@
 #include "app/command_line.h"
 #include "app/solve_command.h"
 #include "app/solve_exercises.h"
-#include "app/stated_result.h"
-#include "core/answer_comparison.h"
-#include "core/answer_line.h"
 #include "core/code_pages.h"
 #include "exercises/task_kinds.h"
+#include "exercises/to_base.h"
 #include "platform/files.h"
 #include "platform/standard_streams.h"
 #include "ui/word_arguments.h"
@@ -23,58 +21,14 @@ namespace {
 
 constexpr size_t kMostFileBytes = 1024 * 1024;
 
-AnswerVerdict Compare(const ResultKind& result, const std::string& stated, const std::string& answer, int precision) {
-  switch (result.form) {
-    case ResultForm::kNumber: return CompareNumber(stated, answer, result.base, precision);
-    case ResultForm::kCode: return CompareCode(stated, answer);
-    case ResultForm::kCodes: return CompareCodes(stated, answer, result.base);
-    case ResultForm::kText: return CompareText(stated, answer);
-  }
-  return {};
-}
-
-std::string WhereItDiffers(const ResultKind& result, int place) {
-  if (place == 0) return "знак другой";
-  const std::string n = std::to_string(place);
-  switch (result.form) {
-    case ResultForm::kCodes: return "первое расхождение в " + n + "-м коде";
-    case ResultForm::kText: return "первое расхождение в " + n + "-м символе";
-    default: return "первое расхождение в " + n + "-й цифре";
-  }
-}
-
-std::string Unreadable(const ResultKind& result, const std::string& answer) {
-  const std::string base_words = WindowsToUtf8(InBaseWords(result.base));
-  const std::string what = result.form == ResultForm::kCode    ? "это не двоичный код"
-                           : result.form == ResultForm::kCodes ? "это не коды" + base_words
-                                                               : "это не число" + base_words;
-  return "ответ «" + answer + "»: " + what;
-}
-
-// "верно" or "неверно: ..." of an answer that is readable.
-std::string VerdictText(const ResultKind& result, const std::string& stated, const AnswerVerdict& verdict) {
-  if (verdict.match == AnswerMatch::kRight) return "верно";
-  return "неверно: ответ " + stated + "; " + WhereItDiffers(result, verdict.first_difference);
-}
-
-int CheckOneAnswer(Files& files, const CommandLine& options, const std::string& answer) {
-  const std::optional<std::string> precision_word = options.Value("--precision");
-  const int precision = precision_word ? PrecisionArgument(*precision_word) : ConfiguredPrecision(files);
-  const std::vector<std::string>& words = options.words;
-  const Solution solution = SolveExercise({words, precision, options.Has("--direct")});
-  const ResultKind result = ResultOf(words[0], Arguments(words).subspan(1));
-  const std::string stated = StatedResult(solution.lines, result.form);
-  if (stated.empty()) throw BadInput{"в решении нет строки ответа"};
-  AnswerVerdict verdict = Compare(result, stated, answer, precision);
-  if (verdict.match == AnswerMatch::kUnreadable) throw BadInput{Unreadable(result, answer)};
-  // The exact result of the numbers given is right too where the work in the
-  // base could only come near it.
-  const std::string exact = result.form == ResultForm::kNumber ? ExactResultInBase(solution.lines, result.base) : "";
-  if (verdict.match == AnswerMatch::kWrong && !exact.empty() &&
-      CompareNumber(exact, answer, result.base, precision).match == AnswerMatch::kRight) {
-    verdict = {AnswerMatch::kRight};
-  }
-  PrintUtf8(stdout, VerdictText(result, stated, verdict) + "\n");
+int CheckOneAnswer(Files& files, const CommandLine& options, const std::string& pupil) {
+  const int precision = CommandPrecision(options, files);
+  const Solution solution = SolutionOf({options.words, precision, options.Has("--direct")});
+  const Answer& answer = solution.answer;
+  if (answer.line.empty()) throw BadInput{"в решении нет строки ответа"};
+  const AnswerVerdict verdict = Judge(answer, pupil, precision);
+  if (verdict.match == AnswerMatch::kUnreadable) throw BadInput{UnreadableText(answer, pupil)};
+  PrintUtf8(stdout, VerdictText(answer, verdict) + "\n");
   return verdict.match == AnswerMatch::kRight ? kExitDone : kExitWrong;
 }
 
@@ -137,14 +91,14 @@ int CheckAnswerFile(Files& files, const CommandLine& options, const std::string&
   std::string report;
   size_t right = 0;
   for (size_t k = 0; k < stated.size(); ++k) {
-    const ResultKind result = ResultOf(ParseTaskKind(key.kinds[k], key.precision));
-    const auto answer = answers.find(static_cast<int>(k + 1));
+    const Answer answer = KeyAnswer(ParseTaskKind(key.kinds[k], key.precision), stated[k]);
+    const auto pupil = answers.find(static_cast<int>(k + 1));
     std::string verdict_text = "неверно: нет ответа";
-    if (answer != answers.end()) {
-      const AnswerVerdict verdict = Compare(result, stated[k], answer->second, key.precision);
+    if (pupil != answers.end()) {
+      const AnswerVerdict verdict = Judge(answer, pupil->second, key.precision);
       right += verdict.match == AnswerMatch::kRight;
-      verdict_text = verdict.match == AnswerMatch::kUnreadable ? "неверно: " + Unreadable(result, answer->second)
-                                                               : VerdictText(result, stated[k], verdict);
+      verdict_text = verdict.match == AnswerMatch::kUnreadable ? "неверно: " + UnreadableText(answer, pupil->second)
+                                                               : VerdictText(answer, verdict);
     }
     report += std::to_string(k + 1) + ". " + verdict_text + "\n";
   }
@@ -182,23 +136,26 @@ int RunCheckCommand(const std::vector<std::string>& words, Files& files) {
 }
 
 std::string CheckCommandHelp() {
-  return "Использование: radix check УПРАЖНЕНИЕ АРГУМЕНТЫ... --answer ОТВЕТ [--precision N]\n"
-         "                          [--direct]\n"
-         "               radix check --key КАТАЛОГ --variant K ФАЙЛ\n"
-         "\n"
-         "Говорит, верен ли ОТВЕТ упражнения (упражнения те же, что у radix solve):\n"
-         "\"верно\" (код 0) или \"неверно: ответ R; первое расхождение в N-й цифре\"\n"
-         "(код 1). Число сравнивается как число системы ответа: 1100.0110 = 1100.011,\n"
-         "\",\" = \".\", буквы любые, период в скобках: 0.0(0011); бесконечную дробь\n"
-         "можно оборвать не раньше, чем через N знаков после точки. Код - по цифрам,\n"
-         "с ячейкой или без неё; коды текста - по порядку; текст - по символам.\n"
-         "\n"
-         "С --key: ФАЙЛ - ответы ученика (UTF-8 или Windows-1251), по строке на\n"
-         "задание, с его номером: \"3. 1100.011\"; они сверяются с вариантом K ключа\n"
-         "КАТАЛОГ/ключ.txt, который сделал radix variants. Пишет строку на задание и\n"
-         "сколько верно (\"4 из 5\"); код 0, если верно всё, иначе 1.\n"
-         "\n"
-         "Пример: radix check to-base 2 12.375 --answer 1100,0110\n"
+  return std::string(
+             "Использование: radix check УПРАЖНЕНИЕ АРГУМЕНТЫ... --answer ОТВЕТ [--precision N]\n"
+             "                          [--direct]\n"
+             "               radix check --key КАТАЛОГ --variant K ФАЙЛ\n"
+             "\n"
+             "Говорит, верен ли ОТВЕТ упражнения (упражнения те же, что у radix solve):\n"
+             "\"верно\" (код 0) или \"неверно: ответ R; первое расхождение в N-й цифре\"\n"
+             "(код 1). Число сравнивается как число системы ответа: 1100.0110 = 1100.011,\n"
+             "\",\" = \".\", буквы любые, период в скобках: 0.0(0011); бесконечную дробь\n"
+             "можно оборвать не раньше, чем через N знаков после точки. Код - по цифрам,\n"
+             "с ячейкой или без неё; коды текста - по порядку; текст - по символам.\n"
+             "\n"
+             "С --key: ФАЙЛ - ответы ученика (UTF-8 или Windows-1251), по строке на\n"
+             "задание, с его номером: \"3. 1100.011\"; они сверяются с вариантом K ключа\n"
+             "КАТАЛОГ/ключ.txt, который сделал radix variants. Пишет строку на задание и\n"
+             "сколько верно (\"4 из 5\"); код 0, если верно всё, иначе 1.\n"
+             "\n"
+             "Пример: radix check ") +
+         kToBaseKind.example +
+         " --answer 1100,0110\n"
          "        radix check --key 8б --variant 3 ответы.txt\n"
          "\n"
          "Код выхода 2 - ошибка во входных данных (одна строка на stderr).\n";

@@ -15,8 +15,8 @@ Menu MakeMainMenu() {
 
 Menu MakeExerciseSubMenu(int menu) {
   Menu sub_menu{ExerciseMenus()[menu - 1].title, {}};
-  for (int item = 1; const Exercise* exercise = FindExercise(menu, item); ++item) {
-    sub_menu.items.push_back(exercise->title);
+  for (int item = 1; const std::optional<MenuExercise> exercise = FindExercise(menu, item); ++item) {
+    sub_menu.items.push_back(exercise->item.title);
   }
   sub_menu.items.push_back("   Назад");
   return sub_menu;
@@ -24,8 +24,8 @@ Menu MakeExerciseSubMenu(int menu) {
 
 bool RunExerciseSubMenu(Session& session, int menu, SelectionQueue& queue) {
   const std::optional<int> choice = ChooseFromMenu(session, MakeExerciseSubMenu(menu), queue);
-  const Exercise* exercise = choice ? FindExercise(menu, *choice) : nullptr;
-  if (exercise == nullptr) return true;  // "Назад" or Esc
+  const std::optional<MenuExercise> exercise = choice ? FindExercise(menu, *choice) : std::nullopt;
+  if (!exercise) return true;  // "Назад" or Esc
   const Outcome outcome = RunExercise(session, *exercise, queue);
   return outcome != Outcome::kTooManyReports && outcome != Outcome::kDivisionByZero;
 }

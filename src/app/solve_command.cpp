@@ -7,6 +7,7 @@
 #include "app/solve_exercises.h"
 #include "app/solve_grammar.h"
 #include "app/task_file.h"
+#include "exercises/division_in_codes.h"
 #include "platform/files.h"
 #include "platform/standard_streams.h"
 #include "ui/settings.h"
@@ -25,8 +26,8 @@ void CheckOptionsFit(const CommandLine& line) {
   }
 }
 
-int SolveOneExercise(Files& files, const CommandLine& line, int precision) {
-  const Solution solution = SolveExercise({line.words, precision, line.Has("--direct")});
+int WriteOneSolution(Files& files, const CommandLine& line, int precision) {
+  const Solution solution = SolutionOf({line.words, precision, line.Has("--direct")});
   if (const std::optional<std::string> output = line.Value("--output")) {
     WriteSolutionFile(files, *output, solution.lines, line.Has("--force"));
   } else {
@@ -35,23 +36,24 @@ int SolveOneExercise(Files& files, const CommandLine& line, int precision) {
   return SolvedCode(solution.mismatch);
 }
 
-int SolveCommand(const std::vector<std::string>& words, Files& files) {
+int ExitCodeOfWords(const std::vector<std::string>& words, Files& files) {
   const CommandLine line = ParseCommandLine(words, kSolveGrammar);
   if (line.Has("--help")) {
     PrintUtf8(stdout, SolveCommandHelp());
     return kExitDone;
   }
   CheckOptionsFit(line);
-  const std::optional<std::string> precision_word = line.Value("--precision");
-  const int precision = precision_word ? PrecisionArgument(*precision_word) : ConfiguredPrecision(files);
+  const int precision = CommandPrecision(line, files);
   if (const std::optional<std::string> tasks = line.Value("--tasks")) {
     const TaskRun run{precision, line.Has("--direct"), line.Has("--force"), line.Value("--output-dir").value_or("")};
     return RunTaskFile(files, *tasks, run, stdout, stderr);
   }
-  return SolveOneExercise(files, line, precision);
+  return WriteOneSolution(files, line, precision);
 }
 
 }  // namespace
+
+namespace {
 
 // The Precision of config.ini in the current folder when it is a regular
 // file; the default one when there is none. A file that is damaged or cannot
@@ -64,9 +66,16 @@ int ConfiguredPrecision(Files& files) {
   return EffectivePrecision(reading.settings);
 }
 
+}  // namespace
+
+int CommandPrecision(const CommandLine& line, Files& files) {
+  const std::optional<std::string> precision_word = line.Value("--precision");
+  return precision_word ? PrecisionArgument(*precision_word) : ConfiguredPrecision(files);
+}
+
 // A solution lost on its way to standard output is a failure too.
 int RunSolveCommand(const std::vector<std::string>& words, Files& files) {
-  return RunCommand("radix solve", [&] { return SolveCommand(words, files); });
+  return RunCommand("radix solve", [&] { return ExitCodeOfWords(words, files); });
 }
 
 std::string SolveCommandHelp() {
@@ -79,7 +88,9 @@ std::string SolveCommandHelp() {
          "Упражнения:\n" +
          ExercisesHelp() +
          "\n"
-         "A и B - десятичные числа; с --direct - числа системы BASE (для divide-codes\n"
+         "A и B - десятичные числа; с --direct - числа системы BASE (для " +
+         kDivisionInCodesKind.word +
+         "\n"
          "двоичные).\n"
          "\n"
          "Параметры:\n"

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "app/command_line.h"
 #include "platform/files.h"
 
 namespace radix {
@@ -15,9 +16,11 @@ namespace radix {
 // a mismatch, 0 otherwise.
 int RunSolveCommand(const std::vector<std::string>& words, Files& files);
 
-// The Precision of config.ini in the current folder, or the default one
-// without it; a damaged or unreadable file throws BadInput.
-int ConfiguredPrecision(Files& files);
+// The precision of radix solve and radix check: --precision, else the
+// Precision of config.ini in the current folder, else the default one; a bad
+// value, or a damaged or unreadable file, throws BadInput. (radix variants
+// never reads config.ini: one seed is one test everywhere.)
+int CommandPrecision(const CommandLine& line, Files& files);
 
 // The help of the command: its forms, options and exercises with an example each.
 std::string SolveCommandHelp();

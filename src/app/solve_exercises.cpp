@@ -10,14 +10,14 @@ namespace radix {
 
 namespace {
 
-const Exercise& ExerciseOfWords(const std::vector<std::string>& words) {
+const ExerciseKind& ExerciseOfWords(const std::vector<std::string>& words) {
   if (words.empty()) throw BadInput{"не названо упражнение (список: radix solve --help)"};
-  const Exercise* exercise = FindExerciseWord(words[0]);
+  const ExerciseKind* exercise = FindExerciseWord(words[0]);
   if (exercise == nullptr) throw BadInput{"неизвестное упражнение «" + words[0] + "» (список: radix solve --help)"};
   return *exercise;
 }
 
-void CheckArgumentCount(const CommandWords& command, size_t count) {
+void CheckArgumentCount(const ExerciseKind& command, size_t count) {
   if (count == command.argument_count || (command.more_allowed && count > command.argument_count)) return;
   throw BadInput{std::string(command.word) + ": нужны аргументы " + command.arguments + ", а дано " +
                  std::to_string(count)};
@@ -25,31 +25,30 @@ void CheckArgumentCount(const CommandWords& command, size_t count) {
 
 }  // namespace
 
-Solution SolveExercise(const WordsRequest& request) {
-  const Exercise& exercise = ExerciseOfWords(request.words);
+Solution SolutionOf(const WordsRequest& request) {
+  const ExerciseKind& exercise = ExerciseOfWords(request.words);
   const Arguments arguments = Arguments(request.words).subspan(1);
-  CheckArgumentCount(*exercise.command, arguments.size());
+  CheckArgumentCount(exercise, arguments.size());
   const Choices choices{.precision = request.precision, .direct = request.direct};
   StringSink report;
   DiscardingSink scratch;  // the quiet sub-steps, which only the menus keep (in tempfile.tmp)
-  const Outcome outcome = SolveRequest(exercise.parse(arguments, choices), report, scratch);
-  return {report.TakeLines(), outcome == Outcome::kMismatch};
+  const Solved solved = exercise.parse(arguments, choices)(report, scratch);
+  return {report.TakeLines(), solved.outcome == Outcome::kMismatch, solved.answer};
 }
 
 std::string ExercisesHelp() {
   std::string help;
-  for (const Exercise& exercise : Exercises()) {
-    if (exercise.command == nullptr) continue;
-    std::string usage = "  " + std::string(exercise.command->word) + " " + exercise.command->arguments;
+  for (const ExerciseKind* exercise : ExerciseKinds()) {
+    std::string usage = "  " + std::string(exercise->word) + " " + exercise->arguments;
     usage.resize(std::max<size_t>(usage.size() + 1, 48), ' ');
-    help += usage + "radix solve " + exercise.command->example + "\n";
+    help += usage + "radix solve " + exercise->example + "\n";
   }
   return help;
 }
 
 size_t TextArgument(std::string_view word) {
-  const Exercise* exercise = FindExerciseWord(word);
-  return exercise == nullptr ? 0 : exercise->command->text_argument;
+  const ExerciseKind* exercise = FindExerciseWord(word);
+  return exercise == nullptr ? 0 : exercise->text_argument;
 }
 
 }  // namespace radix

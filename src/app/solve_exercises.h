@@ -1,10 +1,13 @@
 // The exercises of the command line by the words that name them in the
-// exercise table: "to-base 2 12.375", "add 16 1A.8 -3", "decode dos 16 8F 0".
+// exercise table: a kind's command word and its arguments.
 #pragma once
 
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "core/real.h"
+#include "exercises/answer.h"
 
 namespace radix {
 
@@ -12,22 +15,23 @@ namespace radix {
 // its arguments) and the options in force for it.
 struct WordsRequest {
   std::vector<std::string> words;
-  int precision = 3;
+  int precision = kDefaultPrecision;
   bool direct = false;  // the arithmetic on numerals of the base, not by way of decimal
 };
 
-// The report of a solved exercise: its lines as file text (CP1251), and
-// whether its self-check found a mismatch (whose lines are among them).
+// The report of a solved exercise: its lines as file text (CP1251), whether
+// its self-check found a mismatch (whose lines are among them), and its answer.
 struct Solution {
   std::vector<std::string> lines;
   bool mismatch = false;
+  Answer answer;
 };
 
 // Solves the exercise with nothing written anywhere; a name that is no
 // exercise, a wrong number of arguments or a refused argument throws
 // BadInput. The quiet sub-steps of the menus (the scratch file's lines) are
 // worked and dropped.
-Solution SolveExercise(const WordsRequest& request);
+Solution SolutionOf(const WordsRequest& request);
 
 // The lines of the help about the exercises: each with its arguments and an example.
 std::string ExercisesHelp();

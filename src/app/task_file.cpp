@@ -6,6 +6,7 @@
 #include "app/command_exit.h"
 #include "app/solution_output.h"
 #include "app/solve_grammar.h"
+#include "app/staged_set.h"
 #include "core/code_pages.h"
 #include "core/counted_nouns.h"
 #include "core/escaped_text.h"
@@ -92,7 +93,7 @@ int SolveTasks(const std::vector<std::string>& lines, const TaskRun& run, Staged
     Solution solution;
     try {
       CheckLineLength(lines[i]);
-      solution = SolveExercise(TaskRequest(lines[i], run.precision, run.direct));
+      solution = SolutionOf(TaskRequest(lines[i], run.precision, run.direct));
     } catch (const BadInput& bad) {
       PrintUtf8(err, RefusalLine("radix solve: строка " + std::to_string(number), bad.message));
       any_bad = true;

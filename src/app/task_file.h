@@ -24,10 +24,10 @@ WordsRequest TaskRequest(std::string_view line, int precision, bool direct);
 
 // How the tasks are run: the options of the command line that hold for every line.
 struct TaskRun {
-  int precision = 3;       // unless a line gives its own
-  bool direct = false;     // for every line, besides those that say --direct
-  bool replace = false;    // an earlier set of task<N>.txt gives way to the new one
-  std::string output_dir;  // empty: every solution goes to out after its header line
+  int precision = kDefaultPrecision;  // unless a line gives its own
+  bool direct = false;                // for every line, besides those that say --direct
+  bool replace = false;               // an earlier set of task<N>.txt gives way to the new one
+  std::string output_dir;             // empty: every solution goes to out after its header line
 };
 
 // Solves every line of the file (UTF-8) that is neither blank nor a comment

@@ -6,7 +6,6 @@
 
 #include "app/task_file.h"
 #include "core/random_draw.h"
-#include "exercises/task_sentences.h"
 
 namespace radix {
 
@@ -26,12 +25,11 @@ constexpr DrawBudget kWornKind{10, 20};
 constexpr int kDrawsOfAWornKind = 100;
 
 std::string TaskLine(const TaskKind& kind, const DrawnWords& drawn) {
-  std::string line = kind.exercise->command->word;
+  std::string line = kind.exercise->word;
   for (const std::string& word : kind.choice_words) line += " " + word;
   for (const std::string& word : drawn) line += " " + word;
   if (kind.choices.direct) line += " --direct";
-  // The text of an encoding is the rest of its line; a code has no places to keep.
-  if (kind.exercise->command->text_argument == 0) line += " --precision " + std::to_string(kind.choices.precision);
+  if (kind.exercise->says_precision) line += " --precision " + std::to_string(kind.choices.precision);
   return line;
 }
 
@@ -71,7 +69,7 @@ class TestDrawing {
       const bool new_task = new_numbers && !lines_.contains(line);
       if (new_task || (new_numbers && tries > budget.for_new_task) || tries > budget.for_new_numbers) {
         if (tries > kDrawsOfAWornKind) worn_kinds_.insert(kind.name);
-        const std::string sentence = TaskSentence(kind, drawn);
+        const std::string sentence = kind.exercise->sentence(kind.choices, drawn);
         return {&kind, std::move(drawn), std::move(line), sentence};
       }
     }
@@ -91,8 +89,8 @@ std::vector<Variant> DrawVariants(const std::vector<TaskKind>& kinds, int count,
   return variants;
 }
 
-Solution SolveTask(const DrawnTask& task, int precision) {
-  return SolveExercise(TaskRequest(task.line, precision, false));
+Solution TaskSolution(const DrawnTask& task, int precision) {
+  return SolutionOf(TaskRequest(task.line, precision, false));
 }
 
 }  // namespace radix

@@ -14,7 +14,7 @@ namespace radix {
 struct DrawnTask {
   const TaskKind* kind = nullptr;
   DrawnWords drawn;
-  std::string line;      // as a line of a task file (UTF-8): "to-base 2 12.375 --precision 3"
+  std::string line;      // as a line of a task file (UTF-8): the words of radix solve
   std::string sentence;  // as the pupil reads it, without its number (UTF-8)
 };
 using Variant = std::vector<DrawnTask>;
@@ -25,6 +25,6 @@ using Variant = std::vector<DrawnTask>;
 std::vector<Variant> DrawVariants(const std::vector<TaskKind>& kinds, int count, std::uint64_t seed);
 
 // The solution of a task, solved from its line as `radix solve --tasks` solves it.
-Solution SolveTask(const DrawnTask& task, int precision);
+Solution TaskSolution(const DrawnTask& task, int precision);
 
 }  // namespace radix

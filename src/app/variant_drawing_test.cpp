@@ -60,7 +60,7 @@ TEST(VariantDrawingTest, TheTaskLineIsTheOneRadixSolveTakes) {
   EXPECT_EQ(variant[2].line, "to-base 8 " + variant[2].drawn[0] + " --precision 3");
   EXPECT_EQ(variant[2].sentence,
             "Переведите число " + variant[2].drawn[0] + " из десятичной системы счисления в восьмеричную.");
-  EXPECT_EQ(SolveTask(add, 3).lines, SolveExercise({{"add", "16", add.drawn[0], add.drawn[1]}, 3, true}).lines);
+  EXPECT_EQ(TaskSolution(add, 3).lines, SolutionOf({{"add", "16", add.drawn[0], add.drawn[1]}, 3, true}).lines);
 }
 
 }  // namespace

@@ -5,7 +5,6 @@
 #include <iterator>
 
 #include "app/staged_set.h"
-#include "app/stated_result.h"
 #include "core/code_pages.h"
 #include "ui/word_arguments.h"
 
@@ -125,7 +124,7 @@ AnswerKey KeyOfTest(const GeneratedTest& test) {
   for (size_t v = 0; v < test.variants.size(); ++v) {
     std::vector<std::string>& results = key.results.emplace_back();
     for (size_t k = 0; k < test.variants[v].size(); ++k) {
-      results.push_back(StatedResult(test.solutions[v][k].lines, ResultOf(*test.variants[v][k].kind).form));
+      results.push_back(test.solutions[v][k].answer.result);
     }
   }
   return key;

@@ -25,7 +25,7 @@ namespace radix {
 
 struct GeneratedTest {
   std::uint64_t seed = 0;
-  int precision = 3;
+  int precision = kDefaultPrecision;
   std::vector<TaskKind> kinds;
   std::vector<Variant> variants;
   std::vector<std::vector<Solution>> solutions;  // of each variant, of each task

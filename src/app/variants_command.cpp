@@ -8,6 +8,11 @@
 #include "app/solution_output.h"
 #include "app/variant_files.h"
 #include "core/counted_nouns.h"
+#include "exercises/addition.h"
+#include "exercises/encode_text.h"
+#include "exercises/machine_code.h"
+#include "exercises/to_base.h"
+#include "exercises/to_decimal.h"
 #include "platform/files.h"
 #include "platform/standard_streams.h"
 #include "ui/word_arguments.h"
@@ -18,7 +23,6 @@ namespace {
 
 constexpr int kMostVariants = 99;
 constexpr size_t kMostTasks = 200;  // a variant's
-constexpr int kDefaultPrecision = 3;
 
 struct VariantsRequest {
   int count = 0;
@@ -82,7 +86,7 @@ GeneratedTest MakeTest(const VariantsRequest& request) {
   test.variants = DrawVariants(test.kinds, request.count, request.seed);
   for (const Variant& variant : test.variants) {
     std::vector<Solution>& solutions = test.solutions.emplace_back();
-    for (const DrawnTask& task : variant) solutions.push_back(SolveTask(task, request.precision));
+    for (const DrawnTask& task : variant) solutions.push_back(TaskSolution(task, request.precision));
   }
   return test;
 }
@@ -121,6 +125,12 @@ int VariantsCommand(const std::vector<std::string>& words, Files& files) {
   return SolvedCode(AnyMismatch(test));
 }
 
+// The kinds of the help's example, in two lines.
+std::string ExampleKinds() {
+  return std::string(kToBaseKind.word) + ":2 \\\n          " + kToDecimalKind.kind_example + " " +
+         kAdditionKind.kind_example + " " + kMachineCodeKind.kind_example + " " + kEncodingKind.kind_example;
+}
+
 }  // namespace
 
 int RunVariantsCommand(const std::vector<std::string>& words, Files& files) {
@@ -157,8 +167,9 @@ std::string VariantsCommandHelp() {
          "                     (без него при любом занятом имени не пишется ничего)\n"
          "Файлы пишутся все или ни одного: прерванный запуск оставляет прежние.\n"
          "\n"
-         "Пример: radix variants --count 25 --seed 2024 --output-dir 8б to-base:2 \\\n"
-         "          to-decimal:8 add:16:direct code:complement encode:windows:16\n"
+         "Пример: radix variants --count 25 --seed 2024 --output-dir 8б " +
+         ExampleKinds() +
+         "\n"
          "\n"
          "Код выхода: 2 - ошибка во входных данных (одна строка на stderr),\n"
          "3 - самопроверка какого-то решения не сошлась, 0 - всё сделано.\n";

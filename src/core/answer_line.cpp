@@ -39,12 +39,17 @@ StatedDecimal StateDecimal(const Real& value, int precision) {
   if (places != std::numeric_limits<int>::max()) return {NormalNumeral(RealToText(value, places))};
   const PeriodicFraction fraction = FindPeriod(10, value);
   if (fraction.kind == FractionKind::kPeriodic) return {fraction.numeral};
-  const BigInt unit_count = IntegerPower(10, precision);
-  const Real cut = Real(Trunc(value * unit_count)) / unit_count;
-  return {NormalNumeral(RealToText(cut, precision)), true};
+  return {CutDecimal(value, precision), true};
 }
 
 }  // namespace
+
+std::string CutDecimal(const Real& value, int precision) {
+  const BigInt unit_count = IntegerPower(10, precision);
+  std::string digits = NormalNumeral(RealToText(Real(Trunc(value * unit_count)) / unit_count, precision));
+  if (value < 0 && digits[0] != '-') digits.insert(0, "-");
+  return digits;
+}
 
 std::string DecimalForAnswer(const Real& value, int precision) {
   const StatedDecimal stated = StateDecimal(value, precision);
@@ -61,10 +66,19 @@ std::string OperationText(std::string_view a, std::string_view sign, std::string
   return std::string(a) + std::string(sign) + second;
 }
 
-void WriteAnswer(std::string_view statement, TextSink& report) {
-  report.WriteLine(FileText("Ответ: ") + std::string(statement));
+std::string DecimalResult(const Real& value, int precision) {
+  const StatedDecimal stated = StateDecimal(value, precision);
+  return stated.cut ? stated.digits + "..." : stated.digits;
 }
 
-bool IsAnswerLine(std::string_view line) { return line.starts_with(FileText("Ответ: ")); }
+WrittenAnswer WriteAnswer(std::string_view statement, std::string_view result, TextSink& report) {
+  WrittenAnswer written{FileText("Ответ: ") + std::string(statement), std::string(result)};
+  report.WriteLine(written.line);
+  return written;
+}
+
+WrittenAnswer WriteAnswer(std::string_view statement, TextSink& report) {
+  return WriteAnswer(statement, statement, report);
+}
 
 }  // namespace radix

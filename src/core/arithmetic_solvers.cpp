@@ -1,5 +1,6 @@
 #include "core/arithmetic_solvers.h"
 
+#include <algorithm>
 #include <limits>
 #include <vector>
 
@@ -76,19 +77,19 @@ StatedInBase StateResult(int base, const std::string& result, const Real& exact)
 // "Ответ: a op b = result в ...ичной системе": a result cut short with three
 // points; "(приближённо)" after a result that differs from the exact one;
 // then, by way of decimal, the decimal operation.
-void WriteArithmeticAnswer(int base, ArithmeticOperation operation, const Statement& statement,
-                           const std::string& decimal_statement, TextSink& report) {
+WrittenAnswer WriteArithmeticAnswer(int base, ArithmeticOperation operation, const Statement& statement,
+                                    const std::string& decimal_statement, TextSink& report) {
   const StatedInBase stated = StateResult(base, statement.result, statement.exact);
   std::string answer = OperationText(NormalNumeral(statement.a), OperationSign(operation), NormalNumeral(statement.b)) +
                        " = " + stated.numeral + (stated.cut ? "..." : "") + InBaseWords(base);
   if (stated.cut || !statement.operands_exact) answer += FileText(" (приближённо)");
   report.WriteLine();
-  WriteAnswer(answer + decimal_statement, report);
+  return WriteAnswer(answer + decimal_statement, stated.numeral + (stated.cut ? "..." : ""), report);
 }
 
-void WriteDirectAnswer(int base, ArithmeticOperation operation, const TypedPair& given, const std::string& result,
-                       TextSink& report) {
-  WriteArithmeticAnswer(base, operation, DirectStatement(base, operation, given.a, given.b, result), "", report);
+WrittenAnswer WriteDirectAnswer(int base, ArithmeticOperation operation, const TypedPair& given,
+                                const std::string& result, TextSink& report) {
+  return WriteArithmeticAnswer(base, operation, DirectStatement(base, operation, given.a, given.b, result), "", report);
 }
 
 bool ResultIsRight(int base, const DoneInBase& done) {
@@ -105,12 +106,12 @@ bool ResultIsRight(int base, const DoneInBase& done) {
 
 // The answer by way of decimal: the numerals the work in the base was done
 // with, then the decimal operation.
-void WriteDecimalAnswer(int base, const DoneInBase& done, int precision, TextSink& report) {
+WrittenAnswer WriteDecimalAnswer(int base, const DoneInBase& done, int precision, TextSink& report) {
   const DecimalOperands& given = done.given;
   Statement statement = DirectStatement(base, done.operation, done.a, done.b, done.result);
   statement.operands_exact = NumeralValue(base, done.a) == given.x && NumeralValue(base, done.b) == given.y;
-  WriteArithmeticAnswer(base, done.operation, statement, DecimalStatement(done.operation, done.given, precision),
-                        report);
+  return WriteArithmeticAnswer(base, done.operation, statement, DecimalStatement(done.operation, done.given, precision),
+                               report);
 }
 
 // The numbers given whose conversion into the base was cut short, as the
@@ -126,7 +127,8 @@ std::vector<std::string> CutConversions(int base, const DoneInBase& done, int pr
 
 // After the result line: the result converted back to decimal, the comparison
 // lines and, when the work in the base went wrong, the mismatch lines.
-CheckResult CheckAgainstDecimal(int base, const DoneInBase& done, int precision, TextSink& report, TextSink& scratch) {
+WrittenAnswer CheckAgainstDecimal(int base, const DoneInBase& done, int precision, TextSink& report,
+                                  TextSink& scratch) {
   ConvertToDecimal(base, done.result, precision, report);
   const DecimalOperands& given = done.given;
   // The quotient converted once more, into the scratch lines only.
@@ -147,8 +149,9 @@ CheckResult CheckAgainstDecimal(int base, const DoneInBase& done, int precision,
   WriteConversionCost(Operate(done.operation, given.x, given.y), exact, CutConversions(base, done, precision), base,
                       precision, report);
   if (check == CheckResult::kMismatch) WriteMismatch(report);
-  WriteDecimalAnswer(base, done, precision, report);
-  return check;
+  WrittenAnswer written = WriteDecimalAnswer(base, done, precision, report);
+  written.check = check;
+  return written;
 }
 
 void WriteGivenPair(const TypedPair& given, TextSink& report) { WriteGivenNumbers(given.a_text, given.b_text, report); }
@@ -221,15 +224,15 @@ std::string ConvertOperand(int base, const Real& value, int precision, TextSink&
   return value == 0 ? "0" : ConvertFromDecimal(base, value, precision, report);
 }
 
-void SolveAdditionDirect(int base, const TypedPair& given, int /*precision*/, TextSink& report) {
+WrittenAnswer SolveAdditionDirect(int base, const TypedPair& given, int /*precision*/, TextSink& report) {
   WriteGivenPair(given, report);
   report.WriteLine();
   const std::string sum = AddInColumn(base, given.a, given.b, report);
-  WriteDirectAnswer(base, ArithmeticOperation::kAddition, given, sum, report);
+  return WriteDirectAnswer(base, ArithmeticOperation::kAddition, given, sum, report);
 }
 
-CheckResult SolveAdditionByDecimal(int base, const Real& x, const Real& y, int precision, TextSink& report,
-                                   TextSink& scratch) {
+WrittenAnswer SolveAdditionByDecimal(int base, const Real& x, const Real& y, int precision, TextSink& report,
+                                     TextSink& scratch) {
   WriteGivenDecimals(x, y, precision, report);
   DoneInBase done{ArithmeticOperation::kAddition,
                   {x, y},
@@ -242,14 +245,14 @@ CheckResult SolveAdditionByDecimal(int base, const Real& x, const Real& y, int p
   return CheckAgainstDecimal(base, done, precision, report, scratch);
 }
 
-void SolveMultiplicationDirect(int base, const TypedPair& given, int /*precision*/, TextSink& report) {
+WrittenAnswer SolveMultiplicationDirect(int base, const TypedPair& given, int /*precision*/, TextSink& report) {
   WriteGivenPair(given, report);
   const std::string product = MultiplyInBase(base, given.a, given.b, report);
-  WriteDirectAnswer(base, ArithmeticOperation::kMultiplication, given, product, report);
+  return WriteDirectAnswer(base, ArithmeticOperation::kMultiplication, given, product, report);
 }
 
-CheckResult SolveMultiplicationByDecimal(int base, const Real& x, const Real& y, int precision, TextSink& report,
-                                         TextSink& scratch) {
+WrittenAnswer SolveMultiplicationByDecimal(int base, const Real& x, const Real& y, int precision, TextSink& report,
+                                           TextSink& scratch) {
   WriteGivenDecimals(x, y, precision, report);
   DoneInBase done{ArithmeticOperation::kMultiplication,
                   {x, y},
@@ -260,35 +263,38 @@ CheckResult SolveMultiplicationByDecimal(int base, const Real& x, const Real& y,
   return CheckAgainstDecimal(base, done, precision, report, scratch);
 }
 
-void SolveDivisionDirect(int base, const TypedPair& given, int precision, TextSink& report) {
+WrittenAnswer SolveDivisionDirect(int base, const TypedPair& given, int precision, TextSink& report) {
   WriteGivenPair(given, report);
-  const std::string quotient = DivideLong(base, given.a, given.b, FractionDigitLimit(base, precision), report);
-  WriteDirectAnswer(base, ArithmeticOperation::kDivision, given, quotient, report);
+  const std::string quotient = DivideLong(base, given.a, given.b, precision, precision, report);
+  return WriteDirectAnswer(base, ArithmeticOperation::kDivision, given, quotient, report);
 }
 
-CheckResult SolveDivisionByDecimal(int base, const Real& x, const Real& y, int precision, TextSink& report,
-                                   TextSink& scratch) {
+WrittenAnswer SolveDivisionByDecimal(int base, const Real& x, const Real& y, int precision, TextSink& report,
+                                     TextSink& scratch) {
   WriteGivenDecimals(x, y, precision, report);
   DoneInBase done{ArithmeticOperation::kDivision,
                   {x, y},
                   ConvertOperand(base, x, precision, report),
                   ConvertFromDecimal(base, y, precision, report),
                   ""};
-  done.result = DivideLong(base, done.a, done.b, FractionDigitLimit(base, precision), report);
+  // The quotient has the places that the precision asks for in the base, which
+  // its check in decimal reads back.
+  done.result =
+      DivideLong(base, done.a, done.b, precision, std::max(precision, FractionDigitLimit(base, precision)), report);
   return CheckAgainstDecimal(base, done, precision, report, scratch);
 }
 
-void SolveCodeDivisionDirect(const TypedPair& given, int precision, TextSink& report, TextSink& scratch) {
+WrittenAnswer SolveCodeDivisionDirect(const TypedPair& given, int precision, TextSink& report, TextSink& scratch) {
   WriteGivenPair(given, report);
   const int power = ScalingPower(NumeralValue(2, given.a), NumeralValue(2, given.b));
   const std::string scaled = ShiftPoint(given.b, power);
   WriteScaling(NormalNumeral(given.a), NormalNumeral(given.b), power, scaled, report);
   const std::string quotient = DivideBinaryInCodes(given.a, scaled, power, precision, report, scratch);
-  WriteDirectAnswer(2, ArithmeticOperation::kDivision, given, quotient, report);
+  return WriteDirectAnswer(2, ArithmeticOperation::kDivision, given, quotient, report);
 }
 
-CheckResult SolveCodeDivisionByDecimal(const Real& x, const Real& y, int precision, TextSink& report,
-                                       TextSink& scratch) {
+WrittenAnswer SolveCodeDivisionByDecimal(const Real& x, const Real& y, int precision, TextSink& report,
+                                         TextSink& scratch) {
   WriteGivenDecimals(x, y, precision, report);
   const int power = ScalingPower(x, y);
   const Real scaled = y * IntegerPower(2, power);

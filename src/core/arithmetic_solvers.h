@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "core/answer_line.h"
 #include "core/real.h"
 #include "core/self_check.h"
 
@@ -34,35 +35,35 @@ std::string ConvertOperand(int base, const Real& value, int precision, TextSink&
 // By way of decimal the conversions' steps go into the report and the quiet
 // sub-steps (conversions done only for the check) into scratch; a result that
 // does not agree ends the report with the mismatch lines.
-void SolveAdditionDirect(int base, const TypedPair& given, int precision, TextSink& report);
-CheckResult SolveAdditionByDecimal(int base, const Real& x, const Real& y, int precision, TextSink& report,
-                                   TextSink& scratch);
+WrittenAnswer SolveAdditionDirect(int base, const TypedPair& given, int precision, TextSink& report);
+WrittenAnswer SolveAdditionByDecimal(int base, const Real& x, const Real& y, int precision, TextSink& report,
+                                     TextSink& scratch);
 
 // In base 2 the direct codes of the factors come before the sign.
-void SolveMultiplicationDirect(int base, const TypedPair& given, int precision, TextSink& report);
-CheckResult SolveMultiplicationByDecimal(int base, const Real& x, const Real& y, int precision, TextSink& report,
-                                         TextSink& scratch);
+WrittenAnswer SolveMultiplicationDirect(int base, const TypedPair& given, int precision, TextSink& report);
+WrittenAnswer SolveMultiplicationByDecimal(int base, const Real& x, const Real& y, int precision, TextSink& report,
+                                           TextSink& scratch);
 
 // The divisor is not zero (IsZeroNumeral, y != 0). A zero divisor by way of
 // decimal is told after "даны числа" and the dividend's conversion:
 // WriteGivenDecimals and ConvertOperand(base, x, ...) write those lines.
-void SolveDivisionDirect(int base, const TypedPair& given, int precision, TextSink& report);
-CheckResult SolveDivisionByDecimal(int base, const Real& x, const Real& y, int precision, TextSink& report,
-                                   TextSink& scratch);
+WrittenAnswer SolveDivisionDirect(int base, const TypedPair& given, int precision, TextSink& report);
+WrittenAnswer SolveDivisionByDecimal(int base, const Real& x, const Real& y, int precision, TextSink& report,
+                                     TextSink& scratch);
 
 // Binary division in codes, the divisor scaled by a power of two when the
 // dividend is not smaller in magnitude and the quotient scaled back. Direct:
 // binary numerals, the divisor not zero; the value of each new remainder is
 // worked out into scratch. By way of decimal: y != 0; a zero divisor is told
 // after "даны числа" (WriteGivenDecimals).
-void SolveCodeDivisionDirect(const TypedPair& given, int precision, TextSink& report, TextSink& scratch);
-CheckResult SolveCodeDivisionByDecimal(const Real& x, const Real& y, int precision, TextSink& report,
-                                       TextSink& scratch);
+WrittenAnswer SolveCodeDivisionDirect(const TypedPair& given, int precision, TextSink& report, TextSink& scratch);
+WrittenAnswer SolveCodeDivisionByDecimal(const Real& x, const Real& y, int precision, TextSink& report,
+                                         TextSink& scratch);
 
 // The shapes of the addition's and the multiplication's solvers, for the faces
 // that treat the two alike.
-using ByDecimalSolver = CheckResult (*)(int base, const Real& x, const Real& y, int precision, TextSink& report,
-                                        TextSink& scratch);
-using DirectSolver = void (*)(int base, const TypedPair& given, int precision, TextSink& report);
+using ByDecimalSolver = WrittenAnswer (*)(int base, const Real& x, const Real& y, int precision, TextSink& report,
+                                          TextSink& scratch);
+using DirectSolver = WrittenAnswer (*)(int base, const TypedPair& given, int precision, TextSink& report);
 
 }  // namespace radix

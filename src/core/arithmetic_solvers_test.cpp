@@ -47,7 +47,7 @@ Lines Joined(Lines head, const Lines& tail) {
 // The conversion of a whole decimal number n that the ladder takes in one row: to base 10, or to base 2 for n < 2.
 Lines OneRowConversion(const std::string& n, const char* base_name) {
   return {"",
-          "переводим число " + n + ".000 в " + base_name + "ую систему счисления",
+          "переводим число " + n + " в " + base_name + "ую систему счисления",
           "",
           "1) перевод целой части",
           "",
@@ -149,16 +149,23 @@ TEST(ArithmeticSolversTest, DirectReports) {
   }
 }
 
-// A division has precision + 1 digits after the point, or fewer when it comes out even.
+// A quotient that ends is written whole; one that does not has the digits
+// before its period and the period once, and at least precision digits.
 TEST(ArithmeticSolversTest, DirectDivisionsDigitsFollowThePrecision) {
   const struct {
     int precision;
     int base;
     std::string a, b, signs, result;
   } cases[] = {
-      {3, 10, "100", "7", "0 xor 0 = 0", "14.2857"},    {3, 16, "1A.8", "-0.4", "0 xor 1 = 1", "-6A"},
-      {3, 8, "-1", "3", "1 xor 0 = 1", "-0.25252"},     {0, 10, "100", "7", "0 xor 0 = 0", "14.2"},
-      {8, 10, "1", "3", "0 xor 0 = 0", "0.3333333333"},
+      {3, 10, "100", "7", "0 xor 0 = 0", "14.285714"},
+      {3, 16, "1A.8", "-0.4", "0 xor 1 = 1", "-6A"},
+      {3, 8, "-1", "3", "1 xor 0 = 1", "-0.252"},
+      {0, 10, "100", "7", "0 xor 0 = 0", "14.285714"},
+      {8, 10, "1", "3", "0 xor 0 = 0", "0.33333333"},
+      {3, 10, "22", "7", "0 xor 0 = 0", "3.142857"},
+      {3, 2, "1", "11", "0 xor 0 = 0", "0.01"},
+      {3, 10, "12.5", "0.25", "0 xor 0 = 0", "50"},
+      {3, 10, "1", "1024", "0 xor 0 = 0", "0.0009765625"},
   };
   for (const auto& c : cases) {
     StringSink report;
@@ -182,12 +189,12 @@ TEST(ArithmeticSolversTest, DirectDivisionsEndWithThePeriodAndTheAnswer) {
       {10,
        "100",
        "7",
-       {"окончательный результат равен: 14.2857", "дробь периодическая: 100 / 7 = 14.(285714)", "",
+       {"окончательный результат равен: 14.285714", "дробь периодическая: 100 / 7 = 14.(285714)", "",
         "Ответ: 100 / 7 = 14.(285714) в десятичной системе"}},
       {8,
        "-1",
        "3",
-       {"окончательный результат равен: -0.25252", "дробь периодическая: -1 / 3 = -0.(25)", "",
+       {"окончательный результат равен: -0.252", "дробь периодическая: -1 / 3 = -0.(25)", "",
         "Ответ: -1 / 3 = -0.(25) в восьмеричной системе"}},
       {16,
        "1A.8",
@@ -225,7 +232,7 @@ TEST(ArithmeticSolversTest, ByWayOfDecimalReports) {
       {"3 + 2", SolveAdditionByDecimal, 2, 3, 2, 3,
        Joined(Joined(Joined({"даны числа: 3 и 2",
                              "",
-                             "переводим число 3.000 в двоичную систему счисления",
+                             "переводим число 3 в двоичную систему счисления",
                              "",
                              "1) перевод целой части",
                              "",
@@ -242,7 +249,7 @@ TEST(ArithmeticSolversTest, ByWayOfDecimalReports) {
                              "",
                              "двоичное число равно: 11",
                              "",
-                             "переводим число 2.000 в двоичную систему счисления",
+                             "переводим число 2 в двоичную систему счисления",
                              "",
                              "1) перевод целой части",
                              "",
@@ -298,7 +305,7 @@ TEST(ArithmeticSolversTest, ByWayOfDecimalReports) {
        3,
        {"даны числа: 2.5 и 0",
         "",
-        "переводим число 2.500 в десятичную систему счисления",
+        "переводим число 2.5 в десятичную систему счисления",
         "",
         "1) перевод целой части",
         "",
@@ -362,6 +369,7 @@ TEST(ArithmeticSolversTest, ByWayOfDecimalReports) {
         "",
         "2) перевод дробной части",
         "",
+        "считаем с точностью до 1 знака после точки",
         " 0.1",
         "-----",
         "0.2|0",
@@ -373,7 +381,7 @@ TEST(ArithmeticSolversTest, ByWayOfDecimalReports) {
         "",
         "двоичное число равно: 0.00011",
         "",
-        "переводим число 10.0 в двоичную систему счисления",
+        "переводим число 10 в двоичную систему счисления",
         "",
         "1) перевод целой части",
         "",
@@ -467,7 +475,7 @@ TEST(ArithmeticSolversTest, ByWayOfDecimalReports) {
   for (const auto& c : cases) {
     StringSink report;
     StringSink scratch;
-    EXPECT_NE(c.solve(c.base, c.x, c.y, c.precision, report, scratch), CheckResult::kMismatch) << c.what;
+    EXPECT_NE(c.solve(c.base, c.x, c.y, c.precision, report, scratch).check, CheckResult::kMismatch) << c.what;
     EXPECT_EQ(Utf8Lines(report), c.report) << c.what;
   }
 }
@@ -530,7 +538,7 @@ TEST(ArithmeticSolversTest, ByWayOfDecimalEndings) {
        12,
        27,
        0,
-       {"окончательный результат равен: 0.44", "дробь периодическая: 12 / 27 = 0.(4)"},
+       {"окончательный результат равен: 0.4", "дробь периодическая: 12 / 27 = 0.(4)"},
        {"12 / 27 = 0.(4)", "0.(4) = 0.(4)", "", "Ответ: 12 / 27 = 0.(4) в десятичной системе (12 / 27 = 0.(4))"}},
       {"1 / 3 in base 2",
        SolveDivisionByDecimal,
@@ -538,8 +546,7 @@ TEST(ArithmeticSolversTest, ByWayOfDecimalEndings) {
        1,
        3,
        3,
-       {"окончательный результат равен: 0.01010101010101010101010101010101010101",
-        "дробь периодическая: 1 / 11 = 0.(01)"},
+       {"окончательный результат равен: 0.010101010101010101", "дробь периодическая: 1 / 11 = 0.(01)"},
        {"1 / 3 = 0.(3)", "0.(3) = 0.(3)", "", "Ответ: 1 / 11 = 0.(01) в двоичной системе (1 / 3 = 0.(3))"}},
       // the divisor 0.1 cut short: its exact quotient ends in a period, and the answer is approximate
       {"1 / 0.1 in base 2 at precision 1",
@@ -548,7 +555,7 @@ TEST(ArithmeticSolversTest, ByWayOfDecimalEndings) {
        1,
        Decimal("0.1"),
        1,
-       {"окончательный результат равен: 1010.10101010101", "дробь периодическая: 1 / 0.00011 = 1010.(10)"},
+       {"окончательный результат равен: 1010.10101", "дробь периодическая: 1 / 0.00011 = 1010.(10)"},
        {"1 / 0.09375 = 10.(6)", "10.(6) = 10.(6)",
         "результат отличается от 10 примерно на 0.7: число 0.1 переведено в двоичную систему приближённо", "",
         "Ответ: 1 / 0.00011 = 1010.(10) в двоичной системе (приближённо) (1 / 0.1 = 10)"}},
@@ -557,7 +564,7 @@ TEST(ArithmeticSolversTest, ByWayOfDecimalEndings) {
     SCOPED_TRACE(c.what);
     StringSink report;
     StringSink scratch;
-    EXPECT_NE(c.solve(c.base, c.x, c.y, c.precision, report, scratch), CheckResult::kMismatch);
+    EXPECT_NE(c.solve(c.base, c.x, c.y, c.precision, report, scratch).check, CheckResult::kMismatch);
     const Lines lines = Utf8Lines(report);
     EXPECT_EQ(Tail(lines, c.ending.size()), c.ending);
     if (!c.result.empty()) {
@@ -569,7 +576,7 @@ TEST(ArithmeticSolversTest, ByWayOfDecimalEndings) {
 TEST(ArithmeticSolversTest, ByWayOfDecimalChecksAndKeepsTheQuietStepsApart) {
   StringSink report;
   StringSink scratch;
-  EXPECT_EQ(SolveAdditionByDecimal(2, Decimal("3"), Decimal("0"), 3, report, scratch), CheckResult::kAgrees);
+  EXPECT_EQ(SolveAdditionByDecimal(2, Decimal("3"), Decimal("0"), 3, report, scratch).check, CheckResult::kAgrees);
   const Lines lines = Utf8Lines(report);
   EXPECT_EQ(lines.front(), "даны числа: 3 и 0");
   EXPECT_EQ(Tail(lines, 3), (Lines{"3 = 3", "", "Ответ: 11 + 0 = 11 в двоичной системе (3 + 0 = 3)"}));
@@ -578,7 +585,7 @@ TEST(ArithmeticSolversTest, ByWayOfDecimalChecksAndKeepsTheQuietStepsApart) {
   // The quotient is converted once more, into the scratch lines only.
   StringSink quotient_report;
   StringSink quotient_scratch;
-  EXPECT_EQ(SolveDivisionByDecimal(10, Decimal("7"), Decimal("2"), 3, quotient_report, quotient_scratch),
+  EXPECT_EQ(SolveDivisionByDecimal(10, Decimal("7"), Decimal("2"), 3, quotient_report, quotient_scratch).check,
             CheckResult::kAgrees);
   const Lines quiet = Utf8Lines(quotient_scratch);
   EXPECT_EQ(std::count(quiet.begin(), quiet.end(), "десятичное число равно: 3.5"), 1);
@@ -814,7 +821,7 @@ TEST(ArithmeticSolversTest, CodeDivisionScalesByAPowerOfTwo) {
     if (c.direct) {
       SolveCodeDivisionDirect({c.a, c.a, c.b, c.b}, 3, report, scratch);
     } else {
-      EXPECT_EQ(SolveCodeDivisionByDecimal(Decimal(c.a), Decimal(c.b), 3, report, scratch), CheckResult::kAgrees);
+      EXPECT_EQ(SolveCodeDivisionByDecimal(Decimal(c.a), Decimal(c.b), 3, report, scratch).check, CheckResult::kAgrees);
     }
     const Lines lines = Utf8Lines(report);
     if (c.answer.empty()) {
@@ -839,7 +846,7 @@ TEST(ArithmeticSolversTest, CodeDivisionScalesByAPowerOfTwo) {
 TEST(ArithmeticSolversTest, CodeDivisionByWayOfDecimalChecksTheNumeralsDivided) {
   StringSink report;
   StringSink scratch;
-  EXPECT_EQ(SolveCodeDivisionByDecimal(Decimal("0.5"), Decimal("0.1"), 3, report, scratch), CheckResult::kAgrees);
+  EXPECT_EQ(SolveCodeDivisionByDecimal(Decimal("0.5"), Decimal("0.1"), 3, report, scratch).check, CheckResult::kAgrees);
   const Lines lines = Utf8Lines(report);
   EXPECT_TRUE(HoldsRun(lines, {"так как число 0.5 по модулю не меньше числа 0.1, то применим",
                                "масштабирующий коэффициент 2 ^ 3", "", "получим числа: 0.5 и 0.8", ""}));

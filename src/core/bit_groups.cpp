@@ -156,11 +156,12 @@ void WriteResult(const std::string& result, TextSink& steps) {
   steps.WriteLine("X = " + result);
 }
 
-void WriteConversionAnswer(std::string_view given, int given_base, std::string_view result, int result_base,
-                           TextSink& report) {
+WrittenAnswer WriteConversionAnswer(std::string_view given, int given_base, std::string_view result, int result_base,
+                                    TextSink& report) {
   report.WriteLine();
-  WriteAnswer(NumeralInBase(ReadNumeral(given, given_base), given_base) + " = " + NumeralInBase(result, result_base),
-              report);
+  return WriteAnswer(
+      NumeralInBase(ReadNumeral(given, given_base), given_base) + " = " + NumeralInBase(result, result_base),
+      NormalNumeral(result), report);
 }
 
 }  // namespace
@@ -203,16 +204,16 @@ std::string OctalHexToBinary(int base, std::string_view numeral, TextSink& steps
   return result;
 }
 
-void SolveBinaryToOctalHex(int base, std::string_view typed_text, std::string_view numeral, TextSink& report) {
+WrittenAnswer SolveBinaryToOctalHex(int base, std::string_view typed_text, std::string_view numeral, TextSink& report) {
   report.WriteLine(FileText("дано число: ") + std::string(typed_text));
   const std::string result = BinaryToOctalHex(base, numeral, report);
-  WriteConversionAnswer(numeral, 2, result, base, report);
+  return WriteConversionAnswer(numeral, 2, result, base, report);
 }
 
-void SolveOctalHexToBinary(int base, std::string_view typed_text, std::string_view numeral, TextSink& report) {
+WrittenAnswer SolveOctalHexToBinary(int base, std::string_view typed_text, std::string_view numeral, TextSink& report) {
   report.WriteLine(FileText("дано число: ") + std::string(typed_text));
   const std::string result = OctalHexToBinary(base, numeral, report);
-  WriteConversionAnswer(numeral, base, result, 2, report);
+  return WriteConversionAnswer(numeral, base, result, 2, report);
 }
 
 }  // namespace radix

@@ -6,6 +6,8 @@
 #include <string>
 #include <string_view>
 
+#include "core/answer_line.h"
+
 namespace radix {
 
 class TextSink;
@@ -40,7 +42,7 @@ std::string OctalHexToBinary(int base, std::string_view numeral, TextSink& steps
 // an empty line and "Ответ: <number> в двоичной системе = <result> в
 // восьмеричной системе" (both numbers in normal form; the other way for the
 // conversion to binary).
-void SolveBinaryToOctalHex(int base, std::string_view typed_text, std::string_view numeral, TextSink& report);
-void SolveOctalHexToBinary(int base, std::string_view typed_text, std::string_view numeral, TextSink& report);
+WrittenAnswer SolveBinaryToOctalHex(int base, std::string_view typed_text, std::string_view numeral, TextSink& report);
+WrittenAnswer SolveOctalHexToBinary(int base, std::string_view typed_text, std::string_view numeral, TextSink& report);
 
 }  // namespace radix

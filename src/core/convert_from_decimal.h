@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "core/answer_line.h"
 #include "core/real.h"
 
 namespace radix {
@@ -28,7 +29,7 @@ std::string ConvertFromDecimal(int base, const Real& value, int precision, TextS
 
 // The report of the exercise: "дано число: <value>" (in normal form, every
 // digit) and the steps above.
-void SolveToBase(int base, const Real& value, int precision, TextSink& report);
+WrittenAnswer SolveToBase(int base, const Real& value, int precision, TextSink& report);
 
 // The most digits after the point that a result in the base gets at the
 // precision: Trunc(precision * ln 10 / ln(base - 0.5)) + 1, worked out exactly.

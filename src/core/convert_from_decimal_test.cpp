@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "core/answer_line.h"
+#include "core/code_pages.h"
 #include "core/convert_to_decimal.h"
 #include "core/numeral.h"
 #include "core/text_sink.h"
@@ -56,13 +57,13 @@ TEST(ConvertFromDecimal, SolverReportsAtTheirPrecision) {
       {3,
        5,
        0,
-       {"дано число: 0", "", "переводим число 0.000 в пятеричную систему счисления", "", "1) перевод целой части", "",
-        "0", "", "целая часть пятеричного числа равна: 0", "", "2) перевод дробной части", "", " 0.000", "-------", "",
+       {"дано число: 0", "", "переводим число 0 в пятеричную систему счисления", "", "1) перевод целой части", "", "0",
+        "", "целая часть пятеричного числа равна: 0", "", "2) перевод дробной части", "", " 0.000", "-------", "",
         "пятеричное число равно: 0", "", "Ответ: 0 в десятичной системе = 0 в пятеричной системе"}},
       {3,
        2,
        Decimal("-0.5"),
-       {"дано число: -0.5", "", "переводим число -0.500 в двоичную систему счисления", "", "1) перевод целой части", "",
+       {"дано число: -0.5", "", "переводим число -0.5 в двоичную систему счисления", "", "1) перевод целой части", "",
         "0", "", "целая часть двоичного числа равна: 0", "", "2) перевод дробной части", "", " 0.500", "-------",
         "0.000|1", "", "двоичное число равно: -0.1", "", "Ответ: -0.5 в десятичной системе = -0.1 в двоичной системе"}},
       {0,
@@ -107,11 +108,23 @@ TEST(ConvertFromDecimal, SolverStatesThePeriodOrTheApproximation) {
     int precision;
     std::vector<std::string> last_lines;
   } cases[] = {
+      // the rows stop when the row that begins the period comes again
       {2,
        "0.1",
        3,
-       {"двоичное число равно: 0.00011001100110011", "дробь периодическая: 0.1 = 0.0(0011)", "",
+       {"двоичное число равно: 0.00011", "дробь периодическая: 0.1 = 0.0(0011)", "",
         "Ответ: 0.1 в десятичной системе = 0.0(0011) в двоичной системе"}},
+      {16,
+       "0.01",
+       3,
+       {"шестнадцатеричное число равно: 0.028F5C", "дробь периодическая: 0.01 = 0.0(28F5C)", "",
+        "Ответ: 0.01 в десятичной системе = 0.0(28F5C) в шестнадцатеричной системе"}},
+      // at least as many digits as the precision
+      {4,
+       "0.2",
+       5,
+       {"четверичное число равно: 0.0303", "дробь периодическая: 0.2 = 0.(03)", "",
+        "Ответ: 0.2 в десятичной системе = 0.(03) в четверичной системе"}},
       {16,
        "-12.7",
        3,
@@ -167,33 +180,89 @@ TEST(ConvertFromDecimal, Numerals) {
   }
 }
 
-TEST(ConvertFromDecimal, LadderLinesPastTwoHundredFiftyFiveBlanksAreWrittenWhole) {
+// A ladder wider than 78 columns becomes a table of divisions down to the
+// quotient 0, then the remainders read upwards.
+TEST(ConvertFromDecimal, WideLaddersBecomeTablesOfDivisions) {
   StringSink steps;
-  ConvertFromDecimal(2, Decimal("4611686018427387904"), 3, steps);
-  // the last of 62 divisions of a 19-digit number: 61 steps of 19 columns to the right
-  const std::vector<std::string>& lines = steps.Lines();
-  const auto last = std::find(lines.begin() + 5, lines.end(), "") - 2;  // the ladder starts on line 5
-  EXPECT_EQ(*last, std::string(1160, ' ') + std::string(39, '-'));
-  EXPECT_EQ(*(last + 1), std::string(1168, ' ') + "0" + std::string(9, ' ') + "|" + std::string(18, ' ') + "1");
+  EXPECT_EQ(ConvertFromDecimal(2, 1000000, 3, steps), "11110100001001000000");
+  const std::vector<std::string> lines = Utf8Lines(steps);
+  const std::vector<std::string> table(lines.begin() + 5, lines.begin() + 27);
+  EXPECT_EQ(table.front(), "1000000 : 2 = 500000, остаток 0");
+  EXPECT_EQ(table[1], "500000 : 2 = 250000, остаток 0");
+  EXPECT_EQ(table[19], "1 : 2 = 0, остаток 1");
+  EXPECT_EQ(table[20], "записываем остатки снизу вверх: 11110100001001000000");
+  EXPECT_EQ(table[21], "");
 }
 
-// A number of 80 digits in base 2: 265 divisions of 80 columns each, in
-// staircases of at most 16 steps, each begun by the last quotient.
-TEST(ConvertFromDecimal, LongLaddersStartAgainAtTheLeft) {
+// The widest ladder drawn is of at most 78 columns: 32767 in base 2 is one of
+// 77; 32768 would be one of 83.
+TEST(ConvertFromDecimal, LaddersUpToSeventyEightColumnsStay) {
+  const struct {
+    int base;
+    Real value;
+    bool table;
+  } cases[] = {{16, 255, false}, {2, 32767, false}, {2, 32768, true}, {10, Decimal("99999999999"), true}};
+  for (const auto& c : cases) {
+    StringSink steps;
+    ConvertFromDecimal(c.base, c.value, 0, steps);
+    const std::vector<std::string>& lines = steps.Lines();
+    size_t widest = 0;
+    for (size_t i = 5; lines[i] != ""; ++i) widest = std::max(widest, lines[i].size());
+    EXPECT_EQ(lines[5].find(" : ") != std::string::npos, c.table) << c.value;
+    EXPECT_LE(widest, c.table ? 80u : 78u) << c.value;
+  }
+}
+
+// A number of 50 digits in base 2: the heading and each division too wide
+// for a line go on below; only a line that holds a numeral of more than 60
+// digits is wider than 80 columns.
+TEST(ConvertFromDecimal, LongDivisionsGoOnBelow) {
   StringSink steps;
-  const std::string nines(80, '9');
+  const std::string nines(50, '9');
   ConvertFromDecimal(2, Decimal(nines), 0, steps);
   const std::vector<std::string>& lines = steps.Lines();
-  size_t widest = 0;
-  int staircases = 0;
+  EXPECT_EQ(lines[1], FileText("переводим число ") + nines);
+  EXPECT_EQ(lines[2], FileText("в двоичную систему счисления"));
+  EXPECT_EQ(lines[6], nines + " : 2 =");
+  EXPECT_EQ(lines[7].substr(0, 3), "= 4");
   for (const std::string& line : lines) {
-    widest = std::max(widest, line.size());
-    if (line.find('|') != std::string::npos && line[0] != ' ') ++staircases;
+    const size_t digits = std::count_if(line.begin(), line.end(), [](char ch) { return ch >= '0' && ch <= '9'; });
+    if (line.size() > 80) {
+      EXPECT_GT(digits, 60u) << line;
+    }
   }
-  EXPECT_EQ(lines[5], nines + "|" + std::string(40, ' ') + "2");
-  EXPECT_LE(widest, 1200u + 3 * 80);
-  EXPECT_EQ(staircases, 17);
   EXPECT_LT(lines.size(), 900u);
+}
+
+// The precision is stated once, before the first rows that it cuts: rounded
+// to its places, or stopped at the digit limit with a fraction left; rows that
+// reach their period or their end need no such line.
+TEST(ConvertFromDecimal, PrecisionStatedBeforeTheFirstCutRows) {
+  const std::string line = "считаем с точностью до 3 знаков после точки";
+  StringSink steps;
+  ConvertFromDecimal(2, Decimal("0.5"), 3, steps);
+  ConvertFromDecimal(3, Decimal("0.1"), 3, steps);  // cut after 8 digits
+  ConvertFromDecimal(2, Decimal("0.0125"), 3, steps);
+  std::vector<std::string> lines = Utf8Lines(steps);
+  const auto stated = std::find(lines.begin(), lines.end(), line);
+  ASSERT_NE(stated, lines.end());
+  EXPECT_EQ(*(stated + 1), " 0.100");
+  EXPECT_LT(std::find(lines.begin(), lines.end(), " 0.500"), stated);
+  EXPECT_EQ(std::count(lines.begin(), lines.end(), line), 1);
+
+  StringSink rounded;  // 0.0125 is written 0.013
+  ConvertFromDecimal(2, Decimal("0.0125"), 3, rounded);
+  lines = Utf8Lines(rounded);
+  EXPECT_EQ(*(std::find(lines.begin(), lines.end(), line) + 1), " 0.013");
+
+  for (const char* decimal : {"0.1", "0.375", "3.14159"}) {
+    StringSink report;
+    SolveToBase(2, Decimal(decimal), 5, report);
+    lines = Utf8Lines(report);
+    const bool cut = std::string(decimal) == "3.14159";  // a period longer than 60 digits
+    EXPECT_EQ(std::count(lines.begin(), lines.end(), "считаем с точностью до 5 знаков после точки"), cut ? 1 : 0)
+        << decimal;
+  }
 }
 
 // The reference for the property below, in plain 128-bit integers.

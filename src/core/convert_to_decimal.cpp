@@ -161,11 +161,13 @@ Real ConvertToDecimal(int base, std::string_view numeral, int precision, TextSin
   return value;
 }
 
-void SolveToDecimal(int base, std::string_view typed_text, std::string_view numeral, int precision, TextSink& report) {
+WrittenAnswer SolveToDecimal(int base, std::string_view typed_text, std::string_view numeral, int precision,
+                             TextSink& report) {
   report.WriteLine(FileText("дано число: ") + std::string(typed_text));
   const Real value = ConvertToDecimal(base, numeral, precision, report);
   report.WriteLine();
-  WriteAnswer(NumeralInBase(numeral, base) + " = " + DecimalInBaseWords(value, precision), report);
+  return WriteAnswer(NumeralInBase(numeral, base) + " = " + DecimalInBaseWords(value, precision),
+                     DecimalResult(value, precision), report);
 }
 
 }  // namespace radix

@@ -4,6 +4,7 @@
 
 #include <string_view>
 
+#include "core/answer_line.h"
 #include "core/real.h"
 
 namespace radix {
@@ -28,7 +29,8 @@ class TextSink;
 Real ConvertToDecimal(int base, std::string_view numeral, int precision, TextSink& steps);
 
 // The report of the exercise: "дано число: <typed_text>" and the steps above.
-void SolveToDecimal(int base, std::string_view typed_text, std::string_view numeral, int precision, TextSink& report);
+WrittenAnswer SolveToDecimal(int base, std::string_view typed_text, std::string_view numeral, int precision,
+                             TextSink& report);
 
 // The exact value of the numeral, with nothing written.
 Real NumeralValue(int base, std::string_view numeral);

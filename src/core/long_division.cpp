@@ -2,15 +2,19 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 #include "core/answer_line.h"
 #include "core/code_pages.h"
+#include "core/convert_from_decimal.h"
 #include "core/convert_to_decimal.h"
 #include "core/digit_strings.h"
 #include "core/digits.h"
 #include "core/numeral.h"
+#include "core/page_width.h"
 #include "core/periodic_fraction.h"
+#include "core/precision_line.h"
 #include "core/result_sign.h"
 
 namespace radix {
@@ -162,20 +166,46 @@ void WorkPlace(LongDivision& s, int place, TextSink& rows) {
   if (s.counted == 0 || place >= s.places.integer_places) ++s.counted;
 }
 
+// Where the corner stops: when the dividend's places are all brought down
+// and the remainder is zero, or they are and the quotient has through_period
+// digits after its point; without through_period, when it has found more
+// digits than digit_limit (the first other than 0, then those other than 0
+// after the point).
+struct QuotientEnd {
+  std::optional<int> through_period;
+  int digit_limit;
+  int precision;  // the digit limit's
+};
+
+bool Reached(const LongDivision& s, int place, const QuotientEnd& end) {
+  if (!end.through_period) return s.counted > end.digit_limit;
+  return place + 1 >= s.places.Count() && place + 1 - s.places.integer_places >= *end.through_period;
+}
+
+// The quotient's digits as the corner found them, without leading zeros (a
+// corner that stops at a digit 0 keeps it: 0.010 for 1 / 11 in base 2), and
+// whether it stopped at the digit limit with a remainder left.
+struct WorkedPlaces {
+  std::string quotient;
+  bool cut;
+};
+
 // The rows under the dividend, ending with the last remainder (none for a
-// dividend of value zero); gives the quotient in normal form.
-std::string WorkPlaces(uint8_t base, const DividendPlaces& places, const std::string& divisor, int fraction_digit_limit,
-                       TextSink& rows) {
+// dividend of value zero).
+WorkedPlaces WorkPlaces(uint8_t base, const DividendPlaces& places, const std::string& divisor, const QuotientEnd& end,
+                        TextSink& rows) {
   LongDivision s{base, places, divisor, "", "0", 0};
   int place = 0;
   for (;; ++place) {
     WorkPlace(s, place, rows);
-    if (s.counted > fraction_digit_limit) break;
+    if (Reached(s, place, end)) break;
     if (place + 1 >= places.Count() && IsZeroNumeral(s.remainder)) break;
   }
   if (s.counted > 0) rows.WriteLine(places.Row(s.remainder, place));
   s.quotient.insert(places.integer_places, 1, '.');
-  return NormalNumeral(s.quotient);
+  if (s.quotient.back() == '.') s.quotient.pop_back();
+  const size_t first = std::min(s.quotient.find_first_not_of('0'), IntegerLength(s.quotient) - 1);
+  return {s.quotient.substr(first), !end.through_period && !IsZeroNumeral(s.remainder)};
 }
 
 // The text, blanks up to the corner's bar, the bar and what stands beside it.
@@ -197,18 +227,52 @@ void WriteCorner(const std::string& dividend, const std::string& divisor, const 
   for (size_t i = beside ? 2 : 0; i < rows.size(); ++i) steps.WriteLine(rows[i]);
 }
 
+// The text on a line of its own when it fits or holds a numeral too long for
+// any line; otherwise broken after its first " = ", the rest beginning with
+// "= ".
+void WriteEquality(const std::string& text, TextSink& steps) {
+  const size_t equals = text.find(" = ");
+  if (Length(text) <= kWidestLine || HoldsLongNumeral(text) || equals == std::string::npos) {
+    steps.WriteLine(text);
+    return;
+  }
+  steps.WriteLine(text.substr(0, equals + 2));
+  steps.WriteLine(text.substr(equals + 1));
+}
+
+// "делитель сделаем целым: перенесём точку в обоих числах на 2 знака вправо:
+// 12.5 / 0.25 = 1250 / 25", with the word that agrees with the number of
+// places, and the division from its "12.5" on a line of its own when the
+// whole is too wide.
+void WritePointShift(int places, const std::string& given, const std::string& shifted, TextSink& steps) {
+  const int last = places % 10;
+  const bool teens = places % 100 / 10 == 1;
+  const char* word = teens || last == 0 || last > 4 ? " знаков" : last == 1 ? " знак" : " знака";
+  const std::string head = FileText("делитель сделаем целым: перенесём точку в обоих числах на ") +
+                           std::to_string(places) + FileText(word) + FileText(" вправо:");
+  const std::string division = given + " = " + shifted;
+  if (Length(head) + 1 + Length(division) <= kWidestLine || HoldsLongNumeral(division)) {
+    steps.WriteLine(head + " " + division);
+    return;
+  }
+  steps.WriteLine(head);
+  WriteEquality(division, steps);
+}
+
 // The magnitudes (the divisor whole, both in normal form) divided, from the
-// heading to the line after the corner. The corner's head is the quotient,
-// so its rows are worked out first.
+// heading to the line after the corner, after the precision when the digit
+// limit cuts the quotient; gives the quotient in normal form. The corner's
+// head is the quotient, so its rows are worked out first.
 std::string DivideMagnitudes(uint8_t base, const std::string& dividend, const std::string& divisor,
-                             int fraction_digit_limit, TextSink& steps) {
+                             const QuotientEnd& end, TextSink& steps) {
+  StringSink rows;
+  const WorkedPlaces worked = WorkPlaces(base, DividendPlaces(dividend), divisor, end, rows);
+  if (worked.cut) StatePrecisionOnce(end.precision, steps);
   steps.WriteLine(FileText("поделим модули чисел:"));
   steps.WriteLine();
-  StringSink rows;
-  const std::string quotient = WorkPlaces(base, DividendPlaces(dividend), divisor, fraction_digit_limit, rows);
-  WriteCorner(dividend, divisor, quotient, rows.Lines(), steps);
+  WriteCorner(dividend, divisor, worked.quotient, rows.Lines(), steps);
   steps.WriteLine();
-  return quotient;
+  return NormalNumeral(worked.quotient);
 }
 
 }  // namespace
@@ -217,19 +281,30 @@ bool IsZeroNumeral(const std::string& numeral) {
   return std::all_of(numeral.begin(), numeral.end(), [](char ch) { return DigitValue(ch) == 0; });
 }
 
-std::string DivideLong(int base, std::string dividend, std::string divisor, int fraction_digit_limit, TextSink& steps) {
+std::string DivideLong(int base, std::string dividend, std::string divisor, int precision, int least_digits,
+                       TextSink& steps) {
   const std::string given = OperationText(NormalNumeral(dividend), " / ", NormalNumeral(divisor));
   const Real exact = NumeralValue(base, dividend) / NumeralValue(base, divisor);
   const int sign_a = TakeSign(dividend) ? 1 : 0;
   const int sign_b = TakeSign(divisor) ? 1 : 0;
+  dividend = NormalNumeral(dividend);
+  divisor = NormalNumeral(divisor);
+  const std::string magnitudes = OperationText(dividend, " / ", divisor);
+  const size_t point = divisor.find('.');
+  const int places = point == std::string::npos ? 0 : Length(divisor) - static_cast<int>(point) - 1;
   MakeDivisorWhole(dividend, divisor);
   steps.WriteLine();
   const int sign = WriteResultSign(sign_a, sign_b, steps);
   steps.WriteLine();
-  std::string quotient = DivideMagnitudes(static_cast<uint8_t>(base), NormalNumeral(dividend), NormalNumeral(divisor),
-                                          fraction_digit_limit, steps);
+  if (places > 0) {
+    WritePointShift(places, magnitudes, OperationText(NormalNumeral(dividend), " / ", NormalNumeral(divisor)), steps);
+    steps.WriteLine();
+  }
+  const QuotientEnd end{DigitsThroughPeriod(base, exact, least_digits), FractionDigitLimit(base, precision), precision};
+  std::string quotient =
+      DivideMagnitudes(static_cast<uint8_t>(base), NormalNumeral(dividend), NormalNumeral(divisor), end, steps);
   if (sign == 1 && quotient != "0") quotient = "-" + quotient;
-  steps.WriteLine(FileText("окончательный результат равен: ") + quotient);
+  WriteWithin(FileText("окончательный результат равен:"), quotient, steps);
   WritePeriodLine(given, FindPeriod(base, exact), steps);
   return quotient;
 }

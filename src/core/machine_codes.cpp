@@ -76,14 +76,15 @@ int SmallestCell(BinaryCodeKind kind, const Real& value) {
   return 0;
 }
 
-void SolveMachineCode(BinaryCodeKind kind, const Real& value, int precision, TextSink& report) {
+WrittenAnswer SolveMachineCode(BinaryCodeKind kind, const Real& value, int precision, TextSink& report) {
   report.WriteLine(FileText("дано число: ") + DecimalForAnswer(value, precision));
   const std::string numeral = value == 0 ? "0" : ConvertFromDecimal(2, value, precision, report);
   const std::string code = MakeBinaryCode(numeral, kind);
   report.WriteLine();
   report.WriteLine(FileText("получили код: ") + code);
   report.WriteLine();
-  std::string answer = KindName(kind) + FileText(" код числа ") + DecimalForAnswer(value, precision) + ": ";
+  const std::string code_of = KindName(kind) + FileText(" код числа ") + DecimalForAnswer(value, precision) + ": ";
+  std::string answer = code_of;
   if (NumeralValue(2, numeral) != value) {
     answer += Approximately(code);
   } else {
@@ -93,7 +94,7 @@ void SolveMachineCode(BinaryCodeKind kind, const Real& value, int precision, Tex
     answer += FileText("; в ") + std::to_string(cell_bits) + FileText("-разрядной ячейке: ") +
               CellCode(kind, numerator(value), cell_bits);
   }
-  WriteAnswer(answer, report);
+  return WriteAnswer(answer, answer.substr(code_of.size()), report);
 }
 
 }  // namespace radix

@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "core/answer_line.h"
 #include "core/real.h"
 
 namespace radix {
@@ -31,6 +32,6 @@ int SmallestCell(BinaryCodeKind kind, const Real& value);
 // (none for zero), an empty line, "получили код: <code>", an empty line and
 // the answer, which names the code and, for a whole number that fits one,
 // gives it in its cell.
-void SolveMachineCode(BinaryCodeKind kind, const Real& value, int precision, TextSink& report);
+WrittenAnswer SolveMachineCode(BinaryCodeKind kind, const Real& value, int precision, TextSink& report);
 
 }  // namespace radix

@@ -81,7 +81,7 @@ TEST(MachineCode, SolverWritesTheNumberItsConversionAndTheCode) {
   SolveMachineCode(BinaryCodeKind::kComplement, Decimal("-5.25"), 3, report);
   EXPECT_EQ(Utf8Lines(report), (std::vector<std::string>{"дано число: -5.25",
                                                          "",
-                                                         "переводим число -5.250 в двоичную систему счисления",
+                                                         "переводим число -5.25 в двоичную систему счисления",
                                                          "",
                                                          "1) перевод целой части",
                                                          "",

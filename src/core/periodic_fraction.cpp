@@ -1,10 +1,12 @@
 #include "core/periodic_fraction.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <numeric>
 
 #include "core/code_pages.h"
 #include "core/digits.h"
+#include "core/page_width.h"
 #include "core/text_sink.h"
 
 namespace radix {
@@ -81,9 +83,20 @@ PeriodicFraction FindPeriod(int base, const Real& value) {
   return {FractionKind::kPeriodic, numeral};
 }
 
+std::optional<int> DigitsThroughPeriod(int base, const Real& value, int precision) {
+  const PeriodicFraction fraction = FindPeriod(base, value);
+  if (fraction.kind == FractionKind::kTooLong) return std::nullopt;
+  const size_t point = fraction.numeral.find('.');
+  if (point == std::string::npos) return 0;
+  const int digits = static_cast<int>(fraction.numeral.size() - point - 1);
+  if (fraction.kind == FractionKind::kEnds)
+    return digits <= kMostPeriodicDigits ? std::optional<int>(digits) : std::nullopt;
+  return std::max(digits - 2, precision);  // the brackets of the period are no digits
+}
+
 void WritePeriodLine(std::string_view given, const PeriodicFraction& fraction, TextSink& steps) {
   if (fraction.kind == FractionKind::kPeriodic) {
-    steps.WriteLine(FileText("дробь периодическая: ") + std::string(given) + " = " + fraction.numeral);
+    WriteWithin(FileText("дробь периодическая: ") + std::string(given) + " =", fraction.numeral, steps);
   } else if (fraction.kind == FractionKind::kTooLong) {
     steps.WriteLine(FileText("дробь периодическая, период длиннее ") + std::to_string(kMostPeriodicDigits) +
                     FileText(" цифр"));

@@ -2,6 +2,7 @@
 // and the period in brackets, 0.0(0011) for 0.1 in base 2, 0.(3) for 1 / 3.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -31,8 +32,18 @@ struct PeriodicFraction {
 // base is 2 to 16.
 PeriodicFraction FindPeriod(int base, const Real& value);
 
-// "дробь периодическая: <given> = <periodic form>" or "дробь периодическая,
-// период длиннее 60 цифр"; nothing for a fraction that ends.
+// How many digits after the point the work that finds the digits of value
+// (the rows of a conversion, the quotient of a corner) goes to, so that it
+// reaches what the page states: every digit of a fraction that ends within
+// kMostPeriodicDigits of them; for a periodic one the digits before the
+// period and the period once, and at least precision digits; nothing for a
+// fraction that neither ends nor repeats within kMostPeriodicDigits digits,
+// whose work stops at its digit limit instead.
+std::optional<int> DigitsThroughPeriod(int base, const Real& value, int precision);
+
+// "дробь периодическая: <given> = <periodic form>" (the periodic form on a
+// line of its own when one line would be too wide, WriteWithin) or "дробь
+// периодическая, период длиннее 60 цифр"; nothing for a fraction that ends.
 void WritePeriodLine(std::string_view given, const PeriodicFraction& fraction, TextSink& steps);
 
 }  // namespace radix

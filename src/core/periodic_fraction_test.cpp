@@ -51,6 +51,39 @@ TEST(PeriodicFraction, StatesThePeriodOrItsLength) {
                                                      FileText("дробь периодическая, период длиннее 60 цифр")}));
 }
 
+// A period line too wide for the page has its periodic form on the next line.
+TEST(PeriodicFraction, AWidePeriodLineGoesOnBelow) {
+  StringSink steps;
+  WritePeriodLine("10000000000 / 1030000000000", FindPeriod(10, Ratio(1, 103)), steps);
+  EXPECT_EQ(steps.Lines(), (std::vector<std::string>{FileText("дробь периодическая: 10000000000 / 1030000000000 ="),
+                                                     "0.(0097087378640776699029126213592233)"}));
+}
+
+// The work goes on through the period once, and to at least the precision.
+TEST(PeriodicFraction, DigitsThroughThePeriod) {
+  const struct {
+    int base;
+    Real value;
+    int precision;
+    std::optional<int> digits;
+  } cases[] = {
+      {2, Ratio(1, 10), 3, 5},      // 0.0(0011)
+      {16, Ratio(1, 100), 3, 6},    // 0.0(28F5C)
+      {10, Ratio(22, 7), 3, 6},     // 3.(142857)
+      {2, Ratio(1, 3), 3, 3},       // 0.(01), written 0.010
+      {10, Ratio(1, 3), 3, 3},      // 0.(3), written 0.333
+      {2, Ratio(99, 8), 3, 3},      // 1100.011 ends
+      {10, Ratio(1, 1024), 3, 10},  // ends after 10 digits
+      {10, Real(7), 3, 0},
+      {10, Ratio(1, 109), 3, std::nullopt},                 // a period of 108 digits
+      {2, Real(1) / IntegerPower(2, 61), 3, std::nullopt},  // ends only after 61 digits
+      {2, Real(1) / IntegerPower(2, 60), 3, 60},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(DigitsThroughPeriod(c.base, c.value, c.precision), c.digits) << c.value << " in base " << c.base;
+  }
+}
+
 }  // namespace
 
 }  // namespace radix

@@ -65,8 +65,12 @@ Real OverPowerOfBase(const BigInt& numerator, int base, int exponent);
 // 5); a value that no decimal fraction ends (1/3) counts as having more than
 // any typed one.
 int DecimalPlaces(const Real& x);
-// The precision a report works at: the setting, or more when a decimal of the
-// report has more places, so that no typed digit is dropped.
+// The digits after the point that a report works at when neither the
+// settings nor --precision say otherwise.
+inline constexpr int kDefaultPrecision = 3;
+// The precision a report works at, for every face: the setting (or
+// --precision), or more when a typed decimal of the report has more places,
+// so that no typed digit is dropped.
 int WorkingPrecision(int precision, std::initializer_list<Real> decimals);
 
 // The text form with digits places after the point: the exact

@@ -44,15 +44,9 @@ Real Operate(ArithmeticOperation operation, const Real& a, const Real& b) {
 
 namespace {
 
-// A value cut towards zero after places decimal places.
-Real CutAfter(const Real& value, int places) {
-  const BigInt unit_count = IntegerPower(10, places);
-  return Real(Trunc(value * unit_count)) / unit_count;
-}
-
 std::string ResultText(const WorkInBase& work, int precision) {
   if (!work.result_cut) return DecimalForAnswer(work.result, precision);
-  return Approximately(NormalNumeral(RealToText(CutAfter(work.result, precision), precision)));
+  return Approximately(CutDecimal(work.result, precision));
 }
 
 // The gap to the nearest place, precision places at least and as many more

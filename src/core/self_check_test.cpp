@@ -77,6 +77,10 @@ TEST(SelfCheckTest, ComparesTheResultWithTheExactOperationOnTheNumerals) {
         FileText("89.986... (приближённо) = 89.986... (приближённо)")}},
       // a quotient cut short: 0.0101 of 1 / 3
       {{Op::kDivision, 1, 3, Real(5, 16), true}, true, {"1 / 3 = 0.(3)", FileText("0.312... (приближённо) = 0.(3)")}},
+      // a negative quotient cut to zero at the precision keeps its sign
+      {{Op::kDivision, -1, 2000, Real(-1, 2048), true},
+       true,
+       {"-1 / 2000 = -0.0005", FileText("-0... (приближённо) = -0.0005")}},
       {{Op::kAddition, 1, 1, 3}, false, {"1 + 1 = 2", FileText("полученный результат 3 не равен 2")}},
   };
   for (const Case& c : cases) EXPECT_EQ(ComparisonLines(c.work, c.right, 3), c.lines);

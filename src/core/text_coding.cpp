@@ -47,11 +47,11 @@ void WriteHeading(CodeTable table, int base, const std::string& given, TextSink&
 }
 
 // The lines of the characters or the codes between empty lines, then the answer.
-void WriteBody(const std::vector<std::string>& lines, const std::string& answer, TextSink& report) {
+WrittenAnswer WriteBody(const std::vector<std::string>& lines, const std::string& answer, TextSink& report) {
   report.WriteLine("");
   for (const std::string& line : lines) report.WriteLine(line);
   if (!lines.empty()) report.WriteLine("");
-  WriteAnswer(answer, report);
+  return WriteAnswer(answer, report);
 }
 
 std::vector<DecodedCode> DecodedUpToZero(CodeTable table, int base, const std::vector<std::string>& codes,
@@ -121,8 +121,8 @@ std::string DecodingLine(const DecodedCode& decoded) {
   return decoded.code + " = " + (decoded.character ? CharacterForReport(*decoded.character) : NoCharacter());
 }
 
-void SolveEncoding(CodeTable table, int base, std::u32string_view text, int precision, TextSink& report,
-                   TextSink& scratch) {
+WrittenAnswer SolveEncoding(CodeTable table, int base, std::u32string_view text, int precision, TextSink& report,
+                            TextSink& scratch) {
   std::string given;
   std::vector<std::string> lines;
   std::vector<std::string> codes;
@@ -133,11 +133,11 @@ void SolveEncoding(CodeTable table, int base, std::u32string_view text, int prec
     codes.push_back(encoded.digits);
   }
   WriteHeading(table, base, FileText("текст: ") + TextOrEmpty(given), report);
-  WriteBody(lines, Listed(codes), report);
+  return WriteBody(lines, Listed(codes), report);
 }
 
-void SolveDecoding(CodeTable table, int base, const std::vector<std::string>& codes, int precision, TextSink& report,
-                   TextSink& scratch) {
+WrittenAnswer SolveDecoding(CodeTable table, int base, const std::vector<std::string>& codes, int precision,
+                            TextSink& report, TextSink& scratch) {
   std::vector<std::string> given;
   std::vector<std::string> lines;
   std::string text;
@@ -147,7 +147,7 @@ void SolveDecoding(CodeTable table, int base, const std::vector<std::string>& co
     text += one.character ? CharacterInText(*one.character) : NoCharacter();
   }
   WriteHeading(table, base, FileText("коды: ") + Listed(given), report);
-  WriteBody(lines, TextOrEmpty(text), report);
+  return WriteBody(lines, TextOrEmpty(text), report);
 }
 
 }  // namespace radix

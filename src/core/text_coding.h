@@ -9,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "core/answer_line.h"
 #include "core/real.h"
 
 namespace radix {
@@ -62,9 +63,9 @@ std::string DecodingLine(const DecodedCode& decoded);
 // up to the first one that rounds to zero; and the answer, the codes or the
 // text. Every character of the text must have a code in the table, every code
 // must round to a value from 0 to 255.
-void SolveEncoding(CodeTable table, int base, std::u32string_view text, int precision, TextSink& report,
-                   TextSink& scratch);
-void SolveDecoding(CodeTable table, int base, const std::vector<std::string>& codes, int precision, TextSink& report,
-                   TextSink& scratch);
+WrittenAnswer SolveEncoding(CodeTable table, int base, std::u32string_view text, int precision, TextSink& report,
+                            TextSink& scratch);
+WrittenAnswer SolveDecoding(CodeTable table, int base, const std::vector<std::string>& codes, int precision,
+                            TextSink& report, TextSink& scratch);
 
 }  // namespace radix

@@ -21,6 +21,14 @@ class TextSink {
   // Whether the sink drops what it is given: steps written only into it may
   // be skipped, as long as what they give is worked out all the same.
   virtual bool Discards() const { return false; }
+
+  // Whether the steps have said at what precision their rows are written: a
+  // report says it once, before the first row that the precision cuts.
+  bool PrecisionStated() const { return precision_stated_; }
+  void MarkPrecisionStated() { precision_stated_ = true; }
+
+ private:
+  bool precision_stated_ = false;
 };
 
 // Lines kept in memory: for quiet sub-steps and for the tests.

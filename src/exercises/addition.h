@@ -2,8 +2,8 @@
 #pragma once
 
 #include "exercises/arithmetic_operands.h"
+#include "exercises/exercise_kind.h"
 #include "exercises/number_drawing.h"
-#include "exercises/outcome.h"
 
 namespace radix {
 
@@ -19,7 +19,9 @@ AdditionRequest ParseAddition(Arguments arguments, const Choices& choices);  // 
 // The two numbers of a task: decimals of two or three integer digits whose
 // fractions end in the base within the precision, or with choices.direct
 // numerals of the base, with a letter digit and a 0 in a base above 10.
-DrawnWords DrawAddition(RandomDraw& draw, const DrawChoices& choices);
-Outcome Solve(const AdditionRequest& request, TextSink& report, TextSink& scratch);
+DrawnWords DrawAddition(RandomDraw& draw, const Choices& choices);
+Solved Solve(const AdditionRequest& request, TextSink& report, TextSink& scratch);
+
+extern const ExerciseKind kAdditionKind;
 
 }  // namespace radix

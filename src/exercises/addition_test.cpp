@@ -19,7 +19,7 @@ TEST_F(AdditionTest, DirectSumFromItsMenuItem) {
   console.TypeLine("110");
   console.AddKeys({Key::Enter});
   EXPECT_EQ(RunTyped(2, 2), Outcome::kDone);
-  EXPECT_EQ(WrittenFiles(), Solved([](TextSink& report, TextSink&) {
+  EXPECT_EQ(WrittenFiles(), SolverFilesOf([](TextSink& report, TextSink&) {
               SolveAdditionDirect(2, {"1011", "1011", "110", "110"}, 3, report);
             }));
   EXPECT_EQ(ScreenRow(1), "Введите основание системы счисления (2-16): 2");
@@ -38,8 +38,9 @@ TEST_F(AdditionTest, ByWayOfDecimalFromItsMenuItem) {
   console.TypeLine("2");
   console.AddKeys({Key::Enter});
   EXPECT_EQ(RunTyped(2, 1), Outcome::kDone);
-  EXPECT_EQ(WrittenFiles(),
-            Solved([](TextSink& report, TextSink& scratch) { SolveAdditionByDecimal(2, 3, 2, 3, report, scratch); }));
+  EXPECT_EQ(WrittenFiles(), SolverFilesOf([](TextSink& report, TextSink& scratch) {
+              SolveAdditionByDecimal(2, 3, 2, 3, report, scratch);
+            }));
   EXPECT_EQ(ScreenRow(2), "введите первое десятичное число: 3");
   EXPECT_EQ(ScreenRow(3), "введите второе десятичное число: 2");
   EXPECT_EQ(ScreenRow(4), "Ответ: 11 + 10 = 101 в двоичной системе (3 + 2 = 5)");

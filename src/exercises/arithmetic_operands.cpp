@@ -58,14 +58,25 @@ Operands ParseBinaryOperands(Arguments arguments, const Choices& choices) {
   return ParseNumbers(arguments, choices, 2);
 }
 
-Outcome SolveOperands(const Operands& operands, DirectSolver direct, ByDecimalSolver by_decimal, TextSink& report,
-                      TextSink& scratch) {
-  if (operands.direct) {
-    direct(operands.base, operands.numerals, operands.precision, report);
-    return Outcome::kDone;
-  }
+Solved WorkOperands(const Operands& operands, ArithmeticOperation operation, DirectSolver direct,
+                    ByDecimalSolver by_decimal, TextSink& report, TextSink& scratch) {
+  if (operands.direct)
+    return SolvedDirect(operands, direct(operands.base, operands.numerals, operands.precision, report));
   const DecimalPair& pair = operands.decimals;
-  return ToOutcome(by_decimal(operands.base, pair.x, pair.y, operands.precision, report, scratch));
+  return SolvedByDecimal(operands, operation,
+                         by_decimal(operands.base, pair.x, pair.y, operands.precision, report, scratch));
+}
+
+Solved SolvedByDecimal(const Operands& operands, ArithmeticOperation operation, const WrittenAnswer& written) {
+  const Real exact = Operate(operation, operands.decimals.x, operands.decimals.y);
+  // The exact result is known to the pupil only as the decimal that the answer line states whole.
+  const bool stated_whole = !DecimalResult(exact, operands.precision).ends_with("...");
+  return {ToOutcome(written.check),
+          AnswerOf(kNumberAnswer, operands.base, written, stated_whole ? std::optional<Real>(exact) : std::nullopt)};
+}
+
+Solved SolvedDirect(const Operands& operands, const WrittenAnswer& written) {
+  return {Outcome::kDone, AnswerOf(kNumberAnswer, operands.base, written)};
 }
 
 bool DivisorIsZero(const Operands& operands) {

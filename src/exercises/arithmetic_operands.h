@@ -6,8 +6,8 @@
 
 #include "core/arithmetic_solvers.h"
 #include "core/real.h"
+#include "exercises/exercise_kind.h"
 #include "exercises/exercise_request.h"
-#include "exercises/outcome.h"
 
 namespace radix {
 
@@ -24,7 +24,7 @@ struct Operands {
   bool direct = false;
   TypedPair numerals;    // when direct
   DecimalPair decimals;  // when not
-  int precision = 3;
+  int precision = kDefaultPrecision;
 };
 
 // The base (unless it is given), then the two numbers.
@@ -34,9 +34,14 @@ Operands AskBinaryOperands(Session& session, const Choices& choices);
 Operands ParseOperands(Arguments arguments, const Choices& choices);
 Operands ParseBinaryOperands(Arguments arguments, const Choices& choices);
 
-// An addition or a multiplication of the operands, by the solver of their way.
-Outcome SolveOperands(const Operands& operands, DirectSolver direct, ByDecimalSolver by_decimal, TextSink& report,
-                      TextSink& scratch);
+// The operation on the operands by the solver of their way, its answer a
+// number of their base; by way of decimal the exact result of the decimals
+// given counts as right too.
+Solved WorkOperands(const Operands& operands, ArithmeticOperation operation, DirectSolver direct,
+                    ByDecimalSolver by_decimal, TextSink& report, TextSink& scratch);
+// The same for a solver of the way the operands have.
+Solved SolvedByDecimal(const Operands& operands, ArithmeticOperation operation, const WrittenAnswer& written);
+Solved SolvedDirect(const Operands& operands, const WrittenAnswer& written);
 
 // Whether the divisor is zero, as typed or as a decimal.
 bool DivisorIsZero(const Operands& operands);

@@ -2,9 +2,9 @@
 // one number of the base that the exercise starts from.
 #pragma once
 
+#include "exercises/exercise_kind.h"
 #include "exercises/exercise_request.h"
 #include "exercises/number_drawing.h"
-#include "exercises/outcome.h"
 #include "ui/input_rules.h"
 
 namespace radix {
@@ -29,10 +29,16 @@ BitGroupRequest ParseOctalToBinary(Arguments arguments, const Choices& choices);
 BitGroupRequest ParseHexToBinary(Arguments arguments, const Choices& choices);
 // The numeral of a task: two or three digits of the group base before the
 // point, and one to four bits (one or two digits of the group base) after it.
-DrawnWords DrawBinaryToOctal(RandomDraw& draw, const DrawChoices& choices);
-DrawnWords DrawBinaryToHex(RandomDraw& draw, const DrawChoices& choices);
-DrawnWords DrawOctalToBinary(RandomDraw& draw, const DrawChoices& choices);
-DrawnWords DrawHexToBinary(RandomDraw& draw, const DrawChoices& choices);
-Outcome Solve(const BitGroupRequest& request, TextSink& report, TextSink& scratch);
+DrawnWords DrawBinaryToOctal(RandomDraw& draw, const Choices& choices);
+DrawnWords DrawBinaryToHex(RandomDraw& draw, const Choices& choices);
+DrawnWords DrawOctalToBinary(RandomDraw& draw, const Choices& choices);
+DrawnWords DrawHexToBinary(RandomDraw& draw, const Choices& choices);
+Solved Solve(const BitGroupRequest& request, TextSink& report, TextSink& scratch);
+
+// The four kinds, one for each direction and group base.
+extern const ExerciseKind kBinaryToOctalKind;
+extern const ExerciseKind kBinaryToHexKind;
+extern const ExerciseKind kOctalToBinaryKind;
+extern const ExerciseKind kHexToBinaryKind;
 
 }  // namespace radix

@@ -35,7 +35,7 @@ TEST_F(BitGroupConversionsTest, EachItemAsksItsBaseAndWritesTheReportOfItsDirect
     EXPECT_EQ(outcome, Outcome::kDone);
     const auto solve = c.from_binary ? SolveBinaryToOctalHex : SolveOctalHexToBinary;
     EXPECT_EQ(WrittenFiles(),
-              Solved([&](TextSink& report, TextSink&) { solve(c.group_base, c.typed, c.numeral, report); }));
+              SolverFilesOf([&](TextSink& report, TextSink&) { solve(c.group_base, c.typed, c.numeral, report); }));
     EXPECT_EQ(ScreenRow(1), c.prompt);
     ExpectAnswerAndClosingFrom(2);
     EXPECT_EQ(ScreenRow(4), "Нажми Enter, чтобы перевести ещё число, Esc для выхода или другую");
@@ -88,7 +88,7 @@ TEST_F(BitGroupConversionsTest, ParseTakesANumberOfItsOwnBase) {
 // to four bits after it; to binary: two or three digits and one or two.
 TEST(DrawBitGroupTest, DrawsNumeralsOfTheBaseItStartsFrom) {
   struct Row {
-    DrawnWords (*generate)(RandomDraw&, const DrawChoices&);
+    DrawnWords (*generate)(RandomDraw&, const Choices&);
     BitGroupRequest (*parse)(Arguments, const Choices&);
     int group_base;
     bool from_binary;

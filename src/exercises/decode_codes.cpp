@@ -4,6 +4,7 @@
 #include "core/text_coding.h"
 #include "exercises/coding_base.h"
 #include "exercises/phrases.h"
+#include "exercises/task_sentences.h"
 #include "ui/messages.h"
 #include "ui/prompts.h"
 #include "ui/session.h"
@@ -70,12 +71,13 @@ DecodingRequest ParseDecoding(Arguments arguments, const Choices& choices) {
   return {table, base, CodeArguments(base, arguments.subspan(2)), choices.precision};
 }
 
-Outcome Solve(const DecodingRequest& request, TextSink& report, TextSink& scratch) {
-  SolveDecoding(request.table, request.base, request.codes, request.precision, report, scratch);
-  return Outcome::kDone;
+Solved Solve(const DecodingRequest& request, TextSink& report, TextSink& scratch) {
+  const WrittenAnswer written =
+      SolveDecoding(request.table, request.base, request.codes, request.precision, report, scratch);
+  return {Outcome::kDone, AnswerOf(kTextAnswer, request.base, written)};
 }
 
-DrawnWords DrawDecoding(RandomDraw& draw, const DrawChoices& choices) {
+DrawnWords DrawDecoding(RandomDraw& draw, const Choices& choices) {
   const std::string_view phrase = draw.Pick(Phrases());
   DrawnWords codes;
   for (size_t at = 0; at < phrase.size();) {
@@ -85,4 +87,44 @@ DrawnWords DrawDecoding(RandomDraw& draw, const DrawChoices& choices) {
   return codes;
 }
 
+namespace {
+
+std::string DecodingSentence(const Choices& choices, const DrawnWords& drawn) {
+  std::string codes;
+  for (const std::string& code : drawn) codes += (codes.empty() ? "" : " ") + code;
+  return "Декодируйте текст, записанный кодами таблицы " + TableWords(choices.table) + " в " + BaseStem(choices.base) +
+         "ичной системе: " + codes + ".";
+}
+
+}  // namespace
+
+namespace {
+
+constexpr Slot kDecodingSlots[] = {Slot::kTable, Slot::kBase};
+constexpr MenuItem kDecodingItems[] = {
+    {3, 3, "   Декодирование по DOS'овской ASCII", CompletionKind::kDecoding, {}},
+    {3, 4, "   Декодирование по Windows'овской ASCII", CompletionKind::kDecoding, {.table = CodeTable::kWindows}}};
+
+}  // namespace
+
+const ExerciseKind kDecodingKind{
+    .word = "decode",
+    .arguments = "dos|windows BASE CODE...",
+    .example = "decode windows 16 CF F0 E8 0",
+    .argument_count = 3,
+    .more_allowed = true,
+    .text_argument = 0,
+    .slots = kDecodingSlots,
+    .optional_word = nullptr,
+    .kind_example = "decode:dos:16",
+    .says_precision = true,
+    .answer_form = &kTextAnswer,
+    .answer_base = 0,
+    .menu_items = kDecodingItems,
+    .choose = nullptr,
+    .ask = [](Session& session, const Choices& choices) { return Ready(AskDecoding(session, choices)); },
+    .parse = [](Arguments arguments, const Choices& choices) { return Ready(ParseDecoding(arguments, choices)); },
+    .draw = DrawDecoding,
+    .sentence = DecodingSentence,
+};
 }  // namespace radix

@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
+#include "exercises/exercise_kind.h"
 #include "exercises/exercise_request.h"
 #include "exercises/number_drawing.h"
-#include "exercises/outcome.h"
 
 namespace radix {
 
@@ -19,13 +19,15 @@ struct DecodingRequest {
   CodeTable table = CodeTable::kDos;
   int base = 16;
   std::vector<std::string> codes;  // numerals of the base; the last one may be the zero that ends the list
-  int precision = 3;
+  int precision = kDefaultPrecision;
 };
 
 DecodingRequest AskDecoding(Session& session, const Choices& choices);
 DecodingRequest ParseDecoding(Arguments arguments, const Choices& choices);  // dos|windows BASE CODE...
 // The codes of a task: those of a word or a short phrase of the list, in the base.
-DrawnWords DrawDecoding(RandomDraw& draw, const DrawChoices& choices);
-Outcome Solve(const DecodingRequest& request, TextSink& report, TextSink& scratch);
+DrawnWords DrawDecoding(RandomDraw& draw, const Choices& choices);
+Solved Solve(const DecodingRequest& request, TextSink& report, TextSink& scratch);
+
+extern const ExerciseKind kDecodingKind;
 
 }  // namespace radix

@@ -64,7 +64,7 @@ TEST_F(DecodeCodesTest, CodeThatNoTableHoldsIsRefusedAndAskedAgain) {
   EXPECT_EQ(ScreenRow(4), "ОШИБКА, код 141 (в десятичной 321) больше 255: в таблице нет такого кода");
   EXPECT_EQ(ColorAt(1, 4), 4);
   EXPECT_EQ(ScreenRow(5), "введите шестнадцатеричное число: FF");
-  EXPECT_EQ(WrittenFiles(), Solved([](TextSink& report, TextSink& scratch) {
+  EXPECT_EQ(WrittenFiles(), SolverFilesOf([](TextSink& report, TextSink& scratch) {
               SolveDecoding(CodeTable::kDos, 16, {"FF", "0"}, 3, report, scratch);
             }));
 }
@@ -75,7 +75,7 @@ TEST_F(DecodeCodesTest, ReportOfTheCodesOnItsOwnScreen) {
   console.TypeLine("0");
   RunItem(3, 3, Key::Enter);
   EXPECT_EQ(outcome, Outcome::kDone);
-  EXPECT_EQ(WrittenFiles(), Solved([](TextSink& report, TextSink& scratch) {
+  EXPECT_EQ(WrittenFiles(), SolverFilesOf([](TextSink& report, TextSink& scratch) {
               SolveDecoding(CodeTable::kDos, 16, {"41", "0"}, 3, report, scratch);
             }));
   EXPECT_EQ(ScreenRow(2), "Вводите коды символов по одному (0 для конца):");

@@ -1,6 +1,7 @@
 #include "exercises/division.h"
 
 #include "core/convert_to_decimal.h"
+#include "exercises/task_sentences.h"
 
 namespace radix {
 
@@ -12,23 +13,22 @@ DivisionRequest ParseDivision(Arguments arguments, const Choices& choices) {
   return {operands};
 }
 
-Outcome Solve(const DivisionRequest& request, TextSink& report, TextSink& scratch) {
+Solved Solve(const DivisionRequest& request, TextSink& report, TextSink& scratch) {
   const Operands& given = request.operands;
   const DecimalPair& pair = given.decimals;
   if (DivisorIsZero(given)) {
     WriteGivenBeforeDivisionByZero(given, true, report);  // the dividend is converted before the division
-    return Outcome::kDivisionByZero;
+    return {Outcome::kDivisionByZero, {}};
   }
-  if (given.direct) {
-    SolveDivisionDirect(given.base, given.numerals, given.precision, report);
-    return Outcome::kDone;
-  }
-  return ToOutcome(SolveDivisionByDecimal(given.base, pair.x, pair.y, given.precision, report, scratch));
+  if (given.direct)
+    return SolvedDirect(given, SolveDivisionDirect(given.base, given.numerals, given.precision, report));
+  return SolvedByDecimal(given, ArithmeticOperation::kDivision,
+                         SolveDivisionByDecimal(given.base, pair.x, pair.y, given.precision, report, scratch));
 }
 
 namespace {
 
-DrawnWords DrawDecimalDivision(RandomDraw& draw, const DrawChoices& choices) {
+DrawnWords DrawDecimalDivision(RandomDraw& draw, const Choices& choices) {
   const FractionSet fractions = EndingFractions(choices.base, choices.precision);
   const FractionSet none;
   for (;;) {
@@ -38,7 +38,7 @@ DrawnWords DrawDecimalDivision(RandomDraw& draw, const DrawChoices& choices) {
   }
 }
 
-DrawnWords DrawDirectDivision(RandomDraw& draw, const DrawChoices& choices) {
+DrawnWords DrawDirectDivision(RandomDraw& draw, const Choices& choices) {
   const int base = choices.base;
   const int longer = base == 2 ? 2 : 0;  // binary numerals of two or three digits are too small a task
   for (;;) {
@@ -52,8 +52,47 @@ DrawnWords DrawDirectDivision(RandomDraw& draw, const DrawChoices& choices) {
 
 }  // namespace
 
-DrawnWords DrawDivision(RandomDraw& draw, const DrawChoices& choices) {
+DrawnWords DrawDivision(RandomDraw& draw, const Choices& choices) {
   return choices.direct ? DrawDirectDivision(draw, choices) : DrawDecimalDivision(draw, choices);
 }
 
+namespace {
+
+std::string DivisionSentence(const Choices& choices, const DrawnWords& drawn) {
+  if (!choices.direct) return ArithmeticSentence(choices, drawn, "разделите первое на второе", "");
+  const std::string adjective = BaseStem(choices.base) + "ичное число ";
+  return "Разделите " + adjective + drawn[0] + " на " + adjective + drawn[1] + ".";
+}
+
+}  // namespace
+
+namespace {
+
+constexpr Slot kDivisionSlots[] = {Slot::kBase};
+constexpr MenuItem kDivisionItems[] = {
+    {2, 5, "   Деление чисел в любой системе счисления, с переводом из десятичной", CompletionKind::kDivision, {}},
+    {2, 6, "   Деление чисел в любой системе счисления напрямую", CompletionKind::kDivision, {.direct = true}}};
+
+}  // namespace
+
+const ExerciseKind kDivisionKind{
+    .word = "divide",
+    .arguments = "BASE A B",
+    .example = "divide 10 5 0.3",
+    .argument_count = 3,
+    .more_allowed = false,
+    .text_argument = 0,
+    .slots = kDivisionSlots,
+    .optional_word = "direct",
+    .kind_example = "divide:2:direct",
+    .says_precision = true,
+    .answer_form = &kNumberAnswer,
+    .answer_base = 0,
+    .menu_items = kDivisionItems,
+    .choose = nullptr,
+    .ask = [](Session& session, const Choices& choices) { return Ready(AskDivision(session, choices)); },
+    .parse = [](Arguments arguments, const Choices& choices) { return Ready(ParseDivision(arguments, choices)); },
+    .draw = DrawDivision,
+    .sentence = DivisionSentence,
+};
 }  // namespace radix

@@ -5,8 +5,8 @@
 #pragma once
 
 #include "exercises/arithmetic_operands.h"
+#include "exercises/exercise_kind.h"
 #include "exercises/number_drawing.h"
-#include "exercises/outcome.h"
 
 namespace radix {
 
@@ -22,7 +22,9 @@ DivisionRequest ParseDivision(Arguments arguments, const Choices& choices);  // 
 // The two numbers of a task, as those of an addition but the divisor of one
 // or two integer digits: the quotient in the base ends, or repeats with a
 // period of at most four digits, within eight digits after the point.
-DrawnWords DrawDivision(RandomDraw& draw, const DrawChoices& choices);
-Outcome Solve(const DivisionRequest& request, TextSink& report, TextSink& scratch);
+DrawnWords DrawDivision(RandomDraw& draw, const Choices& choices);
+Solved Solve(const DivisionRequest& request, TextSink& report, TextSink& scratch);
+
+extern const ExerciseKind kDivisionKind;
 
 }  // namespace radix

@@ -29,7 +29,7 @@ class DivisionTest : public ExerciseTest {
 
 TEST_F(DivisionTest, DirectFromItsMenuItem) {
   EXPECT_EQ(Divide(true, "10", "7", "2"), Outcome::kDone);
-  EXPECT_EQ(WrittenFiles(), Solved([](TextSink& report, TextSink&) {
+  EXPECT_EQ(WrittenFiles(), SolverFilesOf([](TextSink& report, TextSink&) {
               SolveDivisionDirect(10, {"7", "7", "2", "2"}, 3, report);
             }));
   EXPECT_NE(RowWith("введите первое десятичное число: 7"), 0);  // after the remark on base 10
@@ -39,7 +39,7 @@ TEST_F(DivisionTest, DirectFromItsMenuItem) {
 
 // By way of decimal the conversions done only for the check go to tempfile.tmp.
 TEST_F(DivisionTest, ByWayOfDecimalFromItsMenuItemLeavesItsQuietStepsInTheScratchFile) {
-  const SolverFiles expected = Solved([](TextSink& report, TextSink& scratch) {
+  const SolverFiles expected = SolverFilesOf([](TextSink& report, TextSink& scratch) {
     SolveDivisionByDecimal(2, Decimal("1.5"), Decimal("2.25"), 3, report, scratch);
   });
   ASSERT_NE(expected.scratch, "");

@@ -7,6 +7,7 @@
 #include "core/text_coding.h"
 #include "exercises/coding_base.h"
 #include "exercises/phrases.h"
+#include "exercises/task_sentences.h"
 #include "ui/prompts.h"
 #include "ui/session.h"
 #include "ui/word_arguments.h"
@@ -84,11 +85,50 @@ EncodingRequest ParseEncoding(Arguments arguments, const Choices& choices) {
   return {table, base, text, choices.precision};
 }
 
-Outcome Solve(const EncodingRequest& request, TextSink& report, TextSink& scratch) {
-  SolveEncoding(request.table, request.base, request.text, request.precision, report, scratch);
-  return Outcome::kDone;
+Solved Solve(const EncodingRequest& request, TextSink& report, TextSink& scratch) {
+  const WrittenAnswer written =
+      SolveEncoding(request.table, request.base, request.text, request.precision, report, scratch);
+  return {Outcome::kDone, AnswerOf(kCodesAnswer, request.base, written)};
 }
 
-DrawnWords DrawEncoding(RandomDraw& draw, const DrawChoices&) { return {draw.Pick(Phrases())}; }
+DrawnWords DrawEncoding(RandomDraw& draw, const Choices&) { return {draw.Pick(Phrases())}; }
 
+namespace {
+
+std::string EncodingSentence(const Choices& choices, const DrawnWords& drawn) {
+  return "Закодируйте текст «" + drawn[0] + "» кодами таблицы " + TableWords(choices.table) + " в " +
+         BaseStem(choices.base) + "ичной системе.";
+}
+
+}  // namespace
+
+namespace {
+
+constexpr Slot kEncodingSlots[] = {Slot::kTable, Slot::kBase};
+constexpr MenuItem kEncodingItems[] = {
+    {3, 1, "   Кодирование по DOS'овской ASCII", CompletionKind::kEncoding, {}},
+    {3, 2, "   Кодирование по Windows'овской ASCII", CompletionKind::kEncoding, {.table = CodeTable::kWindows}}};
+
+}  // namespace
+
+const ExerciseKind kEncodingKind{
+    .word = "encode",
+    .arguments = "dos|windows BASE TEXT",
+    .example = "encode dos 16 \"Привет, мир\"",
+    .argument_count = 3,
+    .more_allowed = false,
+    .text_argument = 3,
+    .slots = kEncodingSlots,
+    .optional_word = nullptr,
+    .kind_example = "encode:windows:16",
+    .says_precision = false,
+    .answer_form = &kCodesAnswer,
+    .answer_base = 0,
+    .menu_items = kEncodingItems,
+    .choose = nullptr,
+    .ask = [](Session& session, const Choices& choices) { return Ready(AskEncoding(session, choices)); },
+    .parse = [](Arguments arguments, const Choices& choices) { return Ready(ParseEncoding(arguments, choices)); },
+    .draw = DrawEncoding,
+    .sentence = EncodingSentence,
+};
 }  // namespace radix

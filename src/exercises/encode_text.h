@@ -6,9 +6,9 @@
 
 #include <string>
 
+#include "exercises/exercise_kind.h"
 #include "exercises/exercise_request.h"
 #include "exercises/number_drawing.h"
-#include "exercises/outcome.h"
 
 namespace radix {
 
@@ -19,13 +19,15 @@ struct EncodingRequest {
   CodeTable table = CodeTable::kDos;
   int base = 16;
   std::u32string text;  // every character has a code in the table
-  int precision = 3;
+  int precision = kDefaultPrecision;
 };
 
 EncodingRequest AskEncoding(Session& session, const Choices& choices);
 EncodingRequest ParseEncoding(Arguments arguments, const Choices& choices);  // dos|windows BASE TEXT
 // The text of a task: a word or a short phrase of the list.
-DrawnWords DrawEncoding(RandomDraw& draw, const DrawChoices& choices);
-Outcome Solve(const EncodingRequest& request, TextSink& report, TextSink& scratch);
+DrawnWords DrawEncoding(RandomDraw& draw, const Choices& choices);
+Solved Solve(const EncodingRequest& request, TextSink& report, TextSink& scratch);
+
+extern const ExerciseKind kEncodingKind;
 
 }  // namespace radix

@@ -51,7 +51,7 @@ TEST_F(EncodeTextTest, EachItemEncodesTheTypedKeysByItsTable) {
     console.AddKeys({Key::Enter});
     RunItem(3, c.item, Key::Enter);
     EXPECT_EQ(outcome, Outcome::kDone);
-    EXPECT_EQ(WrittenFiles(), Solved([&](TextSink& report, TextSink& scratch) {
+    EXPECT_EQ(WrittenFiles(), SolverFilesOf([&](TextSink& report, TextSink& scratch) {
                 SolveEncoding(c.table, std::stoi(c.base), Characters(c.keys), 3, report, scratch);
               }));
     EXPECT_EQ(queue.Path(), "3/" + std::to_string(c.item) + "/");
@@ -107,7 +107,7 @@ TEST_F(EncodeTextTest, TextWithACharacterTheTableLacksIsRefusedAtEnter) {
     EXPECT_EQ(ColorAt(1, 3), 4);
     EXPECT_EQ(ScreenRow(4), "Вводите символы (Enter для конца): "s + c.taken);
     EXPECT_EQ(ColorAt(36, 4), 13);
-    EXPECT_EQ(WrittenFiles(), Solved([&](TextSink& report, TextSink& scratch) {
+    EXPECT_EQ(WrittenFiles(), SolverFilesOf([&](TextSink& report, TextSink& scratch) {
                 SolveEncoding(c.table, 16, Utf8Characters(c.taken), 3, report, scratch);
               }));
     EXPECT_EQ(console.KeysLeft(), 0u);

@@ -1,30 +1,32 @@
-// What every exercise's definition is made of. An exercise has a request type
-// (what it needs: the base, the numbers as typed, the table...), Ask, which
-// fills it through the prompts, Parse, which fills it from words (the command
-// line and the task files; a refused word throws BadInput), and Solve, which
-// writes the report through the core's solver. The row of the exercise table
-// names them for every face.
+// What a face settles before an exercise asks, parses or draws its numbers:
+// the precision, and the choices that a menu item, the words of a kind of
+// task or the command line's --direct fix.
 #pragma once
 
 #include <span>
 #include <string>
+#include <vector>
 
 #include "core/machine_codes.h"
+#include "core/real.h"
 #include "core/text_coding.h"
 
 namespace radix {
 
-// What a face settles before the exercise asks or parses: the working
-// precision, and the choices that a menu item fixes (or the command line gives
-// as --direct and as words).
 struct Choices {
-  int precision = 3;
-  bool direct = false;  // the arithmetic on numerals of the base, not by way of decimal
+  int precision = kDefaultPrecision;  // the setting, or --precision
+  int base = 10;                      // of a kind of task that names its base
+  bool periodic = false;              // a conversion to the base whose fraction does not end
+  bool direct = false;                // the arithmetic on numerals of the base, not by way of decimal
   CodeTable table = CodeTable::kDos;
   BinaryCodeKind code_kind = BinaryCodeKind::kDirect;
 };
 
 // The words after the exercise's command word.
 using Arguments = std::span<const std::string>;
+
+// The words of a task that an exercise's Draw gives: those that its Parse
+// takes after the words of the kind's choices (the numbers, or the text).
+using DrawnWords = std::vector<std::string>;
 
 }  // namespace radix

@@ -3,7 +3,6 @@
 #include <optional>
 #include <string>
 
-#include "core/answer_keeper.h"
 #include "core/text_sink.h"
 #include "platform/program_exit.h"
 #include "platform/text_file.h"
@@ -18,18 +17,11 @@ namespace radix {
 
 namespace {
 
-// What asking and solving gave: the outcome, and the report's answer line.
-struct Solved {
-  Outcome outcome;
-  std::string answer;
-};
-
 // Asks for the request; Esc at a prompt, and an end of the program there,
 // undo the start of the report (nothing of the exercise is left).
-std::optional<ExerciseRequest> Ask(Session& session, const Exercise& exercise, const Choices& choices,
-                                   TextFile& report) {
+std::optional<ReadyRequest> Ask(Session& session, const ExerciseKind& kind, const Choices& choices, TextFile& report) {
   try {
-    return exercise.ask(session, choices);
+    return kind.ask(session, choices);
   } catch (const PromptLeft&) {
     AbandonReport(session, report);
     return std::nullopt;
@@ -42,27 +34,27 @@ std::optional<ExerciseRequest> Ask(Session& session, const Exercise& exercise, c
 // Asks and solves into a report of its own; the report is closed and the
 // quiet sub-steps appended to tempfile.tmp before any closing screen. A file
 // fault of either ends the program (the report cut short is removed).
-Solved AskAndSolve(Session& session, const Exercise& exercise, const Choices& choices) {
+Solved AskAndSolve(Session& session, const ExerciseKind& kind, const Choices& choices) {
   TextFile report(session.files);
   const ReportStart start = StartReport(session, report);
   if (start.fault) EndWithFileError(*start.fault);
-  if (!start.started) return {Outcome::kTooManyReports, ""};
-  const std::optional<ExerciseRequest> request = Ask(session, exercise, choices, report);
-  if (!request) return {Outcome::kLeft, ""};
+  if (!start.started) return {Outcome::kTooManyReports, {}};
+  const std::optional<ReadyRequest> request = Ask(session, kind, choices, report);
+  if (!request) return {Outcome::kLeft, {}};
   StringSink scratch;
-  AnswerKeeper kept(report);
-  const Outcome outcome = SolveRequest(*request, kept, scratch);
+  const Solved solved = (*request)(report, scratch);
   if (const FileFault fault = report.Close()) EndWithFileError(*fault);
   if (!scratch.Lines().empty()) {
     if (const FileFault fault = session.scratch.Append(scratch)) EndWithFileError(*fault);
   }
-  return {outcome, kept.Answer()};
+  return solved;
 }
 
-void ShowClosing(Session& session, const Exercise& exercise, const Solved& solved) {
+void ShowClosing(Session& session, const MenuItem& item, const Solved& solved) {
+  const std::string& answer = solved.answer.line;
   switch (solved.outcome) {
-    case Outcome::kDone: ShowCompletion(session, session.reports.CurrentName(), exercise.closing, solved.answer); break;
-    case Outcome::kMismatch: ShowMismatch(session, solved.answer); break;
+    case Outcome::kDone: ShowCompletion(session, session.reports.CurrentName(), item.closing, answer); break;
+    case Outcome::kMismatch: ShowMismatch(session, answer); break;
     case Outcome::kDivisionByZero: ShowDivisionByZero(session); break;
     case Outcome::kLeft:
     case Outcome::kTooManyReports: break;
@@ -86,25 +78,26 @@ int ReadNextStepKey(Session& session) {
 
 }  // namespace
 
-std::string NextStepPath(int key, const Exercise& exercise) {
-  if (key == Key::Enter) return MenuPath(exercise);
+std::string NextStepPath(int key, const MenuItem& item) {
+  if (key == Key::Enter) return MenuPath(item);
   if (key == Key::Esc) return MenuPath(kExitItem);
-  return MenuPath(exercise.menu);
+  return MenuPath(item.menu);
 }
 
-Outcome RunExercise(Session& session, const Exercise& exercise, SelectionQueue& queue) {
-  Choices choices = exercise.fixed;
+Outcome RunExercise(Session& session, const MenuExercise& exercise, SelectionQueue& queue) {
+  const MenuItem& item = exercise.item;
+  Choices choices = item.fixed;
   choices.precision = EffectivePrecision(session.settings);
-  if (exercise.choose != nullptr && !exercise.choose(session, choices)) {
-    queue.Replace(MenuPath(exercise.menu));
+  if (exercise.kind.choose != nullptr && !exercise.kind.choose(session, choices)) {
+    queue.Replace(MenuPath(item.menu));
     return Outcome::kLeft;
   }
-  const Solved solved = AskAndSolve(session, exercise, choices);
-  ShowClosing(session, exercise, solved);
+  const Solved solved = AskAndSolve(session, exercise.kind, choices);
+  ShowClosing(session, item, solved);
   if (solved.outcome == Outcome::kDone || solved.outcome == Outcome::kMismatch) {
-    queue.Replace(NextStepPath(ReadNextStepKey(session), exercise));
+    queue.Replace(NextStepPath(ReadNextStepKey(session), item));
   } else if (solved.outcome == Outcome::kLeft) {
-    queue.Replace(MenuPath(exercise.menu));
+    queue.Replace(MenuPath(item.menu));
   }
   return solved.outcome;
 }

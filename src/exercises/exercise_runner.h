@@ -17,7 +17,7 @@ struct Session;
 
 // Where the next-step key leads after an exercise: Enter repeats it, Esc goes
 // to the main menu's exit item, any other key to the exercise's sub-menu.
-std::string NextStepPath(int key, const Exercise& exercise);
+std::string NextStepPath(int key, const MenuItem& item);
 
 // Runs the exercise. After a report (kDone with its closing message, kMismatch
 // with its message) one key is read, an extended key's scan code with it, and
@@ -25,6 +25,6 @@ std::string NextStepPath(int key, const Exercise& exercise);
 // first. kLeft (Esc at the machine-code menu or at a prompt) replaces the
 // queue by the sub-menu. Gives the outcome: kTooManyReports and kDivisionByZero (their
 // screens shown) are for the caller to end the program.
-Outcome RunExercise(Session& session, const Exercise& exercise, SelectionQueue& queue);
+Outcome RunExercise(Session& session, const MenuExercise& exercise, SelectionQueue& queue);
 
 }  // namespace radix

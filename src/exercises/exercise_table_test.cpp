@@ -4,7 +4,9 @@
 #include <string>
 #include <vector>
 
+#include "exercises/division.h"
 #include "exercises/exercise_runner.h"
+#include "exercises/to_base.h"
 #include "platform/text_file.h"
 #include "testing/session_test.h"
 #include "ui/menu.h"
@@ -16,34 +18,46 @@ namespace {
 using ExerciseTableTest = SessionTest;
 
 // An exercise that asks nothing and ends well: its report is that of a zero to binary.
-ExerciseRequest AskNothing(Session&, const Choices&) { return ToBaseRequest{2, Real(0), 3}; }
+ReadyRequest AskNothing(Session&, const Choices&) { return Ready(ToBaseRequest{2, Real(0), 3}); }
+
+// Every item of the sub-menus, in the order of the kinds and of their items.
+std::vector<MenuExercise> AllMenuExercises() {
+  std::vector<MenuExercise> all;
+  for (const ExerciseKind* kind : ExerciseKinds()) {
+    for (const MenuItem& item : kind->menu_items) all.push_back({*kind, item});
+  }
+  return all;
+}
+
+// The kind of the exercise with nothing chosen or asked.
+ExerciseKind AskingNothing(const ExerciseKind& kind) {
+  ExerciseKind quiet = kind;
+  quiet.choose = nullptr;
+  quiet.ask = AskNothing;
+  return quiet;
+}
 
 TEST(ExerciseTable, EveryMenuHasItsItemsNumberedFromOne) {
   const int counts[] = {7, 8, 4};
   size_t rows = 0;
   for (const ExerciseMenu& menu : ExerciseMenus()) {
     for (int item = 1; item <= counts[menu.menu - 1]; ++item, ++rows) {
-      const Exercise* exercise = FindExercise(menu.menu, item);
-      ASSERT_NE(exercise, nullptr) << menu.menu << "/" << item;
-      EXPECT_EQ(exercise->menu, menu.menu);
-      EXPECT_EQ(exercise->item, item);
+      const std::optional<MenuExercise> exercise = FindExercise(menu.menu, item);
+      ASSERT_TRUE(exercise) << menu.menu << "/" << item;
+      EXPECT_EQ(exercise->item.menu, menu.menu);
+      EXPECT_EQ(exercise->item.item, item);
     }
-    EXPECT_EQ(FindExercise(menu.menu, counts[menu.menu - 1] + 1), nullptr);
+    EXPECT_FALSE(FindExercise(menu.menu, counts[menu.menu - 1] + 1));
   }
-  EXPECT_EQ(rows, Exercises().size());
+  EXPECT_EQ(rows, AllMenuExercises().size());
 }
 
-// Every command word names one row, which stands for its twins: the rows of the
-// same exercise that a menu item fixes otherwise.
-TEST(ExerciseTable, EveryCommandWordNamesOneRowAndItsTwins) {
+// Every command word names one kind.
+TEST(ExerciseTable, EveryCommandWordNamesOneKind) {
   std::vector<std::string> words;
-  for (const Exercise& row : Exercises()) {
-    if (row.command == nullptr) {
-      EXPECT_EQ((&row - 1)->ask, row.ask) << MenuPath(row);
-      continue;
-    }
-    EXPECT_EQ(FindExerciseWord(row.command->word), &row);
-    words.push_back(row.command->word);
+  for (const ExerciseKind* kind : ExerciseKinds()) {
+    EXPECT_EQ(FindExerciseWord(kind->word), kind);
+    words.push_back(kind->word);
   }
   const std::vector<std::string> expected = {"to-base",      "to-decimal", "bin-to-oct", "bin-to-hex", "oct-to-bin",
                                              "hex-to-bin",   "code",       "add",        "multiply",   "divide",
@@ -57,23 +71,22 @@ TEST(ExerciseTable, EveryCommandWordNamesOneRowAndItsTwins) {
 TEST_F(ExerciseTableTest, TheNextStepKeyOfEveryMenuItem) {
   struct NextKey {
     std::vector<int> codes;
-    std::string (*path)(const Exercise&);
+    std::string (*path)(const MenuItem&);
   } keys[] = {
-      {{Key::Enter}, [](const Exercise& e) { return MenuPath(e); }},
-      {{Key::Esc}, [](const Exercise&) { return std::string("7/"); }},
-      {{'x'}, [](const Exercise& e) { return std::to_string(e.menu) + "/"; }},
+      {{Key::Enter}, [](const MenuItem& e) { return MenuPath(e); }},
+      {{Key::Esc}, [](const MenuItem&) { return std::string("7/"); }},
+      {{'x'}, [](const MenuItem& e) { return std::to_string(e.menu) + "/"; }},
       // the blank and F3 show the report first; the closing screen's keys act after it
-      {{' ', Key::Esc, 'x'}, [](const Exercise& e) { return std::to_string(e.menu) + "/"; }},
-      {{Key::Extended, Key::F3, Key::Enter, Key::Esc}, [](const Exercise&) { return std::string("7/"); }},
-      {{Key::Extended, Key::Esc}, [](const Exercise& e) { return std::to_string(e.menu) + "/"; }},
-      {{Key::Extended, Key::Up}, [](const Exercise& e) { return std::to_string(e.menu) + "/"; }},
+      {{' ', Key::Esc, 'x'}, [](const MenuItem& e) { return std::to_string(e.menu) + "/"; }},
+      {{Key::Extended, Key::F3, Key::Enter, Key::Esc}, [](const MenuItem&) { return std::string("7/"); }},
+      {{Key::Extended, Key::Esc}, [](const MenuItem& e) { return std::to_string(e.menu) + "/"; }},
+      {{Key::Extended, Key::Up}, [](const MenuItem& e) { return std::to_string(e.menu) + "/"; }},
   };
   std::vector<std::string> repeats;
-  for (const Exercise& row : Exercises()) {
-    repeats.push_back(MenuPath(row));
-    Exercise exercise = row;
-    exercise.choose = nullptr;
-    exercise.ask = AskNothing;
+  for (const MenuExercise& row : AllMenuExercises()) {
+    repeats.push_back(MenuPath(row.item));
+    const ExerciseKind quiet = AskingNothing(row.kind);
+    const MenuExercise exercise{quiet, row.item};
     ForgetReports();
     reports = ReportNumbering();
     for (const NextKey& key : keys) {
@@ -81,7 +94,7 @@ TEST_F(ExerciseTableTest, TheNextStepKeyOfEveryMenuItem) {
       SelectionQueue queue;
       queue.Replace("9/9/");
       EXPECT_EQ(RunExercise(session, exercise, queue), Outcome::kDone);
-      EXPECT_EQ(queue.Path(), key.path(row)) << MenuPath(row);
+      EXPECT_EQ(queue.Path(), key.path(row.item)) << MenuPath(row.item);
       EXPECT_EQ(console.KeysLeft(), 0u);
     }
   }
@@ -96,35 +109,35 @@ TEST_F(ExerciseTableTest, ClosingWordsFollowTheMenu) {
   const char* words[] = {"перевести ещё число",    "сложить ещё два числа",  "перемножить ещё два числа",
                          "поделить ещё два числа", "закодировать ещё текст", "декодировать ещё коды"};
   const int kinds[] = {0, 0, 0, 0, 0, 0, 0, 1, 1, 2, 2, 3, 3, 3, 3, 4, 4, 5, 5};  // in the help's order
-  ASSERT_EQ(Exercises().size(), std::size(kinds));
+  const std::vector<MenuExercise> all = AllMenuExercises();
+  ASSERT_EQ(all.size(), std::size(kinds));
   for (size_t i = 0; i < std::size(kinds); ++i) {
-    Exercise exercise = Exercises()[i];
-    exercise.choose = nullptr;
-    exercise.ask = AskNothing;
+    const ExerciseKind quiet = AskingNothing(all[i].kind);
+    const MenuItem& item = all[i].item;
     console.AddKeys({Key::Esc});
     SelectionQueue queue;
-    RunExercise(session, exercise, queue);
+    RunExercise(session, {quiet, item}, queue);
     EXPECT_EQ(ScreenRow(2), "Операция выполнена успешно, результат - файл " + reports.CurrentName());
     EXPECT_EQ(ScreenRow(3), std::string("Нажми Enter, чтобы ") + words[kinds[i]] + ", Esc для выхода или другую")
-        << MenuPath(exercise);
+        << MenuPath(item);
   }
 }
 
 TEST_F(ExerciseTableTest, OutcomesOtherThanDoneShowNoClosingMessage) {
   SelectionQueue queue;
-  Exercise exercise = *FindExercise(1, 7);
-  exercise.choose = [](Session&, Choices&) { return false; };
-  EXPECT_EQ(RunExercise(session, exercise, queue), Outcome::kLeft);  // no key is read
+  ExerciseKind code = FindExercise(1, 7)->kind;
+  code.choose = [](Session&, Choices&) { return false; };
+  EXPECT_EQ(RunExercise(session, {code, FindExercise(1, 7)->item}, queue), Outcome::kLeft);  // no key is read
   EXPECT_EQ(queue.Path(), "1/");
   EXPECT_EQ(reports.CurrentName(), "");
 
   queue.Replace("");
-  exercise = *FindExercise(2, 5);
-  exercise.ask = [](Session&, const Choices&) -> ExerciseRequest {
-    return DivisionRequest{Operands{10, false, {}, {Real(1), Real(0)}, 3}};
+  ExerciseKind division = FindExercise(2, 5)->kind;
+  division.ask = [](Session&, const Choices&) {
+    return Ready(DivisionRequest{Operands{10, false, {}, {Real(1), Real(0)}, 3}});
   };
   console.AddKeys({'x'});  // the division-by-zero screen waits for a key
-  EXPECT_EQ(RunExercise(session, exercise, queue), Outcome::kDivisionByZero);
+  EXPECT_EQ(RunExercise(session, {division, FindExercise(2, 5)->item}, queue), Outcome::kDivisionByZero);
   EXPECT_TRUE(queue.Empty());
   EXPECT_EQ(console.KeysLeft(), 0u);
   EXPECT_NE(ScreenRow(1), "Операция выполнена успешно, результат - файл output1.txt");
@@ -134,12 +147,12 @@ TEST_F(ExerciseTableTest, OutcomesOtherThanDoneShowNoClosingMessage) {
 // with the screen of too many reports (which waits for a key).
 TEST_F(ExerciseTableTest, EveryExerciseStopsAtTheHundredthReport) {
   for (int i = 0; i < 99; ++i) reports.TakeNext(files);
-  for (const Exercise& exercise : Exercises()) {
-    if (exercise.menu == 1 && exercise.item == 7) console.AddKeys({Key::Enter});  // the code is asked first
+  for (const MenuExercise& exercise : AllMenuExercises()) {
+    if (exercise.kind.choose != nullptr) console.AddKeys({Key::Enter});  // the code is asked first
     console.AddKeys({'x'});
     SelectionQueue queue;
-    EXPECT_EQ(RunExercise(session, exercise, queue), Outcome::kTooManyReports) << MenuPath(exercise);
-    EXPECT_EQ(console.KeysLeft(), 0u) << MenuPath(exercise);
+    EXPECT_EQ(RunExercise(session, exercise, queue), Outcome::kTooManyReports) << MenuPath(exercise.item);
+    EXPECT_EQ(console.KeysLeft(), 0u) << MenuPath(exercise.item);
     EXPECT_EQ(reports.CurrentName(), "output99.txt");
   }
   EXPECT_FALSE(files.FileExists("output100.txt"));

@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 
+#include "exercises/task_sentences.h"
 #include "ui/menu.h"
 #include "ui/prompts.h"
 #include "ui/word_arguments.h"
@@ -32,26 +33,76 @@ bool ChooseCodeKind(Session& session, Choices& choices) {
   return true;
 }
 
+namespace {
+
+MachineCodeRequest MachineCodeRequestOf(BinaryCodeKind kind, const Real& value, const Choices& choices) {
+  return {kind, value, WorkingPrecision(choices.precision, {value})};
+}
+
+}  // namespace
+
 MachineCodeRequest AskMachineCode(Session& session, const Choices& choices) {
-  const Real value = AskDecimal(session, Ordinal::kAny);
-  return {choices.code_kind, value, WorkingPrecision(choices.precision, {value})};
+  return MachineCodeRequestOf(choices.code_kind, AskDecimal(session, Ordinal::kAny), choices);
 }
 
 MachineCodeRequest ParseMachineCode(Arguments arguments, const Choices& choices) {
   const BinaryCodeKind kind = CodeKindArgument(arguments[0]);
-  const Real value = DecimalArgument("число", arguments[1]);
-  return {kind, value, WorkingPrecision(choices.precision, {value})};
+  return MachineCodeRequestOf(kind, DecimalArgument("число", arguments[1]), choices);
 }
 
-Outcome Solve(const MachineCodeRequest& request, TextSink& report, TextSink&) {
-  SolveMachineCode(request.kind, request.value, request.precision, report);
-  return Outcome::kDone;
+Solved Solve(const MachineCodeRequest& request, TextSink& report, TextSink&) {
+  const WrittenAnswer written = SolveMachineCode(request.kind, request.value, request.precision, report);
+  return {Outcome::kDone, AnswerOf(kCodeAnswer, 2, written)};
 }
 
-DrawnWords DrawMachineCode(RandomDraw& draw, const DrawChoices& choices) {
+DrawnWords DrawMachineCode(RandomDraw& draw, const Choices& choices) {
   const int most_negative = choices.code_kind == BinaryCodeKind::kComplement ? 128 : 127;
   const int value = draw.Chance(3, 4) ? -draw.Between(1, most_negative) : draw.Between(1, 127);
   return {std::to_string(value)};
 }
 
+namespace {
+
+std::string CodeKindWord(BinaryCodeKind kind) {
+  switch (kind) {
+    case BinaryCodeKind::kDirect: return "прямой";
+    case BinaryCodeKind::kInverse: return "обратный";
+    case BinaryCodeKind::kComplement: return "дополнительный";
+  }
+  return "";
+}
+
+}  // namespace
+
+namespace {
+
+constexpr Slot kMachineCodeSlots[] = {Slot::kCodeKind};
+constexpr MenuItem kMachineCodeItems[] = {
+    {1, 7, "   Получение прямого, обратного и дополнительного кодов числа", CompletionKind::kConversion, {}}};
+
+}  // namespace
+
+const ExerciseKind kMachineCodeKind{
+    .word = "code",
+    .arguments = "direct|inverse|complement DECIMAL",
+    .example = "code complement -5.25",
+    .argument_count = 2,
+    .more_allowed = false,
+    .text_argument = 0,
+    .slots = kMachineCodeSlots,
+    .optional_word = nullptr,
+    .kind_example = "code:complement",
+    .says_precision = true,
+    .answer_form = &kCodeAnswer,
+    .answer_base = 2,
+    .menu_items = kMachineCodeItems,
+    .choose = ChooseCodeKind,
+    .ask = [](Session& session, const Choices& choices) { return Ready(AskMachineCode(session, choices)); },
+    .parse = [](Arguments arguments, const Choices& choices) { return Ready(ParseMachineCode(arguments, choices)); },
+    .draw = DrawMachineCode,
+    .sentence =
+        [](const Choices& choices, const DrawnWords& drawn) {
+          return "Запишите " + CodeKindWord(choices.code_kind) + " код числа " + drawn[0] + ".";
+        },
+};
 }  // namespace radix

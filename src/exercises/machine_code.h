@@ -6,9 +6,9 @@
 
 #include "core/machine_codes.h"
 #include "core/real.h"
+#include "exercises/exercise_kind.h"
 #include "exercises/exercise_request.h"
 #include "exercises/number_drawing.h"
-#include "exercises/outcome.h"
 
 namespace radix {
 
@@ -18,7 +18,7 @@ struct Session;
 struct MachineCodeRequest {
   BinaryCodeKind kind = BinaryCodeKind::kDirect;
   Real value;
-  int precision = 3;
+  int precision = kDefaultPrecision;
 };
 
 // The kind of code as a word: direct, inverse or complement; another one throws BadInput.
@@ -28,7 +28,9 @@ bool ChooseCodeKind(Session& session, Choices& choices);
 MachineCodeRequest AskMachineCode(Session& session, const Choices& choices);
 MachineCodeRequest ParseMachineCode(Arguments arguments, const Choices& choices);  // direct|inverse|complement DECIMAL
 // The number of a task: a whole number other than 0 whose code fits 8 bits, mostly a negative one.
-DrawnWords DrawMachineCode(RandomDraw& draw, const DrawChoices& choices);
-Outcome Solve(const MachineCodeRequest& request, TextSink& report, TextSink& scratch);
+DrawnWords DrawMachineCode(RandomDraw& draw, const Choices& choices);
+Solved Solve(const MachineCodeRequest& request, TextSink& report, TextSink& scratch);
+
+extern const ExerciseKind kMachineCodeKind;
 
 }  // namespace radix

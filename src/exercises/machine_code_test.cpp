@@ -43,7 +43,7 @@ TEST_F(MachineCodeTest, AsksWhichCodeOnItsOwnScreenAndEscLeaves) {
 TEST_F(MachineCodeTest, ReportOfTheChosenCodeOnItsOwnScreen) {
   Convert(2, "-5.25", Key::Enter);
   EXPECT_EQ(outcome, Outcome::kDone);
-  EXPECT_EQ(WrittenFiles(), Solved([](TextSink& report, TextSink&) {
+  EXPECT_EQ(WrittenFiles(), SolverFilesOf([](TextSink& report, TextSink&) {
               SolveMachineCode(BinaryCodeKind::kComplement, Decimal("-5.25"), 3, report);
             }));
   EXPECT_EQ(ScreenRow(1), "введите десятичное число: -5.25");
@@ -71,7 +71,7 @@ TEST_F(MachineCodeTest, EachItemGivesItsCode) {
     SCOPED_TRACE(c.item);
     settings.precision = static_cast<uint8_t>(c.precision);
     Convert(c.item, c.typed);
-    EXPECT_EQ(WrittenFiles(), Solved([&](TextSink& report, TextSink&) {
+    EXPECT_EQ(WrittenFiles(), SolverFilesOf([&](TextSink& report, TextSink&) {
                 SolveMachineCode(c.kind, c.value, c.working_precision, report);
               }));
     EXPECT_EQ(queue.Path(), "1/");

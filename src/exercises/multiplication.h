@@ -2,8 +2,8 @@
 #pragma once
 
 #include "exercises/arithmetic_operands.h"
+#include "exercises/exercise_kind.h"
 #include "exercises/number_drawing.h"
-#include "exercises/outcome.h"
 
 namespace radix {
 
@@ -19,7 +19,9 @@ MultiplicationRequest ParseMultiplication(Arguments arguments, const Choices& ch
 // The two numbers of a task: decimals of two integer digits whose fractions
 // end in the base within the precision, or with choices.direct numerals of
 // the base, with a letter digit and a 0 in a base above 10.
-DrawnWords DrawMultiplication(RandomDraw& draw, const DrawChoices& choices);
-Outcome Solve(const MultiplicationRequest& request, TextSink& report, TextSink& scratch);
+DrawnWords DrawMultiplication(RandomDraw& draw, const Choices& choices);
+Solved Solve(const MultiplicationRequest& request, TextSink& report, TextSink& scratch);
+
+extern const ExerciseKind kMultiplicationKind;
 
 }  // namespace radix

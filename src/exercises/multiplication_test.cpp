@@ -19,7 +19,7 @@ TEST_F(MultiplicationTest, DirectProductFromItsMenuItem) {
   console.TypeLine("1,1");
   console.AddKeys({Key::Enter});
   EXPECT_EQ(RunTyped(2, 4), Outcome::kDone);
-  EXPECT_EQ(WrittenFiles(), Solved([](TextSink& report, TextSink&) {
+  EXPECT_EQ(WrittenFiles(), SolverFilesOf([](TextSink& report, TextSink&) {
               SolveMultiplicationDirect(2, {"-10.1", "-10.1", "1,1", "1.1"}, 3, report);
             }));
   EXPECT_EQ(ScreenRow(2), "введите первое двоичное число: -10.1");
@@ -34,7 +34,7 @@ TEST_F(MultiplicationTest, DirectProductFromItsMenuItem) {
 // fault of the program. The one key that dismisses the message also chooses
 // what comes next.
 TEST_F(MultiplicationTest, ByWayOfDecimalFactorCutShortIsNoFaultAndItsKeyChoosesTheNextStep) {
-  const SolverFiles expected = Solved([](TextSink& report, TextSink& scratch) {
+  const SolverFiles expected = SolverFilesOf([](TextSink& report, TextSink& scratch) {
     SolveMultiplicationByDecimal(2, Decimal("0.19"), 10, 2, report, scratch);
   });
   struct Ending {

@@ -132,7 +132,7 @@ FractionDigits DigitsInBase(int base, const Real& value) {
   return {period, total - 2};
 }
 
-DrawnWords DrawDecimalPair(RandomDraw& draw, const DrawChoices& choices, int low, int high) {
+DrawnWords DrawDecimalPair(RandomDraw& draw, const Choices& choices, int low, int high) {
   const FractionSet fractions = EndingFractions(choices.base, choices.precision);
   const FractionSet none;
   for (;;) {

@@ -13,20 +13,9 @@
 #include "core/random_draw.h"
 #include "core/real.h"
 #include "core/text_coding.h"
+#include "exercises/exercise_request.h"
 
 namespace radix {
-
-// What a kind of task fixes for every task of it.
-struct DrawChoices {
-  int base = 10;
-  bool periodic = false;  // a conversion to the base whose fraction does not end
-  bool direct = false;    // the arithmetic on numerals of the base
-  CodeTable table = CodeTable::kDos;
-  BinaryCodeKind code_kind = BinaryCodeKind::kDirect;
-  int precision = 3;
-};
-
-using DrawnWords = std::vector<std::string>;
 
 // The fractions between 0 and 1 of at most four decimal places that a
 // generator draws from, held as their denominators (2^a * 5^b, a and b at
@@ -65,7 +54,7 @@ struct FractionDigits {
 FractionDigits DigitsInBase(int base, const Real& value);
 // Two different decimals of integer parts from low to high, each with a
 // fraction that ends in the base within the precision in two cases of three.
-DrawnWords DrawDecimalPair(RandomDraw& draw, const DrawChoices& choices, int low, int high);
+DrawnWords DrawDecimalPair(RandomDraw& draw, const Choices& choices, int low, int high);
 // Two different numerals of the base of low to high integer digits (two more
 // in binary, where so few make too small a task) and at most
 // most_fraction_digits digits after the point; in a base above 10 a letter

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "core/text_sink.h"
 #include "ui/word_arguments.h"
 
 namespace radix {
@@ -10,7 +11,7 @@ namespace {
 
 TEST(TaskKindsTest, AKindNamesItsExerciseAndChoices) {
   const TaskKind to_base = ParseTaskKind("to-base:2:periodic", 4);
-  EXPECT_STREQ(to_base.exercise->command->word, "to-base");
+  EXPECT_STREQ(to_base.exercise->word, "to-base");
   EXPECT_EQ(to_base.choice_words, std::vector<std::string>{"2"});
   EXPECT_EQ(to_base.choices.base, 2);
   EXPECT_TRUE(to_base.choices.periodic);
@@ -43,23 +44,32 @@ TEST(TaskKindsTest, ABadKindIsRefusedByName) {
   }
 }
 
-TEST(TaskKindsTest, TheResultIsOfTheBaseTheAnswerStatesItIn) {
+// The key of a kind reads its results in the form and base of the answer
+// that solving a task of the kind gives.
+TEST(TaskKindsTest, TheKeyAnswerIsOfTheFormAndBaseOfTheSolvedOne) {
   struct Row {
-    const char* word;
-    std::vector<std::string> arguments;
-    ResultForm form;
+    const char* kind;
+    std::vector<std::string> arguments;  // after the word
+    const AnswerForm* form;
     int base;
   };
   for (const Row& row :
-       {Row{"to-base", {"8", "1"}, ResultForm::kNumber, 8}, Row{"to-decimal", {"16", "F"}, ResultForm::kNumber, 10},
-        Row{"bin-to-oct", {"1"}, ResultForm::kNumber, 8}, Row{"hex-to-bin", {"1"}, ResultForm::kNumber, 2},
-        Row{"code", {"direct", "5"}, ResultForm::kCode, 2}, Row{"multiply", {"12", "1", "2"}, ResultForm::kNumber, 12},
-        Row{"divide-codes", {"0.1", "0.5"}, ResultForm::kNumber, 2},
-        Row{"encode", {"dos", "8", "Я"}, ResultForm::kCodes, 8},
-        Row{"decode", {"dos", "16", "9F"}, ResultForm::kText, 16}}) {
-    const ResultKind result = ResultOf(row.word, row.arguments);
-    EXPECT_EQ(result.form, row.form) << row.word;
-    EXPECT_EQ(result.base, row.base) << row.word;
+       {Row{"to-base:8", {"8", "1"}, &kNumberAnswer, 8}, Row{"to-decimal:16", {"16", "F"}, &kNumberAnswer, 10},
+        Row{"bin-to-oct", {"1"}, &kNumberAnswer, 8}, Row{"hex-to-bin", {"1"}, &kNumberAnswer, 2},
+        Row{"code:direct", {"direct", "5"}, &kCodeAnswer, 2}, Row{"multiply:12", {"12", "1", "2"}, &kNumberAnswer, 12},
+        Row{"divide-codes", {"0.1", "0.5"}, &kNumberAnswer, 2},
+        Row{"encode:dos:8", {"dos", "8", "Я"}, &kCodesAnswer, 8},
+        Row{"decode:dos:16", {"dos", "16", "9F"}, &kTextAnswer, 16}}) {
+    const TaskKind kind = ParseTaskKind(row.kind, 3);
+    const Answer key = KeyAnswer(kind, "1");
+    EXPECT_EQ(key.form, row.form) << row.kind;
+    EXPECT_EQ(key.base, row.base) << row.kind;
+    StringSink report;
+    DiscardingSink scratch;
+    const Answer solved = kind.exercise->parse(row.arguments, kind.choices)(report, scratch).answer;
+    EXPECT_EQ(solved.form, row.form) << row.kind;
+    EXPECT_EQ(solved.base, row.base) << row.kind;
+    EXPECT_EQ(solved.line, report.Lines().back()) << row.kind;
   }
 }
 

@@ -5,75 +5,21 @@
 
 namespace radix {
 
-namespace {
+std::string BaseStem(int base) { return WindowsToUtf8(BaseNameForFile(static_cast<uint8_t>(base))); }
 
-// "дво" for 2, "шестнадцатер" for 16: the stem of the base's adjective.
-std::string Stem(int base) { return WindowsToUtf8(BaseNameForFile(static_cast<uint8_t>(base))); }
+std::string ConversionSentence(const std::string& number, int from, int to) {
+  return "Переведите число " + number + " из " + BaseStem(from) + "ичной системы счисления в " + BaseStem(to) +
+         "ичную.";
+}
+
+std::string ArithmeticSentence(const Choices& choices, const DrawnWords& drawn, const char* by_decimal,
+                               const char* direct) {
+  const std::string stem = BaseStem(choices.base);
+  if (choices.direct) return std::string(direct) + " " + stem + "ичные числа " + drawn[0] + " и " + drawn[1] + ".";
+  return "Переведите числа " + drawn[0] + " и " + drawn[1] + " в " + stem + "ичную систему счисления и " + by_decimal +
+         ".";
+}
 
 std::string TableWords(CodeTable table) { return table == CodeTable::kDos ? "DOS (CP866)" : "Windows-1251"; }
-
-std::string CodeKindWord(BinaryCodeKind kind) {
-  switch (kind) {
-    case BinaryCodeKind::kDirect: return "прямой";
-    case BinaryCodeKind::kInverse: return "обратный";
-    case BinaryCodeKind::kComplement: return "дополнительный";
-  }
-  return "";
-}
-
-std::string Joined(const DrawnWords& words) {
-  std::string joined;
-  for (const std::string& word : words) joined += (joined.empty() ? "" : " ") + word;
-  return joined;
-}
-
-std::string Conversion(const std::string& number, int from, int to) {
-  return "Переведите число " + number + " из " + Stem(from) + "ичной системы счисления в " + Stem(to) + "ичную.";
-}
-
-// An operation by way of decimal ("сложите их") or on numerals of the base.
-std::string Arithmetic(const TaskKind& kind, const DrawnWords& drawn, const char* by_decimal, const char* direct) {
-  const int base = kind.choices.base;
-  if (kind.choices.direct)
-    return std::string(direct) + " " + Stem(base) + "ичные числа " + drawn[0] + " и " + drawn[1] + ".";
-  return "Переведите числа " + drawn[0] + " и " + drawn[1] + " в " + Stem(base) + "ичную систему счисления и " +
-         by_decimal + ".";
-}
-
-std::string Division(const TaskKind& kind, const DrawnWords& drawn) {
-  if (!kind.choices.direct) return Arithmetic(kind, drawn, "разделите первое на второе", "");
-  const std::string adjective = Stem(kind.choices.base) + "ичное число ";
-  return "Разделите " + adjective + drawn[0] + " на " + adjective + drawn[1] + ".";
-}
-
-std::string CodeDivision(const TaskKind& kind, const DrawnWords& drawn) {
-  const std::string numbers = kind.choices.direct ? "двоичное число " + drawn[0] + " на двоичное число " + drawn[1]
-                                                  : "число " + drawn[0] + " на число " + drawn[1];
-  return "Разделите " + numbers + " в прямом и дополнительном кодах.";
-}
-
-}  // namespace
-
-std::string TaskSentence(const TaskKind& kind, const DrawnWords& drawn) {
-  const std::string word = kind.exercise->command->word;
-  const DrawChoices& choices = kind.choices;
-  if (word == "to-base") return Conversion(drawn[0], 10, choices.base);
-  if (word == "to-decimal") return Conversion(drawn[0], choices.base, 10);
-  if (word == "bin-to-oct") return Conversion(drawn[0], 2, 8);
-  if (word == "bin-to-hex") return Conversion(drawn[0], 2, 16);
-  if (word == "oct-to-bin") return Conversion(drawn[0], 8, 2);
-  if (word == "hex-to-bin") return Conversion(drawn[0], 16, 2);
-  if (word == "code") return "Запишите " + CodeKindWord(choices.code_kind) + " код числа " + drawn[0] + ".";
-  if (word == "add") return Arithmetic(kind, drawn, "сложите их", "Сложите");
-  if (word == "multiply") return Arithmetic(kind, drawn, "перемножьте их", "Перемножьте");
-  if (word == "divide") return Division(kind, drawn);
-  if (word == "divide-codes") return CodeDivision(kind, drawn);
-  if (word == "encode") {
-    return "Закодируйте текст «" + drawn[0] + "» кодами таблицы " + TableWords(choices.table) + " в " +
-           Stem(choices.base) + "ичной системе.";
-  }
-  return "Декодируйте текст, записанный кодами таблицы " + TableWords(choices.table) + " в " + Stem(choices.base) +
-         "ичной системе: " + Joined(drawn) + ".";
-}
 
 }  // namespace radix

@@ -17,7 +17,8 @@ TEST_F(ToBaseTest, ReportOfTheTypedNumberOnItsOwnScreen) {
   RunItem(1, 1, Key::Enter);
   EXPECT_EQ(outcome, Outcome::kDone);
   EXPECT_EQ(reports.CurrentName(), "output1.txt");
-  EXPECT_EQ(WrittenFiles(), Solved([](TextSink& report, TextSink&) { SolveToBase(2, Decimal("12.375"), 3, report); }));
+  EXPECT_EQ(WrittenFiles(),
+            SolverFilesOf([](TextSink& report, TextSink&) { SolveToBase(2, Decimal("12.375"), 3, report); }));
   EXPECT_EQ(ScreenRow(1), "Введите основание системы счисления (2-16): 2");
   EXPECT_EQ(ScreenRow(2), "введите десятичное число: 12.375");
   EXPECT_EQ(ScreenRow(3), "Ответ: 12.375 в десятичной системе = 1100.011 в двоичной системе");
@@ -103,7 +104,7 @@ TEST(DrawToBaseTest, DrawsDecimalsOfTheKindsRules) {
                         Row{3, true, 3, true}, Row{16, true, 3, true}, Row{7, true, 3, true}}) {
     SCOPED_TRACE(testing::Message() << "base " << row.base << (row.periodic ? " periodic" : "") << " precision "
                                     << row.precision);
-    const DrawChoices choices{.base = row.base, .periodic = row.periodic, .precision = row.precision};
+    const Choices choices{.precision = row.precision, .base = row.base, .periodic = row.periodic};
     int with_fraction = 0;
     const size_t different = ForEachDraw(DrawToBase, choices, [&](const DrawnWords& words) {
       ASSERT_EQ(words.size(), 1u);

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "core/convert_to_decimal.h"
+#include "exercises/task_sentences.h"
 #include "ui/prompts.h"
 #include "ui/word_arguments.h"
 
@@ -20,9 +21,10 @@ ToDecimalRequest ParseToDecimal(Arguments arguments, const Choices& choices) {
   return {base, NumeralArgument("число", arguments[1], base), choices.precision};
 }
 
-Outcome Solve(const ToDecimalRequest& request, TextSink& report, TextSink&) {
-  SolveToDecimal(request.base, request.number.text, request.number.numeral, request.precision, report);
-  return Outcome::kDone;
+Solved Solve(const ToDecimalRequest& request, TextSink& report, TextSink&) {
+  const WrittenAnswer written =
+      SolveToDecimal(request.base, request.number.text, request.number.numeral, request.precision, report);
+  return {Outcome::kDone, AnswerOf(kNumberAnswer, 10, written)};
 }
 
 namespace {
@@ -50,7 +52,7 @@ std::vector<BaseFraction> FractionsEndingInDecimal(int base, int precision) {
 
 }  // namespace
 
-DrawnWords DrawToDecimal(RandomDraw& draw, const DrawChoices& choices) {
+DrawnWords DrawToDecimal(RandomDraw& draw, const Choices& choices) {
   const int base = choices.base;
   std::string numeral = WholeNumeral(base, draw.Between(base, std::max(base * base * base, 100) - 1));
   const std::vector<BaseFraction> fractions = FractionsEndingInDecimal(base, choices.precision);
@@ -60,4 +62,33 @@ DrawnWords DrawToDecimal(RandomDraw& draw, const DrawChoices& choices) {
   return {numeral + "." + std::string(fraction.digits - digits.size(), '0') + digits};
 }
 
+namespace {
+
+constexpr Slot kToDecimalSlots[] = {Slot::kBase};
+constexpr MenuItem kToDecimalItems[] = {
+    {1, 2, "   Перевод чисел из любой системы счисления в десятичную", CompletionKind::kConversion, {}}};
+
+}  // namespace
+
+const ExerciseKind kToDecimalKind{
+    .word = "to-decimal",
+    .arguments = "BASE NUMERAL",
+    .example = "to-decimal 16 -1A.8",
+    .argument_count = 2,
+    .more_allowed = false,
+    .text_argument = 0,
+    .slots = kToDecimalSlots,
+    .optional_word = nullptr,
+    .kind_example = "to-decimal:8",
+    .says_precision = true,
+    .answer_form = &kNumberAnswer,
+    .answer_base = 10,
+    .menu_items = kToDecimalItems,
+    .choose = nullptr,
+    .ask = [](Session& session, const Choices& choices) { return Ready(AskToDecimal(session, choices)); },
+    .parse = [](Arguments arguments, const Choices& choices) { return Ready(ParseToDecimal(arguments, choices)); },
+    .draw = DrawToDecimal,
+    .sentence = [](const Choices& choices,
+                   const DrawnWords& drawn) { return ConversionSentence(drawn[0], choices.base, 10); },
+};
 }  // namespace radix

@@ -16,7 +16,7 @@ TEST_F(ToDecimalTest, ReportOfTheTypedNumberOnItsOwnScreen) {
   RunItem(1, 2, Key::Enter);
   EXPECT_EQ(outcome, Outcome::kDone);
   EXPECT_EQ(WrittenFiles(),
-            Solved([](TextSink& report, TextSink&) { SolveToDecimal(2, "101,1", "101.1", 3, report); }));
+            SolverFilesOf([](TextSink& report, TextSink&) { SolveToDecimal(2, "101,1", "101.1", 3, report); }));
   EXPECT_EQ(ScreenRow(1), "Введите основание системы счисления (2-16): 2");
   EXPECT_EQ(ScreenRow(2), "введите двоичное число: 101,1");
   EXPECT_EQ(ScreenRow(3), "Ответ: 101.1 в двоичной системе = 5.5 в десятичной системе");
@@ -88,7 +88,7 @@ TEST(DrawToDecimalTest, DrawsNumeralsWhoseDecimalEndsWithinThePrecision) {
     SCOPED_TRACE(testing::Message() << "base " << row.base << " precision " << row.precision);
     int with_fraction = 0;
     const size_t different =
-        ForEachDraw(DrawToDecimal, {.base = row.base, .precision = row.precision}, [&](const DrawnWords& words) {
+        ForEachDraw(DrawToDecimal, {.precision = row.precision, .base = row.base}, [&](const DrawnWords& words) {
           ASSERT_EQ(words.size(), 1u);
           const ToDecimalRequest request =
               ParseToDecimal(DrawnWords{std::to_string(row.base), words[0]}, {.precision = row.precision});

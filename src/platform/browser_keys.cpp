@@ -63,7 +63,7 @@ int FunctionKeyScanCode(std::string_view key) {
 // character, the extended key Ctrl+2.
 std::vector<int> CtrlKeyCodes(std::string_view key) {
   if (key == "c" || key == "C") return {Key::CtrlC};
-  if (key == "2" || key == "@" || key == " ") return {Key::Extended, Key::Ctrl2};
+  if (key == "2" || key == "@" || key == " ") return {Key::Extended, Key::Ctrl2Scan};
   return {};
 }
 

@@ -45,8 +45,8 @@ TEST(BrowserKeys, AreTheDosCodesOfTheTerminal) {
       {"Shift", false, {}},
       {"Unidentified", false, {}},
       {"c", true, {Key::CtrlC}},
-      {"2", true, {Key::Extended, Key::Ctrl2}},
-      {" ", true, {Key::Extended, Key::Ctrl2}},
+      {"2", true, {Key::Extended, Key::Ctrl2Scan}},
+      {" ", true, {Key::Extended, Key::Ctrl2Scan}},
       {"v", true, {}},
       {"Enter", true, {Key::Enter}},
   };

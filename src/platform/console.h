@@ -3,10 +3,11 @@
 // (an extended key as 0 and then its DOS scan code). A typed character that
 // CP866 lacks comes as a key above the DOS codes, and can be echoed.
 //
-// The screen is one ScreenBuffer for every console; the three consoles differ
+// The screen is one ScreenBuffer for every console; the five consoles differ
 // in how they show it and where the keys come from: TerminalConsole (a real
-// terminal through ncursesw), PipeConsole (standard input is a pipe or a file)
-// and TestConsole (scripted keys, for the tests).
+// terminal through ncursesw), WindowsConsole (the Windows console's own
+// calls), WebConsole (the browser page), PipeConsole (standard input is a
+// pipe or a file) and TestConsole (scripted keys, for the tests).
 #pragma once
 
 #include <string>
@@ -39,9 +40,10 @@ constexpr int F3 = 61;
 constexpr int F11 = 133;
 constexpr int F12 = 134;
 // Ctrl+2 (Ctrl+@, Ctrl+Space), the key that gives the NUL character: an
-// extended key, as the DOS keyboard gives it, so that it never takes the key
-// after it for its scan code.
-constexpr int Ctrl2 = 3;
+// extended key with this scan code, as the DOS keyboard gives it, so that it
+// never takes the key after it for its scan code. (The same number as the
+// key CtrlC, which is a key of its own, not a scan code.)
+constexpr int Ctrl2Scan = 3;
 // A typed character that CP866 lacks is the key kBeyondDos + its code point.
 constexpr int kBeyondDos = 256;
 // The key of a typed character: its CP866 code, or a key beyond the DOS codes.

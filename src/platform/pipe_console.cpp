@@ -112,7 +112,7 @@ void PipeConsole::DecodeNextKey() {
       if (!DecodeEscapeSequence()) keys_.push_back(Key::Esc);
     } else if (ch == 0) {
       keys_.push_back(Key::Extended);
-      keys_.push_back(Key::Ctrl2);
+      keys_.push_back(Key::Ctrl2Scan);
     } else {
       keys_.push_back(Key::OfCharacter(static_cast<char32_t>(ch)));
     }

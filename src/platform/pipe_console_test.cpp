@@ -89,8 +89,9 @@ TEST_F(PipeConsoleTest, DecodesBytesIntoKeys) {
 // after it stays a key of its own.
 TEST_F(PipeConsoleTest, NulByteIsTheExtendedKeyCtrl2) {
   Open(std::string("1\0\r\0\0H", 6));
-  std::vector<int> expected = {'1',        Key::Extended, Key::Ctrl2, Key::Enter, Key::Extended,
-                               Key::Ctrl2, Key::Extended, Key::Ctrl2, 'H'};
+  std::vector<int> expected = {'1',           Key::Extended,  Key::Ctrl2Scan,
+                               Key::Enter,    Key::Extended,  Key::Ctrl2Scan,
+                               Key::Extended, Key::Ctrl2Scan, 'H'};
   EXPECT_EQ(ReadAllKeys(), expected);
 }
 

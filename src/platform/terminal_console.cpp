@@ -248,7 +248,7 @@ bool TerminalConsole::Poll(int timeout_ms) {
   }
   if (ch == 0) {
     pending_keys_.push_back(Key::Extended);
-    pending_keys_.push_back(Key::Ctrl2);
+    pending_keys_.push_back(Key::Ctrl2Scan);
   } else if (ch == 127 || ch == 8) {
     pending_keys_.push_back(Key::Backspace);
   } else if (ch == '\n' || ch == '\r') {

@@ -44,7 +44,7 @@ bool IsCtrl2(const KEY_EVENT_RECORD& key) {
 
 std::vector<int> OneDosKeyOf(const KEY_EVENT_RECORD& key) {
   if (const int scan = ScanCodeOf(key.wVirtualKeyCode); scan >= 0) return {Key::Extended, scan};
-  if (IsCtrl2(key)) return {Key::Extended, Key::Ctrl2};
+  if (IsCtrl2(key)) return {Key::Extended, Key::Ctrl2Scan};
   switch (key.wVirtualKeyCode) {
     case VK_BACK: return {Key::Backspace};
     case VK_RETURN: return {Key::Enter};

@@ -33,7 +33,7 @@ TEST(WindowsConsoleKeys, AreTheDosCodesOfTheTerminal) {
       {KeyDown(VK_ESCAPE, 0), {Key::Esc}},  // as Wine gives it
       {KeyDown(VK_ESCAPE, 27), {Key::Esc}},
       {KeyDown('C', 3, LEFT_CTRL_PRESSED), {Key::CtrlC}},
-      {KeyDown('2', 0, RIGHT_CTRL_PRESSED), {Key::Extended, Key::Ctrl2}},
+      {KeyDown('2', 0, RIGHT_CTRL_PRESSED), {Key::Extended, Key::Ctrl2Scan}},
       {KeyDown(VK_UP, 0), {Key::Extended, Key::Up}},
       {KeyDown(VK_LEFT, 0), {Key::Extended, Key::Left}},
       {KeyDown(VK_NEXT, 0), {Key::Extended, Key::PageDown}},

@@ -19,7 +19,7 @@ inline constexpr int kDrawsOfATest = 10000;
 // Calls check with each of kDrawsOfATest draws of the generator from one
 // seed; gives how many different ones there were.
 template <typename Check>
-size_t ForEachDraw(DrawnWords (*generate)(RandomDraw&, const DrawChoices&), const DrawChoices& choices, Check check) {
+size_t ForEachDraw(DrawnWords (*generate)(RandomDraw&, const Choices&), const Choices& choices, Check check) {
   RandomDraw draw(20240901);
   std::set<DrawnWords> different;
   for (int i = 0; i < kDrawsOfATest; ++i) {

@@ -10,7 +10,7 @@ std::string FileBytes(const StringSink& sink) {
   return bytes;
 }
 
-SolverFiles Solved(const std::function<void(TextSink& report, TextSink& scratch)>& solve) {
+SolverFiles SolverFilesOf(const std::function<void(TextSink& report, TextSink& scratch)>& solve) {
   StringSink report;
   StringSink scratch;
   solve(report, scratch);

@@ -23,7 +23,7 @@ struct SolverFiles {
 };
 
 // What solve writes into the report and into the scratch lines.
-SolverFiles Solved(const std::function<void(TextSink& report, TextSink& scratch)>& solve);
+SolverFiles SolverFilesOf(const std::function<void(TextSink& report, TextSink& scratch)>& solve);
 
 // Both files as UTF-8 lines, for the failures' messages.
 void PrintTo(const SolverFiles& files, std::ostream* out);

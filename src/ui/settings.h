@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <string>
 
+#include "core/real.h"
 #include "platform/files.h"
 
 namespace radix {
@@ -18,7 +19,7 @@ struct SettingsRecord {
   uint8_t precision;    // digits after the point in fractional results, 0 to 8
 };
 
-inline constexpr SettingsRecord kDefaultSettings = {10, 4, 13, 3};
+inline constexpr SettingsRecord kDefaultSettings = {10, 4, 13, kDefaultPrecision};
 inline constexpr const char* kConfigFileName = "config.ini";
 
 // config.ini is replaced only by a whole new file (written beside it and

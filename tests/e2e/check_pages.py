@@ -131,9 +131,10 @@ def normal_form_fault(numeral, periodic=False):
 
 
 def answer_numeral_fault(numeral):
-    """A numeral of an answer: plain, periodic ("0.0(0011)") or cut ("0.123...")."""
+    """A numeral of an answer: plain, periodic ("0.0(0011)") or cut ("0.123..."); a cut one below zero
+    whose digits are zeros keeps its sign ("-0...")."""
     if numeral.endswith("..."):
-        return normal_form_fault(numeral[:-3])
+        return normal_form_fault(numeral[:-3].removeprefix("-"))
     if "(" in numeral:
         match = re.fullmatch(r"(-?[0-9A-Za-z]*\.[0-9A-Za-z]*)\([0-9A-Za-z]+\)", numeral)
         return normal_form_fault(match[1], periodic=True) if match else "is not a periodic numeral"
@@ -484,8 +485,18 @@ def check_code_additions(page):
 
 # --- The division corner
 
+def division_result(page):
+    """The numeral of "окончательный результат равен: R", R on the next line when the line was too wide."""
+    for n, line in enumerate(page):
+        if line.startswith("окончательный результат равен: "):
+            return line.split(": ", 1)[1]
+        if line == "окончательный результат равен:" and n + 1 < len(page):
+            return page[n + 1]
+    return None
+
+
 def check_division_corner(page):
-    result = next((line.split(": ", 1)[1] for line in page if line.startswith("окончательный результат равен: ")), None)
+    result = division_result(page)
     for first, rows in block_after(page, "поделим модули чисел:"):
         if len(rows) < 3 or "|" not in rows[0] or "|" not in rows[2]:
             yield first, "a division corner without its divisor and quotient"
@@ -494,7 +505,7 @@ def check_division_corner(page):
         if re.match(r"0[0-9A-Za-z]|\.", divisor):
             yield first, f"the divisor «{divisor}» has a leading zero"
         quotient = rows[2].split("|", 1)[1]
-        if result is not None and quotient != result.lstrip("-"):
+        if result is not None and normal_form(quotient) != result.lstrip("-"):
             yield first + 2, f"the quotient «{quotient}» is not the result «{result}»"
         for n, row in enumerate(rows, first):
             left = row.split("|", 1)[0].strip()
@@ -675,11 +686,19 @@ def check_decoding(page, lines, codec, base):
 
 # --- Periodic fractions
 
+def period_line(page, n):
+    """The period line at n, "дробь периодическая: G = P", read whole when P stands on the next line."""
+    line = page[n]
+    if line.startswith("дробь периодическая: ") and line.endswith(" =") and n + 1 < len(page):
+        return line + " " + page[n + 1]
+    return line
+
+
 def check_periodic_fractions(page):
     base = report_base(page)
     answer = answer_of(page)
     for n, line in enumerate(page):
-        match = re.fullmatch(r"дробь периодическая: (.+) = (\S+)", line)
+        match = re.fullmatch(r"дробь периодическая: (.+) = (\S+)", period_line(page, n))
         if match and base:
             yield from check_period_line(n, match[1], match[2], base, page)
         if line == f"дробь периодическая, период длиннее {MOST_PERIODIC_DIGITS} цифр":
@@ -720,6 +739,116 @@ def check_long_period(n, page):
     if not needs_cutting(number, base):
         before, period = fraction_digits(number, base)
         yield n, f"{shown(number, base)} has {before} digits before its period of {period}: not more than 60"
+
+
+# --- The work reaches the period it states
+
+MOST_PRECISION = 20  # the most digits after the point that a report works with
+
+
+def work_digits(page, n):
+    """The digits after the point that the work above line n found: the fraction rows of the conversion, or
+    the quotient under the divisor of the corner, whichever stands nearer; None when there is neither."""
+    for m in range(n - 1, -1, -1):
+        if page[m] == "2) перевод дробной части":
+            rows = page[m + 2:n]
+            return sum(1 for row in rows if re.fullmatch(r"\d+(?:\.\d+)?\|[0-9A-F]", row))
+        if page[m] == "поделим модули чисел:" and len(page) > m + 4 and "|" in page[m + 4]:
+            return places(page[m + 4].split("|", 1)[1])
+    return None
+
+
+def check_rows_reach_period(page):
+    """Before "дробь периодическая: G = P" the work has found the digits before the period and the period
+    once; on a page whose work no check in decimal reads back, not more than the precision asks for too."""
+    if any(line.startswith("[B]дк = ") for line in page):
+        return  # the division in codes finds its digits by additions of codes, not by rows
+    checked = any(line == "сравним полученный результат с ожидаемым:" for line in page)
+    for n, line in enumerate(page):
+        match = re.fullmatch(r"дробь периодическая: .+ = (-?[0-9A-F]*\.([0-9A-F]*)\(([0-9A-F]+)\))",
+                             period_line(page, n))
+        found = work_digits(page, n) if match else None
+        if found is None:
+            continue
+        through = len(match[2]) + len(match[3])
+        if found < through:
+            yield n, f"the work shows {found} digits after the point, but {match[1]} needs {through}"
+        elif not checked and found > max(through, MOST_PRECISION):
+            yield n, f"the work goes on to {found} digits after the point, past the period of {match[1]}"
+
+
+def check_precision_line(page):
+    """"считаем с точностью до P знаков после точки" stands once at most, on a line of its own right before
+    the rows it is said for: the first row of a fraction's conversion or the heading of a corner."""
+    stated = [n for n, line in enumerate(page) if line.startswith("считаем с точностью")]
+    for n in stated[1:]:
+        yield n, "the precision is stated again"
+    for n in stated:
+        match = re.fullmatch(r"считаем с точностью до (\d+) (знака|знаков) после точки", page[n])
+        if not match:
+            yield n, "not a line «считаем с точностью до P знаков после точки»"
+            continue
+        number = int(match[1])
+        word = "знака" if number % 10 == 1 and number % 100 != 11 else "знаков"
+        if match[2] != word:
+            yield n, f"«до {number} {match[2]}»: the word is «{word}»"
+        following = page[n + 1] if n + 1 < len(page) else ""
+        if not (following == "поделим модули чисел:" or re.fullmatch(r" \d+(\.\d+)?", following)):
+            yield n, "the precision is not stated right before rows of the work"
+
+
+# --- Lines that fit the page
+
+WIDEST_LINE = 80
+
+
+def longest_numeral(line):
+    """The most digits of a numeral in the line: its point and the brackets of its period are no digits."""
+    runs = re.findall(r"[0-9A-Z][0-9A-Z.()]*", line)
+    return max((len(re.sub(r"[.()]", "", run)) for run in runs), default=0)
+
+
+def comparison_lines(page):
+    """The indices of the two lines under each "сравним полученный результат с ожидаемым:"."""
+    return {m for n, line in enumerate(page) if line == "сравним полученный результат с ожидаемым:"
+            for m in (n + 2, n + 3)}
+
+
+def column_lines_beside_long_numerals(page):
+    """The rows and rules of the columns, corners and bit groups (lines of digits, points, signs, bars and
+    blanks) in a block of lines that holds a numeral of more than 60 digits, whole or in groups: they stand
+    under it."""
+    def column_line(line):
+        return re.fullmatch(r"[ 0-9A-Z.+\-|]*", line)
+
+    def long(line):
+        grouped = column_line(line) and len(re.sub(r"[^0-9A-Z]", "", line)) > MOST_PERIODIC_DIGITS
+        return grouped or longest_numeral(line) > MOST_PERIODIC_DIGITS
+
+    exempt, block = set(), []
+    for n, line in enumerate(page + [""]):
+        if line:
+            block.append(n)
+            continue
+        if any(long(page[m]) for m in block):
+            exempt |= {m for m in block if column_line(page[m])}
+        block = []
+    return exempt
+
+
+def check_line_widths(page):
+    """No line of the work wider than 80 columns, but for one that holds a numeral of more than 60 digits
+    or stands in a column under one. Not asked: the answer line, which the closing screen and the key take
+    whole, the expansions of a number ("X = ..."), the lines of the check in decimal (the comparison and what a
+    cut conversion costs) and those of the scaling of a division in codes."""
+    last = answer_of(page)
+    exempt = comparison_lines(page) | column_lines_beside_long_numerals(page) | ({last[0]} if last else set())
+    not_asked = ("X = ", "+ ", "так как число ", "получим числа: ", "результат отличается от ")
+    for n, line in enumerate(page):
+        if n in exempt or line.startswith(not_asked) or "масштабирующ" in line:
+            continue
+        if len(line) > WIDEST_LINE and longest_numeral(line) <= MOST_PERIODIC_DIGITS:
+            yield n, f"a line of {len(line)} columns"
 
 
 # --- Equalities
@@ -969,7 +1098,7 @@ def check_expansions(page):
 RULES = [check_answer_present, check_result_numerals, check_conversion_answer, check_arithmetic_answer,
          check_code_answer, check_column_addition, check_code_additions, check_division_corner, check_given_numbers,
          check_text_coding, check_periodic_fractions, check_bit_groups, check_expansions, check_self_check,
-         check_code_scaling]
+         check_code_scaling, check_rows_reach_period, check_precision_line, check_line_widths]
 RULES += [check_given_decimals]
 
 

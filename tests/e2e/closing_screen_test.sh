@@ -106,14 +106,16 @@ an answer past five rows|3|2|2 Привет,мир!Привет,мир!Прив�
 CASES
 
 # --- The viewer over a report longer than a screen and wider than 80 columns.
+# An 80-digit number: its lines that hold numerals of more than 60 digits
+# are the wide ones.
 open_item 1 1
-send_keys 2 2147483647
+send_keys 2 "$(printf '9%.0s' {1..80})"
 wait_for "Пробел - посмотреть решение"
 report=output$((number + 1)).txt
 closing=$(screen)
 lines=$("$RADIX" show "$report" | wc -l)
 widest=$("$RADIX" show "$report" | awk '{ if (length($0) > w) w = length($0) } END { print w }')
-[ "$lines" -gt 23 ] && [ "$widest" -gt 120 ] || fail "the ladder's report is $lines lines of at most $widest columns"
+[ "$lines" -gt 23 ] && [ "$widest" -gt 120 ] || fail "the report is $lines lines of at most $widest columns"
 send_keys @Space
 check_page "opened" "$report" 1 0 "$lines"
 send_keys @Down

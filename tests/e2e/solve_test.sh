@@ -152,12 +152,13 @@ expect_eq "a word after -- is an argument" "radix solve: число «--1»: О�
   "$("$RADIX" solve to-decimal 2 -- --1 2>&1)"
 
 # --- No config.ini, tempfile.tmp or report is read or made, no terminal is
-# needed, precision 3 is the default; a damaged config.ini is passed over too.
+# needed, precision 3 is the default (the first row of the fraction has its
+# places); a damaged config.ini is passed over too.
 mkdir bare && cd bare
 out=$("$RADIX" solve to-base 2 0.1 < /dev/null 2> err.txt); code=$?
 expect_eq "bare folder: exit code" 0 "$code"
 expect_eq "bare folder: stderr" "" "$(cat err.txt)"
-expect_contains "bare folder: precision 3" "переводим число 0.100 в" "$out"
+expect_contains "bare folder: precision 3" $'\n 0.100\n' "$out"
 expect_eq "bare folder: files" "err.txt" "$(ls)"
 # A damaged config.ini is refused as the menus refuse it, unless --precision makes it needless.
 printf 'Основной цвет = x\r\n' > config.ini
@@ -166,10 +167,10 @@ expect_eq "damaged config.ini: exit code" 2 "$code"
 expect_eq "damaged config.ini: stderr" "radix solve: файл config.ini повреждён: в строке 1 стоит не целое число. \
 Удалите config.ini, и программа вернёт настройки по умолчанию" "$(cat err.txt)"
 expect_eq "damaged config.ini: stdout" "" "$out"
-expect_contains "damaged config.ini, --precision" "переводим число 0.10 в" "$("$RADIX" solve to-base 2 0.1 --precision 2 2>&1)"
+expect_contains "damaged config.ini, --precision" $'\n 0.10\n' "$("$RADIX" solve to-base 2 0.1 --precision 2 2>&1)"
 expect_eq "damaged config.ini untouched" "Основной цвет = x" "$(tr -d '\r' < config.ini)"
 rm config.ini && mkdir config.ini
-expect_contains "config.ini a folder: precision 3" "переводим число 0.100 в" "$("$RADIX" solve to-base 2 0.1 2>&1)"
+expect_contains "config.ini a folder: precision 3" $'\n 0.100\n' "$("$RADIX" solve to-base 2 0.1 2>&1)"
 cd ..
 
 # --- --output: a new file only; --force replaces a regular file, never a link
@@ -495,6 +496,19 @@ divide-codes --direct 1 1000011
 multiply 3 0.1 900
 multiply 9 12.5 36
 divide 2 1 0.1
+to-base 16 0.01
+to-base 2 3.14159 --precision 5
+multiply 3 0.1 900
+divide 10 1 97 --direct
+to-base 2 0.1 --precision 1
+to-base 2 1000000
+to-base 2 999999999999999
+to-base 16 1234567890123456789012345678901234567890
+divide 10 22 7 --direct
+divide 2 1 11 --direct
+divide 10 12.5 0.25 --direct
+divide 10 1 1180591620717411303424 --direct
+divide 10 1.5 0.000000000000000000000000000001 --direct
 ROWS
 expect_text_reports "the corpus" ./*.txt
 
@@ -529,6 +543,12 @@ add 2 1.5 2.25|s/^+ 10.01/+  10.01/|the rows of an addition are not right-aligne
 add --direct 16 -1A.8 ff|s/^  E4.8/  E4.9/|ff.0 - 1A.8 is not E4.9
 divide 10 5 0.3|s/равен: 16.6666/равен: 16.6667/|the quotient «16.6666» is not the result «16.6667»
 divide 10 5 0.3|s/^ 20\r/ 020\r/|a row of the division has a leading zero: «020»
+to-base 2 0.1|/^0.200.1\r$/d|the work shows 4 digits after the point, but 0.0(0011) needs 5
+divide 10 22 7 --direct|s/3\.142857\r$/3.14285\r/|the work shows 5 digits after the point, but 3.(142857) needs 6
+divide 2 1 11 --direct|s/^ .0\.010\r$/ \x7c0.0101010101010101010101\r/|the work goes on to 22 digits after the point
+divide 10 12.5 0.25 --direct|s/вправо:\r$/вправо: 12.5 \/ 0.25 = 1250 \/ 25\r/|a line of 97 columns
+divide 10 1 97 --direct|s/до 3 знаков/до 3 знака/|«до 3 знака»: the word is «знаков»
+multiply 3 0.1 900|s/^ 0.100\r$/считаем с точностью до 3 знаков после точки\r\n 0.100\r/|the precision is stated again
 divide 10 5 0.3|s/(5 \/ 0.3 = 16.(6))/(5 \/ 0.3 = 16.6)/|«16.6» is not 16.666
 multiply 2 -1.5 2.75|s/= -100.001 в/= -100.011 в/|«-100.011» is not -100.001
 code inverse 12|s/ячейке: 00001100/ячейке: 0001100/|the cell should be 00001100 of 8 bits

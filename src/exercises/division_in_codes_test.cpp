@@ -1,4 +1,4 @@
-#include "exercises/code_division.h"
+#include "exercises/division_in_codes.h"
 
 #include <string>
 #include <vector>
@@ -27,7 +27,7 @@ class CodeDivisionTest : public ExerciseTest {
 // The values of the new remainders are worked out into tempfile.tmp.
 TEST_F(CodeDivisionTest, DirectFromItsMenuItem) {
   EXPECT_EQ(Divide(true, "-0,011", "0.1"), Outcome::kDone);
-  EXPECT_EQ(WrittenFiles(), Solved([](TextSink& report, TextSink& scratch) {
+  EXPECT_EQ(WrittenFiles(), SolverFilesOf([](TextSink& report, TextSink& scratch) {
               SolveCodeDivisionDirect({"-0,011", "-0.011", "0.1", "0.1"}, 3, report, scratch);
             }));
   EXPECT_EQ(ScreenRow(1), "введите первое двоичное число: -0,011");
@@ -40,8 +40,9 @@ TEST_F(CodeDivisionTest, DirectFromItsMenuItem) {
 
 TEST_F(CodeDivisionTest, ByWayOfDecimalFromItsMenuItem) {
   EXPECT_EQ(Divide(false, "5", "2", Key::Enter), Outcome::kDone);
-  EXPECT_EQ(WrittenFiles(),
-            Solved([](TextSink& report, TextSink& scratch) { SolveCodeDivisionByDecimal(5, 2, 3, report, scratch); }));
+  EXPECT_EQ(WrittenFiles(), SolverFilesOf([](TextSink& report, TextSink& scratch) {
+              SolveCodeDivisionByDecimal(5, 2, 3, report, scratch);
+            }));
   EXPECT_EQ(ScreenRow(1), "введите первое десятичное число: 5");
   EXPECT_NE(RowWith("Нажми Enter, чтобы поделить ещё два числа"), 0);
   EXPECT_EQ(queue.Path(), "2/7/");

@@ -3,8 +3,8 @@
 #pragma once
 
 #include "exercises/arithmetic_operands.h"
+#include "exercises/exercise_kind.h"
 #include "exercises/number_drawing.h"
-#include "exercises/outcome.h"
 
 namespace radix {
 
@@ -21,7 +21,9 @@ CodeDivisionRequest ParseCodeDivision(Arguments arguments, const Choices& choice
 // magnitude than the divisor, the binary quotient ends or repeats with a
 // period of at most four digits within eight digits after the point; decimals
 // whose binary fractions end within the precision, or binary numerals.
-DrawnWords DrawCodeDivision(RandomDraw& draw, const DrawChoices& choices);
-Outcome Solve(const CodeDivisionRequest& request, TextSink& report, TextSink& scratch);
+DrawnWords DrawCodeDivision(RandomDraw& draw, const Choices& choices);
+Solved Solve(const CodeDivisionRequest& request, TextSink& report, TextSink& scratch);
+
+extern const ExerciseKind kDivisionInCodesKind;
 
 }  // namespace radix

@@ -1,0 +1,29 @@
+#include "core/page_width.h"
+
+#include "core/periodic_fraction.h"
+#include "core/text_sink.h"
+
+namespace radix {
+
+bool HoldsLongNumeral(std::string_view text) {
+  int run = 0;
+  for (char ch : text) {
+    const bool digit = (ch >= '0' && ch <= '9') || (ch >= 'A' && ch <= 'F');
+    const bool within = ch == '.' || ch == '(' || ch == ')';
+    run = digit ? run + 1 : run > 0 && within ? run : 0;
+    if (run > kMostPeriodicDigits) return true;
+  }
+  return false;
+}
+
+void WriteWithin(const std::string& head, const std::string& tail, TextSink& steps) {
+  const std::string line = head + " " + tail;
+  if (static_cast<int>(line.size()) <= kWidestLine || HoldsLongNumeral(line)) {
+    steps.WriteLine(line);
+    return;
+  }
+  steps.WriteLine(head);
+  steps.WriteLine(tail);
+}
+
+}  // namespace radix

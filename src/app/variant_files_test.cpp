@@ -130,7 +130,7 @@ GeneratedTest SmallTest(std::uint64_t seed) {
   test.variants = DrawVariants(test.kinds, 3, seed);
   for (const Variant& variant : test.variants) {
     std::vector<Solution>& solutions = test.solutions.emplace_back();
-    for (const DrawnTask& task : variant) solutions.push_back(SolveTask(task, test.precision));
+    for (const DrawnTask& task : variant) solutions.push_back(TaskSolution(task, test.precision));
   }
   return test;
 }

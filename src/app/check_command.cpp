@@ -30,7 +30,7 @@ int CheckOneAnswer(Files& files, const CommandLine& options, const std::string& 
   if (answer.line.empty()) throw BadInput{"в решении нет строки ответа"};
   const AnswerVerdict verdict = Judge(answer, pupil, precision);
   if (verdict.match == AnswerMatch::kUnreadable) throw BadInput{UnreadableText(answer, pupil)};
-  PrintUtf8(stdout, VerdictText(answer, verdict) + "\n");
+  PrintUtf8(stdout, VerdictText(verdict) + "\n");
   return verdict.match == AnswerMatch::kRight ? kExitDone : kExitWrong;
 }
 

@@ -55,7 +55,7 @@ Marking MarkAnswers(const AnswerKey& key, int variant, const PupilAnswers& answe
       const AnswerVerdict verdict = Judge(answer, pupil->second, key.precision);
       right = verdict.match == AnswerMatch::kRight;
       verdict_text = verdict.match == AnswerMatch::kUnreadable ? "неверно: " + UnreadableText(answer, pupil->second)
-                                                               : VerdictText(answer, verdict);
+                                                               : VerdictText(verdict);
     }
     marking.right.push_back(right);
     marking.lines.push_back(std::to_string(k + 1) + ". " + verdict_text);

@@ -41,6 +41,10 @@ MachineCodeRequest MachineCodeRequestOf(BinaryCodeKind kind, const Real& value, 
 
 }  // namespace
 
+const AnswerForm& CodeAnswerForm(BinaryCodeKind kind) {
+  return kind == BinaryCodeKind::kDirect ? kDirectCodeAnswer : kCodeAnswer;
+}
+
 MachineCodeRequest AskMachineCode(Session& session, const Choices& choices) {
   return MachineCodeRequestOf(choices.code_kind, AskDecimal(session, Ordinal::kAny), choices);
 }
@@ -52,7 +56,7 @@ MachineCodeRequest ParseMachineCode(Arguments arguments, const Choices& choices)
 
 Solved Solve(const MachineCodeRequest& request, TextSink& report, TextSink&) {
   const WrittenAnswer written = SolveMachineCode(request.kind, request.value, request.precision, report);
-  return {Outcome::kDone, AnswerOf(kCodeAnswer, 2, written)};
+  return {Outcome::kDone, AnswerOf(CodeAnswerForm(request.kind), 2, written)};
 }
 
 DrawnWords DrawMachineCode(RandomDraw& draw, const Choices& choices) {

@@ -83,7 +83,9 @@ TaskKind ParseTaskKind(std::string_view name, int precision) {
 Answer KeyAnswer(const TaskKind& kind, std::string result) {
   const ExerciseKind& exercise = *kind.exercise;
   const int base = exercise.answer_base != 0 ? exercise.answer_base : kind.choices.base;
-  return {exercise.answer_form, base, std::move(result), std::nullopt, ""};
+  const AnswerForm* form =
+      exercise.answer_form == &kCodeAnswer ? &CodeAnswerForm(kind.choices.code_kind) : exercise.answer_form;
+  return {form, base, std::move(result), std::nullopt, ""};
 }
 
 std::string TaskKindsHelp() {

@@ -102,35 +102,39 @@ check 0 "верно" to-base 2 12.375 --answer 1100.011
 check 0 "верно" to-base 2 12.375 --answer "1100,0110"
 check 0 "верно" to-base 2 0.1 --answer "0.0(0011)"
 check 0 "верно" to-base 2 0.1 --answer "0.000110"
-check 1 "неверно: ответ 1100.011; первое расхождение в 4-й цифре" to-base 2 12.375 --answer 1101.011
+check 1 "неверно: не та цифра в 1-м разряде целой части" to-base 2 12.375 --answer 1101.011
 check 2 "radix check: ответ «12.5»: это не число в двоичной системе" to-base 2 12.375 --answer 12.5
 check 0 "верно" to-decimal 16 -1A.8 --answer -26,50
-check 1 "неверно: ответ -26.5; знак другой" to-decimal 16 -1A.8 --answer 26.5
+check 1 "неверно: не тот знак" to-decimal 16 -1A.8 --answer 26.5
 check 0 "верно" bin-to-hex 1101.01 --answer d.4
-check 1 "неверно: ответ D.4; первое расхождение в 2-й цифре" bin-to-hex 1101.01 --answer D.8
+check 1 "неверно: не та цифра в 1-м знаке после точки" bin-to-hex 1101.01 --answer D.8
 check 0 "верно" hex-to-bin A.8 --answer 1010.1000
 check 0 "верно" oct-to-bin 17.4 --answer 1111.1
 check 0 "верно" bin-to-oct 1101.01 --answer 15.2
 check 0 "верно" code complement -5 --answer 11111011
 check 0 "верно" code complement -5 --answer 1.011
-check 1 "неверно: ответ 1.011; в 8-разрядной ячейке: 11111011; первое расхождение в 5-й цифре" \
-  code complement -5 --answer 11110011
+check 1 "неверно: не та цифра в 4-м разряде" code complement -5 --answer 11110011
+check 0 "верно" code complement -5 --answer 111111111011
+check 0 "верно" code complement -5 --answer 1.1011
+check 1 "неверно: нужна 8-разрядная ячейка" code complement -5 --answer 1011
+check 0 "верно" to-decimal 3 0.2 --answer 0.667
+check 1 "неверно: мало знаков — нужно не меньше 3 знаков после точки" to-base 16 0.1 --answer 0.1
 check 2 "radix check: ответ «1.0a1»: это не двоичный код" code complement -5 --answer 1.0a1
 check 0 "верно" add 2 1.5 2.25 --answer 11.11
 check 0 "верно" add 16 1A.8 F0 --direct --answer 10a.8
 check 0 "верно" multiply 8 12.5 3.25 --answer 50.50
 check 0 "верно" divide 2 5 3 --answer "1.(10)"
 check 0 "верно" divide 2 5 3 --answer 1.101
-check 1 "неверно: ответ 1.(10); первое расхождение в 3-й цифре" divide 2 5 3 --answer 1.11
+check 1 "неверно: мало знаков — нужно не меньше 3 знаков после точки" divide 2 5 3 --answer 1.11
 check 0 "верно" divide 16 1A 3 --direct --answer "8.(a)"
 check 0 "верно" divide-codes 0.25 0.75 --answer "0.(01)"
 check 0 "верно" encode windows 16 "Привет" --answer "cf f0 e8 e2 e5 f2"
-check 1 "неверно: ответ CF F0 E8 E2 E5 F2; первое расхождение в 6-м коде" encode windows 16 "Привет" \
+check 1 "неверно: не тот 6-й код" encode windows 16 "Привет" \
   --answer "CF F0 E8 E2 E5 F3"
 check 2 "radix check: ответ «CF G0»: это не коды в шестнадцатеричной системе" encode windows 16 "Привет" \
   --answer "CF G0"
 check 0 "верно" decode dos 16 8F E0 A8 --answer "При"
-check 1 "неверно: ответ При; первое расхождение в 3-м символе" decode dos 16 8F E0 A8 --answer "Пре"
+check 1 "неверно: не тот 3-й символ" decode dos 16 8F E0 A8 --answer "Пре"
 check 2 "radix check: не указан ответ --answer ОТВЕТ (или --key КАТАЛОГ)" to-base 2 12.375
 check 2 "radix check: to-base: нужны аргументы BASE DECIMAL, а дано 1" to-base 2 --answer 1
 
@@ -143,8 +147,10 @@ expect_eq "pupil's file: exit code" 1 "$code"
 expect_eq "pupil's file" $'1. верно\n2. неверно: нет ответа\n3. верно\n2 из 3' "$out"
 "$RADIX" check --key small --variant 2 pupil.txt 2> err.txt
 expect_eq "a variant the key has not: exit code" 2 $?
-printf 'ответ\n' > bad.txt
-"$RADIX" check --key small --variant 1 bad.txt 2> err.txt
-expect_eq "an answer without its number: exit code" 2 $?
+# An unreadable line is told by its number; the other lines are still marked.
+printf '1) %s\n9 1111\n3. %s\n' "${key[0]}" "${key[2]}" > bad.txt
+out=$("$RADIX" check --key small --variant 1 bad.txt); code=$?
+expect_eq "an unreadable line: exit code" 1 "$code"
+expect_eq "an unreadable line" $'строка 2 не прочитана: нужен номер задания и ответ, как «3. 1100.011»\n1. верно\n2. неверно: нет ответа\n3. верно\n2 из 3' "$out"
 
 finish

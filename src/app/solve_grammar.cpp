@@ -9,14 +9,14 @@ namespace {
 // A precision is refused where it stands, before the words after it are read.
 void CheckPrecision(std::string_view value) { PrecisionArgument(value); }
 
-const OptionRule kPrecision{"--precision", true, CheckPrecision};
-const OptionRule kDirect{"--direct"};
+const OptionRule kPrecisionOption{"--precision", true, CheckPrecision};
+const OptionRule kDirectOption{"--direct"};
 
 }  // namespace
 
 const CommandGrammar kSolveGrammar{
-    {kPrecision,
-     kDirect,
+    {kPrecisionOption,
+     kDirectOption,
      {"--force"},
      {"--help"},
      {"--output", true, CheckFileName},
@@ -24,7 +24,7 @@ const CommandGrammar kSolveGrammar{
      {"--output-dir", true, CheckFolderName}},
     [](const std::string& option) { return UnknownOption(option, "radix solve --help"); }};
 
-const CommandGrammar kTaskLineGrammar{{kPrecision, kDirect}, [](const std::string& option) {
+const CommandGrammar kTaskLineGrammar{{kPrecisionOption, kDirectOption}, [](const std::string& option) {
                                         return "параметр " + option + " не может стоять в строке задач";
                                       }};
 

@@ -47,12 +47,13 @@ Marking MarkAnswers(const AnswerKey& key, int variant, const PupilAnswers& answe
   const std::vector<std::string>& stated = key.results[static_cast<size_t>(variant - 1)];
   Marking marking{{}, answers.faults};
   for (size_t k = 0; k < stated.size(); ++k) {
-    const Answer answer = KeyAnswer(ParseTaskKind(key.kinds[k], key.precision), stated[k]);
+    const TaskKind kind = ParseTaskKind(key.kinds[k], key.precision);
+    const Answer answer = KeyAnswer(kind, stated[k]);
     const auto pupil = answers.by_task.find(static_cast<int>(k + 1));
     std::string verdict_text = "неверно: нет ответа";
     bool right = false;
     if (pupil != answers.by_task.end()) {
-      const AnswerVerdict verdict = Judge(answer, pupil->second, key.precision);
+      const AnswerVerdict verdict = Judge(answer, pupil->second, key.precision, AsksForPeriod(kind, stated[k]));
       right = verdict.match == AnswerMatch::kRight;
       verdict_text = verdict.match == AnswerMatch::kUnreadable ? "неверно: " + UnreadableText(answer, pupil->second)
                                                                : VerdictText(verdict);

@@ -106,7 +106,7 @@ const ExerciseKind kMachineCodeKind{
     .draw = DrawMachineCode,
     .sentence =
         [](const Choices& choices, const DrawnWords& drawn) {
-          return "Запишите " + CodeKindWord(choices.code_kind) + " код числа " + drawn[0] + ".";
+          return "Запишите " + CodeKindWord(choices.code_kind) + " код числа " + drawn[0] + " в 8-разрядной ячейке.";
         },
 };
 }  // namespace radix

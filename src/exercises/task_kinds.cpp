@@ -6,6 +6,8 @@
 #include "exercises/exercise_table.h"
 #include "exercises/machine_code.h"
 #include "exercises/number_drawing.h"
+#include "exercises/to_base.h"
+#include "exercises/to_decimal.h"
 #include "ui/word_arguments.h"
 
 namespace radix {
@@ -86,6 +88,11 @@ Answer KeyAnswer(const TaskKind& kind, std::string result) {
   const AnswerForm* form =
       exercise.answer_form == &kCodeAnswer ? &CodeAnswerForm(kind.choices.code_kind) : exercise.answer_form;
   return {form, base, std::move(result), std::nullopt, ""};
+}
+
+bool AsksForPeriod(const TaskKind& kind, std::string_view result) {
+  const bool conversion = kind.exercise == &kToBaseKind || kind.exercise == &kToDecimalKind;
+  return conversion && result.find('(') != std::string_view::npos;
 }
 
 std::string TaskKindsHelp() {

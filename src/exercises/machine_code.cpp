@@ -59,10 +59,13 @@ Solved Solve(const MachineCodeRequest& request, TextSink& report, TextSink&) {
   return {Outcome::kDone, AnswerOf(CodeAnswerForm(request.kind), 2, written)};
 }
 
+// Numbers of seven binary digits, so that every pupil works the same: the
+// inverse and complement codes of negative ones only (a positive number's is
+// the number itself), the direct code of a negative one in three draws of four.
 DrawnWords DrawMachineCode(RandomDraw& draw, const Choices& choices) {
-  const int most_negative = choices.code_kind == BinaryCodeKind::kComplement ? 128 : 127;
-  const int value = draw.Chance(3, 4) ? -draw.Between(1, most_negative) : draw.Between(1, 127);
-  return {std::to_string(value)};
+  const int magnitude = draw.Between(64, 127);
+  const bool negative = choices.code_kind != BinaryCodeKind::kDirect || draw.Chance(3, 4);
+  return {std::to_string(negative ? -magnitude : magnitude)};
 }
 
 namespace {

@@ -45,10 +45,11 @@ std::vector<std::string> NearForms(const Answer& answer, int precision) {
   return {FixedNumeral(Trunc(scaled), answer.base, precision), FixedNumeral(Round(scaled), answer.base, precision)};
 }
 
-std::vector<std::string> NumberForms(const Answer& answer, int precision) {
+std::vector<std::string> NumberForms(const Answer& answer, int precision, bool period_asked) {
   std::string stated = answer.result;
   if (stated.ends_with("...")) stated.resize(stated.size() - 3);
   std::vector<std::string> forms{stated};
+  if (period_asked) return forms;
   for (const std::string& near : NearForms(answer, precision)) forms.push_back(near);
   return forms;
 }
@@ -66,10 +67,10 @@ std::vector<std::string> CodeForms(const Answer& answer) {
 
 }  // namespace
 
-std::vector<std::string> AcceptedSpellings(const Answer& answer, int precision) {
+std::vector<std::string> AcceptedSpellings(const Answer& answer, int precision, bool period_asked) {
   std::vector<std::string> forms;
   if (answer.form == &kNumberAnswer) {
-    forms = NumberForms(answer, precision);
+    forms = NumberForms(answer, precision, period_asked);
   } else if (answer.form == &kCodeAnswer || answer.form == &kDirectCodeAnswer) {
     forms = CodeForms(answer);
   } else {

@@ -11,7 +11,8 @@
 
 namespace radix {
 
-// The spellings of the answer, each once, the key's own first.
-std::vector<std::string> AcceptedSpellings(const Answer& answer, int precision);
+// The spellings of the answer, each once, the key's own first; with
+// period_asked (the sentence asked for the period) no cut or rounded ones.
+std::vector<std::string> AcceptedSpellings(const Answer& answer, int precision, bool period_asked = false);
 
 }  // namespace radix

@@ -17,6 +17,7 @@ TEST(AnswerSpellingsTest, EachFormHasItsSpellings) {
             (List{"-0.(6)", "-0,(6)", "-0.66", "-0,66", "-0.67", "-0,67"}));
   EXPECT_EQ(AcceptedSpellings(Of(kNumberAnswer, 2, "0.000110011..."), 3),
             (List{"0.000110011", "0,000110011", "0.000", "0,000", "0.001", "0,001"}));
+  EXPECT_EQ(AcceptedSpellings(Of(kNumberAnswer, 10, "0.(6)"), 3, true), (List{"0.(6)", "0,(6)"}));
   EXPECT_EQ(AcceptedSpellings(Of(kCodeAnswer, 2, "1.011; в 8-разрядной ячейке: 11111011"), 3),
             (List{"1.011", "1,011", "11111011"}));
   EXPECT_EQ(AcceptedSpellings(Of(kCodesAnswer, 16, "CF F0"), 3), (List{"CF F0"}));

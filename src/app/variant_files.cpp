@@ -130,7 +130,9 @@ std::string MoodleOfTest(const GeneratedTest& test) {
       question.name = category.name + ", вариант " + VariantNumber(static_cast<int>(v + 1));
       question.sentence = test.variants[v][k].sentence;
       for (const std::string& line : solution.lines) question.lines.push_back(WindowsToUtf8(line));
-      question.answers = AcceptedSpellings(solution.answer, test.precision);
+      const DrawnTask& task = test.variants[v][k];
+      question.answers =
+          AcceptedSpellings(solution.answer, test.precision, AsksForPeriod(*task.kind, solution.answer.result));
     }
   }
   return MoodleXml(categories);

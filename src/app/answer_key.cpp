@@ -61,7 +61,8 @@ std::vector<std::string> KeyLines(const AnswerKey& key) {
   std::string kinds;
   for (const std::string& kind : key.kinds) kinds += (kinds.empty() ? "" : " ") + kind;
   std::vector<std::string> lines{std::string(kTitle), std::string(kSeed) + key.seed,
-                                 std::string(kPrecisionLine) + std::to_string(key.precision), std::string(kKinds) + kinds};
+                                 std::string(kPrecisionLine) + std::to_string(key.precision),
+                                 std::string(kKinds) + kinds};
   for (size_t v = 0; v < key.results.size(); ++v) {
     lines.emplace_back();
     lines.push_back(std::string(kVariant) + VariantNumber(static_cast<int>(v + 1)));

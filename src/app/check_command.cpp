@@ -10,6 +10,7 @@
 #include "app/pupil_answers.h"
 #include "app/solve_command.h"
 #include "app/solve_exercises.h"
+#include "app/solve_grammar.h"
 #include "core/code_pages.h"
 #include "exercises/task_kinds.h"
 #include "exercises/to_base.h"
@@ -25,7 +26,7 @@ constexpr size_t kMostFileBytes = 1024 * 1024;
 
 int CheckOneAnswer(Files& files, const CommandLine& options, const std::string& pupil) {
   const int precision = CommandPrecision(options, files);
-  const Solution solution = SolutionOf({options.words, precision, options.Has("--direct")});
+  const Solution solution = SolutionOf({options.words, precision, options.Has("--direct"), ExerciseOptionsOf(options)});
   const Answer& answer = solution.answer;
   if (answer.line.empty()) throw BadInput{"в решении нет строки ответа"};
   const AnswerVerdict verdict = Judge(answer, pupil, precision);
@@ -100,7 +101,8 @@ const CommandGrammar kCheckGrammar{
      {"--marks", true},
      {"--direct"},
      {"--help"}},
-    [](const std::string& option) { return UnknownOption(option, "radix check --help"); }};
+    [](const std::string& option) { return UnknownOption(option, "radix check --help"); },
+    ExerciseOption};
 
 int CheckCommand(const std::vector<std::string>& words, Files& files) {
   const CommandLine options = ParseCommandLine(words, kCheckGrammar);

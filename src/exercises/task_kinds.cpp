@@ -66,6 +66,7 @@ TaskKind ReadKind(std::string_view name, int precision) {
   kind.choice_words.assign(parts.begin() + 1, parts.begin() + 1 + static_cast<long>(slots));
   kind.choices.periodic = optional_given && parts.back() == "periodic";
   kind.choices.direct = optional_given && parts.back() == "direct";
+  kind.choices.second_unknown = optional_given && parts.back() == "2";
   if (kind.choices.periodic && PeriodicFractions(kind.choices.base).Empty()) {
     throw BadInput{"в этой системе у десятичных дробей нет периодических с периодом до 4 цифр"};
   }

@@ -12,8 +12,8 @@ namespace {
 // A precision is refused where it stands, before the words after it are read.
 void CheckPrecision(std::string_view value) { PrecisionArgument(value); }
 
-const OptionRule kPrecision{"--precision", true, CheckPrecision};
-const OptionRule kDirect{"--direct"};
+const OptionRule kPrecisionOption{"--precision", true, CheckPrecision};
+const OptionRule kDirectOption{"--direct"};
 
 // Every option of the exercises once, in the order of the table.
 std::vector<OptionRule> ExerciseOptionRules() {
@@ -37,8 +37,8 @@ const OptionRule* ExerciseOption(std::string_view option) {
 }
 
 const CommandGrammar kSolveGrammar{
-    {kPrecision,
-     kDirect,
+    {kPrecisionOption,
+     kDirectOption,
      {"--force"},
      {"--help"},
      {"--output", true, CheckFileName},
@@ -48,7 +48,7 @@ const CommandGrammar kSolveGrammar{
     ExerciseOption};
 
 const CommandGrammar kTaskLineGrammar{
-    {kPrecision, kDirect},
+    {kPrecisionOption, kDirectOption},
     [](const std::string& option) { return "параметр " + option + " не может стоять в строке задач"; },
     ExerciseOption};
 

@@ -52,33 +52,38 @@ int FirstDifference(const std::vector<std::string>& stated, const std::vector<st
   return static_cast<int>(s - stated.begin()) + 1;
 }
 
-AnswerVerdict CompareLists(const ListReading& stated, const ListReading& answer) {
-  if (answer.numbers.empty() && !answer.says_none && !answer.says_above) return {AnswerMatch::kUnreadable};
+// A wrong answer whose place-th item differs ("не то 2-е число").
+AnswerVerdict WrongAt(int place, const char* item) {
+  return {AnswerMatch::kWrong, "не то " + std::to_string(place) + "-е " + item};
+}
+
+AnswerVerdict CompareLists(const ListReading& stated, const ListReading& answer, const char* item) {
+  if (answer.numbers.empty() && !answer.says_none && !answer.says_above) return {AnswerMatch::kUnreadable, ""};
   if (stated.says_none) {
-    if (answer.says_none && answer.numbers.empty()) return {AnswerMatch::kRight};
-    return {AnswerMatch::kWrong, 1};
+    if (answer.says_none && answer.numbers.empty()) return {AnswerMatch::kRight, ""};
+    return WrongAt(1, item);
   }
-  if (answer.says_none || stated.says_above != answer.says_above) return {AnswerMatch::kWrong, 1};
+  if (answer.says_none || stated.says_above != answer.says_above) return WrongAt(1, item);
   const int difference = FirstDifference(stated.numbers, answer.numbers);
-  if (difference == 0) return {AnswerMatch::kRight};
-  return {AnswerMatch::kWrong, difference};
+  if (difference == 0) return {AnswerMatch::kRight, ""};
+  return WrongAt(difference, item);
 }
 
-AnswerVerdict CompareDigits(std::string_view stated, std::string_view answer, int, int) {
-  return CompareLists(ReadList(stated), ReadList(answer));
+AnswerVerdict CompareDigits(std::string_view stated, std::string_view answer, int, int, bool) {
+  return CompareLists(ReadList(stated), ReadList(answer), "число");
 }
 
-AnswerVerdict CompareBases(std::string_view stated, std::string_view answer, int, int) {
+AnswerVerdict CompareBases(std::string_view stated, std::string_view answer, int, int, bool) {
   ListReading pupil = ReadList(answer);
   std::sort(pupil.numbers.begin(), pupil.numbers.end(), [](const std::string& a, const std::string& b) {
     return a.size() != b.size() ? a.size() < b.size() : a < b;
   });
-  return CompareLists(ReadList(stated), pupil);
+  return CompareLists(ReadList(stated), pupil, "основание");
 }
 
 }  // namespace
 
-const AnswerForm kDigitsAnswer{CompareDigits, "м числе", "это не цифры и частное", false};
-const AnswerForm kBasesAnswer{CompareBases, "м основании", "это не основания", false};
+const AnswerForm kDigitsAnswer{CompareDigits, "это не цифры и частное", false};
+const AnswerForm kBasesAnswer{CompareBases, "это не основания", false};
 
 }  // namespace radix

@@ -58,7 +58,9 @@ TEST(TaskKindsTest, TheKeyAnswerIsOfTheFormAndBaseOfTheSolvedOne) {
   for (const Row& row :
        {Row{"to-base:8", {"8", "1"}, &kNumberAnswer, 8}, Row{"to-decimal:16", {"16", "F"}, &kNumberAnswer, 10},
         Row{"bin-to-oct", {"1"}, &kNumberAnswer, 8}, Row{"hex-to-bin", {"1"}, &kNumberAnswer, 2},
-        Row{"code:direct", {"direct", "5"}, &kCodeAnswer, 2}, Row{"multiply:12", {"12", "1", "2"}, &kNumberAnswer, 12},
+        Row{"code:direct", {"direct", "5"}, &kDirectCodeAnswer, 2},
+        Row{"code:inverse", {"inverse", "-5"}, &kCodeAnswer, 2},
+        Row{"multiply:12", {"12", "1", "2"}, &kNumberAnswer, 12},
         Row{"divide-codes", {"0.1", "0.5"}, &kNumberAnswer, 2},
         Row{"encode:dos:8", {"dos", "8", "Я"}, &kCodesAnswer, 8},
         Row{"decode:dos:16", {"dos", "16", "9F"}, &kTextAnswer, 16},

@@ -604,11 +604,11 @@ while IFS='|' read -r words answer verdict; do
   expect_eq "check $words --answer $answer: exit code" "$([[ $verdict == верно ]] && echo 0 || echo 1)" "$code"
 done <<'CHECKS'
 unknown-digit 15 '123x5 + 1x233' --multiple-of 14|x = 4; 8767|верно
-unknown-digit 15 '123x5 + 1x233' --multiple-of 14|4 8768|неверно: ответ x = 4; 8767; первое расхождение в 2-м числе
+unknown-digit 15 '123x5 + 1x233' --multiple-of 14|4 8768|неверно: не то 2-е число
 count-digits 2 '4^2014 + 2^2015 - 8' 1|2013|верно
-count-digits 2 '4^2014 + 2^2015 - 8' 1|2012|неверно: ответ 2013; первое расхождение в 4-й цифре
+count-digits 2 '4^2014 + 2^2015 - 8' 1|2012|неверно: не та цифра в 1-м разряде целой части
 bases-ending 71 13|68, 4|верно
-bases-ending 71 13|4 5|неверно: ответ 4, 68; первое расхождение в 2-м основании
+bases-ending 71 13|4 5|неверно: не то 2-е основание
 find-base 25 100|5|верно
 find-base 7 8|нет|верно
 CHECKS

@@ -98,7 +98,7 @@ namespace {
 
 std::string EncodingSentence(const Choices& choices, const DrawnWords& drawn) {
   return "Закодируйте текст «" + drawn[0] + "» кодами таблицы " + TableWords(choices.table) + " " +
-         BaseWords(choices.base, BaseForm::kIn) + ".";
+         BaseWords(choices.base, BaseForm::kIn) + CodeWidthWords(choices.base) + ".";
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include "app/help_view.h"
 #include "app/menus.h"
 #include "app/settings_dialogs.h"
+#include "app/task_form.h"
 #include "exercises/exercise_table.h"
 #include "ui/menu.h"
 #include "ui/reports.h"
@@ -37,6 +38,7 @@ int RunApp(Console& console, Files& files, const std::string& program_directory)
   ScratchFile scratch;
   if (const FileFault fault = scratch.Open(files)) EndWithFileError(*fault);
   Session session{console, files, settings, reports, scratch};
+  console.AnswerPageRequests([&session](const std::string& request) { return AnswerTaskForm(session, request); });
   SelectionQueue queue;
   const Menu main_menu = MakeMainMenu();
   for (;;) {

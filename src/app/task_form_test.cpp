@@ -1,0 +1,81 @@
+#include "app/task_form.h"
+
+#include <gtest/gtest.h>
+
+#include "app/solve_exercises.h"
+#include "app/task_file.h"
+#include "exercises/exercise_table.h"
+#include "testing/session_test.h"
+
+namespace radix {
+namespace {
+
+class TaskFormTest : public SessionTest {};
+
+std::string FileBytes(const std::vector<std::string>& lines) {
+  std::string bytes;
+  for (const std::string& line : lines) bytes += line + "\r\n";
+  return bytes;
+}
+
+TEST_F(TaskFormTest, EveryKindsExampleFromALineIsTheNextReportAsSolveWritesIt) {
+  int number = 0;
+  for (const ExerciseKind* kind : ExerciseKinds()) {
+    const std::string answer = AnswerTaskForm(session, std::string("line\n") + kind->example);
+    const std::string name = "output" + std::to_string(++number) + ".txt";
+    EXPECT_NE(answer.find("{\"report\":\"" + name + "\""), std::string::npos) << answer;
+    EXPECT_EQ(ReadFileBytes(name), FileBytes(SolutionOf(TaskRequest(kind->example, 3, false)).lines)) << kind->word;
+  }
+  EXPECT_EQ(reports.TakeNext(files).name, "output" + std::to_string(number + 1) + ".txt");
+}
+
+TEST_F(TaskFormTest, TheFormsValuesAreTheWordsOfSolve) {
+  const std::string answer = AnswerTaskForm(session, "fields\nadd\n16\nA.8\n1F\n1");
+  EXPECT_NE(answer.find("\"line\":\"add 16 A.8 1F --direct\""), std::string::npos) << answer;
+  EXPECT_EQ(ReadFileBytes("output1.txt"), FileBytes(SolutionOf({{"add", "16", "A.8", "1F"}, 3, true}).lines));
+  AnswerTaskForm(session, "fields\ndecode\nwindows\n16\nCF F0  E8 0");
+  EXPECT_EQ(ReadFileBytes("output2.txt"),
+            FileBytes(SolutionOf({{"decode", "windows", "16", "CF", "F0", "E8", "0"}, 3, false}).lines));
+  const std::string text = AnswerTaskForm(session, "line\nencode dos 16 Привет, мир");
+  EXPECT_NE(text.find("\"values\":[\"dos\",\"16\",\"Привет, мир\"]"), std::string::npos) << text;
+}
+
+TEST_F(TaskFormTest, ARefusalNamesItsFieldAndTakesNoReport) {
+  struct Case {
+    const char* request;
+    const char* field;
+  } const cases[] = {
+      {"fields\nto-base\n1\n12.5", "\"field\":0"},
+      {"fields\nto-base\n2\n12,5x", "\"field\":1"},
+      {"fields\ndivide\n10\n1\n0\n", "\"field\":2"},
+      {"fields\nadd\n2\n12\n1\n1", "\"field\":1"},  // 12 is no binary numeral with --direct
+      {"line\nto-base 2", "\"field\":1"},           // the number missing
+      {"line\nsquare 2", "\"field\":-1"},
+  };
+  for (const Case& one : cases) {
+    const std::string answer = AnswerTaskForm(session, one.request);
+    EXPECT_TRUE(answer.starts_with("{\"refusal\":\"")) << answer;
+    EXPECT_NE(answer.find(one.field), std::string::npos) << one.request << ": " << answer;
+  }
+  EXPECT_EQ(reports.CurrentName(), "");
+  const std::string zero = AnswerTaskForm(session, "line\ndivide 10 1 0");
+  EXPECT_NE(zero.find("деление на ноль"), std::string::npos) << zero;
+}
+
+TEST_F(TaskFormTest, TheKindsAreNamedAsTheirMenuItems) {
+  const std::string kinds = TaskFormJson();
+  for (const ExerciseKind* kind : ExerciseKinds()) {
+    EXPECT_NE(kinds.find(std::string("{\"word\":\"") + kind->word + "\""), std::string::npos) << kind->word;
+  }
+  for (const char* part :
+       {"\"title\":\"Сложение чисел в любой системе счисления\"", "\"title\":\"Кодирование\"",
+        "\"title\":\"Деление в прямом и дополнительном кодах\"", "\"label\":\"двоичные числа напрямую\"",
+        "\"options\":[[\"dos\",\"DOS (CP866)\"],[\"windows\",\"Windows (CP1251)\"]]",
+        "{\"name\":\"TEXT\",\"label\":\"текст\",\"type\":\"text\",\"rest\":true,\"example\":\"Привет, мир\""}) {
+    EXPECT_NE(kinds.find(part), std::string::npos) << part;
+  }
+  EXPECT_EQ(AnswerTaskForm(session, "kinds"), kinds);
+}
+
+}  // namespace
+}  // namespace radix

@@ -17,7 +17,9 @@
 
 namespace radix {
 
-namespace {
+// (Its own namespace: the page's build leaves the form's functions, which
+// never wait for a key, as compiled, cmake/web-never-waiting.txt.)
+namespace task_form {
 
 enum class FieldType { kChoice, kBase, kNumber, kText, kFlag };
 
@@ -362,7 +364,9 @@ FormTask TaskOfLine(std::string_view line, int precision) {
   return task;
 }
 
-}  // namespace
+}  // namespace task_form
+
+using namespace task_form;
 
 std::string TaskFormJson() {
   std::vector<std::string> kinds;

@@ -42,6 +42,7 @@ EM_ASYNC_JS(int, WaitForBrowserKey, (char* name, int size, int timeout_ms), {
 EM_JS(int, PageRequestBytes, (), { return lengthBytesUTF8(RadixPage.keys.asked()) + 1; });
 EM_JS(void, TakePageRequest, (char* text, int size), { stringToUTF8(RadixPage.keys.asked(), text, size); });
 EM_JS(void, GivePageAnswer, (const char* answer), { RadixPage.keys.answer(UTF8ToString(answer)); });
+EM_JS(void, ServePageRequests, (), { RadixPage.keys.serveRequests(); });
 
 EM_JS(void, TellProgramEnded, (), { RadixPage.ending.programEnded(); });
 // clang-format on
@@ -72,7 +73,11 @@ void WebConsole::Present() {
 // The page takes the screen's characters as UTF-16 units.
 bool WebConsole::Draws(char32_t ch) const { return ch >= 0xA0 && ch <= 0xFFFF; }
 
-void WebConsole::AnswerPageRequests(PageRequests answer) { page_requests_ = std::move(answer); }
+// The page's requests wait until there is someone to answer them.
+void WebConsole::AnswerPageRequests(PageRequests answer) {
+  page_requests_ = std::move(answer);
+  ServePageRequests();
+}
 
 // What the page asks is answered there and then, between two keys.
 void WebConsole::AnswerPageRequest() {

@@ -100,6 +100,7 @@ RadixPage.form = (() => {
     const place = input ? input.parentElement.querySelector('.task-refusal') : element('task-refusal');
     place.textContent = message;
     place.hidden = false;
+    document.body.dataset.task = 'refused';
     if (input) {
       input.setAttribute('aria-invalid', 'true');
       input.focus();
@@ -134,7 +135,6 @@ RadixPage.form = (() => {
       take('');
     } finally {
       element('task-solve').disabled = false;
-      if (document.body.dataset.task === 'solving') document.body.dataset.task = 'refused';
     }
   }
 

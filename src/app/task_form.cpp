@@ -79,16 +79,6 @@ std::string Trimmed(std::string_view text, std::string_view drop = " ,") {
   return std::string(text.substr(first, text.find_last_not_of(drop) - first + 1));
 }
 
-// The example's words after its command word; a quoted text without its quotes.
-std::vector<std::string> ExampleValues(const ExerciseKind& kind) {
-  std::vector<std::string> words = TaskWords(kind.example);
-  words.erase(words.begin());
-  for (std::string& word : words) {
-    if (word.size() >= 2 && word.front() == '"' && word.back() == '"') word = word.substr(1, word.size() - 2);
-  }
-  return words;
-}
-
 const MenuItem* DirectItem(const ExerciseKind& kind) {
   const auto item = std::find_if(kind.menu_items.begin(), kind.menu_items.end(),
                                  [](const MenuItem& menu_item) { return menu_item.fixed.direct; });
@@ -133,6 +123,33 @@ std::string DirectLabel(const ExerciseKind& kind, const MenuItem& item) {
   return at == std::string_view::npos ? "напрямую" : Trimmed(own.substr(at + title.size()));
 }
 
+// The form's values of a request's words: a field's word each, the rest of them for a list.
+std::vector<std::string> ValuesOf(const std::vector<Field>& fields, const WordsRequest& request) {
+  std::vector<std::string> values;
+  size_t next = 1;
+  for (const Field& field : fields) {
+    std::string value;
+    if (field.type == FieldType::kFlag) {
+      value = request.direct ? "1" : "";
+    } else if (field.rest) {
+      for (; next < request.words.size(); ++next) value += (value.empty() ? "" : " ") + request.words[next];
+    } else if (next < request.words.size()) {
+      value = request.words[next++];
+    }
+    values.push_back(value);
+  }
+  return values;
+}
+
+// The request of the kind's example; a quoted text without its quotes.
+WordsRequest ExampleRequest(const ExerciseKind& kind) {
+  WordsRequest request = TaskRequest(kind.example, kDefaultPrecision, false);
+  for (std::string& word : request.words) {
+    if (word.size() >= 2 && word.front() == '"' && word.back() == '"') word = word.substr(1, word.size() - 2);
+  }
+  return request;
+}
+
 Field FieldOfArgument(const ExerciseKind& kind, std::string_view name, size_t argument) {
   Field field;
   field.name = name;
@@ -164,13 +181,6 @@ std::vector<Field> FieldsOf(const ExerciseKind& kind) {
     if (depth_before > 0 || name.front() == '[') continue;
     fields.push_back(FieldOfArgument(kind, name, fields.size() + 1));
   }
-  const std::vector<std::string> examples = ExampleValues(kind);
-  for (size_t i = 0; i < fields.size() && i < examples.size(); ++i) {
-    fields[i].example = examples[i];
-    if (fields[i].rest) {
-      for (size_t more = i + 1; more < examples.size(); ++more) fields[i].example += " " + examples[more];
-    }
-  }
   if (const MenuItem* direct = DirectItem(kind)) {
     Field flag;
     flag.name = "--direct";
@@ -178,6 +188,8 @@ std::vector<Field> FieldsOf(const ExerciseKind& kind) {
     flag.type = FieldType::kFlag;
     fields.push_back(flag);
   }
+  const std::vector<std::string> examples = ValuesOf(fields, ExampleRequest(kind));
+  for (size_t i = 0; i < fields.size(); ++i) fields[i].example = examples[i];
   return fields;
 }
 
@@ -249,24 +261,6 @@ WordsRequest RequestOf(const ExerciseKind& kind, const std::vector<Field>& field
   return request;
 }
 
-// The form's values of a request's words: a field's word each, the rest of them for a list.
-std::vector<std::string> ValuesOf(const std::vector<Field>& fields, const WordsRequest& request) {
-  std::vector<std::string> values;
-  size_t next = 1;
-  for (const Field& field : fields) {
-    std::string value;
-    if (field.type == FieldType::kFlag) {
-      value = request.direct ? "1" : "";
-    } else if (field.rest) {
-      for (; next < request.words.size(); ++next) value += (value.empty() ? "" : " ") + request.words[next];
-    } else if (next < request.words.size()) {
-      value = request.words[next++];
-    }
-    values.push_back(value);
-  }
-  return values;
-}
-
 // The task line of a request, as a link holds it.
 std::string LineOf(const WordsRequest& request) {
   std::string line;
@@ -284,12 +278,32 @@ std::string RefusalOf(const WordsRequest& request) {
   }
 }
 
-// The first field whose value, put back to the example's, changes the
-// refusal of the form's values or ends it; -1 when none does (the task as a
-// whole is at fault).
+// The field whose value (one of its words, for a list) the refusal quotes
+// in «»; -1 when it quotes none.
+int QuotedField(const std::vector<Field>& fields, const std::vector<std::string>& values, std::string_view refusal) {
+  constexpr std::string_view kOpen = "«";
+  constexpr std::string_view kClose = "»";
+  const size_t open = refusal.find(kOpen);
+  const size_t close = refusal.find(kClose, open);
+  if (open == std::string_view::npos || close == std::string_view::npos) return -1;
+  const std::string quoted = Trimmed(refusal.substr(open + kOpen.size(), close - open - kOpen.size()), " ");
+  for (size_t i = 0; i < fields.size() && i < values.size(); ++i) {
+    if (fields[i].type == FieldType::kFlag) continue;
+    const bool list = fields[i].rest && fields[i].type == FieldType::kNumber;
+    for (const std::string& word : list ? Split(values[i], ' ') : std::vector<std::string>{values[i]}) {
+      if (Trimmed(word, " ") == quoted) return static_cast<int>(i);
+    }
+  }
+  return -1;
+}
+
+// The field at fault: the one whose value the refusal quotes, else the first
+// whose value, put back to the example's, changes the refusal or ends it; -1
+// when none does (the task as a whole is at fault).
 int FieldAtFault(const ExerciseKind& kind, const std::vector<Field>& fields, const std::vector<std::string>& values,
                  int precision) {
   const std::string refusal = RefusalOf(RequestOf(kind, fields, values, precision));
+  if (const int quoted = QuotedField(fields, values, refusal); quoted >= 0) return quoted;
   for (size_t i = 0; i < fields.size(); ++i) {
     std::vector<std::string> tried = values;
     tried.resize(fields.size());

@@ -47,6 +47,8 @@ TEST_F(TaskFormTest, ARefusalNamesItsFieldAndTakesNoReport) {
   } const cases[] = {
       {"fields\nto-base\n1\n12.5", "\"field\":0"},
       {"fields\nto-base\n2\n12,5x", "\"field\":1"},
+      {"fields\nto-decimal\n2\n102", "\"field\":1"},  // a digit past the base: the numeral's, not the base's
+      {"fields\ndecode\ndos\n16\nCF 1G0 0", "\"field\":2"},
       {"fields\ndivide\n10\n1\n0\n", "\"field\":2"},
       {"fields\nadd\n2\n12\n1\n1", "\"field\":1"},  // 12 is no binary numeral with --direct
       {"line\nto-base 2", "\"field\":1"},           // the number missing

@@ -41,7 +41,10 @@ async function formKinds(page) {
 function exampleWords(kind) {
   const words = [kind.word];
   for (const field of kind.fields) {
-    if (field.type === 'flag') continue;
+    if (field.type === 'flag') {
+      if (field.example) words.push('--direct');
+      continue;
+    }
     if (field.rest && field.type === 'number') words.push(...field.example.split(' '));
     else words.push(field.example);
   }
@@ -91,7 +94,7 @@ test('the form: every exercise typed in gives the report of radix solve --output
   for (const kind of kinds) {
     await t.test(kind.word, async () => {
       assert.match(help, new RegExp('^  ' + kind.word + ' ', 'm'), 'a word of radix solve');
-      await fillForm(page, kind.word, kind.fields.map(field => (field.type === 'flag' ? '' : field.example)));
+      await fillForm(page, kind.word, kind.fields.map(field => field.example));
       await page.click('#task-solve');
       assert.equal(await waitForTask(page), 'solved');
       const name = `output${++number}.txt`;
@@ -127,6 +130,7 @@ test('the form while the menus wait at a prompt: they share the numbering, each 
   await page.click('#task-solve');
   assert.equal(await waitForTask(page), 'solved');
   assert.equal((await shownReport(page)).name, 'output2.txt');
+  await page.click('#screen');  // the keys are the program's again
   await typeKeys(page, '12.375\r');
   await settled(page);
   const native = runNative('x\r\r2\r12.375\r');
@@ -201,6 +205,7 @@ test('a bad link shows its refusal, and the page goes on', async t => {
         }, field);
         if (words) assert.equal(told, solveNative(words).refusal);
         else assert.match(told, /Ссылка на задачу испорчена/);
+        await page.click('#screen');
         await typeKeys(page, 'x\r\r2\r12.375\r');  // the menus go on
         await settled(page);
         assert.deepEqual(Object.keys(await pageFiles(page)).filter(name => /^output/.test(name)), ['output1.txt']);

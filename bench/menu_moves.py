@@ -25,8 +25,8 @@ MENUS = [
     ("numbers", ENTER, "восьмеричную", ESC),
     ("arithmetic", DOWN + ENTER, "Сложение", ESC),
     ("codes", DOWN + DOWN + ENTER, "Windows'овской", ESC),
-    ("settings", DOWN * 3 + ENTER, "Точность подсчётов", ESC),
-    ("colours", DOWN * 3 + ENTER + ENTER, "Текущий цвет", ESC + ESC),
+    ("settings", DOWN * 4 + ENTER, "Точность подсчётов", ESC),
+    ("colours", DOWN * 4 + ENTER + ENTER, "Текущий цвет", ESC + ESC),
 ]
 
 

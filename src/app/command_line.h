@@ -22,10 +22,13 @@ struct OptionRule {
   void (*check)(std::string_view value) = nullptr;
 };
 
-// The options of a command, and the refusal of any other one.
+// The options of a command, and the refusal of any other one; more finds
+// the options that the command takes beyond its own list (those of the
+// exercises), nullptr for none.
 struct CommandGrammar {
   std::vector<OptionRule> options;
   std::string (*unknown)(const std::string& option);
+  const OptionRule* (*more)(std::string_view option) = nullptr;
 
   const OptionRule* Find(std::string_view option) const;
 };

@@ -6,6 +6,7 @@
 
 #include "app/menus.h"
 #include "core/code_pages.h"
+#include "exercises/exercise_table.h"
 #include "testing/session_test.h"
 #include "ui/menu.h"
 
@@ -34,11 +35,12 @@ TEST_F(MainLoopTest, DrawsTitleItemsAndHintInTheConfiguredColours) {
   const char* items[] = {"   Перевод чисел из одной системы счисления в другую",
                          "-> Арифметические операции в разных системах счисления",
                          "   Кодирование/декодирование текста по таблице ASCII",
+                         "   Задачи ОГЭ и ЕГЭ",
                          "   Настройки",
                          "   Справка",
                          "   О программе",
                          "   Выход"};
-  for (int i = 0; i < 7; ++i) {
+  for (int i = 0; i < 8; ++i) {
     EXPECT_EQ(ScreenRow(i + 2), items[i]);
     EXPECT_EQ(ColorAt(4, i + 2), 2);
   }
@@ -51,7 +53,7 @@ TEST_F(MainLoopTest, ExitItemAndEscEndWithCodeZero) {
   console.AddKeys({Key::Esc});
   EXPECT_EQ(RunAppToEnd(console), 0);
   TestConsole second;
-  for (int i = 0; i < 6; ++i) second.AddKeys({Key::Extended, Key::Down});
+  for (int i = 1; i < kExitItem; ++i) second.AddKeys({Key::Extended, Key::Down});
   second.AddKeys({Key::Enter});
   EXPECT_EQ(RunAppToEnd(second), 0);
   EXPECT_EQ(second.KeysLeft(), 0u);
@@ -70,7 +72,7 @@ TEST_F(MainLoopTest, StartUpEmptiesTheScratchFileAndWritesAMissingConfig) {
 
 TEST_F(MainLoopTest, SettingsTakeEffectInTheMenusAtOnce) {
   // Settings, main colour, colour 14, ОК; then the main menu in colour 14.
-  for (int item : {4, 1, 14, 7}) {
+  for (int item : {int{kSettingsItem}, 1, 14, 7}) {
     for (int i = 1; i < item; ++i) console.AddKeys({Key::Extended, Key::Down});
     console.AddKeys({Key::Enter});
   }
@@ -81,7 +83,7 @@ TEST_F(MainLoopTest, SettingsTakeEffectInTheMenusAtOnce) {
 }
 
 TEST_F(MainLoopTest, AboutAndHelpReturnToTheMainMenu) {
-  for (int item : {6, 5}) {
+  for (int item : {kAboutItem, kHelpItem}) {
     for (int i = 1; i < item; ++i) console.AddKeys({Key::Extended, Key::Down});
     console.AddKeys({Key::Enter, 'x'});  // the help finds no file here
   }
@@ -92,7 +94,7 @@ TEST_F(MainLoopTest, AboutAndHelpReturnToTheMainMenu) {
 
 TEST_F(MainLoopTest, ADamagedHelpFileEndsTheProgramWithCodeZero) {
   WriteRawFile("help.dat", "");
-  for (int i = 1; i < 5; ++i) console.AddKeys({Key::Extended, Key::Down});
+  for (int i = 1; i < kHelpItem; ++i) console.AddKeys({Key::Extended, Key::Down});
   console.AddKeys({Key::Enter, 'x'});
   EXPECT_EQ(RunAppToEnd(console), 0);
   EXPECT_EQ(ScreenRow(1), "ОШИБКА, файл help.dat пуст или повреждён. Справка недоступна.");

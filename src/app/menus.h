@@ -7,11 +7,11 @@ namespace radix {
 
 struct Session;
 
-// The main menu's items after the three sub-menus.
-enum MainMenuItem { kSettingsItem = 4, kHelpItem = 5, kAboutItem = 6 };
+// The main menu's items after the four sub-menus.
+enum MainMenuItem { kSettingsItem = 5, kHelpItem = 6, kAboutItem = 7 };
 
 Menu MakeMainMenu();
-// The sub-menu with that number in the main menu (1 to 3): its exercises and "Назад".
+// The sub-menu with that number in the main menu (1 to 4): its exercises and "Назад".
 Menu MakeExerciseSubMenu(int menu);
 
 // Shows the sub-menu once and runs the exercise chosen (or none). False when

@@ -27,7 +27,7 @@ void CheckOptionsFit(const CommandLine& line) {
 }
 
 int WriteOneSolution(Files& files, const CommandLine& line, int precision) {
-  const Solution solution = SolutionOf({line.words, precision, line.Has("--direct")});
+  const Solution solution = SolutionOf({line.words, precision, line.Has("--direct"), ExerciseOptionsOf(line)});
   if (const std::optional<std::string> output = line.Value("--output")) {
     WriteSolutionFile(files, *output, solution.lines, line.Has("--force"));
   } else {

@@ -54,7 +54,7 @@ TEST_F(AdditionTest, EscAfterTheSumEndsTheProgram) {
   console.TypeLine("1");
   console.AddKeys({Key::Esc});
   EXPECT_EQ(RunTyped(2, 2), Outcome::kDone);
-  EXPECT_EQ(queue.Path(), "7/");
+  EXPECT_EQ(queue.Path(), "8/");
 }
 
 // Directly the numbers come as typed, a "," kept for the given line and read

@@ -35,7 +35,7 @@ TEST_F(CodeDivisionTest, DirectFromItsMenuItem) {
   EXPECT_EQ(ScreenRow(3), "Ответ: -0.011 / 0.1 = -0.11 в двоичной системе");
   EXPECT_EQ(ScreenRow(4), "Операция выполнена успешно, результат - файл output1.txt");
   EXPECT_EQ(ScreenRow(5), "Нажми Enter, чтобы поделить ещё два числа, Esc для выхода или другую");
-  EXPECT_EQ(queue.Path(), "7/");
+  EXPECT_EQ(queue.Path(), "8/");
 }
 
 TEST_F(CodeDivisionTest, ByWayOfDecimalFromItsMenuItem) {
@@ -123,7 +123,7 @@ TEST_F(CodeDivisionTest, KeyAfterTheClosingMessageChoosesWhatComesNext) {
     bool direct;
     int key;
     std::string queue;
-  } cases[] = {{true, Key::Enter, "2/8/"}, {false, Key::Enter, "2/7/"}, {false, Key::Esc, "7/"}, {true, 'q', "2/"}};
+  } cases[] = {{true, Key::Enter, "2/8/"}, {false, Key::Enter, "2/7/"}, {false, Key::Esc, "8/"}, {true, 'q', "2/"}};
   for (const Case& c : cases) {
     ForgetReports();
     EXPECT_EQ(Divide(c.direct, "0.1", "1", c.key), Outcome::kDone);

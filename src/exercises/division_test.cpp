@@ -34,7 +34,7 @@ TEST_F(DivisionTest, DirectFromItsMenuItem) {
             }));
   EXPECT_NE(RowWith("введите первое десятичное число: 7"), 0);  // after the remark on base 10
   EXPECT_NE(RowWith("Нажми Enter, чтобы поделить ещё два числа, Esc для выхода или другую"), 0);
-  EXPECT_EQ(queue.Path(), "7/");
+  EXPECT_EQ(queue.Path(), "8/");
 }
 
 // By way of decimal the conversions done only for the check go to tempfile.tmp.
@@ -120,7 +120,7 @@ TEST_F(DivisionTest, KeyAfterTheClosingMessageChoosesWhatComesNext) {
     bool direct;
     int key;
     std::string queue;
-  } cases[] = {{true, Key::Enter, "2/6/"}, {false, Key::Enter, "2/5/"}, {true, Key::Esc, "7/"}, {false, 'q', "2/"}};
+  } cases[] = {{true, Key::Enter, "2/6/"}, {false, Key::Enter, "2/5/"}, {true, Key::Esc, "8/"}, {false, 'q', "2/"}};
   for (const Case& c : cases) {
     ForgetReports();
     EXPECT_EQ(Divide(c.direct, "10", "1", "4", c.key), Outcome::kDone);

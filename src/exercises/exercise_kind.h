@@ -50,11 +50,19 @@ enum class Slot {
 
 // An item of a sub-menu that runs the exercise.
 struct MenuItem {
-  int menu;           // the main menu's item of its sub-menu, 1 to 3
+  int menu;           // the main menu's item of its sub-menu, 1 to 4
   int item;           // its item in the sub-menu, from 1
   const char* title;  // the menu item (UTF-8, with its indent)
   CompletionKind closing;
   Choices fixed;  // what the item fixes: the table, direct arithmetic
+};
+
+// An option of an exercise's own on the command line and in task lines
+// ("--multiple-of M", "--greatest"); the commands' grammars take it for every
+// exercise that has it, and the exercise's Parse finds it in its choices.
+struct KindOption {
+  const char* name;
+  bool takes_value;
 };
 
 struct ExerciseKind {
@@ -93,6 +101,8 @@ struct ExerciseKind {
   DrawnWords (*draw)(RandomDraw& draw, const Choices& choices);
   // The task as a pupil reads it, without its number (UTF-8).
   std::string (*sentence)(const Choices& choices, const DrawnWords& drawn);
+  // Its own options, none for most.
+  std::span<const KindOption> options = {};
 };
 
 }  // namespace radix

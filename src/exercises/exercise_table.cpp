@@ -3,15 +3,19 @@
 #include <algorithm>
 
 #include "exercises/addition.h"
+#include "exercises/bases_ending.h"
 #include "exercises/bit_group_conversions.h"
+#include "exercises/count_digits.h"
 #include "exercises/decode_codes.h"
 #include "exercises/division.h"
 #include "exercises/division_in_codes.h"
 #include "exercises/encode_text.h"
+#include "exercises/find_base.h"
 #include "exercises/machine_code.h"
 #include "exercises/multiplication.h"
 #include "exercises/to_base.h"
 #include "exercises/to_decimal.h"
+#include "exercises/unknown_digit.h"
 
 namespace radix {
 
@@ -22,13 +26,15 @@ constexpr ExerciseMenu kMenus[] = {
     {2, "   Арифметические операции в разных системах счисления",
      "Арифметические операции в разных системах счисления"},
     {3, "   Кодирование/декодирование текста по таблице ASCII", "Кодирование текста по таблице ASCII"},
+    {4, "   Задачи ОГЭ и ЕГЭ", "Задачи ОГЭ и ЕГЭ"},
 };
 
 // In the order of the command line's help; the menus take each sub-menu's items by their numbers.
 const ExerciseKind* const kKinds[] = {
     &kToBaseKind,          &kToDecimalKind,   &kBinaryToOctalKind, &kBinaryToHexKind,    &kOctalToBinaryKind,
     &kHexToBinaryKind,     &kMachineCodeKind, &kAdditionKind,      &kMultiplicationKind, &kDivisionKind,
-    &kDivisionInCodesKind, &kEncodingKind,    &kDecodingKind,
+    &kDivisionInCodesKind, &kEncodingKind,    &kDecodingKind,      &kUnknownDigitKind,   &kCountDigitsKind,
+    &kBasesEndingKind,     &kFindBaseKind,
 };
 
 }  // namespace

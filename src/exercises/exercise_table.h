@@ -20,7 +20,7 @@ struct ExerciseMenu {
   const char* title;  // the sub-menu's own title
 };
 
-inline constexpr int kExitItem = 7;  // "Выход" in the main menu
+inline constexpr int kExitItem = 8;  // "Выход" in the main menu
 
 // An item of a sub-menu and the kind it runs.
 struct MenuExercise {

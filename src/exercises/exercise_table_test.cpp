@@ -38,10 +38,12 @@ ExerciseKind AskingNothing(const ExerciseKind& kind) {
 }
 
 TEST(ExerciseTable, EveryMenuHasItsItemsNumberedFromOne) {
-  const int counts[] = {7, 8, 4};
+  // the exam's task 14 takes items 6 to 9 of sub-menu 4, after the exam's other tasks
+  const int firsts[] = {1, 1, 1, 6};
+  const int counts[] = {7, 8, 4, 9};
   size_t rows = 0;
   for (const ExerciseMenu& menu : ExerciseMenus()) {
-    for (int item = 1; item <= counts[menu.menu - 1]; ++item, ++rows) {
+    for (int item = firsts[menu.menu - 1]; item <= counts[menu.menu - 1]; ++item, ++rows) {
       const std::optional<MenuExercise> exercise = FindExercise(menu.menu, item);
       ASSERT_TRUE(exercise) << menu.menu << "/" << item;
       EXPECT_EQ(exercise->item.menu, menu.menu);
@@ -59,9 +61,10 @@ TEST(ExerciseTable, EveryCommandWordNamesOneKind) {
     EXPECT_EQ(FindExerciseWord(kind->word), kind);
     words.push_back(kind->word);
   }
-  const std::vector<std::string> expected = {"to-base",      "to-decimal", "bin-to-oct", "bin-to-hex", "oct-to-bin",
-                                             "hex-to-bin",   "code",       "add",        "multiply",   "divide",
-                                             "divide-codes", "encode",     "decode"};
+  const std::vector<std::string> expected = {
+      "to-base", "to-decimal",    "bin-to-oct",   "bin-to-hex",   "oct-to-bin",   "hex-to-bin",
+      "code",    "add",           "multiply",     "divide",       "divide-codes", "encode",
+      "decode",  "unknown-digit", "count-digits", "bases-ending", "find-base"};
   EXPECT_EQ(words, expected);
   EXPECT_EQ(FindExerciseWord("subtract"), nullptr);
 }
@@ -74,11 +77,11 @@ TEST_F(ExerciseTableTest, TheNextStepKeyOfEveryMenuItem) {
     std::string (*path)(const MenuItem&);
   } keys[] = {
       {{Key::Enter}, [](const MenuItem& e) { return MenuPath(e); }},
-      {{Key::Esc}, [](const MenuItem&) { return std::string("7/"); }},
+      {{Key::Esc}, [](const MenuItem&) { return MenuPath(kExitItem); }},
       {{'x'}, [](const MenuItem& e) { return std::to_string(e.menu) + "/"; }},
       // the blank and F3 show the report first; the closing screen's keys act after it
       {{' ', Key::Esc, 'x'}, [](const MenuItem& e) { return std::to_string(e.menu) + "/"; }},
-      {{Key::Extended, Key::F3, Key::Enter, Key::Esc}, [](const MenuItem&) { return std::string("7/"); }},
+      {{Key::Extended, Key::F3, Key::Enter, Key::Esc}, [](const MenuItem&) { return MenuPath(kExitItem); }},
       {{Key::Extended, Key::Esc}, [](const MenuItem& e) { return std::to_string(e.menu) + "/"; }},
       {{Key::Extended, Key::Up}, [](const MenuItem& e) { return std::to_string(e.menu) + "/"; }},
   };
@@ -99,16 +102,17 @@ TEST_F(ExerciseTableTest, TheNextStepKeyOfEveryMenuItem) {
     }
   }
   std::sort(repeats.begin(), repeats.end());
-  const std::vector<std::string> expected = {"1/1/", "1/2/", "1/3/", "1/4/", "1/5/", "1/6/", "1/7/",
-                                             "2/1/", "2/2/", "2/3/", "2/4/", "2/5/", "2/6/", "2/7/",
-                                             "2/8/", "3/1/", "3/2/", "3/3/", "3/4/"};
+  const std::vector<std::string> expected = {"1/1/", "1/2/", "1/3/", "1/4/", "1/5/", "1/6/", "1/7/", "2/1/",
+                                             "2/2/", "2/3/", "2/4/", "2/5/", "2/6/", "2/7/", "2/8/", "3/1/",
+                                             "3/2/", "3/3/", "3/4/", "4/6/", "4/7/", "4/8/", "4/9/"};
   EXPECT_EQ(repeats, expected);
 }
 
 TEST_F(ExerciseTableTest, ClosingWordsFollowTheMenu) {
   const char* words[] = {"перевести ещё число",    "сложить ещё два числа",  "перемножить ещё два числа",
-                         "поделить ещё два числа", "закодировать ещё текст", "декодировать ещё коды"};
-  const int kinds[] = {0, 0, 0, 0, 0, 0, 0, 1, 1, 2, 2, 3, 3, 3, 3, 4, 4, 5, 5};  // in the help's order
+                         "поделить ещё два числа", "закодировать ещё текст", "декодировать ещё коды",
+                         "решить ещё задачу"};
+  const int kinds[] = {0, 0, 0, 0, 0, 0, 0, 1, 1, 2, 2, 3, 3, 3, 3, 4, 4, 5, 5, 6, 6, 6, 6};  // in the help's order
   const std::vector<MenuExercise> all = AllMenuExercises();
   ASSERT_EQ(all.size(), std::size(kinds));
   for (size_t i = 0; i < std::size(kinds); ++i) {

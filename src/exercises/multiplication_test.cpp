@@ -41,7 +41,7 @@ TEST_F(MultiplicationTest, ByWayOfDecimalFactorCutShortIsNoFaultAndItsKeyChooses
     int key;
     std::string queue;
   };
-  for (const Ending& ending : {Ending{Key::Esc, "7/"}, Ending{Key::Enter, "2/3/"}}) {
+  for (const Ending& ending : {Ending{Key::Esc, "8/"}, Ending{Key::Enter, "2/3/"}}) {
     settings.precision = 1;
     console.TypeLine("2");
     console.TypeLine("0.19");

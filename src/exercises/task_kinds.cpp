@@ -6,6 +6,8 @@
 #include "exercises/exercise_table.h"
 #include "exercises/machine_code.h"
 #include "exercises/number_drawing.h"
+#include "exercises/to_base.h"
+#include "exercises/to_decimal.h"
 #include "ui/word_arguments.h"
 
 namespace radix {
@@ -64,6 +66,7 @@ TaskKind ReadKind(std::string_view name, int precision) {
   kind.choice_words.assign(parts.begin() + 1, parts.begin() + 1 + static_cast<long>(slots));
   kind.choices.periodic = optional_given && parts.back() == "periodic";
   kind.choices.direct = optional_given && parts.back() == "direct";
+  kind.choices.second_unknown = optional_given && parts.back() == "2";
   if (kind.choices.periodic && PeriodicFractions(kind.choices.base).Empty()) {
     throw BadInput{"в этой системе у десятичных дробей нет периодических с периодом до 4 цифр"};
   }
@@ -83,7 +86,14 @@ TaskKind ParseTaskKind(std::string_view name, int precision) {
 Answer KeyAnswer(const TaskKind& kind, std::string result) {
   const ExerciseKind& exercise = *kind.exercise;
   const int base = exercise.answer_base != 0 ? exercise.answer_base : kind.choices.base;
-  return {exercise.answer_form, base, std::move(result), std::nullopt, ""};
+  const AnswerForm* form =
+      exercise.answer_form == &kCodeAnswer ? &CodeAnswerForm(kind.choices.code_kind) : exercise.answer_form;
+  return {form, base, std::move(result), std::nullopt, ""};
+}
+
+bool AsksForPeriod(const TaskKind& kind, std::string_view result) {
+  const bool conversion = kind.exercise == &kToBaseKind || kind.exercise == &kToDecimalKind;
+  return conversion && result.find('(') != std::string_view::npos;
 }
 
 std::string TaskKindsHelp() {

@@ -148,7 +148,7 @@ OPERATIONS=(
   "encoding, Windows table|3 2||base:16 text:ab|\\033|$DONE"
   "decoding, DOS table|3 3||base:16 code16:41|\\033|$DONE"
   "decoding, Windows table|3 4||base:16 code16:41|\\033|$DONE"
-  "precision|4 4||precision:5|x\\033\\033|Точность изменена"
+  "precision|5 4||precision:5|x\\033\\033|Точность изменена"
 )
 
 # The keys (for printf %b) are put in REPLY, not printed: a case is made in

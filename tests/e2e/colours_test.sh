@@ -26,7 +26,7 @@ for term in tmux-256color xterm; do
   tm send-keys -t e2e "TERM=$term '$RADIX'; echo \"code=\$?\"" Enter
   wait_for "-> Перевод чисел"
 
-  tm send-keys -t e2e Down Down Down Enter
+  tm send-keys -t e2e Down Down Down Down Enter
   wait_for "-> Основной цвет"
   for colour in $(seq 15); do
     tm send-keys -t e2e Enter
@@ -46,7 +46,7 @@ for term in tmux-256color xterm; do
   wait_row 8 "-> ОК"
   tm send-keys -t e2e Enter Down
   wait_row 3 "-> Арифметические операции в разных системах счисления"
-  expect_eq "TERM=$term: the main menu in main colour 15" "$(expected_colours 15 7)" "$(colours)"
+  expect_eq "TERM=$term: the main menu in main colour 15" "$(expected_colours 15 8)" "$(colours)"
   tm send-keys -t e2e Escape
   wait_for "code=0"
 done

@@ -55,14 +55,22 @@ wait_shown() {  # output file, text
 }
 
 # Waits until the pipe FIFO, which no one reads, is full: its writer cannot
-# go on and is blocked in its write (a write of up to PIPE_BUF bytes waits
-# for room for all of it, so a pipe is full within 4096 bytes of its size).
+# go on and is blocked in its write. The kernel fills a pipe by pages and
+# starts a new page for a write that does not fit in the last one, so a full
+# pipe may hold well below its size: full is more than half of it, unchanged
+# over three looks.
 wait_pipe_full() {  # fifo
-  local capacity queued
+  local capacity queued last="" same=0
   capacity=$("$PROBE" capacity "$1")
   for _ in $(seq 100); do
     queued=$("$PROBE" queued "$1")
-    [ "$queued" -gt $((capacity - 4096)) ] && return 0
+    if [ "$queued" -gt $((capacity / 2)) ] && [ "$queued" == "$last" ]; then
+      same=$((same + 1))
+      [ "$same" -ge 2 ] && return 0
+    else
+      same=0
+    fi
+    last=$queued
     sleep 0.05
   done
   fail "the pipe $1 holds $queued of $capacity bytes: its writer is not blocked"

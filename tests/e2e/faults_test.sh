@@ -88,7 +88,7 @@ expect_contains "config.ini deleted: the defaults" "Файл настроек co
 for kind in "directory|mkdir help.dat" "FIFO|mkfifo help.dat" "link|ln -s $(dirname "$RADIX")/help.dat help.dat"; do
   IFS='|' read -r what make <<< "$kind"
   fresh "help-$what"; $make
-  run_keys $'\033[B\033[B\033[B\033[B\r\033\033'
+  run_keys $'\033[B\033[B\033[B\033[B\033[B\r\033\033'
   expect_eq "help.dat as a $what: exit code" 0 "$code"
   if [ ! -e "$(dirname "$RADIX")/help.dat" ]; then
     expect_contains "help.dat as a $what: message" "ОШИБКА, не найден файл help.dat" "$out"

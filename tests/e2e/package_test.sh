@@ -12,8 +12,8 @@ RADIX="$WORK/root/usr/bin/radix"
 [ -f root/usr/share/radix/help.dat ] || fail "no usr/share/radix/help.dat in the package"
 mkdir work && cd work
 
-# The help viewer (item 5 of the main menu), its first page, back and out.
-out=$(printf 'x\033[B\033[B\033[B\033[B\r\rx\033\033' | "$RADIX" 2> err.txt); code=$?
+# The help viewer (item 6 of the main menu), its first page, back and out.
+out=$(printf 'x\033[B\033[B\033[B\033[B\033[B\r\rx\033\033' | "$RADIX" 2> err.txt); code=$?
 expect_eq "exit code after the help" 0 "$code"
 expect_contains "help menu" "Справка"$'\n'"   Как пользоваться программой" "$out"
 expect_contains "first help page" "КАК ПОЛЬЗОВАТЬСЯ ПРОГРАММОЙ" "$out"

@@ -18,9 +18,9 @@ expect_eq "nothing on stderr" "" "$(cat err.txt)"
 [[ "$out" != *$'\033'* ]] || fail "escape sequences in pipe output"
 
 # Arrows as escape sequences; the about screen; the exit item.
-down5=$(printf '\033[B%.0s' 1 2 3 4 5)   # five times down, as ESC [ B
-down6=$(printf '\033OB%.0s' 1 2 3 4 5 6) # six times down, as ESC O B
-out=$(printf '%s\r %s\r' "$down5" "$down6" | "$RADIX" 2>/dev/null); code=$?
+down6=$(printf '\033[B%.0s' 1 2 3 4 5 6)   # six times down, as ESC [ B
+down7=$(printf '\033OB%.0s' 1 2 3 4 5 6 7) # seven times down, as ESC O B
+out=$(printf '%s\r %s\r' "$down6" "$down7" | "$RADIX" 2>/dev/null); code=$?
 expect_contains "about screen" "Версия 1.3" "$out"
 expect_eq "exit code of the exit item" 0 "$code"
 
@@ -60,7 +60,7 @@ ends_in_time() {
 }
 mkfifo keys screen
 exec 4<> screen   # holds the screen output open, never read
-menu_and_about=$(printf '\033[B%.0s' 1 2 3 4 5; printf '\rx')
+menu_and_about=$(printf '\033[B%.0s' 1 2 3 4 5 6; printf '\rx')
 for signal in TERM:143 HUP:129 INT:130 QUIT:131; do
   name=${signal%%:*} expected=${signal##*:}
   rm -f shown.txt
@@ -139,7 +139,7 @@ cd ..
 out=$("$RADIX" --help); code=$?
 expect_eq "--help exit code" 0 "$code"
 expect_contains "--help text" "Использование: radix" "$out"
-expect_contains "--version" "radix 1.3" "$("$RADIX" --version)"
+expect_contains "--version" "radix 1.4" "$("$RADIX" --version)"
 "$RADIX" $'--bo\egus\n' > /dev/null 2>err.txt; code=$?
 expect_eq "unknown argument exit code" 2 "$code"
 expect_eq "unknown argument, escaped" 'radix: неизвестный аргумент --bo\x1Bgus\n (см. radix --help)' "$(cat err.txt)"

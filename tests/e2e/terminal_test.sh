@@ -59,7 +59,7 @@ tm send-keys -t e2e Up
 wait_for "-> Арифметические операции"
 
 # The about screen and back.
-tm send-keys -t e2e Down Down Down Down Enter
+tm send-keys -t e2e Down Down Down Down Down Enter
 wait_for "Версия 1.3"
 tm send-keys -t e2e Right
 wait_for "-> Перевод чисел"
@@ -78,7 +78,7 @@ show_prompt() {
   wait_for "Введите основание системы счисления (2-16):"
 }
 show_help_page() {
-  tm send-keys -t e2e Down Down Down Down Enter
+  tm send-keys -t e2e Down Down Down Down Down Enter
   wait_for "Справка"
   tm send-keys -t e2e Enter
   for _ in $(seq 40); do [ "$(screen | sed -n 1p)" != "Справка" ] && break; sleep 0.05; done
@@ -161,7 +161,7 @@ wait_for_end
 expect_last_screen_kept "Esc at the menu" "$shown" 0
 
 start_alone
-tm send-keys -t e2e Down Down Down Down Down Down
+tm send-keys -t e2e Down Down Down Down Down Down Down
 wait_for "-> Выход"
 shown=$(settled_screen)
 tm send-keys -t e2e Enter
@@ -253,15 +253,15 @@ done
 
 # Keys whose sequences a slow line delivers in pieces, an Esc at the end of
 # one piece and the rest of its key in the next, still read as the arrows:
-# five Downs reach the about screen, where an Esc taken alone would have ended
+# six Downs reach the about screen, where an Esc taken alone would have ended
 # the program.
-shown=$(python3 "$E2E_DIR/pty_keys.py" "$RADIX" "Выход" $'\eOB\e' $'OB\eO' $'B\eOB\eOB' $'\r')
+shown=$(python3 "$E2E_DIR/pty_keys.py" "$RADIX" "Выход" $'\eOB\e' $'OB\eO' $'B\eOB\eOB\e' $'OB' $'\r')
 expect_contains "arrows cut in pieces" "Версия 1.3" "$shown"
 
 # The terminal's description is found on the system for the usual terminals:
 # the menu shown, Esc ends the program.
 for term in xterm-256color tmux-256color linux; do
-  shown=$(python3 "$E2E_DIR/pty_keys.py" --term "$term" "$RADIX" "Выход" $'\e')
+  shown=$(python3 "$E2E_DIR/pty_keys.py" --term "$term" --until-end "$RADIX" "Выход" $'\e')
   expect_contains "TERM=$term: the menu" "Выход" "$shown"
   expect_eq "TERM=$term: Esc ends the program" "code=0" "$(tail -n 1 <<< "$shown")"
 done

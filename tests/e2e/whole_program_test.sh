@@ -57,7 +57,7 @@ for menu in "1|$CONVERSIONS|8|$CONVERSION_ITEMS" "2|$ARITHMETIC|9|$ARITHMETIC_IT
   send_keys @Escape
   wait_row 1 "$MAIN_TITLE"
 done
-choose 6
+choose 7
 wait_for "Версия 1.3. Дата 23.05.05, 18:17"
 expect_eq "about screen" \
   "Программа для выполнения работ по информатике, результат выдаётся
@@ -69,7 +69,7 @@ send_keys @Escape
 wait_for "code=0"
 start_program
 wait_row 1 "$MAIN_TITLE"
-choose 7
+choose 8
 wait_for "code=0"
 
 # --- Every operation from its menu item. A row of the tables: item | row 1 of
@@ -215,7 +215,7 @@ wait_for "code=0"
 } | iconv -f utf-8 -t cp866 | sed 's/$/\r/' > help.dat
 start_program
 wait_row 1 "$MAIN_TITLE"
-choose 5
+choose 6
 wait_row 1 "Справка"
 expect_eq "help menu" "-> Раздел|   Длинная страница|   Назад" "$(screen | sed -n 2,4p | paste -sd '|')"
 choose 2
@@ -239,14 +239,14 @@ send_keys @Escape
 wait_row 3 "   Длинная страница"
 choose 3
 wait_row 1 "$MAIN_TITLE"
-choose 5
+choose 6
 wait_row 1 "Справка"
 send_keys @Escape
 wait_row 1 "$MAIN_TITLE"
 
 # --- The settings: a colour chosen and kept with "ОК"; a precision refused,
 # then accepted and thrown away with Esc.
-choose 4
+choose 5
 wait_row 1 "Настройки"
 choose 1
 wait_row 1 "Текущий цвет"
@@ -257,7 +257,7 @@ expect_contains "settings menu redrawn in yellow" $'\033[93m' "$(tm capture-pane
 choose 7
 wait_row 1 "$MAIN_TITLE"
 expect_eq "main colour saved" "Основной цвет = 14" "$(report_line config.ini 1)"
-choose 4
+choose 5
 wait_row 1 "Настройки"
 choose 4
 wait_row 1 "Текущая точность: 3"
@@ -273,7 +273,7 @@ wait_row 1 "$MAIN_TITLE"
 expect_eq "precision not saved" "Точность подсчётов = 3" "$(report_line config.ini 4)"
 # The other items: the two other colour lists left by Esc and by "Отмена",
 # the defaults kept with "Применить", and "Отмена".
-choose 4
+choose 5
 wait_row 1 "Настройки"
 for item in 2 3; do
   choose $item

@@ -49,7 +49,7 @@ expect_eq "the menu left on the screen" "                             Меню" 
 # help.dat is found beside radix.exe (this folder has none): the help's menu.
 start_program
 wait_row 1 "                             Меню"
-send_keys @Down @Down @Down @Down @Enter
+send_keys @Down @Down @Down @Down @Down @Enter
 wait_row 1 "Справка"
 send_keys @Escape
 wait_row 1 "                             Меню"

@@ -16,7 +16,7 @@ expect_contains "README names the command line" "radix.exe solve --tasks вар�
 radix() { "$WINE_RUN" "$WORK/$folder/radix.exe" "$@"; }
 mkdir work && cd work
 
-out=$(printf 'x\033[B\033[B\033[B\033[B\r\rx\033\033' | radix 2> err.txt); code=$?
+out=$(printf 'x\033[B\033[B\033[B\033[B\033[B\r\rx\033\033' | radix 2> err.txt); code=$?
 expect_eq "exit code after the help" 0 "$code"
 expect_contains "help menu" "Справка"$'\n'"   Как пользоваться программой" "$out"
 expect_contains "first help page" "КАК ПОЛЬЗОВАТЬСЯ ПРОГРАММОЙ" "$out"

@@ -21,7 +21,7 @@ namespace radix {
 // never wait for a key, as compiled, cmake/web-never-waiting.txt.)
 namespace task_form {
 
-enum class FieldType { kChoice, kBase, kNumber, kText, kFlag };
+enum class FieldType { kChoice, kBase, kNumber, kText, kFlag, kLine };
 
 struct Field {
   std::string name;  // as the help names the argument; "--direct" for the flag
@@ -47,6 +47,8 @@ constexpr Named kLabels[] = {
     {"B", "второе число"},
     {"TEXT", "текст"},
     {"CODE...", "коды через пробел"},
+    {"NUMBER", "десятичное число"},
+    {"DIGITS", "последние цифры"},
     {"dos|windows", "таблица"},
     {"direct|inverse|complement", "код"},
     {"dos", "DOS (CP866)"},
@@ -168,9 +170,31 @@ Field FieldOfArgument(const ExerciseKind& kind, std::string_view name, size_t ar
   return field;
 }
 
+// The words of a task line after its command word, as they stand.
+std::string LineRest(std::string_view line) {
+  const size_t word = line.find_first_not_of(' ');
+  const size_t blank = word == std::string_view::npos ? word : line.find(' ', word);
+  return blank == std::string_view::npos ? "" : Trimmed(line.substr(blank), " ");
+}
+
+// A kind with options of its own has one field, the words of its task line
+// after its command word, options and all, as the help names them.
+Field LineField(const ExerciseKind& kind) {
+  Field field;
+  field.name = kind.arguments;
+  field.label = kind.arguments;
+  field.type = FieldType::kLine;
+  field.rest = true;
+  for (const char ch : LineRest(kind.example)) {
+    if (ch != '"') field.example += ch;
+  }
+  return field;
+}
+
 // The kind's fields: one for each argument the help names (the options it
 // names in brackets are not the form's), then --direct where the menus have it.
 std::vector<Field> FieldsOf(const ExerciseKind& kind) {
+  if (!kind.options.empty()) return {LineField(kind)};
   std::vector<Field> fields;
   int bracket_depth = 0;
   for (const std::string& name : Split(kind.arguments, ' ')) {
@@ -229,6 +253,7 @@ const char* TypeName(FieldType type) {
     case FieldType::kNumber: return "number";
     case FieldType::kText: return "text";
     case FieldType::kFlag: return "flag";
+    case FieldType::kLine: return "line";
   }
   return "";
 }
@@ -248,7 +273,9 @@ WordsRequest RequestOf(const ExerciseKind& kind, const std::vector<Field>& field
   WordsRequest request{.words = {kind.word}, .precision = precision};
   for (size_t i = 0; i < fields.size(); ++i) {
     const std::string& value = i < values.size() ? values[i] : "";
-    if (fields[i].type == FieldType::kFlag) {
+    if (fields[i].type == FieldType::kLine) {
+      request = TaskRequest(std::string(kind.word) + " " + value, precision, false);
+    } else if (fields[i].type == FieldType::kFlag) {
       request.direct = !value.empty();
     } else if (fields[i].rest && fields[i].type == FieldType::kNumber) {
       for (const std::string& word : Split(value, ' ')) {
@@ -265,6 +292,7 @@ WordsRequest RequestOf(const ExerciseKind& kind, const std::vector<Field>& field
 std::string LineOf(const WordsRequest& request) {
   std::string line;
   for (const std::string& word : request.words) line += (line.empty() ? "" : " ") + word;
+  for (const auto& [name, value] : request.options) line += " " + name + (value.empty() ? "" : " " + value);
   return request.direct ? line + " --direct" : line;
 }
 
@@ -374,7 +402,10 @@ FormTask TaskOfLine(std::string_view line, int precision) {
   FormTask task;
   task.request = TaskRequest(line, precision, false);
   task.kind = task.request.words.empty() ? nullptr : FindExerciseWord(task.request.words[0]);
-  if (task.kind) task.values = ValuesOf(FieldsOf(*task.kind), task.request);
+  if (!task.kind) return task;
+  const std::vector<Field> fields = FieldsOf(*task.kind);
+  const bool whole_line = fields.size() == 1 && fields[0].type == FieldType::kLine;
+  task.values = whole_line ? std::vector<std::string>{LineRest(line)} : ValuesOf(fields, task.request);
   return task;
 }
 

@@ -21,10 +21,12 @@ std::string FileBytes(const std::vector<std::string>& lines) {
 TEST_F(TaskFormTest, EveryKindsExampleFromALineIsTheNextReportAsSolveWritesIt) {
   int number = 0;
   for (const ExerciseKind* kind : ExerciseKinds()) {
-    const std::string answer = AnswerTaskForm(session, std::string("line\n") + kind->example);
+    std::string line = kind->example;  // as a task line holds it: without the shell's quotes
+    std::erase(line, '"');
+    const std::string answer = AnswerTaskForm(session, "line\n" + line);
     const std::string name = "output" + std::to_string(++number) + ".txt";
     EXPECT_NE(answer.find("{\"report\":\"" + name + "\""), std::string::npos) << answer;
-    EXPECT_EQ(ReadFileBytes(name), FileBytes(SolutionOf(TaskRequest(kind->example, 3, false)).lines)) << kind->word;
+    EXPECT_EQ(ReadFileBytes(name), FileBytes(SolutionOf(TaskRequest(line, 3, false)).lines)) << kind->word;
   }
   EXPECT_EQ(reports.TakeNext(files).name, "output" + std::to_string(number + 1) + ".txt");
 }
@@ -66,6 +68,11 @@ TEST_F(TaskFormTest, ARefusalNamesItsFieldAndTakesNoReport) {
 
 TEST_F(TaskFormTest, TheKindsAreNamedAsTheirMenuItems) {
   const std::string kinds = TaskFormJson();
+  EXPECT_NE(kinds.find("{\"name\":\"BASE EXPRESSION --multiple-of M [--greatest]\",\"label\":\"BASE EXPRESSION "
+                       "--multiple-of M [--greatest]\",\"type\":\"line\",\"rest\":true,\"example\":\"15 123x5 + "
+                       "1x233 --multiple-of 14\""),
+            std::string::npos)
+      << "a kind with options of its own: one field of its task line";
   for (const ExerciseKind* kind : ExerciseKinds()) {
     EXPECT_NE(kinds.find(std::string("{\"word\":\"") + kind->word + "\""), std::string::npos) << kind->word;
   }

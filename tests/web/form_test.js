@@ -22,6 +22,24 @@ function solveNative(words) {
   return {bytes, refusal: run.stderr.toString('utf8').trim().replace(/^radix solve: /, '')};
 }
 
+// What `radix solve --tasks` writes for one task line into its folder's task1.txt.
+function solveNativeLine(line) {
+  const folder = temporaryFolder('tasks');
+  fs.writeFileSync(path.join(folder, 'tasks.txt'), line + '\n');
+  const run = spawnSync(NATIVE, ['solve', '--tasks', 'tasks.txt', '--output-dir', 'out'], {cwd: folder, timeout: 20000});
+  const file = path.join(folder, 'out', 'task1.txt');
+  const bytes = fs.existsSync(file) ? fs.readFileSync(file) : null;
+  fs.rmSync(folder, {recursive: true});
+  return {bytes, refusal: run.stderr.toString('utf8').trim()};
+}
+
+// The example's solution of radix solve: by its words with --output, or, for
+// a kind whose one field is its task line (options and all), by that line.
+function solveExample(kind) {
+  const line = kind.fields.find(field => field.type === 'line');
+  return line ? solveNativeLine(kind.word + ' ' + line.example) : solveNative(exampleWords(kind));
+}
+
 // The kinds as the program describes them to the form, and the phone
 // keyboard of each of their fields as the form shows them.
 async function formKinds(page) {
@@ -45,7 +63,7 @@ function exampleWords(kind) {
       if (field.example) words.push('--direct');
       continue;
     }
-    if (field.rest && field.type === 'number') words.push(...field.example.split(' '));
+    if (field.rest && ['number', 'line'].includes(field.type)) words.push(...field.example.split(' '));
     else words.push(field.example);
   }
   return words;
@@ -88,7 +106,7 @@ test('the form: every exercise typed in gives the report of radix solve --output
   const context = await browser.createBrowserContext();
   const page = await openPage(context, undefined, {width: 390, height: 844, isMobile: true, hasTouch: true});
   const kinds = await formKinds(page);
-  assert.ok(kinds.length >= 13, `${kinds.length} kinds`);
+  assert.ok(kinds.length >= 17, `${kinds.length} kinds`);
   const help = spawnSync(NATIVE, ['solve', '--help'], {encoding: 'utf8'}).stdout;
   let number = 0;
   for (const kind of kinds) {
@@ -102,7 +120,7 @@ test('the form: every exercise typed in gives the report of radix solve --output
       assert.equal(shown.name, name);
       assert.equal(shown.hidden, false);
       assert.match(shown.answer, /^Ответ: /);
-      const native = solveNative(exampleWords(kind));
+      const native = solveExample(kind);
       assert.ok(native.bytes, native.refusal);
       assert.ok((await reportBytes(page, name)).equals(native.bytes), `${name}: the bytes of radix solve`);
       await page.evaluate(() => { delete document.body.dataset.task; });
@@ -173,11 +191,11 @@ test('a #task= link of every exercise opens the page with its task solved and sh
   await first.close();
   for (const kind of kinds) {
     await t.test(kind.word, async () => {
-      const words = exampleWords(kind);
+      const words = exampleWords(kind);  // a link's words are a task line's
       const page = await openPage(context, 'file://' + PAGE + '#task=' + encodeURIComponent(words.join(' ')));
       assert.equal(await waitForTask(page), 'solved');
       const shown = await shownReport(page);
-      assert.ok((await reportBytes(page, shown.name)).equals(solveNative(words).bytes), `${shown.name} of the link`);
+      assert.ok((await reportBytes(page, shown.name)).equals(solveExample(kind).bytes), `${shown.name} of the link`);
       assert.equal(await page.$eval('#task-kind', select => select.value), kind.word);
       assert.deepEqual(page.faults, []);
       await page.close();

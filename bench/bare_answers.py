@@ -17,6 +17,7 @@ whole when it ends, else in its periodic form, else cut at the precision.
 PRECISION is 8 unless told, as `radix solve --precision 8`.
 """
 
+import functools
 import sys
 from fractions import Fraction
 from math import gcd
@@ -24,6 +25,7 @@ from math import gcd
 DIGITS = "0123456789ABCDEF"
 
 
+@functools.cache
 def digit_limit(base, precision):
     """The most digits after the point in the base at the precision."""
     k = 0
@@ -32,25 +34,55 @@ def digit_limit(base, precision):
     return k + 1
 
 
+FORMATS = {2: "b", 8: "o", 16: "X"}
+
+
+def table_of(base):
+    """Every numeral of the base of the most digits whose values are below 2^12, each that wide, by
+    value; and that many digits."""
+    width = 1
+    while base**(width + 1) <= 2**12:
+        width += 1
+    numerals = [""]
+    for _ in range(width):
+        numerals = [high + digit for high in numerals for digit in DIGITS[:base]]
+    return numerals, width
+
+
+TABLES = {base: table_of(base) for base in range(2, 17)}
+
+
+def byte_codes(base):
+    """The codes of the bytes in the base, every one as wide as 255's but in decimal."""
+    width = 1 if base == 10 else len(whole_in_base(255, base))
+    return [whole_in_base(code, base).rjust(width, "0") for code in range(256)]
+
+
 def whole_in_base(value, base):
-    text = ""
-    while True:
-        value, digit = divmod(value, base)
-        text = DIGITS[digit] + text
-        if value == 0:
-            return text
+    """A whole number of any size as a numeral of the base: divided by a power of the base below 2^60
+    at a time, each part by a smaller power whose numerals are in a table."""
+    if base in FORMATS:
+        return format(value, FORMATS[base])
+    if base == 10:
+        return str(value)
+    numerals, width = TABLES[base]
+    small = base**width
+    parts_in_large = 60 // (small.bit_length())
+    large = small**parts_in_large
+    parts = []
+    while value:
+        value, part = divmod(value, large)
+        for _ in range(parts_in_large):
+            part, low = divmod(part, small)
+            parts.append(numerals[low])
+    return "".join(reversed(parts)).lstrip("0") or "0"
 
 
 def fraction_in_base(numerator, denominator, base, places):
-    """The digits of numerator / denominator (below 1) in the base, cut after places."""
-    text = ""
-    for _ in range(places):
-        if numerator == 0:
-            break
-        numerator *= base
-        digit, numerator = divmod(numerator, denominator)
-        text += DIGITS[digit]
-    return text
+    """The first places digits of numerator / denominator (below 1) in the base."""
+    if places == 0:
+        return ""
+    return whole_in_base(numerator * base**places // denominator, base).rjust(places, "0")
 
 
 def rational_in_base(numerator, denominator, base, precision):
@@ -83,14 +115,16 @@ def regroup(numeral, bits, to_groups):
     """A binary numeral in groups of bits as octal or hexadecimal digits, or the reverse."""
     sign = "-" if numeral.startswith("-") else ""
     whole, _, fraction = numeral.lstrip("-").partition(".")
+    grouped = "o" if bits == 3 else "X"
     if to_groups:
-        whole = whole.rjust(-(-len(whole) // bits) * bits, "0")
-        fraction = fraction.ljust(-(-len(fraction) // bits) * bits, "0")
-        group = lambda part: "".join(DIGITS[int(part[i:i + bits], 2)] for i in range(0, len(part), bits))
+        places = -(-len(fraction) // bits)
+        whole = format(int(whole or "0", 2), grouped)
+        fraction = format(int(fraction.ljust(places * bits, "0") or "0", 2), grouped).rjust(places, "0")
     else:
-        group = lambda part: "".join(format(int(ch, 16), f"0{bits}b") for ch in part)
-    whole = group(whole).lstrip("0") or "0"
-    fraction = group(fraction).rstrip("0")
+        places = len(fraction) * bits
+        whole = format(int(whole or "0", 2**bits), "b")
+        fraction = format(int(fraction or "0", 2**bits), "b").rjust(places, "0")
+    fraction = fraction.rstrip("0")
     return sign + whole + ("." + fraction if fraction else "")
 
 
@@ -119,6 +153,7 @@ def exact_in_base(numerator, denominator, base):
     return sign + whole_in_base(whole, base) + ("." + fraction if fraction else "")
 
 
+BYTE_CODES = {base: byte_codes(base) for base in range(2, 17)}
 MOST_PERIODIC_DIGITS = 60  # a periodic form has at most this many digits after the point
 
 
@@ -142,7 +177,9 @@ def value_of(numeral, base):
 
 def find_period(base, value):
     """("ends", numeral), ("periodic", numeral with its period in brackets) or ("too long", None): the
-    periodic form has at most MOST_PERIODIC_DIGITS digits after the point."""
+    periodic form has at most MOST_PERIODIC_DIGITS digits after the point. The digits before the
+    period are as many as the base's common divisors with the denominator divide it; the period
+    ends where the remainder at its start comes again."""
     magnitude = abs(value)
     over = magnitude.denominator
     whole, rest = divmod(magnitude.numerator, over)
@@ -152,25 +189,22 @@ def find_period(base, value):
         left //= common
         before_period += 1
         common = gcd(base, left % base)
-    ends = left == 1
     numeral = ("-" if value < 0 else "") + whole_in_base(whole, base)
-    digits = []
-    while len(digits) < before_period and rest != 0:
-        if not ends and len(digits) == MOST_PERIODIC_DIGITS:
-            return "too long", None
-        digit, rest = divmod(rest * base, over)
-        digits.append(DIGITS[digit])
-    if ends:
-        return "ends", numeral + ("." + "".join(digits) if digits else "")
-    period_start = rest
+    if left == 1:
+        return "ends", numeral + ("." + fraction_in_base(rest, over, base, before_period) if before_period else "")
+    if before_period >= MOST_PERIODIC_DIGITS:
+        return "too long", None
+    period_start = rest * pow(base, before_period, over) % over
+    remainder, period = period_start, 0
     while True:
-        if len(digits) == MOST_PERIODIC_DIGITS:
+        if before_period + period == MOST_PERIODIC_DIGITS:
             return "too long", None
-        digit, rest = divmod(rest * base, over)
-        digits.append(DIGITS[digit])
-        if rest == period_start:
+        remainder = remainder * base % over
+        period += 1
+        if remainder == period_start:
             break
-    return "periodic", f"{numeral}.{''.join(digits[:before_period])}({''.join(digits[before_period:])})"
+    digits = fraction_in_base(rest, over, base, before_period + period)
+    return "periodic", f"{numeral}.{digits[:before_period]}({digits[before_period:]})"
 
 
 def digits_through_period(base, value, least_digits):
@@ -292,15 +326,18 @@ def code_division(a, scaled, power, precision):
     kind, numeral = find_period(2, dividend / divisor)
     whole = kind == "periodic" or (kind == "ends" and len(numeral.partition(".")[2]) <= MOST_PERIODIC_DIGITS)
     least, limit = precision + power, (None if whole else digit_limit(2, precision) + power)
+    # Both over one denominator: the remainders are whole numbers.
+    start = dividend.numerator * divisor.denominator
+    divisor = divisor.numerator * dividend.denominator
     bits, seen = [], set()
-    remainder, period_seen, k = dividend, False, 0
+    remainder, period_seen, k = start, False, 0
     while limit is None or k < limit:
         k += 1
         remainder = 2 * remainder + (divisor if remainder < 0 else -divisor)
         bits.append("1" if remainder >= 0 else "0")
         if remainder == 0:
             break
-        period_seen = period_seen or remainder == dividend or remainder in seen
+        period_seen = period_seen or remainder == start or remainder in seen
         seen.add(remainder)
         if period_seen and k >= least:
             break
@@ -321,6 +358,7 @@ def arithmetic(operation, base, a, b, precision, by_decimal):
     converts them), as the answer states the result."""
     if by_decimal:
         x, y = (Fraction(*parse_decimal(word)) for word in (a, b))
+        precision = working_precision(precision, x, y)
         if operation == "divide-codes":
             power = scaling_power(x, y)
             a, scaled = operand(2, x, precision), converted(2, y * 2**power, limit_of(2, precision))
@@ -342,9 +380,8 @@ def arithmetic(operation, base, a, b, precision, by_decimal):
     return exact_in_base(p * r, q * s, base)
 
 
-def to_decimal(base, numeral, precision):
-    """Every digit when the decimal ends, else its periodic form, else cut after precision places."""
-    value = value_of(numeral, base)
+def decimal_places(value):
+    """The digits after the point of the value in decimal, None when it does not end."""
     twos = fives = 0
     rest = value.denominator
     while rest % 2 == 0:
@@ -353,8 +390,19 @@ def to_decimal(base, numeral, precision):
     while rest % 5 == 0:
         rest //= 5
         fives += 1
-    if rest == 1:
-        places = max(twos, fives)
+    return max(twos, fives) if rest == 1 else None
+
+
+def working_precision(precision, *decimals):
+    """The precision, raised to the places of the decimals given."""
+    return max(precision, *(decimal_places(x) for x in decimals))
+
+
+def to_decimal(base, numeral, precision):
+    """Every digit when the decimal ends, else its periodic form, else cut after precision places."""
+    value = value_of(numeral, base)
+    places = decimal_places(value)
+    if places is not None:
         return normal_numeral(decimal_text(value.numerator * 10**places // value.denominator, 10**places, places)
                               if places else str(value.numerator))
     kind, periodic = find_period(10, value)
@@ -369,7 +417,8 @@ def answer(words, precision):
     words = [word for word in words if word != "--direct"]
     kind = words[0]
     if kind == "to-base":
-        return to_base(int(words[1]), Fraction(*parse_decimal(words[2])), precision)
+        value = Fraction(*parse_decimal(words[2]))
+        return to_base(int(words[1]), value, working_precision(precision, value))
     if kind == "to-decimal":
         return to_decimal(int(words[1]), words[2], precision)
     if kind in ("bin-to-oct", "bin-to-hex"):
@@ -377,7 +426,9 @@ def answer(words, precision):
     if kind in ("oct-to-bin", "hex-to-bin"):
         return regroup(words[1], 3 if kind == "oct-to-bin" else 4, False)
     if kind == "code":
-        return machine_code(words[1], *parse_decimal(words[2]), precision)
+        numerator, denominator = parse_decimal(words[2])
+        return machine_code(words[1], numerator, denominator,
+                            working_precision(precision, Fraction(numerator, denominator)))
     if kind == "divide-codes":
         return arithmetic(kind, 2, words[1], words[2], precision, by_decimal)
     if kind in ("add", "multiply", "divide"):
@@ -385,12 +436,11 @@ def answer(words, precision):
     table = "cp866" if words[1] == "dos" else "cp1251"
     base = int(words[2])
     if kind == "encode":
-        # Every code as wide as the widest byte's, but in decimal.
-        width = 1 if base == 10 else len(whole_in_base(255, base))
-        return " ".join(whole_in_base(code, base).rjust(width, "0") for code in " ".join(words[3:]).encode(table))
+        return " ".join(BYTE_CODES[base][code] for code in " ".join(words[3:]).encode(table))
     codes = bytes(int(code, base) for code in words[3:-1])
     # The solution is CP1251: a character it has no code for is written by its number.
-    return "".join(ch if ch.encode("cp1251", "ignore") else f"U+{ord(ch):04X}" for ch in codes.decode(table))
+    text = "".join(ch if ch.encode("cp1251", "ignore") else f"U+{ord(ch):04X}" for ch in codes.decode(table))
+    return text or "(пусто)"
 
 
 def main():

@@ -8,8 +8,8 @@ worksheet's to-base and add --direct tasks byte for byte as the program does.
 Then, interleaved round by round (the order turning each round), each run
 into /dev/null on one core (taskset -c 0 when there is taskset):
 `radix solve --tasks` of the whole worksheet against bare_answers.py, and of
-the to-base and add --direct tasks against worked_steps.py. Gives the medians
-and the ratios.
+the to-base and add --direct tasks against worked_steps.py; and the start of
+Python alone. Gives the medians and the ratios.
 
     bench/against_peers.py RADIX [--rounds N] [--precision P]
 """
@@ -79,6 +79,7 @@ def main():
             "bare_answers.py": pin + python("bare_answers.py", tasks, args.precision),
             "radix, to-base and add --direct": pin + solve + [steps_tasks],
             "worked_steps.py": pin + python("worked_steps.py", steps_tasks, args.precision),
+            "python3, its start and imports": pin + [sys.executable, "-c", "import fractions, functools, math"],
         }
         names = list(commands)
         times = {name: [] for name in names}
@@ -93,7 +94,8 @@ def main():
         print(f"{name:34} median {median[name] * 1000:8.1f} ms  "
               f"({min(times[name]) * 1000:.1f} - {max(times[name]) * 1000:.1f})")
     print(f"the worksheet: radix / bare_answers.py = {median[names[0]] / median[names[1]]:.2f}")
-    print(f"the worked steps: radix / worked_steps.py = {median[names[2]] / median[names[3]]:.2f}")
+    print(f"the worked steps: radix / worked_steps.py = {median[names[2]] / median[names[3]]:.2f}, "
+          f"{median[names[2]] / (median[names[3]] - median[names[4]]):.2f} without Python's start")
 
 
 if __name__ == "__main__":

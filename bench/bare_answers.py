@@ -23,6 +23,7 @@ from fractions import Fraction
 from math import gcd
 
 DIGITS = "0123456789ABCDEF"
+MOST_PERIODIC_DIGITS = 60  # a periodic form has at most this many digits after the point
 
 
 @functools.cache
@@ -76,6 +77,9 @@ def whole_in_base(value, base):
             part, low = divmod(part, small)
             parts.append(numerals[low])
     return "".join(reversed(parts)).lstrip("0") or "0"
+
+
+BYTE_CODES = {base: byte_codes(base) for base in range(2, 17)}
 
 
 def fraction_in_base(numerator, denominator, base, places):
@@ -153,8 +157,6 @@ def exact_in_base(numerator, denominator, base):
     return sign + whole_in_base(whole, base) + ("." + fraction if fraction else "")
 
 
-BYTE_CODES = {base: byte_codes(base) for base in range(2, 17)}
-MOST_PERIODIC_DIGITS = 60  # a periodic form has at most this many digits after the point
 
 
 def normal_numeral(numeral):

@@ -15,12 +15,11 @@ PRECISION is 8 unless told, as `radix solve --precision 8`.
 import sys
 from fractions import Fraction
 
-from bare_answers import (DIGITS, digit_limit, digits_through_period, find_period, normal_numeral, parse_decimal,
-                          parse_numeral, value_of, whole_in_base, working_precision)
+from bare_answers import (DIGITS, MOST_PERIODIC_DIGITS, digit_limit, digits_through_period, find_period,
+                          normal_numeral, parse_decimal, parse_numeral, value_of, whole_in_base, working_precision)
 
 WIDEST_LINE = 80
 WIDEST_LADDER = 78
-MOST_PERIODIC_DIGITS = 60
 STEMS = [
     "дво", "тро", "четвер", "пятер", "шестер", "семер", "восьмер", "девят", "десят", "одиннадцатер", "двенадцатер",
     "тринадцатер", "четырнадцатер", "пятнадцатер", "шестнадцатер"

@@ -44,7 +44,7 @@ AnswerVerdict Judge(const Answer& answer, std::string_view pupil, int precision,
   const std::string exact = ExactNumeral(*answer.exact, answer.base);
   if (!exact.empty() &&
       CompareNumber(exact, pupil, answer.base, precision, period_asked).match == AnswerMatch::kRight) {
-    return {AnswerMatch::kRight};
+    return {AnswerMatch::kRight, {}};
   }
   return verdict;
 }

@@ -8,6 +8,7 @@
 #include "app/command_line.h"
 #include "app/solve_command.h"
 #include "app/solve_exercises.h"
+#include "app/solve_grammar.h"
 #include "core/code_pages.h"
 #include "exercises/task_kinds.h"
 #include "exercises/to_base.h"
@@ -23,7 +24,7 @@ constexpr size_t kMostFileBytes = 1024 * 1024;
 
 int CheckOneAnswer(Files& files, const CommandLine& options, const std::string& pupil) {
   const int precision = CommandPrecision(options, files);
-  const Solution solution = SolutionOf({options.words, precision, options.Has("--direct")});
+  const Solution solution = SolutionOf({options.words, precision, options.Has("--direct"), ExerciseOptionsOf(options)});
   const Answer& answer = solution.answer;
   if (answer.line.empty()) throw BadInput{"в решении нет строки ответа"};
   const AnswerVerdict verdict = Judge(answer, pupil, precision);
@@ -114,7 +115,8 @@ const CommandGrammar kCheckGrammar{
      {"--variant", true},
      {"--direct"},
      {"--help"}},
-    [](const std::string& option) { return UnknownOption(option, "radix check --help"); }};
+    [](const std::string& option) { return UnknownOption(option, "radix check --help"); },
+    ExerciseOptionRules};
 
 int CheckCommand(const std::vector<std::string>& words, Files& files) {
   const CommandLine options = ParseCommandLine(words, kCheckGrammar);

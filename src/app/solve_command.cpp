@@ -21,13 +21,16 @@ void CheckOptionsFit(const CommandLine& line) {
   if (line.Value("--tasks")) {
     if (!line.words.empty()) throw BadInput{"с --tasks упражнение в командной строке не указывают"};
     if (line.Value("--output")) throw BadInput{"с --tasks решения пишутся в --output-dir, а не в --output"};
+    for (const auto& [option, value] : ExerciseOptionsOf(line)) {
+      throw BadInput{"с --tasks параметр " + option + " указывают в строке задач"};
+    }
   } else if (line.Value("--output-dir")) {
     throw BadInput{"--output-dir указывают вместе с --tasks"};
   }
 }
 
 int WriteOneSolution(Files& files, const CommandLine& line, int precision) {
-  const Solution solution = SolutionOf({line.words, precision, line.Has("--direct")});
+  const Solution solution = SolutionOf({line.words, precision, line.Has("--direct"), ExerciseOptionsOf(line)});
   if (const std::optional<std::string> output = line.Value("--output")) {
     WriteSolutionFile(files, *output, solution.lines, line.Has("--force"));
   } else {

@@ -29,7 +29,15 @@ Solution SolutionOf(const WordsRequest& request) {
   const ExerciseKind& exercise = ExerciseOfWords(request.words);
   const Arguments arguments = Arguments(request.words).subspan(1);
   CheckArgumentCount(exercise, arguments.size());
-  const Choices choices{.precision = request.precision, .direct = request.direct};
+  Choices choices{.precision = request.precision, .direct = request.direct};
+  for (const auto& [option, value] : request.options) {
+    const auto own = std::find_if(exercise.options.begin(), exercise.options.end(),
+                                  [&](const KindOption& o) { return o.name == option; });
+    if (own == exercise.options.end()) {
+      throw BadInput{"параметр " + option + " не относится к упражнению " + exercise.word};
+    }
+    own->take(value, choices);
+  }
   StringSink report;
   DiscardingSink scratch;  // the quiet sub-steps, which only the menus keep (in tempfile.tmp)
   const Solved solved = exercise.parse(arguments, choices)(report, scratch);

@@ -2,6 +2,8 @@
 // exercise table: a kind's command word and its arguments.
 #pragma once
 
+#include <functional>
+#include <map>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -17,6 +19,7 @@ struct WordsRequest {
   std::vector<std::string> words;
   int precision = kDefaultPrecision;
   bool direct = false;  // the arithmetic on numerals of the base, not by way of decimal
+  std::map<std::string, std::string, std::less<>> options = {};  // the exercise's own: "--to" -> "2"
 };
 
 // The report of a solved exercise: its lines as file text (CP1251), whether

@@ -143,7 +143,8 @@ std::vector<std::string> TaskWords(std::string_view line) {
 WordsRequest TaskRequest(std::string_view line, int precision, bool direct) {
   const CommandLine task = ParseCommandLine(TaskWords(line), kTaskLineGrammar);
   const std::optional<std::string> own_precision = task.Value("--precision");
-  return {task.words, own_precision ? PrecisionArgument(*own_precision) : precision, direct || task.Has("--direct")};
+  return {task.words, own_precision ? PrecisionArgument(*own_precision) : precision, direct || task.Has("--direct"),
+          ExerciseOptionsOf(task)};
 }
 
 bool IsTaskFileName(std::string_view name) {

@@ -1,6 +1,7 @@
 #include "exercises/answer.h"
 
 #include "core/code_pages.h"
+#include "core/exam_answer_comparison.h"
 #include "core/periodic_fraction.h"
 
 namespace radix {
@@ -16,6 +17,12 @@ AnswerVerdict CompareCodesIn(std::string_view stated, std::string_view answer, i
 AnswerVerdict CompareTextIn(std::string_view stated, std::string_view answer, int, int) {
   return CompareText(stated, answer);
 }
+AnswerVerdict CompareSizeIn(std::string_view stated, std::string_view answer, int, int) {
+  return CompareSize(stated, answer);
+}
+AnswerVerdict CompareWordIn(std::string_view stated, std::string_view answer, int, int) {
+  return CompareWord(stated, answer);
+}
 
 // The exact value as a numeral of the base, or "" when its period is too long to write.
 std::string ExactNumeral(const Real& exact, int base) {
@@ -29,6 +36,8 @@ const AnswerForm kNumberAnswer{CompareNumber, "й цифре", "это не чи
 const AnswerForm kCodeAnswer{CompareCodeIn, "й цифре", "это не двоичный код", false};
 const AnswerForm kCodesAnswer{CompareCodesIn, "м коде", "это не коды", true};
 const AnswerForm kTextAnswer{CompareTextIn, "м символе", "это не число", true};
+const AnswerForm kSizeAnswer{CompareSizeIn, "й цифре", "это не число байт или бит", false};
+const AnswerForm kWordAnswer{CompareWordIn, "й букве", "это не слово", false};
 
 Answer AnswerOf(const AnswerForm& form, int base, const WrittenAnswer& written, std::optional<Real> exact) {
   return {&form, base, WindowsToUtf8(written.result), std::move(exact), written.line};

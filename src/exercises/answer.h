@@ -28,6 +28,8 @@ extern const AnswerForm kNumberAnswer;  // a numeral of the base
 extern const AnswerForm kCodeAnswer;    // a binary code, and that of the cell for a whole number
 extern const AnswerForm kCodesAnswer;   // the codes of a text, numerals of the base
 extern const AnswerForm kTextAnswer;    // a decoded text
+extern const AnswerForm kSizeAnswer;    // a text's size: "21 байт = 168 бит", answered with or without its unit
+extern const AnswerForm kWordAnswer;    // a word, answered in any letter case
 
 struct Answer {
   const AnswerForm* form = &kNumberAnswer;

@@ -43,9 +43,25 @@ ReadyRequest Ready(Request request) {
 
 // A choice that the words of a kind of task give, after its command word.
 enum class Slot {
-  kBase,      // "16": the base
-  kTable,     // "dos" or "windows"
-  kCodeKind,  // "direct", "inverse" or "complement"
+  kBase,           // "16": the base
+  kTable,          // "dos" or "windows"
+  kCodeKind,       // "direct", "inverse" or "complement"
+  kExtreme,        // "max" or "min"
+  kEncoding,       // "utf-8", "cp1251", "16" ...: any encoding of a text
+  kFixedEncoding,  // one that codes every character in the same bits
+  kCount,          // "3": how many numbers (not an argument of the task)
+  kAnswerBase,     // "2": the base the answer is asked in, given as --to; it may be left out
+};
+
+// An option of the kind's own on the command line and the task lines
+// ("--to BASE", "--inclusive"): it sets a choice, which Parse reads.
+struct KindOption {
+  const char* name;  // "--to"
+  bool takes_value;
+  // Sets the choice from the value ("" for a flag); a bad one throws BadInput.
+  void (*take)(std::string_view value, Choices& choices);
+  // The option as a task line writes it for the choices ("--to 2"), "" when they do not set it.
+  std::string (*written)(const Choices& choices);
 };
 
 // An item of a sub-menu that runs the exercise.
@@ -93,6 +109,9 @@ struct ExerciseKind {
   DrawnWords (*draw)(RandomDraw& draw, const Choices& choices);
   // The task as a pupil reads it, without its number (UTF-8).
   std::string (*sentence)(const Choices& choices, const DrawnWords& drawn);
+
+  // Its own options; none for most kinds.
+  std::span<const KindOption> options = {};
 };
 
 }  // namespace radix

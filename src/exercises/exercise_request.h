@@ -3,13 +3,16 @@
 // task or the command line's --direct fix.
 #pragma once
 
+#include <optional>
 #include <span>
 #include <string>
 #include <vector>
 
+#include "core/compare_across_bases.h"
 #include "core/machine_codes.h"
 #include "core/real.h"
 #include "core/text_coding.h"
+#include "core/text_size.h"
 
 namespace radix {
 
@@ -20,6 +23,14 @@ struct Choices {
   bool direct = false;                // the arithmetic on numerals of the base, not by way of decimal
   CodeTable table = CodeTable::kDos;
   BinaryCodeKind code_kind = BinaryCodeKind::kDirect;
+  int count = 2;  // how many numbers a task across bases gives
+  Extreme extreme = Extreme::kLargest;
+  TextEncoding encoding = TextEncoding::kUtf8;
+  // Set by the kinds' own options (--to, --inclusive, --bits), or by the
+  // words of a kind of task and the menus.
+  std::optional<int> to_base = std::nullopt;  // the base a sum is asked in besides decimal
+  bool inclusive = false;                     // the ends of a count counted too
+  bool in_bits = false;                       // a difference of sizes given in bits
 };
 
 // The words after the exercise's command word.

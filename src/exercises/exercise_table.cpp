@@ -4,12 +4,17 @@
 
 #include "exercises/addition.h"
 #include "exercises/bit_group_conversions.h"
+#include "exercises/compare_task.h"
+#include "exercises/count_between_task.h"
 #include "exercises/decode_codes.h"
 #include "exercises/division.h"
 #include "exercises/division_in_codes.h"
 #include "exercises/encode_text.h"
 #include "exercises/machine_code.h"
 #include "exercises/multiplication.h"
+#include "exercises/removed_word_task.h"
+#include "exercises/sum_task.h"
+#include "exercises/text_size_task.h"
 #include "exercises/to_base.h"
 #include "exercises/to_decimal.h"
 
@@ -27,9 +32,10 @@ constexpr ExerciseMenu kMenus[] = {
 
 // In the order of the command line's help; the menus take each sub-menu's items by their numbers.
 const ExerciseKind* const kKinds[] = {
-    &kToBaseKind,          &kToDecimalKind,   &kBinaryToOctalKind, &kBinaryToHexKind,    &kOctalToBinaryKind,
-    &kHexToBinaryKind,     &kMachineCodeKind, &kAdditionKind,      &kMultiplicationKind, &kDivisionKind,
-    &kDivisionInCodesKind, &kEncodingKind,    &kDecodingKind,
+    &kToBaseKind,           &kToDecimalKind,    &kBinaryToOctalKind,   &kBinaryToHexKind,    &kOctalToBinaryKind,
+    &kHexToBinaryKind,      &kMachineCodeKind,  &kAdditionKind,        &kMultiplicationKind, &kDivisionKind,
+    &kDivisionInCodesKind,  &kEncodingKind,     &kDecodingKind,        &kSumTaskKind,        &kCompareTaskKind,
+    &kCountBetweenTaskKind, &kTextSizeTaskKind, &kRemovedWordTaskKind,
 };
 
 }  // namespace

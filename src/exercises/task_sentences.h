@@ -18,7 +18,7 @@ std::string ConversionSentence(const std::string& number, int from, int to);
 // "<direct> ...ичные числа A и B.".
 std::string ArithmeticSentence(const Choices& choices, const DrawnWords& drawn, const char* by_decimal,
                                const char* direct);
-// "DOS (CP866)" or "Windows-1251".
+// "DOS (CP866)", "Windows-1251" or "КОИ-8R".
 std::string TableWords(CodeTable table);
 
 }  // namespace radix

@@ -12,7 +12,7 @@ class TextSink;
 struct Session;
 
 // The words after "Нажми Enter, чтобы " in the closing message.
-enum class CompletionKind { kConversion, kAddition, kMultiplication, kDivision, kEncoding, kDecoding };
+enum class CompletionKind { kConversion, kAddition, kMultiplication, kDivision, kEncoding, kDecoding, kExamTask };
 
 // One line (CP866) in error_color; main_color is set after it.
 void ShowError(Session& session, std::string_view screen_text);

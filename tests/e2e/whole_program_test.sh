@@ -41,9 +41,16 @@ ARITHMETIC_ITEMS="   Сложение чисел в любой системе с
 TEXT_CODING_ITEMS="   Кодирование по DOS'овской ASCII
    Кодирование по Windows'овской ASCII
    Декодирование по DOS'овской ASCII
-   Декодирование по Windows'овской ASCII"
+   Декодирование по Windows'овской ASCII
+   Кодирование по таблице КОИ-8R
+   Декодирование по таблице КОИ-8R"
+EXAM_ITEMS="   Сумма чисел в разных системах счисления
+   Наибольшее или наименьшее из чисел в разных системах счисления
+   Количество целых чисел между двумя числами
+   Информационный объём текста в кодировке
+   Какое слово вычеркнули из текста"
 for menu in "1|$CONVERSIONS|8|$CONVERSION_ITEMS" "2|$ARITHMETIC|9|$ARITHMETIC_ITEMS" \
-            "3|$TEXT_CODING|5|$TEXT_CODING_ITEMS"; do
+            "3|$TEXT_CODING|7|$TEXT_CODING_ITEMS" "4|Задачи ОГЭ и ЕГЭ|6|$EXAM_ITEMS"; do
   IFS='|' read -r -d '' item title count items <<< "$menu"
   items=${items%$'\n'}
   choose "$item"

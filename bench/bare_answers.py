@@ -45,10 +45,10 @@ def fraction_in_base(numerator, denominator, base, places):
 
 
 def rational_in_base(numerator, denominator, base, precision):
-    """A signed exact fraction as a numeral of the base, cut towards zero."""
+    """A signed exact fraction as a numeral of the base, cut towards zero, without trailing zeros."""
     sign = "-" if numerator < 0 else ""
     whole, rest = divmod(abs(numerator), denominator)
-    fraction = fraction_in_base(rest, denominator, base, digit_limit(base, precision))
+    fraction = fraction_in_base(rest, denominator, base, digit_limit(base, precision)).rstrip("0")
     return sign + whole_in_base(whole, base) + ("." + fraction if fraction else "")
 
 
@@ -98,9 +98,25 @@ def machine_code(kind, numerator, denominator, precision):
     return "1." + flipped
 
 
-def arithmetic(operation, base, a, b, precision):
-    """a op b, each a numerator and denominator, as a numeral of the base."""
+def exact_in_base(numerator, denominator, base):
+    """A signed fraction over a power of the base as its whole numeral, trailing zeros dropped."""
+    places = 0
+    while base**places < denominator:
+        places += 1
+    sign = "-" if numerator < 0 else ""
+    whole, rest = divmod(abs(numerator), denominator)
+    fraction = fraction_in_base(rest, denominator, base, places).rstrip("0")
+    return sign + whole_in_base(whole, base) + ("." + fraction if fraction else "")
+
+
+def arithmetic(operation, base, a, b, precision, direct):
+    """a op b, each a numerator and denominator, as a numeral of the base: the
+    sum and product of numerals of the base whole, the rest cut."""
     (p, q), (r, s) = a, b
+    if operation == "add" and direct:
+        return exact_in_base(p * s + r * q, q * s, base)
+    if operation == "multiply" and direct:
+        return exact_in_base(p * r, q * s, base)
     if operation == "add":
         return rational_in_base(p * s + r * q, q * s, base, precision)
     if operation == "multiply":
@@ -130,13 +146,15 @@ def answer(words, precision):
         base, operands = int(words[1]), words[2:4]
     elif kind == "encode":
         table = "cp866" if words[1] == "dos" else "cp1251"
-        return " ".join(whole_in_base(code, int(words[2])) for code in " ".join(words[3:]).encode(table))
+        width = len(whole_in_base(255, int(words[2])))  # every code as wide as the widest byte
+        return " ".join(whole_in_base(code, int(words[2])).rjust(width, "0") for code in " ".join(words[3:]).encode(table))
     else:
         table = "cp866" if words[1] == "dos" else "cp1251"
         codes = bytes(int(code, int(words[2])) for code in words[3:-1])
-        return codes.decode(table)
+        # The solution is CP1251: a character it has no code for is written by its number.
+        return "".join(ch if ch.encode("cp1251", "ignore") else f"U+{ord(ch):04X}" for ch in codes.decode(table))
     values = [parse_numeral(word, base) if direct else parse_decimal(word) for word in operands]
-    return arithmetic(kind, base, values[0], values[1], precision)
+    return arithmetic(kind, base, values[0], values[1], precision, direct)
 
 
 def main():

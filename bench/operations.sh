@@ -38,7 +38,7 @@ operations=(
   "encode_dos|3|1|7|16\rПривет, мир!\r"
   "encode_windows|3|2|7|16\rПривет, мир!\r"
   "decode_dos|3|3|7|16\r8F\rE0\rA8\rA2\rA5\rE2\r0\r"
-  "decode_windows|3|4|5|16\rCF\rF0\rE8\rE2\rE5\rF2\r0\r"
+  "decode_windows|3|4|7|16\rCF\rF0\rE8\rE2\rE5\rF2\r0\r"
 )
 
 # The keys from the main menu into an operation and through its prompts.

@@ -14,7 +14,7 @@ build_packages="cmake ninja-build g++ libncurses-dev libboost-dev"
 test_packages="libgtest-dev tmux procps python3 chromium poppler-utils"
 
 windows_packages="g++-mingw-w64-x86-64-posix wine wine64 googletest"
-web_packages="emscripten node-acorn chromium fonts-dejavu-core"
+web_packages="emscripten node-acorn chromium fonts-dejavu-core python3-fonttools python3-brotli"
 
 packages=$build_packages
 for option in "$@"; do

@@ -1,7 +1,9 @@
 // The keys for the program: those pressed on the keyboard, text typed on a
-// phone's keyboard or pasted (into a hidden field that holds the focus), and
-// the on-screen buttons. Each is passed by its browser name (KeyboardEvent's
-// key) and whether Ctrl was held; the program maps it to its DOS codes.
+// phone's keyboard (into a hidden field that holds the focus, letter by letter
+// as it is composed) or pasted (its first line only), and the on-screen
+// buttons. Each is passed by its browser name (KeyboardEvent's key) and
+// whether Ctrl was held; the program maps it to its DOS codes. Ctrl+C with
+// text selected on the page is the browser's: it copies the text.
 var RadixPage = RadixPage || {};
 
 RadixPage.keys = (() => {
@@ -9,6 +11,7 @@ RadixPage.keys = (() => {
   let waiter = null;       // the program's wait: {resolve, timer}
   let taking = true;       // false once the program has ended
   let field = null;
+  let composed = '';       // the field's text as typed on so far, while a phone's keyboard composes a word
 
   // Keys left to the browser: its own reload, full screen and tools.
   const kBrowserKeys = new Set(['F5', 'F11', 'F12']);
@@ -29,6 +32,36 @@ RadixPage.keys = (() => {
 
   function pushText(text) {
     for (const ch of text) push(ch === '\n' || ch === '\r' ? 'Enter' : ch);
+  }
+
+  // Pasted text up to its first line end: it goes into the prompt, and the
+  // lines after it would otherwise run on as answers and menu keys.
+  function pushPasted(text) { pushText(text.split(/\r|\n/)[0]); }
+
+  // The field holds text now: what differs from what was typed on is erased
+  // and typed again (a phone's keyboard may change a word it composes).
+  function typeOn(text) {
+    const was = [...composed];
+    const now = [...text];
+    let same = 0;
+    while (same < was.length && same < now.length && was[same] === now[same]) ++same;
+    for (let i = same; i < was.length; ++i) push('Backspace');
+    pushText(now.slice(same).join(''));
+    composed = text;
+  }
+
+  function clearField() {
+    field.value = '';
+    composed = '';
+  }
+
+  function selectedText() { return String(window.getSelection()); }
+
+  // Keys and pastes in the page's own controls and fields are theirs, not the program's.
+  function forProgram(event) {
+    const target = event.target;
+    if (!target.closest || target === field) return true;
+    return !target.closest('#reports, #ending, #fault, input, textarea, select, [contenteditable]');
   }
 
   // The program's next key once the page's files are stored (nothing the
@@ -56,9 +89,13 @@ RadixPage.keys = (() => {
   }
 
   function onKeyDown(event) {
-    if (event.target.closest && event.target.closest('#reports, #ending, #fault')) return;
+    if (!forProgram(event)) return;
     if (event.isComposing || event.key === 'Process' || event.key === 'Unidentified' || event.key === 'Dead') return;
     if (kModifiers.has(event.key) || kBrowserKeys.has(event.key)) return;
+    if ((event.ctrlKey || event.metaKey) && (event.key === 'c' || event.key === 'C') && selectedText() !== '') {
+      if (document.activeElement === field) field.blur();  // the copy takes the page's selection, not the field's
+      return;
+    }
     // AltGr is Ctrl and Alt together: its characters are plain ones.
     const ctrl = event.ctrlKey && !event.altKey;
     if (event.metaKey || (event.altKey && !event.ctrlKey)) return;
@@ -68,22 +105,34 @@ RadixPage.keys = (() => {
   }
 
   // What the hidden field got without a key event the page could use (a
-  // phone's keyboard, an input method, pasting) is typed on, then cleared.
+  // phone's keyboard, an input method) is typed on, and the field cleared
+  // once a word is done.
   function onInput(event) {
-    if (event.isComposing) return;
+    if (event.isComposing) {
+      typeOn(field.value);
+      return;
+    }
     if (event.inputType === 'deleteContentBackward') {
       push('Backspace');
     } else if (event.inputType === 'insertLineBreak' || event.inputType === 'insertParagraph') {
       push('Enter');
+    } else if (event.inputType === 'insertFromPaste' || event.inputType === 'insertFromDrop') {
+      pushPasted(field.value);
     } else {
-      pushText(field.value);
+      typeOn(field.value);
     }
-    field.value = '';
+    clearField();
   }
 
   function onCompositionEnd() {
-    pushText(field.value);
-    field.value = '';
+    typeOn(field.value);
+    clearField();
+  }
+
+  function onPaste(event) {
+    if (!taking || !forProgram(event)) return;
+    event.preventDefault();
+    pushPasted(event.clipboardData.getData('text/plain'));
   }
 
   function focusField() {
@@ -95,8 +144,11 @@ RadixPage.keys = (() => {
     document.addEventListener('keydown', onKeyDown);
     field.addEventListener('input', onInput);
     field.addEventListener('compositionend', onCompositionEnd);
-    // A tap on the screen brings up a phone's keyboard.
-    document.getElementById('screen').addEventListener('click', focusField);
+    document.addEventListener('paste', onPaste);
+    // A tap on the screen brings up a phone's keyboard; text selected there stays selected.
+    document.getElementById('screen').addEventListener('click', () => {
+      if (selectedText() === '') focusField();
+    });
     for (const button of document.querySelectorAll('#touch-keys button')) {
       // The buttons never take the focus, so a phone's keyboard stays open.
       button.addEventListener('pointerdown', event => event.preventDefault());

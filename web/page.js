@@ -5,7 +5,8 @@
 var RadixPage = RadixPage || {};
 
 // A second tab of the same page would keep a copy of the folder of its own
-// and overwrite the first one's files: it waits until the first is closed.
+// and overwrite the first one's files: it waits until the first is closed,
+// and lists the stored reports meanwhile.
 RadixPage.ownTab = done => {
   if (!navigator.locks) return done();
   const name = 'radix ' + location.pathname;
@@ -15,6 +16,8 @@ RadixPage.ownTab = done => {
       return new Promise(() => {});  // held while the page is open
     }
     document.getElementById('other-tab').hidden = false;
+    document.getElementById('touch-keys').hidden = true;
+    RadixPage.reports.showStored();
     return navigator.locks.request(name, () => {
       location.reload();
     });
@@ -33,6 +36,7 @@ Module.preRun.push(() => {
     addRunDependency('radix-storage');
     removeRunDependency('radix-tab');
     RadixPage.storage.start(() => {
+      RadixPage.reports.removeUnfinished();
       RadixPage.reports.refresh();
       removeRunDependency('radix-storage');
     });
@@ -42,7 +46,7 @@ Module.preRun.push(() => {
 Module.onRuntimeInitialized = () => {
   document.body.dataset.program = 'running';
   RadixPage.ending.watchRewinds();
-  RadixPage.screen.loadFont(FS.readFile('/program/screen.ttf')).catch(error => console.warn('font', error));
+  RadixPage.screen.loadFont(FS.readFile('/program/screen.woff2')).catch(error => console.warn('font', error));
 };
 
 Module.print = line => console.log(line);

@@ -8,6 +8,9 @@ RadixPage.screen = (() => {
   const kRows = 25;
   // The colours are the page's classes c0 to c15 (shell.html).
   const kFontFamily = 'Radix Screen';
+  const kSmallestFont = 4;  // px
+  const kSpareHeight = 4;   // px under the keys, for rounding
+  const kGap = 6;           // px between the screen and the keys beside it (shell.html)
 
   let grid = null;
   let rows = [];
@@ -28,7 +31,7 @@ RadixPage.screen = (() => {
     fit();
   }
 
-  // The font comes with the program (/program/screen.ttf in its files).
+  // The font comes with the program (/program/screen.woff2 in its files).
   function loadFont(bytes) {
     const face = new FontFace(kFontFamily, bytes);
     document.fonts.add(face);
@@ -72,8 +75,10 @@ RadixPage.screen = (() => {
     drawn = true;
   }
 
-  // The font size at which 80 columns fill the width the page gives the
-  // screen; on a tall enough window all 25 rows stay in sight as well.
+  // The font size at which the 80 columns fill the width the page gives the
+  // screen, or less, so that the 25 rows and the on-screen keys below them
+  // (or beside them, on a phone held sideways) are in the window together
+  // from the top of the page.
   function fit() {
     const probe = document.createElement('span');
     probe.className = 'row';
@@ -83,11 +88,15 @@ RadixPage.screen = (() => {
     const width = probe.getBoundingClientRect().width / 100;   // of 80 columns, per pixel of font size
     const height = probe.getBoundingClientRect().height / 100;  // of one row
     probe.remove();
-    const room = grid.parentElement.clientWidth;
-    const keep = document.getElementById('touch-keys').offsetHeight + 16;
+    const keys = document.getElementById('touch-keys');
+    const beside = getComputedStyle(grid.parentElement).display === 'flex';  // the keys to the right
+    const keysWidth = beside && !keys.hidden ? keys.offsetWidth + kGap : 0;
+    const keysHeight = beside || keys.hidden ? 0 : keys.offsetHeight + 2 * parseFloat(getComputedStyle(keys).marginTop);
+    const room = grid.parentElement.clientWidth - keysWidth;
+    const top = grid.getBoundingClientRect().top + window.scrollY;
     const byWidth = room / width;
-    const byHeight = (Math.max(window.innerHeight, 480) - keep) / (kRows * height);
-    grid.style.fontSize = Math.max(4, Math.floor(Math.min(byWidth, byHeight) * 100) / 100) + 'px';
+    const byHeight = (window.innerHeight - top - keysHeight - kSpareHeight) / (kRows * height);
+    grid.style.fontSize = Math.max(kSmallestFont, Math.floor(Math.min(byWidth, byHeight) * 100) / 100) + 'px';
   }
 
   return {

@@ -4,6 +4,8 @@
 // The storage belongs to the page's origin and path: a copy of the page in
 // another folder has a folder of its own, empty at first. Every storage error
 // is shown in words; the program then goes on with its files in memory only.
+// A second tab of the page reads the stored files without a folder of its
+// own, and hears from the first whenever it has stored them.
 var RadixPage = RadixPage || {};
 
 RadixPage.storage = (() => {
@@ -13,6 +15,7 @@ RadixPage.storage = (() => {
   let again = false;    // a file changed while a store was under way
   let idleWaiters = [];
   const savedListeners = [];
+  const channel = typeof BroadcastChannel === 'function' ? new BroadcastChannel('radix ' + location.pathname) : null;
 
   // One folder for each page: its path (IndexedDB keeps each origin apart).
   function folderOfPage() {
@@ -145,11 +148,56 @@ RadixPage.storage = (() => {
       return;
     } else {
       setState('saved', 'Файлы программы сохранены в браузере.');
+      if (channel) channel.postMessage('saved');
     }
     for (const listener of savedListeners) listener();
     const waiters = idleWaiters;
     idleWaiters = [];
     for (const resolve of waiters) resolve();
+  }
+
+  // The stored files of the page's folder whose names match the pattern and
+  // that are not empty, as name -> {bytes, date}, to done(); none when the
+  // storage cannot be read.
+  function readStored(pattern, done) {
+    const files = new Map();
+    const prefix = folderOfPage() + '/';
+    let request;
+    try {
+      request = indexedDB.open(folderOfPage());
+    } catch (error) {
+      return done(files);
+    }
+    request.onerror = event => {
+      event.preventDefault();
+      done(files);
+    };
+    request.onsuccess = () => {
+      const database = request.result;
+      if (!database.objectStoreNames.contains(IDBFS.DB_STORE_NAME)) {
+        database.close();
+        return done(files);
+      }
+      const store = database.transaction(IDBFS.DB_STORE_NAME, 'readonly').objectStore(IDBFS.DB_STORE_NAME);
+      const entries = store.openCursor();
+      entries.onsuccess = () => {
+        const cursor = entries.result;
+        if (!cursor) {
+          database.close();
+          return done(files);
+        }
+        const name = String(cursor.key).slice(prefix.length);
+        const entry = cursor.value;
+        if (String(cursor.key).startsWith(prefix) && pattern.test(name) && entry.contents && entry.contents.length > 0) {
+          files.set(name, {bytes: new Uint8Array(entry.contents), date: entry.timestamp});
+        }
+        cursor.continue();
+      };
+      entries.onerror = () => {
+        database.close();
+        done(files);
+      };
+    };
   }
 
   // Resolves once no store is under way.
@@ -164,5 +212,9 @@ RadixPage.storage = (() => {
     folder: () => folder,
     changed,
     onSaved: listener => savedListeners.push(listener),
+    readStored,
+    onOtherTabSaved: listener => {
+      if (channel) channel.onmessage = listener;
+    },
   };
 })();

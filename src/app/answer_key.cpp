@@ -10,7 +10,7 @@ namespace {
 
 constexpr std::string_view kTitle = "Ключ к вариантам";
 constexpr std::string_view kSeed = "Зерно: ";
-constexpr std::string_view kPrecision = "Точность: ";
+constexpr std::string_view kPrecisionLine = "Точность: ";
 constexpr std::string_view kKinds = "Задания: ";
 constexpr std::string_view kVariant = "Вариант ";
 
@@ -61,7 +61,8 @@ std::vector<std::string> KeyLines(const AnswerKey& key) {
   std::string kinds;
   for (const std::string& kind : key.kinds) kinds += (kinds.empty() ? "" : " ") + kind;
   std::vector<std::string> lines{std::string(kTitle), std::string(kSeed) + key.seed,
-                                 std::string(kPrecision) + std::to_string(key.precision), std::string(kKinds) + kinds};
+                                 std::string(kPrecisionLine) + std::to_string(key.precision),
+                                 std::string(kKinds) + kinds};
   for (size_t v = 0; v < key.results.size(); ++v) {
     lines.emplace_back();
     lines.push_back(std::string(kVariant) + VariantNumber(static_cast<int>(v + 1)));
@@ -77,7 +78,7 @@ AnswerKey ReadKey(std::string_view text) {
   AnswerKey key;
   key.seed = After(lines, 1, kSeed);
   try {
-    key.precision = PrecisionArgument(After(lines, 2, kPrecision));
+    key.precision = PrecisionArgument(After(lines, 2, kPrecisionLine));
   } catch (const BadInput& bad) {
     if (bad.message.starts_with("ключ")) throw;
     RefuseLine(2, bad.message);

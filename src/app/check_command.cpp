@@ -4,8 +4,10 @@
 #include <map>
 
 #include "app/answer_key.h"
+#include "app/class_marking.h"
 #include "app/command_exit.h"
 #include "app/command_line.h"
+#include "app/pupil_answers.h"
 #include "app/solve_command.h"
 #include "app/solve_exercises.h"
 #include "app/solve_grammar.h"
@@ -29,7 +31,7 @@ int CheckOneAnswer(Files& files, const CommandLine& options, const std::string& 
   if (answer.line.empty()) throw BadInput{"в решении нет строки ответа"};
   const AnswerVerdict verdict = Judge(answer, pupil, precision);
   if (verdict.match == AnswerMatch::kUnreadable) throw BadInput{UnreadableText(answer, pupil)};
-  PrintUtf8(stdout, VerdictText(answer, verdict) + "\n");
+  PrintUtf8(stdout, VerdictText(verdict) + "\n");
   return verdict.match == AnswerMatch::kRight ? kExitDone : kExitWrong;
 }
 
@@ -39,38 +41,6 @@ std::string ReadWhole(Files& files, const std::string& path, const char* what) {
   if (file.fault) throw BadInput{std::string(what) + " «" + path + "» не удаётся прочитать: " + file.fault->reason};
   if (file.too_large) throw BadInput{std::string(what) + " «" + path + "»: он больше 1 МиБ"};
   return file.bytes;
-}
-
-// UTF-8 text as it is (without a byte order mark), anything else as Windows-1251.
-std::string AsUtf8(std::string text) {
-  if (text.starts_with("\xEF\xBB\xBF")) return text.substr(3);
-  std::string again;
-  for (size_t at = 0; at < text.size();) again += EncodeUtf8(DecodeUtf8(text, at));
-  return again == text ? text : WindowsToUtf8(text);
-}
-
-// The answers of the file by task number: lines "3. 1100.011" (or "3) ..."), blank ones skipped.
-std::map<int, std::string> ReadAnswers(const std::string& text) {
-  std::map<int, std::string> answers;
-  size_t line_number = 0;
-  for (size_t start = 0; start < text.size(); ++line_number) {
-    const size_t end = std::min(text.find('\n', start), text.size());
-    std::string line = text.substr(start, end - start);
-    start = end + 1;
-    if (line.ends_with('\r')) line.pop_back();
-    if (line.find_first_not_of(" \t") == std::string::npos) continue;
-    const size_t first = line.find_first_not_of(" \t");
-    const size_t mark = line.find_first_of(".)", first);
-    const std::string number = line.substr(first, mark == std::string::npos ? 0 : mark - first);
-    const bool numbered =
-        !number.empty() && number.size() <= 2 && number.find_first_not_of("0123456789") == std::string::npos;
-    const std::string where = "файл ответов, строка " + std::to_string(line_number + 1);
-    if (!numbered) throw BadInput{where + ": нужен номер задания и ответ, как «3. 1100.011»"};
-    if (!answers.emplace(std::stoi(number), line.substr(mark + 1)).second) {
-      throw BadInput{where + ": ответ на задание " + number + " уже был"};
-    }
-  }
-  return answers;
 }
 
 int VariantArgument(const std::optional<std::string>& text, size_t variants) {
@@ -83,29 +53,43 @@ int VariantArgument(const std::optional<std::string>& text, size_t variants) {
   return variant;
 }
 
+AnswerKey ReadKeyOf(Files& files, const std::string& key_dir) {
+  return ReadKey(WindowsToUtf8(ReadWhole(files, files.PathInFolder(key_dir, "ключ.txt"), "ключ")));
+}
+
 int CheckAnswerFile(Files& files, const CommandLine& options, const std::string& key_dir) {
   if (options.words.size() != 1) throw BadInput{"с --key нужен один файл ответов"};
-  const AnswerKey key = ReadKey(WindowsToUtf8(ReadWhole(files, files.PathInFolder(key_dir, "ключ.txt"), "ключ")));
+  const AnswerKey key = ReadKeyOf(files, key_dir);
   const int variant = VariantArgument(options.Value("--variant"), key.results.size());
-  const std::vector<std::string>& stated = key.results[static_cast<size_t>(variant - 1)];
-  const std::map<int, std::string> answers = ReadAnswers(AsUtf8(ReadWhole(files, options.words[0], "файл ответов")));
+  const PupilAnswers answers = ReadPupilAnswers(AsUtf8(ReadWhole(files, options.words[0], "файл ответов")));
+  const Marking marking = MarkAnswers(key, variant, answers);
   std::string report;
-  size_t right = 0;
-  for (size_t k = 0; k < stated.size(); ++k) {
-    const Answer answer = KeyAnswer(ParseTaskKind(key.kinds[k], key.precision), stated[k]);
-    const auto pupil = answers.find(static_cast<int>(k + 1));
-    std::string verdict_text = "неверно: нет ответа";
-    if (pupil != answers.end()) {
-      const AnswerVerdict verdict = Judge(answer, pupil->second, key.precision);
-      right += verdict.match == AnswerMatch::kRight;
-      verdict_text = verdict.match == AnswerMatch::kUnreadable ? "неверно: " + UnreadableText(answer, pupil->second)
-                                                               : VerdictText(answer, verdict);
-    }
-    report += std::to_string(k + 1) + ". " + verdict_text + "\n";
-  }
-  report += std::to_string(right) + " из " + std::to_string(stated.size()) + "\n";
+  for (const std::string& line : marking.lines) report += line + "\n";
+  report += std::to_string(marking.RightCount()) + " из " + std::to_string(marking.right.size()) + "\n";
   PrintUtf8(stdout, report);
-  return right == stated.size() ? kExitDone : kExitWrong;
+  return marking.RightCount() == marking.right.size() && answers.faults.empty() ? kExitDone : kExitWrong;
+}
+
+// The class's files marked into итоги.csv and итоги.html of its folder; a
+// line a pupil each on stdout.
+int CheckClass(Files& files, const CommandLine& options, const std::string& key_dir, const std::string& folder) {
+  if (!options.words.empty() || options.Value("--variant")) {
+    throw BadInput{"с --class варианты берутся из файлов учеников: ни --variant, ни ФАЙЛА не нужно"};
+  }
+  const std::optional<std::string> marks = options.Value("--marks");
+  const MarkScale scale = marks ? MarkScaleArgument(*marks) : MarkScale{};
+  const ClassResults results = MarkClass(files, ReadKeyOf(files, key_dir), folder, scale);
+  WriteClassResults(files, results, folder);
+  std::string report;
+  for (const PupilResult& pupil : results.pupils) {
+    size_t right = 0;
+    for (const bool task : pupil.right) right += task;
+    report += pupil.pupil + ": вариант " + std::to_string(pupil.variant) + ", " + std::to_string(right) + " из " +
+              std::to_string(results.tasks) + ", оценка " + std::to_string(pupil.mark) + "\n";
+  }
+  for (const UnmarkedFile& file : results.unmarked) report += file.pupil + ": не проверен: " + file.reason + "\n";
+  PrintUtf8(stdout, report);
+  return results.unmarked.empty() ? kExitDone : kExitWrong;
 }
 
 const CommandGrammar kCheckGrammar{
@@ -113,10 +97,12 @@ const CommandGrammar kCheckGrammar{
      {"--precision", true},
      {"--key", true, CheckFolderName},
      {"--variant", true},
+     {"--class", true, CheckFolderName},
+     {"--marks", true},
      {"--direct"},
      {"--help"}},
     [](const std::string& option) { return UnknownOption(option, "radix check --help"); },
-    ExerciseOptionRules};
+    ExerciseOption};
 
 int CheckCommand(const std::vector<std::string>& words, Files& files) {
   const CommandLine options = ParseCommandLine(words, kCheckGrammar);
@@ -124,8 +110,12 @@ int CheckCommand(const std::vector<std::string>& words, Files& files) {
     PrintUtf8(stdout, CheckCommandHelp());
     return kExitDone;
   }
-  if (const std::optional<std::string> key_dir = options.Value("--key"))
-    return CheckAnswerFile(files, options, *key_dir);
+  const std::optional<std::string> key_dir = options.Value("--key");
+  const std::optional<std::string> class_dir = options.Value("--class");
+  if (class_dir && !key_dir) throw BadInput{"с --class нужен и --key КАТАЛОГ"};
+  if (options.Value("--marks") && !class_dir) throw BadInput{"--marks ставит оценки классу: нужен --class ПАПКА"};
+  if (class_dir) return CheckClass(files, options, *key_dir, *class_dir);
+  if (key_dir) return CheckAnswerFile(files, options, *key_dir);
   const std::optional<std::string> answer = options.Value("--answer");
   if (!answer) throw BadInput{"не указан ответ --answer ОТВЕТ (или --key КАТАЛОГ)"};
   return CheckOneAnswer(files, options, *answer);
@@ -142,23 +132,38 @@ std::string CheckCommandHelp() {
              "Использование: radix check УПРАЖНЕНИЕ АРГУМЕНТЫ... --answer ОТВЕТ [--precision N]\n"
              "                          [--direct]\n"
              "               radix check --key КАТАЛОГ --variant K ФАЙЛ\n"
+             "               radix check --key КАТАЛОГ --class ПАПКА [--marks 85,65,40]\n"
              "\n"
              "Говорит, верен ли ОТВЕТ упражнения (упражнения те же, что у radix solve):\n"
-             "\"верно\" (код 0) или \"неверно: ответ R; первое расхождение в N-й цифре\"\n"
-             "(код 1). Число сравнивается как число системы ответа: 1100.0110 = 1100.011,\n"
-             "\",\" = \".\", буквы любые, период в скобках: 0.0(0011); бесконечную дробь\n"
-             "можно оборвать не раньше, чем через N знаков после точки. Код - по цифрам,\n"
-             "с ячейкой или без неё; коды текста - по порядку; текст - по символам.\n"
+             "\"верно\" (код 0) или \"неверно: \" и почему, не называя ответа: \"не та цифра\n"
+             "в 3-м знаке после точки\", \"не тот знак\", \"мало знаков - ...\" (код 1). Число\n"
+             "сравнивается как число системы ответа: 1100.0110 = 1100.011, \",\" = \".\",\n"
+             "буквы любые, период в скобках: 0.0(0011); бесконечную дробь можно оборвать\n"
+             "или округлить не раньше, чем через N знаков после точки (с --key - если\n"
+             "задание не просит период). Код - в форме со знаковой точкой (1.011, 1.1011)\n"
+             "или цифрами ячейки задания либо более широкой с продолженным знаком\n"
+             "(11111011, 111111111011); коды текста - по порядку; текст - по символам.\n"
              "\n"
              "С --key: ФАЙЛ - ответы ученика (UTF-8 или Windows-1251), по строке на\n"
              "задание, с его номером: \"3. 1100.011\"; они сверяются с вариантом K ключа\n"
              "КАТАЛОГ/ключ.txt, который сделал radix variants. Пишет строку на задание и\n"
-             "сколько верно (\"4 из 5\"); код 0, если верно всё, иначе 1.\n"
+             "сколько верно (\"4 из 5\"); непрочитанная строка - \"строка 4 не прочитана: ...\",\n"
+             "остальные проверяются. Код 0, если верно всё, иначе 1.\n"
+             "\n"
+             "С --class: каждый файл .txt в ПАПКЕ - ответы ученика; вариант - в первой\n"
+             "строке (\"вариант 7\") или в имени (\"07 Иванов.txt\", \"вариант07-Иванов.txt\"),\n"
+             "ученик - имя файла без варианта. В ПАПКУ пишутся (заново при каждом запуске)\n"
+             "итоги.csv (UTF-8, поля через \";\": ученик, вариант, + или - по заданиям,\n"
+             "сколько верно, оценка) и итоги.html (та же таблица и сколько учеников решили\n"
+             "каждое задание). Оценки по доле верных: --marks 85,65,40 - \"5\" от 85 %,\n"
+             "\"4\" от 65 %, \"3\" от 40 %, иначе \"2\" (так по умолчанию). Файл без варианта\n"
+             "или с вариантом, которого нет в ключе, попадает в итоги с причиной (код 1).\n"
              "\n"
              "Пример: radix check ") +
          kToBaseKind.example +
          " --answer 1100,0110\n"
          "        radix check --key 8б --variant 3 ответы.txt\n"
+         "        radix check --key 8б --class 8б/ответы\n"
          "\n"
          "Код выхода 2 - ошибка во входных данных (одна строка на stderr).\n";
 }

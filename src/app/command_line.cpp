@@ -59,11 +59,7 @@ const OptionRule* CommandGrammar::Find(std::string_view option) const {
   for (const OptionRule& rule : options) {
     if (rule.name == option) return &rule;
   }
-  if (more_options == nullptr) return nullptr;
-  for (const OptionRule& rule : more_options()) {
-    if (rule.name == option) return &rule;
-  }
-  return nullptr;
+  return more ? more(option) : nullptr;
 }
 
 std::string UnknownOption(const std::string& option, std::string_view help) {

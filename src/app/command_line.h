@@ -8,7 +8,6 @@
 #include <map>
 #include <optional>
 #include <set>
-#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -23,13 +22,13 @@ struct OptionRule {
   void (*check)(std::string_view value) = nullptr;
 };
 
-// The options of a command, and the refusal of any other one; more_options,
-// when given, adds those that are read from elsewhere when the words are
-// (the exercises' own).
+// The options of a command, and the refusal of any other one; more finds
+// the options that the command takes beyond its own list (those of the
+// exercises), nullptr for none.
 struct CommandGrammar {
   std::vector<OptionRule> options;
   std::string (*unknown)(const std::string& option);
-  std::span<const OptionRule> (*more_options)() = nullptr;
+  const OptionRule* (*more)(std::string_view option) = nullptr;
 
   const OptionRule* Find(std::string_view option) const;
 };

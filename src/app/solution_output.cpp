@@ -1,5 +1,6 @@
 #include "app/solution_output.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <cstdio>
@@ -45,10 +46,6 @@ bool Taken(Files& files, const std::string& path) {
   return look.taken;
 }
 
-// A long solution goes out in parts of about this size, each of whole lines,
-// so that its text is never held whole a second time.
-constexpr std::size_t kPrintedAtOnce = 64 * 1024;
-
 // Where the run of ASCII from start ends: at the first byte from 0x80 up or at
 // the end, found eight bytes at a time.
 std::size_t AsciiRunEnd(std::string_view line, std::size_t start) {
@@ -62,31 +59,49 @@ std::size_t AsciiRunEnd(std::string_view line, std::size_t start) {
   return end;
 }
 
-// The UTF-8 of the line and a line end, after the text. ASCII is the same in
-// both: it goes over a run at a time.
-void AppendUtf8(std::string& text, std::string_view line, const std::array<std::string, 256>& utf8) {
-  for (std::size_t start = 0; start < line.size();) {
-    const std::size_t end = AsciiRunEnd(line, start);
-    text.append(line, start, end - start);
-    if (end < line.size()) text += utf8[static_cast<unsigned char>(line[end])];
-    start = end + 1;
-  }
-  text += '\n';
-}
-
 }  // namespace
 
-void WriteUtf8Lines(std::FILE* out, const std::vector<std::string>& lines) {
+Utf8Blocks::Utf8Blocks(std::FILE* out) : out_(out) { block_.reserve(kBlockBytes + 2); }
+
+// ASCII is the same in both: a run goes over at once, cut where the block fills.
+void Utf8Blocks::PutFileText(std::string_view text) {
   const std::array<std::string, 256>& utf8 = Utf8OfWindowsBytes();
-  std::string text;
-  for (const std::string& line : lines) {
-    AppendUtf8(text, line, utf8);
-    if (text.size() >= kPrintedAtOnce) {
-      PrintUtf8(out, text);
-      text.clear();
+  for (std::size_t start = 0; start < text.size();) {
+    const std::size_t end = AsciiRunEnd(text, start);
+    while (start < end) {
+      const std::size_t part = std::min(end - start, kBlockBytes - block_.size());
+      block_.append(text, start, part);
+      start += part;
+      WriteOutWhenFull();
     }
+    if (end == text.size()) break;
+    block_ += utf8[static_cast<unsigned char>(text[end])];
+    WriteOutWhenFull();
+    start = end + 1;
   }
-  PrintUtf8(out, text);
+}
+
+void Utf8Blocks::PutUtf8(std::string_view text) {
+  block_ += text;
+  WriteOutWhenFull();
+}
+
+void Utf8Blocks::Flush() {
+  PrintUtf8(out_, block_);
+  block_.clear();
+}
+
+void Utf8Blocks::WriteOutWhenFull() {
+  if (block_.size() >= kBlockBytes) Flush();
+}
+
+void WriteUtf8Lines(std::FILE* out, const std::vector<std::string>& lines) {
+  Utf8Blocks blocks(out);
+  for (const std::string& line : lines) {
+    blocks.PutFileText(line);
+    blocks.PutUtf8("\n");
+  }
+  blocks.Flush();
 }
 
 void WriteSolutionFile(Files& files, const std::string& path, const std::vector<std::string>& lines, bool replace) {

@@ -2,6 +2,7 @@
 // file as the reports are written, CP1251 with CR LF.
 #pragma once
 
+#include <cstddef>
 #include <cstdio>
 #include <string>
 #include <string_view>
@@ -10,6 +11,27 @@
 #include "platform/files.h"
 
 namespace radix {
+
+// Text on its way to a stream (standard output) as UTF-8, in blocks: file
+// text (CP1251) is recoded straight into the block, and a block goes out in
+// one write once it holds kBlockBytes, ending with a whole character. What is
+// left goes out at Flush.
+class Utf8Blocks {
+ public:
+  static constexpr std::size_t kBlockBytes = 128 * 1024;
+
+  explicit Utf8Blocks(std::FILE* out);
+
+  void PutFileText(std::string_view text);
+  void PutUtf8(std::string_view text);
+  void Flush();
+
+ private:
+  void WriteOutWhenFull();
+
+  std::FILE* out_;
+  std::string block_;
+};
 
 // Writes the lines (file text, CP1251) as UTF-8, each ended by LF.
 void WriteUtf8Lines(std::FILE* out, const std::vector<std::string>& lines);

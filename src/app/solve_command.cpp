@@ -21,9 +21,7 @@ void CheckOptionsFit(const CommandLine& line) {
   if (line.Value("--tasks")) {
     if (!line.words.empty()) throw BadInput{"с --tasks упражнение в командной строке не указывают"};
     if (line.Value("--output")) throw BadInput{"с --tasks решения пишутся в --output-dir, а не в --output"};
-    for (const auto& [option, value] : ExerciseOptionsOf(line)) {
-      throw BadInput{"с --tasks параметр " + option + " указывают в строке задач"};
-    }
+    if (!ExerciseOptionsOf(line).empty()) throw BadInput{"с --tasks параметры упражнений указывают в строке задач"};
   } else if (line.Value("--output-dir")) {
     throw BadInput{"--output-dir указывают вместе с --tasks"};
   }

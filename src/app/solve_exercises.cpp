@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "app/solve_grammar.h"
 #include "core/text_sink.h"
 #include "exercises/exercise_table.h"
 #include "ui/word_arguments.h"
@@ -23,25 +24,46 @@ void CheckArgumentCount(const ExerciseKind& command, size_t count) {
                  std::to_string(count)};
 }
 
+// The options given as the exercise's choices; one it does not have is refused.
+std::vector<GivenOption> GivenOptions(const ExerciseKind& exercise, const WordsRequest& request) {
+  std::vector<GivenOption> given;
+  for (const auto& [name, value] : request.options) {
+    const auto own = [&](const KindOption& option) { return option.name == name; };
+    if (std::none_of(exercise.options.begin(), exercise.options.end(), own)) {
+      throw BadInput{"параметр " + name + " не относится к упражнению " + exercise.word};
+    }
+    given.push_back({name, value});
+  }
+  return given;
+}
+
 }  // namespace
 
+std::vector<std::pair<std::string, std::string>> ExerciseOptionsOf(const CommandLine& line) {
+  std::vector<std::pair<std::string, std::string>> options;
+  for (const auto& [name, value] : line.values) {
+    if (ExerciseOption(name)) options.emplace_back(name, value);
+  }
+  for (const std::string& name : line.flags) {
+    if (ExerciseOption(name)) options.emplace_back(name, "");
+  }
+  return options;
+}
+
 Solution SolutionOf(const WordsRequest& request) {
+  StringSink report;
+  const Solved solved = SolveInto(request, report);
+  return {report.TakeLines(), solved.outcome == Outcome::kMismatch, solved.answer};
+}
+
+Solved SolveInto(const WordsRequest& request, TextSink& report) {
   const ExerciseKind& exercise = ExerciseOfWords(request.words);
   const Arguments arguments = Arguments(request.words).subspan(1);
   CheckArgumentCount(exercise, arguments.size());
-  Choices choices{.precision = request.precision, .direct = request.direct};
-  for (const auto& [option, value] : request.options) {
-    const auto own = std::find_if(exercise.options.begin(), exercise.options.end(),
-                                  [&](const KindOption& o) { return o.name == option; });
-    if (own == exercise.options.end()) {
-      throw BadInput{"параметр " + option + " не относится к упражнению " + exercise.word};
-    }
-    own->take(value, choices);
-  }
-  StringSink report;
+  const std::vector<GivenOption> options = GivenOptions(exercise, request);
+  const Choices choices{.precision = request.precision, .direct = request.direct, .options = options};
   DiscardingSink scratch;  // the quiet sub-steps, which only the menus keep (in tempfile.tmp)
-  const Solved solved = exercise.parse(arguments, choices)(report, scratch);
-  return {report.TakeLines(), solved.outcome == Outcome::kMismatch, solved.answer};
+  return exercise.parse(arguments, choices)(report, scratch);
 }
 
 std::string ExercisesHelp() {

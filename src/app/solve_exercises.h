@@ -2,16 +2,19 @@
 // exercise table: a kind's command word and its arguments.
 #pragma once
 
-#include <functional>
-#include <map>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
+#include "app/command_line.h"
 #include "core/real.h"
 #include "exercises/answer.h"
+#include "exercises/exercise_kind.h"
 
 namespace radix {
+
+class TextSink;
 
 // What an exercise is asked with: its words (the exercise's name first, then
 // its arguments) and the options in force for it.
@@ -19,8 +22,13 @@ struct WordsRequest {
   std::vector<std::string> words;
   int precision = kDefaultPrecision;
   bool direct = false;  // the arithmetic on numerals of the base, not by way of decimal
-  std::map<std::string, std::string, std::less<>> options = {};  // the exercise's own: "--to" -> "2"
+  // The exercise's own options given (--multiple-of 14, --greatest): each
+  // name and its value, "" for a flag.
+  std::vector<std::pair<std::string, std::string>> options = {};
 };
+
+// The options of the exercises that the command line holds, for a WordsRequest.
+std::vector<std::pair<std::string, std::string>> ExerciseOptionsOf(const CommandLine& line);
 
 // The report of a solved exercise: its lines as file text (CP1251), whether
 // its self-check found a mismatch (whose lines are among them), and its answer.
@@ -31,10 +39,13 @@ struct Solution {
 };
 
 // Solves the exercise with nothing written anywhere; a name that is no
-// exercise, a wrong number of arguments or a refused argument throws
+// exercise, a wrong number of arguments, an option of another exercise or a
+// refused argument throws
 // BadInput. The quiet sub-steps of the menus (the scratch file's lines) are
 // worked and dropped.
 Solution SolutionOf(const WordsRequest& request);
+// The same with the report's lines written into the sink.
+Solved SolveInto(const WordsRequest& request, TextSink& report);
 
 // The lines of the help about the exercises: each with its arguments and an example.
 std::string ExercisesHelp();

@@ -1,7 +1,6 @@
 #include "app/solve_grammar.h"
 
 #include <algorithm>
-#include <vector>
 
 #include "exercises/exercise_table.h"
 #include "ui/word_arguments.h"
@@ -13,49 +12,44 @@ namespace {
 // A precision is refused where it stands, before the words after it are read.
 void CheckPrecision(std::string_view value) { PrecisionArgument(value); }
 
-const OptionRule kPrecision{"--precision", true, CheckPrecision};
-const OptionRule kDirect{"--direct"};
+const OptionRule kPrecisionOption{"--precision", true, CheckPrecision};
+const OptionRule kDirectOption{"--direct"};
 
-}  // namespace
-
-std::span<const OptionRule> ExerciseOptionRules() {
-  static const std::vector<OptionRule> rules = [] {
-    std::vector<OptionRule> all;
-    for (const ExerciseKind* kind : ExerciseKinds()) {
-      for (const KindOption& option : kind->options) {
-        const bool known =
-            std::any_of(all.begin(), all.end(), [&](const OptionRule& r) { return r.name == option.name; });
-        if (!known) all.push_back({option.name, option.takes_value});
-      }
+// Every option of the exercises once, in the order of the table.
+std::vector<OptionRule> ExerciseOptionRules() {
+  std::vector<OptionRule> rules;
+  for (const ExerciseKind* kind : ExerciseKinds()) {
+    for (const KindOption& option : kind->options) {
+      const auto same = [&](const OptionRule& rule) { return rule.name == option.name; };
+      if (std::none_of(rules.begin(), rules.end(), same)) rules.push_back({option.name, option.takes_value});
     }
-    return all;
-  }();
+  }
   return rules;
 }
 
-std::map<std::string, std::string, std::less<>> ExerciseOptionsOf(const CommandLine& line) {
-  std::map<std::string, std::string, std::less<>> given;
-  for (const OptionRule& rule : ExerciseOptionRules()) {
-    if (const std::optional<std::string> value = line.Value(rule.name)) given.emplace(rule.name, *value);
-    if (line.Has(rule.name)) given.emplace(rule.name, "");
-  }
-  return given;
+}  // namespace
+
+const OptionRule* ExerciseOption(std::string_view option) {
+  static const std::vector<OptionRule> rules = ExerciseOptionRules();
+  const auto found =
+      std::find_if(rules.begin(), rules.end(), [&](const OptionRule& rule) { return rule.name == option; });
+  return found == rules.end() ? nullptr : &*found;
 }
 
 const CommandGrammar kSolveGrammar{
-    {kPrecision,
-     kDirect,
+    {kPrecisionOption,
+     kDirectOption,
      {"--force"},
      {"--help"},
      {"--output", true, CheckFileName},
      {"--tasks", true, CheckFileName},
      {"--output-dir", true, CheckFolderName}},
     [](const std::string& option) { return UnknownOption(option, "radix solve --help"); },
-    ExerciseOptionRules};
+    ExerciseOption};
 
 const CommandGrammar kTaskLineGrammar{
-    {kPrecision, kDirect},
+    {kPrecisionOption, kDirectOption},
     [](const std::string& option) { return "параметр " + option + " не может стоять в строке задач"; },
-    ExerciseOptionRules};
+    ExerciseOption};
 
 }  // namespace radix

@@ -1,10 +1,8 @@
-// The options of `radix solve`: those of its command line, and those that a
-// line of tasks may hold as well (--precision, --direct and the exercises' own).
+// The options of `radix solve`: those of its command line, and the two that a
+// line of tasks may hold as well (--precision and --direct); both take the
+// exercises' own options too (--multiple-of M, --greatest), which the
+// exercise they are given to finds in its choices.
 #pragma once
-
-#include <map>
-#include <span>
-#include <string>
 
 #include "app/command_line.h"
 
@@ -13,10 +11,7 @@ namespace radix {
 extern const CommandGrammar kSolveGrammar;
 extern const CommandGrammar kTaskLineGrammar;
 
-// The options of the exercises' own (--to, --inclusive...), each once, from
-// the exercise table: every grammar of the exercises' words takes them.
-std::span<const OptionRule> ExerciseOptionRules();
-// Those of them that the words give, with their values ("" for a flag).
-std::map<std::string, std::string, std::less<>> ExerciseOptionsOf(const CommandLine& line);
+// The rule of an option of the exercises (of any of them); nullptr for none.
+const OptionRule* ExerciseOption(std::string_view option);
 
 }  // namespace radix

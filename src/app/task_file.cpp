@@ -10,6 +10,7 @@
 #include "core/code_pages.h"
 #include "core/counted_nouns.h"
 #include "core/escaped_text.h"
+#include "core/text_sink.h"
 #include "platform/files.h"
 #include "platform/standard_streams.h"
 #include "ui/word_arguments.h"
@@ -74,39 +75,37 @@ std::vector<std::string> TaskFileNames(const std::vector<std::string>& lines) {
   return names;
 }
 
-// The solution's file text: CP1251 with CR LF.
-std::string SolutionFileText(const std::vector<std::string>& lines) {
-  std::string text;
-  for (const std::string& line : lines) text += line + "\r\n";
-  return text;
-}
-
 // Solves every task line; each solution goes to out after its header, or
 // into the set of solution files when there is one.
 int SolveTasks(const std::vector<std::string>& lines, const TaskRun& run, StagedSet* set, std::FILE* out,
                std::FILE* err) {
   bool any_bad = false;
   bool any_mismatch = false;
+  const std::string_view line_end = set ? "\r\n" : "\n";  // a file's text is CP1251 with CR LF
+  std::string text;                                       // each solution's in turn, in the room of the one before
+  Utf8Blocks blocks(out);
   for (size_t i = 0; i < lines.size(); ++i) {
     if (IsSkipped(lines[i])) continue;
     const int number = static_cast<int>(i + 1);
-    Solution solution;
+    text.clear();
+    JoinedLinesSink solution(text, line_end);
     try {
       CheckLineLength(lines[i]);
-      solution = SolutionOf(TaskRequest(lines[i], run.precision, run.direct));
+      const Solved solved = SolveInto(TaskRequest(lines[i], run.precision, run.direct), solution);
+      any_mismatch = solved.outcome == Outcome::kMismatch || any_mismatch;
     } catch (const BadInput& bad) {
       PrintUtf8(err, RefusalLine("radix solve: строка " + std::to_string(number), bad.message));
       any_bad = true;
       continue;
     }
-    any_mismatch = any_mismatch || solution.mismatch;
     if (set) {
-      set->Add(TaskFileName(number), SolutionFileText(solution.lines));
+      set->Add(TaskFileName(number), solution.Text());
     } else {
-      PrintUtf8(out, EscapedText("=== задача " + std::to_string(number) + ": " + lines[i] + " ===") + "\n");
-      WriteUtf8Lines(out, solution.lines);
+      blocks.PutUtf8(EscapedText("=== задача " + std::to_string(number) + ": " + lines[i] + " ===") + "\n");
+      blocks.PutFileText(solution.Text());
     }
   }
+  blocks.Flush();
   return any_bad ? kExitRefused : SolvedCode(any_mismatch);
 }
 

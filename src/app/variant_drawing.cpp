@@ -26,9 +26,6 @@ constexpr int kDrawsOfAWornKind = 100;
 
 std::string TaskLine(const TaskKind& kind, const DrawnWords& drawn) {
   std::string line = kind.exercise->word;
-  for (const KindOption& option : kind.exercise->options) {
-    if (const std::string written = option.written(kind.choices); !written.empty()) line += " " + written;
-  }
   for (const std::string& word : kind.choice_words) line += " " + word;
   for (const std::string& word : drawn) line += " " + word;
   if (kind.choices.direct) line += " --direct";

@@ -22,11 +22,11 @@ std::vector<std::string> Lines(const std::vector<Variant>& variants) {
   return lines;
 }
 
-// 99 variants of kinds of many choices: no task twice in the test, no number
+// 99 variants of kinds of many choices (a code of seven binary digits has 128): no task twice in the test, no number
 // in two tasks of a variant; the same seed gives the same test.
 TEST(VariantDrawingTest, NoTaskIsGivenTwiceAndASeedGivesItsOwnTest) {
   const std::vector<TaskKind> kinds =
-      Kinds({"to-base:2", "to-base:2", "add:16:direct", "code:complement", "encode:dos:16", "divide:8"});
+      Kinds({"to-base:2", "to-base:2", "add:16:direct", "code:direct", "encode:dos:16", "divide:8"});
   const std::vector<Variant> variants = DrawVariants(kinds, 99, 5);
   ASSERT_EQ(variants.size(), 99u);
   const std::vector<std::string> lines = Lines(variants);

@@ -4,6 +4,8 @@
 #include <cctype>
 #include <iterator>
 
+#include "app/answer_spellings.h"
+#include "app/moodle_xml.h"
 #include "app/staged_set.h"
 #include "core/code_pages.h"
 #include "ui/word_arguments.h"
@@ -11,6 +13,10 @@
 namespace radix {
 
 namespace {
+
+// The page's title, which the browser prints in every page's header: the
+// pupils' sheets are printed with it, so it names no seed.
+constexpr const char* kPupilsTitle = "Контрольная работа";
 
 constexpr const char* kNameLine = "Фамилия, имя: ______________________________";
 
@@ -106,10 +112,30 @@ std::string KeyHtml(const AnswerKey& key) {
 }
 
 std::string PrintableHtml(const GeneratedTest& test, const AnswerKey& key) {
-  std::string html = "<!DOCTYPE html>\n<html lang=\"ru\">\n<head>\n<meta charset=\"utf-8\">\n<title>Варианты, зерно " +
-                     key.seed + "</title>\n<style>\n" + kPageStyle + "</style>\n</head>\n<body>\n";
+  std::string html = "<!DOCTYPE html>\n<html lang=\"ru\">\n<head>\n<meta charset=\"utf-8\">\n<title>" +
+                     std::string(kPupilsTitle) + "</title>\n<style>\n" + kPageStyle + "</style>\n</head>\n<body>\n";
   for (size_t v = 0; v < test.variants.size(); ++v) html += SheetHtml(test.variants[v], static_cast<int>(v + 1));
   return html + KeyHtml(key) + "</body>\n</html>\n";
+}
+
+// Each task position a category, each variant a question in it.
+std::string MoodleOfTest(const GeneratedTest& test) {
+  std::vector<MoodleCategory> categories;
+  for (size_t k = 0; k < test.kinds.size(); ++k) {
+    MoodleCategory& category = categories.emplace_back();
+    category.name = "Задание " + std::to_string(k + 1);
+    for (size_t v = 0; v < test.variants.size(); ++v) {
+      const Solution& solution = test.solutions[v][k];
+      MoodleQuestion& question = category.questions.emplace_back();
+      question.name = category.name + ", вариант " + VariantNumber(static_cast<int>(v + 1));
+      question.sentence = test.variants[v][k].sentence;
+      for (const std::string& line : solution.lines) question.lines.push_back(WindowsToUtf8(line));
+      const DrawnTask& task = test.variants[v][k];
+      question.answers =
+          AcceptedSpellings(solution.answer, test.precision, AsksForPeriod(*task.kind, solution.answer.result));
+    }
+  }
+  return MoodleXml(categories);
 }
 
 }  // namespace
@@ -126,7 +152,7 @@ AnswerKey KeyOfTest(const GeneratedTest& test) {
   return key;
 }
 
-std::vector<TestFile> TestFiles(const GeneratedTest& test) {
+std::vector<TestFile> TestFiles(const GeneratedTest& test, bool moodle) {
   std::vector<TestFile> files;
   for (size_t v = 0; v < test.variants.size(); ++v) {
     const std::string number = VariantNumber(static_cast<int>(v + 1));
@@ -138,11 +164,12 @@ std::vector<TestFile> TestFiles(const GeneratedTest& test) {
   files.push_back({"ключ.txt", WindowsText(KeyLines(key))});
   files.push_back({"задания.txt", AllSheetsText(test)});
   files.push_back({"варианты.html", PrintableHtml(test, key)});
+  if (moodle) files.push_back({kMoodleFileName, MoodleOfTest(test)});
   return files;
 }
 
 bool IsTestFileName(std::string_view name) {
-  static const std::string_view kCommonNames[] = {"ключ.txt", "задания.txt", "варианты.html"};
+  static const std::string_view kCommonNames[] = {"ключ.txt", "задания.txt", "варианты.html", kMoodleFileName};
   static const std::string_view kVariantStems[] = {"вариант", "решения", "задачи"};
   if (std::find(std::begin(kCommonNames), std::end(kCommonNames), name) != std::end(kCommonNames)) return true;
   for (const std::string_view stem : kVariantStems) {

@@ -4,9 +4,12 @@
 //   ключ.txt           the results of every task of every variant;
 //   задания.txt        every variant's sheet, a form feed between them;
 //   варианты.html      the same sheets, a printed page each, then the key;
-//   задачи01.txt ...   each variant as a task file for `radix solve --tasks`.
+//   задачи01.txt ...   each variant as a task file for `radix solve --tasks`;
+//   варианты.xml       when asked for, the tasks as Moodle questions (app/moodle_xml.h).
 // The text files are Windows-1251 with CR LF as the reports are; the HTML and
-// the task files are UTF-8.
+// the task files are UTF-8. Only the teacher's files name the seed (ключ.txt,
+// решенияNN.txt and the key's page of варианты.html): the pupils' sheets and
+// the html's title, printed on every page, do not.
 #pragma once
 
 #include <cstdint>
@@ -37,8 +40,10 @@ struct TestFile {
 // The key of the test: each task's result as its answer line states it.
 AnswerKey KeyOfTest(const GeneratedTest& test);
 // Every file, the variants' own ones in the variants' order, then ключ.txt,
-// задания.txt and варианты.html.
-std::vector<TestFile> TestFiles(const GeneratedTest& test);
+// задания.txt, варианты.html and, with moodle, варианты.xml.
+std::vector<TestFile> TestFiles(const GeneratedTest& test, bool moodle = false);
+
+inline constexpr const char* kMoodleFileName = "варианты.xml";
 
 // Whether a name is one of the files a test is made of, of any number of
 // variants: an earlier test in the folder is known by them.

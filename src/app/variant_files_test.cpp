@@ -122,6 +122,39 @@ TEST(WriteTestFilesTest, AJournalIsUndoneAsFarAsItsMovesWent) {
   EXPECT_TRUE(NoHiddenFolder(files));
 }
 
+// A test of every form of result, its seed one no task holds.
+GeneratedTest SmallTest(std::uint64_t seed) {
+  GeneratedTest test{seed, 3, {}, {}, {}};
+  for (const char* name : {"to-base:2", "code:complement", "encode:windows:16", "decode:dos:16"})
+    test.kinds.push_back(ParseTaskKind(name, test.precision));
+  test.variants = DrawVariants(test.kinds, 3, seed);
+  for (const Variant& variant : test.variants) {
+    std::vector<Solution>& solutions = test.solutions.emplace_back();
+    for (const DrawnTask& task : variant) solutions.push_back(TaskSolution(task, test.precision));
+  }
+  return test;
+}
+
+// The pupils' files and pages name no seed, the html's title neither (the
+// browser prints it on every page); the key, the solutions and the key's
+// page do.
+TEST(TestFilesTest, TheSeedIsOnlyOnTheTeachersPages) {
+  const std::string seed = "987654321";
+  for (const TestFile& file : TestFiles(SmallTest(std::stoull(seed)))) {
+    SCOPED_TRACE(file.name);
+    const bool teachers = file.name == "ключ.txt" || file.name.starts_with("решения");
+    if (file.name == "варианты.html") {
+      const size_t key_page = file.bytes.find("<section class=\"key\">");
+      ASSERT_NE(key_page, std::string::npos);
+      EXPECT_EQ(file.bytes.substr(0, key_page).find(seed), std::string::npos);
+      EXPECT_NE(file.bytes.find(seed, key_page), std::string::npos);
+      EXPECT_NE(file.bytes.find("<title>Контрольная работа</title>"), std::string::npos);
+    } else {
+      EXPECT_EQ(file.bytes.find(seed) != std::string::npos, teachers);
+    }
+  }
+}
+
 TEST(WriteTestFilesTest, AnEarlierTestIsKnownByItsNames) {
   for (const char* name :
        {"вариант01.txt", "решения99.txt", "задачи30.txt", "ключ.txt", "задания.txt", "варианты.html"})

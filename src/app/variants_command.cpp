@@ -31,6 +31,7 @@ struct VariantsRequest {
   int precision = kDefaultPrecision;
   std::string output_dir = ".";
   bool force = false;
+  bool moodle = false;
   std::vector<TaskKind> kinds;
 };
 
@@ -73,6 +74,7 @@ VariantsRequest ReadRequest(const CommandLine& options) {
   }
   request.output_dir = options.Value("--output-dir").value_or(".");
   request.force = options.Has("--force");
+  request.moodle = options.Has("--moodle");
   if (options.words.empty()) throw BadInput{"не названо ни одного задания (список: radix variants --help)"};
   if (options.words.size() > kMostTasks) {
     throw BadInput{"ОШИБКА, в варианте не больше " + CountedNoun(kMostTasks, kTasksNoun)};
@@ -106,6 +108,7 @@ const CommandGrammar kVariantsGrammar{
      {"--precision", true},
      {"--output-dir", true, CheckFolderName},
      {"--force"},
+     {"--moodle"},
      {"--help"}},
     [](const std::string& option) { return UnknownOption(option, "radix variants --help"); }};
 
@@ -121,7 +124,7 @@ int VariantsCommand(const std::vector<std::string>& words, Files& files) {
                           std::to_string(request.seed) + " даст те же варианты)\n");
   }
   const GeneratedTest test = MakeTest(request);
-  WriteTestFiles(files, TestFiles(test), request.output_dir, request.force);
+  WriteTestFiles(files, TestFiles(test, request.moodle), request.output_dir, request.force);
   return SolvedCode(AnyMismatch(test));
 }
 
@@ -139,7 +142,7 @@ int RunVariantsCommand(const std::vector<std::string>& words, Files& files) {
 
 std::string VariantsCommandHelp() {
   return "Использование: radix variants --count N [--seed S] [--output-dir КАТАЛОГ]\n"
-         "                      [--precision P] [--force] ЗАДАНИЕ...\n"
+         "                      [--precision P] [--force] [--moodle] ЗАДАНИЕ...\n"
          "\n"
          "Делает N вариантов (от 1 до 99) контрольной работы, в которой задания\n"
          "идут в порядке, в котором названы, с числами, подобранными для каждого\n"
@@ -150,12 +153,15 @@ std::string VariantsCommandHelp() {
          "  задания.txt        все варианты подряд, для печати\n"
          "  варианты.html      то же, по варианту на страницу, и ключ (UTF-8)\n"
          "  задачи01.txt ...   варианты как файлы для radix solve --tasks (UTF-8)\n"
+         "  варианты.xml       с --moodle: вопросы для Moodle (формат Moodle XML, UTF-8)\n"
          "Остальные файлы - Windows-1251 с CR LF, как отчёты.\n"
          "\n"
          "Задания (упражнения radix solve с выбором через \":\"):\n" +
          TaskKindsHelp() +
          "periodic - дробь, которая в системе BASE не кончается (период до 4 цифр);\n"
          "direct - арифметика напрямую в системе BASE.\n"
+         "Числа кода - из 7 двоичных цифр (64-127 по модулю): у обратного и\n"
+         "дополнительного кода всегда отрицательные, у прямого - в 3 случаях из 4.\n"
          "\n"
          "Параметры:\n"
          "  --count N          число вариантов, от 1 до 99\n"
@@ -165,6 +171,11 @@ std::string VariantsCommandHelp() {
          "  --output-dir КАТАЛОГ\n"
          "  --force            заменить прежние варианты в КАТАЛОГЕ, все их файлы\n"
          "                     (без него при любом занятом имени не пишется ничего)\n"
+         "  --moodle           ещё и варианты.xml: по категории $course$/Radix/Задание K\n"
+         "                     на задание, в ней по вопросу с кратким ответом на\n"
+         "                     вариант (регистр не важен; решение - общий отзыв);\n"
+         "                     тест из случайных вопросов категорий даёт соседям\n"
+         "                     разные задания\n"
          "Файлы пишутся все или ни одного: прерванный запуск оставляет прежние.\n"
          "\n"
          "Пример: radix variants --count 25 --seed 2024 --output-dir 8б " +

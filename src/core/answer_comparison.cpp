@@ -91,10 +91,15 @@ Real ValueOf(const WrittenNumber& number, int base) {
   return number.negative ? Real(-value) : value;
 }
 
-// The value cut towards zero after places digits of the base.
+// The value cut towards zero, or rounded half away from zero, after places digits of the base.
 Real CutAfter(const Real& value, int places, int base) {
   const BigInt unit = IntegerPower(base, places);
   return Real(Trunc(value * unit)) / unit;
+}
+Real RoundedAt(const Real& value, int places, int base) {
+  const BigInt unit = IntegerPower(base, places);
+  const Real half = Real(1) / 2;
+  return Real(value < Real(0) ? Trunc(value * unit - half) : Trunc(value * unit + half)) / unit;
 }
 
 // The digits after the point, the period repeated, up to count of them.
@@ -113,29 +118,68 @@ int FirstDifference(const Text& stated, const Text& answer) {
   return static_cast<int>(at) + 1;
 }
 
-int FirstDifferingDigit(const WrittenNumber& stated, const WrittenNumber& answer) {
-  const std::string stated_whole = stated.whole.empty() ? "0" : stated.whole;
-  std::string answer_whole = answer.whole.empty() ? "0" : answer.whole;
-  if (answer_whole.size() > stated_whole.size()) return 1;
-  answer_whole.insert(0, stated_whole.size() - answer_whole.size(), '0');
+AnswerVerdict Wrong(std::string reason) { return {AnswerMatch::kWrong, std::move(reason)}; }
+
+std::string Ordinal(size_t place) { return (place == 2 ? "во " : "в ") + std::to_string(place) + "-м"; }
+
+// The first digit in which the answer differs from the result, counted from the point.
+std::string DifferingDigit(const WrittenNumber& stated, const WrittenNumber& answer) {
+  std::string stated_whole = stated.whole;
+  std::string answer_whole = answer.whole;
+  const size_t width = std::max(stated_whole.size(), answer_whole.size());
+  stated_whole.insert(0, width - stated_whole.size(), '0');
+  answer_whole.insert(0, width - answer_whole.size(), '0');
+  for (size_t at = 0; at < width; ++at) {
+    if (stated_whole[at] != answer_whole[at]) return "не та цифра " + Ordinal(width - at) + " разряде целой части";
+  }
   const size_t places =
       std::max(stated.fraction.size() + stated.period.size(), answer.fraction.size() + answer.period.size());
   // The digits of a result cut short end where the report stopped.
-  const size_t stated_places = stated.cut ? stated.fraction.size() : places;
-  return FirstDifference(stated_whole + FractionDigits(stated, stated_places),
-                         answer_whole + FractionDigits(answer, places));
+  const size_t known = stated.cut ? std::min(places, stated.fraction.size()) : places;
+  const std::string stated_digits = FractionDigits(stated, known);
+  const std::string answer_digits = FractionDigits(answer, places);
+  size_t at = 0;
+  while (at < known && stated_digits[at] == answer_digits[at]) ++at;
+  return "не та цифра " + Ordinal(at + 1) + " знаке после точки";
 }
 
-// Whether the answer is the result cut after its own places, at least precision of them.
-bool IsCutResult(const WrittenNumber& stated, const Real& result, const WrittenNumber& answer, const Real& value,
-                 int base, int precision) {
-  const int places = static_cast<int>(answer.fraction.size());
-  if (!answer.period.empty() || answer.cut || places < precision) return false;
-  if (stated.cut && places > static_cast<int>(stated.fraction.size())) return false;
-  return CutAfter(result, places, base) == value;
+std::string TooFewPlaces(size_t places) {
+  const bool one = places % 10 == 1 && places % 100 != 11;
+  return "мало знаков — нужно не меньше " + std::to_string(places) + (one ? " знака" : " знаков") + " после точки";
 }
 
-AnswerVerdict Wrong(int first_difference) { return {AnswerMatch::kWrong, first_difference}; }
+// The verdict of an answer that is the result cut or rounded after its own
+// places; none when it is not.
+std::optional<AnswerVerdict> NearVerdict(const WrittenNumber& stated, const Real& result, const WrittenNumber& answer,
+                                         const Real& value, int base, int precision, bool period_asked) {
+  const size_t places = answer.fraction.size();
+  if (!answer.period.empty() || answer.cut) return std::nullopt;
+  if (stated.cut && places > stated.fraction.size()) return std::nullopt;
+  const int at = static_cast<int>(places);
+  if (CutAfter(result, at, base) != value && RoundedAt(result, at, base) != value) return std::nullopt;
+  const bool ends = stated.period.empty() && !stated.cut;
+  if (ends) return Wrong(TooFewPlaces(stated.fraction.size()));
+  if (period_asked && !stated.period.empty()) return Wrong("дробь периодическая — запишите период");
+  if (places < static_cast<size_t>(precision)) return Wrong(TooFewPlaces(static_cast<size_t>(precision)));
+  return AnswerVerdict{AnswerMatch::kRight, ""};
+}
+
+std::string NoBlanks(std::string_view text) {
+  std::string kept;
+  for (char ch : text) {
+    if (ch != ' ' && ch != '\t') kept += ch;
+  }
+  return kept;
+}
+
+// The first digit of a code that differs, counted from its last one.
+std::string DifferingCodeDigit(const std::string& expected, const std::string& given) {
+  if (expected.size() != given.size()) return "не то число цифр";
+  size_t at = 0;
+  while (at < expected.size() && expected[at] == given[at]) ++at;
+  if (at == expected.size()) return "точка не на месте";
+  return "не та цифра " + Ordinal(expected.size() - at) + " разряде";
+}
 
 std::string BinaryDigits(std::string_view text) {
   std::string digits;
@@ -164,18 +208,21 @@ std::u32string Characters(std::string_view utf8) {
 
 }  // namespace
 
-AnswerVerdict CompareNumber(std::string_view stated, std::string_view answer, int base, int precision) {
+AnswerVerdict CompareNumber(std::string_view stated, std::string_view answer, int base, int precision,
+                            bool period_asked) {
   const std::optional<WrittenNumber> result = ReadNumber(stated, base);
   const std::optional<WrittenNumber> given = ReadNumber(answer, base);
-  if (!given) return {AnswerMatch::kUnreadable};
-  if (!result) return Wrong(1);
+  if (!given) return {AnswerMatch::kUnreadable, ""};
+  if (!result) return Wrong("это не число");
   const Real result_value = ValueOf(*result, base);
   const Real value = ValueOf(*given, base);
-  if (value == result_value || IsCutResult(*result, result_value, *given, value, base, precision)) {
-    return {AnswerMatch::kRight};
+  if (value == result_value && !result->cut) return {AnswerMatch::kRight, ""};
+  if (const std::optional<AnswerVerdict> near =
+          NearVerdict(*result, result_value, *given, value, base, precision, period_asked)) {
+    return *near;
   }
-  if (value == -result_value) return Wrong(0);
-  return Wrong(FirstDifferingDigit(*result, *given));
+  if (value == -result_value && value != Real(0)) return Wrong("не тот знак");
+  return Wrong(DifferingDigit(*result, *given));
 }
 
 std::optional<Real> WrittenValue(std::string_view text, int base) {
@@ -184,20 +231,38 @@ std::optional<Real> WrittenValue(std::string_view text, int base) {
   return ValueOf(*number, base);
 }
 
-AnswerVerdict CompareCode(std::string_view stated, std::string_view answer) {
-  if (Trimmed(answer) == Trimmed(stated)) return {AnswerMatch::kRight};  // copied from the key, cell and all
-  const size_t cell_at = stated.find(';');
-  const std::string_view code = stated.substr(0, std::min(stated.find("..."), cell_at));
-  const std::string code_digits = BinaryDigits(code);
-  const std::string cell_digits =
-      cell_at == std::string_view::npos ? "" : BinaryDigits(stated.substr(stated.rfind(':') + 1));
+AnswerVerdict CompareCode(std::string_view stated, std::string_view answer, char extension) {
+  if (Trimmed(answer) == Trimmed(stated)) return {AnswerMatch::kRight, ""};  // copied from the key, cell and all
   if (Trimmed(answer).empty() || answer.find_first_not_of("01., \t") != std::string_view::npos) {
-    return {AnswerMatch::kUnreadable};
+    return {AnswerMatch::kUnreadable, ""};
   }
-  const std::string digits = BinaryDigits(answer);
-  if (digits == code_digits || (!cell_digits.empty() && digits == cell_digits)) return {AnswerMatch::kRight};
-  const bool as_cell = !cell_digits.empty() && digits.size() == cell_digits.size();
-  return Wrong(FirstDifference(as_cell ? cell_digits : code_digits, digits));
+  const size_t cell_at = stated.find(';');
+  const std::string code = NoBlanks(stated.substr(0, std::min(stated.find("..."), cell_at)));
+  const std::string cell = cell_at == std::string_view::npos ? "" : BinaryDigits(stated.substr(stated.rfind(':') + 1));
+  const std::string given = NoBlanks(answer);
+  const bool sign_point = given.size() > 1 && (given[1] == '.' || given[1] == ',');
+  if (!given.empty() && !code.empty() && given[0] != code[0]) return Wrong("не тот знак");
+  const char widen = code.empty() || code[0] == '0' ? '0' : extension;
+  // The form widened to the answer's length: the sign, then the extension digits.
+  const auto widened = [&](const std::string& form) {
+    std::string wide = form;
+    if (given.size() > form.size())
+      wide.insert(form.size() > 1 && form[1] == '.' ? 2 : 1, given.size() - form.size(), widen);
+    return wide;
+  };
+  if (sign_point || cell.empty()) {
+    std::string form = given;
+    for (char& ch : form) ch = ch == ',' ? '.' : ch;
+    const std::string wide = widened(code);
+    if (wide == form) return {AnswerMatch::kRight, ""};
+    return Wrong(DifferingCodeDigit(BinaryDigits(wide), BinaryDigits(form)));
+  }
+  const std::string digits = BinaryDigits(given);
+  if (digits.size() < cell.size()) return Wrong("нужна " + std::to_string(cell.size()) + "-разрядная ячейка");
+  std::string wide = cell;
+  wide.insert(1, digits.size() - cell.size(), widen);
+  if (digits == wide) return {AnswerMatch::kRight, ""};
+  return Wrong(DifferingCodeDigit(wide, digits));
 }
 
 AnswerVerdict CompareCodes(std::string_view stated, std::string_view answer, int base) {
@@ -207,24 +272,27 @@ AnswerVerdict CompareCodes(std::string_view stated, std::string_view answer, int
   for (const std::string& word : given) {
     const std::optional<WrittenNumber> number = ReadNumber(word, base);
     if (!number || number->negative || !number->fraction.empty() || !number->period.empty() || number->cut) {
-      return {AnswerMatch::kUnreadable};
+      return {AnswerMatch::kUnreadable, ""};
     }
     values.push_back(ValueOf(*number, base));
   }
   for (size_t i = 0; i < codes.size() || i < values.size(); ++i) {
     const std::optional<WrittenNumber> code = i < codes.size() ? ReadNumber(codes[i], base) : std::nullopt;
     if (i >= codes.size() || i >= values.size() || !code || ValueOf(*code, base) != values[i]) {
-      return Wrong(static_cast<int>(i) + 1);
+      const bool counted = i < codes.size() && i < values.size();
+      return Wrong(counted ? "не тот " + std::to_string(i + 1) + "-й код" : std::string("не то число кодов"));
     }
   }
-  return {AnswerMatch::kRight};
+  return {AnswerMatch::kRight, ""};
 }
 
 AnswerVerdict CompareText(std::string_view stated, std::string_view answer) {
   const std::u32string result = Characters(Trimmed(stated));
   const std::u32string given = Characters(Trimmed(answer));
-  if (result == given) return {AnswerMatch::kRight};
-  return Wrong(FirstDifference(result, given));
+  if (result == given) return {AnswerMatch::kRight, ""};
+  const int place = FirstDifference(result, given);
+  const bool counted = static_cast<size_t>(place) <= std::min(result.size(), given.size());
+  return Wrong(counted ? "не тот " + std::to_string(place) + "-й символ" : std::string("не то число символов"));
 }
 
 }  // namespace radix

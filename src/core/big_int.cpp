@@ -1,5 +1,6 @@
 #include "core/big_int.h"
 
+#include <cstdint>
 #include <ostream>
 
 #include "core/exact_numbers.h"
@@ -9,6 +10,26 @@ namespace radix {
 namespace {
 
 using N = ExactNumbers;
+
+// The decimal digits of a number that keeps its digits inside the object,
+// nineteen at a time from the last: Boost's own text makes several strings a
+// number.
+constexpr std::uint64_t kNineteenDigits = 10'000'000'000'000'000'000ULL;
+constexpr std::size_t kDigitsInside = kWholeBitsInside * 30103 / 100000 + 1;  // log10(2) = 0.30103
+
+std::string DecimalOfInside(const Whole& x) {
+  char digits[kDigitsInside + 20];
+  char* start = digits + sizeof digits;
+  Whole rest = abs(x);
+  do {
+    std::uint64_t part = static_cast<std::uint64_t>(rest % kNineteenDigits);
+    rest /= kNineteenDigits;
+    for (int i = 0; i < 19 && (rest != 0 || part != 0 || i == 0); ++i, part /= 10)
+      *--start = static_cast<char>('0' + part % 10);
+  } while (rest != 0);
+  if (x < 0) *--start = '-';
+  return {start, digits + sizeof digits};
+}
 
 }  // namespace
 
@@ -30,7 +51,10 @@ BigInt& BigInt::operator=(BigInt&& other) noexcept {
 }
 BigInt::~BigInt() { N::Of(*this).~Whole(); }
 
-std::string BigInt::str() const { return N::Of(*this).str(); }
+std::string BigInt::str() const {
+  const Whole& x = N::Of(*this);
+  return msb(abs(x) + 1) < kWholeBitsInside ? DecimalOfInside(x) : x.str();
+}
 int BigInt::ToInt() const { return N::Of(*this).convert_to<int>(); }
 
 BigInt& BigInt::operator+=(const BigInt& other) {

@@ -11,6 +11,9 @@
 
 namespace radix {
 
+// The bits of a number that fit inside a BigInt before it takes room on the heap.
+inline constexpr unsigned kWholeBitsInside = 1024;
+
 class BigInt {
  public:
   BigInt();
@@ -53,7 +56,7 @@ class BigInt {
 
  private:
   friend struct ExactNumbers;
-  alignas(16) unsigned char storage_[32];
+  alignas(16) unsigned char storage_[kWholeBitsInside / 8 + 16];
 };
 
 }  // namespace radix

@@ -1,6 +1,6 @@
 #include "core/code_division.h"
 
-#include <set>
+#include <algorithm>
 
 #include "core/code_pages.h"
 #include "core/column_addition.h"
@@ -41,9 +41,9 @@ CodeQuotient DivideWithoutRestoring(std::string remainder, const std::string& di
                                     const CodeRowsStop& stop, TextSink& steps) {
   const size_t width = remainder.size();
   CodeQuotient result{"0.", {}};
-  // Every remainder so far, the start code among them: one that comes again
+  // A remainder that comes again (the start code, or one of the rows before)
   // begins the period of the quotient.
-  std::set<std::string> seen{remainder};
+  const std::string start = remainder;
   bool period_seen = false;
   bool negative = false;
   for (int k = 1; k <= stop.digit_limit; ++k) {
@@ -56,9 +56,13 @@ CodeQuotient DivideWithoutRestoring(std::string remainder, const std::string& di
     steps.WriteLine();
     negative = remainder[0] != '0';
     result.quotient += negative ? '0' : '1';
+    if (IsZeroNumeral(remainder)) {
+      result.remainders.push_back(remainder);
+      break;
+    }
+    period_seen = period_seen || remainder == start ||
+                  std::find(result.remainders.begin(), result.remainders.end(), remainder) != result.remainders.end();
     result.remainders.push_back(remainder);
-    if (IsZeroNumeral(remainder)) break;
-    period_seen = !seen.insert(remainder).second || period_seen;
     if (period_seen && k >= stop.least_digits) break;
   }
   return result;

@@ -85,6 +85,7 @@ int FromUnicode(const std::array<char32_t, 128>& upper, const LetterCodes& lette
 
 std::string Recode(std::string_view utf8, const std::array<char32_t, 128>& upper, const LetterCodes& letters) {
   std::string out;
+  out.reserve(utf8.size());  // a character takes no more bytes here than in UTF-8
   size_t pos = 0;
   while (pos < utf8.size()) {
     int code = FromUnicode(upper, letters, DecodeUtf8(utf8, pos));

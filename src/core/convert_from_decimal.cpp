@@ -68,12 +68,14 @@ std::string DrawLadder(TextSink& steps, int base, BigInt n) {
 // "1000000 : 2 = 500000, остаток 0", a line too wide broken after its "=";
 // then the remainders read upwards, which it gives.
 std::string WriteDivisionTable(TextSink& steps, int base, BigInt n) {
+  static const std::string kRemainder = FileText(", остаток ");
+  const std::string divisor = " : " + std::to_string(base) + " =";
   std::string digits;
   do {
-    const std::string division = n.str() + " : " + std::to_string(base) + " =";
+    const std::string division = n.str() + divisor;
     BigInt remainder;
     DivideWithRemainder(BigInt(n), base, n, remainder);
-    const std::string result = n.str() + FileText(", остаток ") + remainder.str();
+    const std::string result = n.str() + kRemainder + remainder.str();
     if (Width(division) + 1 + Width(result) <= kWidestLine) {
       steps.WriteLine(division + " " + result);
     } else {

@@ -13,7 +13,12 @@
 
 namespace radix {
 
-using Whole = boost::multiprecision::cpp_int;
+// A whole number of up to kWholeBitsInside bits keeps its digits inside the
+// object, past that on the heap: the long numerals of a worksheet (255 digits
+// of base 16 are 1,020 bits) are worked without an allocation a step.
+using Whole = boost::multiprecision::number<boost::multiprecision::cpp_int_backend<
+    kWholeBitsInside, 0, boost::multiprecision::signed_magnitude, boost::multiprecision::unchecked,
+    std::allocator<boost::multiprecision::limb_type>>>;
 
 // What a Real holds: a fraction in lowest terms, its denominator positive.
 // The program keeps the terms itself, so that a fraction whose terms are

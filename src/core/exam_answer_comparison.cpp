@@ -60,11 +60,11 @@ AnswerVerdict CompareSize(std::string_view stated, std::string_view answer) {
   const SizeWords bytes = SplitSize(stated.substr(0, equals));
   const SizeWords bits = SplitSize(equals == std::string_view::npos ? "" : stated.substr(equals + 1));
   const SizeWords given = SplitSize(answer);
-  if (given.number.empty()) return {AnswerMatch::kUnreadable};
+  if (given.number.empty()) return {AnswerMatch::kUnreadable, ""};
   const SizeWords* result = nullptr;
   if (given.unit.empty() || IsUnit(given.unit, U"байт")) result = &bytes;
   if (IsUnit(given.unit, U"бит")) result = &bits;
-  if (result == nullptr) return {AnswerMatch::kUnreadable};
+  if (result == nullptr) return {AnswerMatch::kUnreadable, ""};
   return CompareNumber(Utf8(result->number), Utf8(given.number), 10, 0);
 }
 

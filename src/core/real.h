@@ -49,7 +49,7 @@ class Real {
 
  private:
   friend struct ExactNumbers;
-  alignas(16) unsigned char storage_[64];
+  alignas(16) unsigned char storage_[2 * (kWholeBitsInside / 8 + 16)];
 };
 
 Real Int(const Real& x);                      // the fraction dropped towards zero

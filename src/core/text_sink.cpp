@@ -14,4 +14,10 @@ void StringSink::WriteLine(std::string_view text) {
   pending_.clear();
 }
 
+void JoinedLinesSink::WriteLine(std::string_view text) {
+  text_ += text;
+  text_ += line_end_;
+  ended_ = text_.size();
+}
+
 }  // namespace radix

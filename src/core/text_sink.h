@@ -5,6 +5,7 @@
 // (CP1251, one byte a character); a sink adds its own line ends.
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -45,6 +46,26 @@ class StringSink final : public TextSink {
  private:
   std::vector<std::string> lines_;
   std::string pending_;
+};
+
+// Lines kept as one text, each followed by the line end it was made with, in
+// a string of the caller's: a solution on its way to a file or to standard
+// output, with no string of its own for each line; the string, emptied,
+// keeps its room for the next.
+class JoinedLinesSink final : public TextSink {
+ public:
+  JoinedLinesSink(std::string& text, std::string_view line_end) : text_(text), line_end_(line_end) {}
+
+  void Write(std::string_view text) override { text_ += text; }
+  void WriteLine(std::string_view text = {}) override;
+
+  // The ended lines, each with its line end; a line begun and not ended is not there.
+  std::string_view Text() const { return std::string_view(text_).substr(0, ended_); }
+
+ private:
+  std::string& text_;
+  std::string_view line_end_;
+  std::size_t ended_ = text_.size();  // the bytes of the ended lines
 };
 
 // Drops every line it is given: for quiet sub-steps that nobody reads.

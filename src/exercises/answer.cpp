@@ -8,19 +8,22 @@ namespace radix {
 
 namespace {
 
-AnswerVerdict CompareCodeIn(std::string_view stated, std::string_view answer, int, int) {
-  return CompareCode(stated, answer);
+AnswerVerdict CompareCodeIn(std::string_view stated, std::string_view answer, int, int, bool) {
+  return CompareCode(stated, answer, '1');
 }
-AnswerVerdict CompareCodesIn(std::string_view stated, std::string_view answer, int base, int) {
+AnswerVerdict CompareDirectCodeIn(std::string_view stated, std::string_view answer, int, int, bool) {
+  return CompareCode(stated, answer, '0');
+}
+AnswerVerdict CompareCodesIn(std::string_view stated, std::string_view answer, int base, int, bool) {
   return CompareCodes(stated, answer, base);
 }
-AnswerVerdict CompareTextIn(std::string_view stated, std::string_view answer, int, int) {
+AnswerVerdict CompareTextIn(std::string_view stated, std::string_view answer, int, int, bool) {
   return CompareText(stated, answer);
 }
-AnswerVerdict CompareSizeIn(std::string_view stated, std::string_view answer, int, int) {
+AnswerVerdict CompareSizeIn(std::string_view stated, std::string_view answer, int, int, bool) {
   return CompareSize(stated, answer);
 }
-AnswerVerdict CompareWordIn(std::string_view stated, std::string_view answer, int, int) {
+AnswerVerdict CompareWordIn(std::string_view stated, std::string_view answer, int, int, bool) {
   return CompareWord(stated, answer);
 }
 
@@ -32,33 +35,32 @@ std::string ExactNumeral(const Real& exact, int base) {
 
 }  // namespace
 
-const AnswerForm kNumberAnswer{CompareNumber, "й цифре", "это не число", true};
-const AnswerForm kCodeAnswer{CompareCodeIn, "й цифре", "это не двоичный код", false};
-const AnswerForm kCodesAnswer{CompareCodesIn, "м коде", "это не коды", true};
-const AnswerForm kTextAnswer{CompareTextIn, "м символе", "это не число", true};
-const AnswerForm kSizeAnswer{CompareSizeIn, "й цифре", "это не число байт или бит", false};
-const AnswerForm kWordAnswer{CompareWordIn, "й букве", "это не слово", false};
+const AnswerForm kNumberAnswer{CompareNumber, "это не число", true};
+const AnswerForm kCodeAnswer{CompareCodeIn, "это не двоичный код", false};
+const AnswerForm kDirectCodeAnswer{CompareDirectCodeIn, "это не двоичный код", false};
+const AnswerForm kCodesAnswer{CompareCodesIn, "это не коды", true};
+const AnswerForm kTextAnswer{CompareTextIn, "это не число", true};
+const AnswerForm kSizeAnswer{CompareSizeIn, "это не число байт или бит", false};
+const AnswerForm kWordAnswer{CompareWordIn, "это не слово", false};
 
 Answer AnswerOf(const AnswerForm& form, int base, const WrittenAnswer& written, std::optional<Real> exact) {
   return {&form, base, WindowsToUtf8(written.result), std::move(exact), written.line};
 }
 
-AnswerVerdict Judge(const Answer& answer, std::string_view pupil, int precision) {
-  const AnswerVerdict verdict = answer.form->compare(answer.result, pupil, answer.base, precision);
+AnswerVerdict Judge(const Answer& answer, std::string_view pupil, int precision, bool period_asked) {
+  const AnswerVerdict verdict = answer.form->compare(answer.result, pupil, answer.base, precision, period_asked);
   if (verdict.match != AnswerMatch::kWrong || !answer.exact) return verdict;
   const std::string exact = ExactNumeral(*answer.exact, answer.base);
-  if (!exact.empty() && CompareNumber(exact, pupil, answer.base, precision).match == AnswerMatch::kRight) {
+  if (!exact.empty() &&
+      CompareNumber(exact, pupil, answer.base, precision, period_asked).match == AnswerMatch::kRight) {
     return {AnswerMatch::kRight};
   }
   return verdict;
 }
 
-std::string VerdictText(const Answer& answer, const AnswerVerdict& verdict) {
+std::string VerdictText(const AnswerVerdict& verdict) {
   if (verdict.match == AnswerMatch::kRight) return "верно";
-  const int place = verdict.first_difference;
-  const std::string where =
-      place == 0 ? "знак другой" : "первое расхождение в " + std::to_string(place) + "-" + answer.form->place;
-  return "неверно: ответ " + answer.result + "; " + where;
+  return "неверно: " + verdict.reason;
 }
 
 std::string UnreadableText(const Answer& answer, std::string_view pupil) {

@@ -18,18 +18,19 @@ namespace radix {
 // How a form of result is compared with a pupil's answer and how a verdict
 // speaks of it (UTF-8).
 struct AnswerForm {
-  AnswerVerdict (*compare)(std::string_view stated, std::string_view answer, int base, int precision);
-  const char* place;         // where a wrong answer first differs: "цифре", "коде", "символе"
+  AnswerVerdict (*compare)(std::string_view stated, std::string_view answer, int base, int precision,
+                           bool period_asked);
   const char* not_readable;  // "это не число", after which the base's words follow when in_base
   bool in_base;
 };
 
-extern const AnswerForm kNumberAnswer;  // a numeral of the base
-extern const AnswerForm kCodeAnswer;    // a binary code, and that of the cell for a whole number
-extern const AnswerForm kCodesAnswer;   // the codes of a text, numerals of the base
-extern const AnswerForm kTextAnswer;    // a decoded text
-extern const AnswerForm kSizeAnswer;    // a text's size: "21 байт = 168 бит", answered with or without its unit
-extern const AnswerForm kWordAnswer;    // a word, answered in any letter case
+extern const AnswerForm kNumberAnswer;      // a numeral of the base
+extern const AnswerForm kCodeAnswer;        // an inverse or complement code, and that of the cell for a whole number
+extern const AnswerForm kDirectCodeAnswer;  // a direct code: widened with zeros after its sign
+extern const AnswerForm kCodesAnswer;       // the codes of a text, numerals of the base
+extern const AnswerForm kTextAnswer;        // a decoded text
+extern const AnswerForm kSizeAnswer;  // a text's size, "21 байт = 168 бит": answered with or without its unit
+extern const AnswerForm kWordAnswer;  // a word, answered in any letter case
 
 struct Answer {
   const AnswerForm* form = &kNumberAnswer;
@@ -44,10 +45,11 @@ Answer AnswerOf(const AnswerForm& form, int base, const WrittenAnswer& written,
                 std::optional<Real> exact = std::nullopt);
 
 // How a pupil's answer compares with the stated result (its exact value
-// counting as right too, when given).
-AnswerVerdict Judge(const Answer& answer, std::string_view pupil, int precision);
-// "верно", or "неверно: ответ R; первое расхождение в N-й цифре" of a readable answer.
-std::string VerdictText(const Answer& answer, const AnswerVerdict& verdict);
+// counting as right too, when given); period_asked when the task's sentence
+// asked for the period of a fraction that does not end.
+AnswerVerdict Judge(const Answer& answer, std::string_view pupil, int precision, bool period_asked = false);
+// "верно", or "неверно: <why>" of a readable answer (core/answer_comparison.h).
+std::string VerdictText(const AnswerVerdict& verdict);
 // "ответ «X»: это не число в двоичной системе".
 std::string UnreadableText(const Answer& answer, std::string_view pupil);
 

@@ -12,7 +12,7 @@ Answer NumberAnswer(const char* result, int base, std::optional<Real> exact = st
   return {&kNumberAnswer, base, result, std::move(exact), "Ответ: ..."};
 }
 
-// The verdict names the place of the first difference in the words of the form.
+// The verdict says why, in the words of the form, without the result.
 TEST(AnswerTest, TheVerdictSpeaksOfTheForm) {
   const struct {
     Answer answer;
@@ -20,13 +20,13 @@ TEST(AnswerTest, TheVerdictSpeaksOfTheForm) {
     const char* verdict;
   } cases[] = {
       {NumberAnswer("1100.011", 2), "1100,0110", "верно"},
-      {NumberAnswer("1100.011", 2), "1100.001", "неверно: ответ 1100.011; первое расхождение в 6-й цифре"},
-      {NumberAnswer("-101", 2), "101", "неверно: ответ -101; знак другой"},
-      {{&kCodesAnswer, 16, "8F A0", std::nullopt, ""}, "8F A1", "неверно: ответ 8F A0; первое расхождение в 2-м коде"},
-      {{&kTextAnswer, 16, "мир", std::nullopt, ""}, "мор", "неверно: ответ мир; первое расхождение в 2-м символе"},
+      {NumberAnswer("1100.011", 2), "1100.001", "неверно: не та цифра во 2-м знаке после точки"},
+      {NumberAnswer("-101", 2), "101", "неверно: не тот знак"},
+      {{&kCodesAnswer, 16, "8F A0", std::nullopt, ""}, "8F A1", "неверно: не тот 2-й код"},
+      {{&kTextAnswer, 16, "мир", std::nullopt, ""}, "мор", "неверно: не тот 2-й символ"},
   };
   for (const auto& c : cases) {
-    EXPECT_EQ(VerdictText(c.answer, Judge(c.answer, c.pupil, 3)), c.verdict) << c.pupil;
+    EXPECT_EQ(VerdictText(Judge(c.answer, c.pupil, 3)), c.verdict) << c.pupil;
   }
 }
 

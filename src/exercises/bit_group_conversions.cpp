@@ -59,8 +59,8 @@ DrawnWords DrawHexToBinary(RandomDraw& draw, const Choices&) { return {DrawOfGro
 namespace {
 
 template <int kFrom, int kTo>
-std::string BitGroupSentence(const Choices&, const DrawnWords& drawn) {
-  return ConversionSentence(drawn[0], kFrom, kTo);
+std::string BitGroupSentence(const Choices& choices, const DrawnWords& drawn) {
+  return ConversionSentence(drawn[0], kFrom, kTo, choices.precision);
 }
 
 constexpr MenuItem kBinaryToOctalItems[] = {

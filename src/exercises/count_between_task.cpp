@@ -10,24 +10,33 @@
 
 namespace radix {
 
+namespace {
+
+constexpr const char* kInclusiveOption = "--inclusive";
+constexpr GivenOption kInclusiveGiven[] = {{kInclusiveOption, ""}};
+
+CountedEnds CountedEndsOf(const Choices& choices) {
+  return IsGiven(choices, kInclusiveOption) ? CountedEnds::kIncluded : CountedEnds::kExcluded;
+}
+
+}  // namespace
+
 bool ChooseCountedEnds(Session& session, Choices& choices) {
   const Menu menu{"Какие числа считать?", {"   Строго между двумя числами", "   Вместе с самими числами"}, 30};
   const std::optional<int> choice = ChooseFromMenu(session, menu);
   if (!choice) return false;
-  choices.inclusive = *choice == 2;
+  if (*choice == 2) choices.options = kInclusiveGiven;
   return true;
 }
 
 CountBetweenTaskRequest AskCountBetweenTask(Session& session, const Choices& choices) {
   std::vector<NumberInBase> ends = AskNumbersInBases(session, 2);
-  return {std::move(ends[0]), std::move(ends[1]), choices.inclusive ? CountedEnds::kIncluded : CountedEnds::kExcluded,
-          choices.precision};
+  return {std::move(ends[0]), std::move(ends[1]), CountedEndsOf(choices), choices.precision};
 }
 
 CountBetweenTaskRequest ParseCountBetweenTask(Arguments arguments, const Choices& choices) {
   std::vector<NumberInBase> ends = NumbersInBasesArguments(arguments);
-  return {std::move(ends[0]), std::move(ends[1]), choices.inclusive ? CountedEnds::kIncluded : CountedEnds::kExcluded,
-          choices.precision};
+  return {std::move(ends[0]), std::move(ends[1]), CountedEndsOf(choices), choices.precision};
 }
 
 Solved Solve(const CountBetweenTaskRequest& request, TextSink& report, TextSink&) {
@@ -46,15 +55,12 @@ DrawnWords DrawCountBetweenTask(RandomDraw& draw, const Choices&) {
 
 namespace {
 
-std::string CountBetweenTaskSentence(const Choices& choices, const DrawnWords& drawn) {
-  const char* sign = choices.inclusive ? " <= x <= " : " < x < ";
-  return "Сколько целых чисел x удовлетворяют неравенству " + NumberInBaseWords(drawn[0]) + sign +
+std::string CountBetweenTaskSentence(const Choices&, const DrawnWords& drawn) {
+  return "Сколько целых чисел x удовлетворяют неравенству " + NumberInBaseWords(drawn[0]) + " < x < " +
          NumberInBaseWords(drawn[1]) + " (в скобках - основание системы счисления)?";
 }
 
-constexpr KindOption kCountBetweenTaskOptions[] = {
-    {"--inclusive", false, [](std::string_view, Choices& choices) { choices.inclusive = true; },
-     [](const Choices& choices) { return std::string(choices.inclusive ? "--inclusive" : ""); }}};
+constexpr KindOption kCountBetweenTaskOptions[] = {{kInclusiveOption, false}};
 constexpr MenuItem kCountBetweenTaskItems[] = {
     {4, 3, "   Количество целых чисел между двумя числами", CompletionKind::kExamTask, {}}};
 
@@ -68,7 +74,7 @@ const ExerciseKind kCountBetweenTaskKind{
     .more_allowed = false,
     .text_argument = 0,
     .slots = {},
-    .optional_word = "inclusive",
+    .optional_word = nullptr,
     .kind_example = "count-between",
     .says_precision = false,
     .answer_form = &kNumberAnswer,

@@ -72,7 +72,7 @@ namespace {
 
 std::string EncodingSentence(const Choices& choices, const DrawnWords& drawn) {
   return "Закодируйте текст «" + drawn[0] + "» кодами таблицы " + TableWords(choices.table) + " в " +
-         BaseStem(choices.base) + "ичной системе.";
+         BaseStem(choices.base) + "ичной системе" + CodeWidthWords(choices.base) + ".";
 }
 
 }  // namespace

@@ -44,24 +44,13 @@ ReadyRequest Ready(Request request) {
 // A choice that the words of a kind of task give, after its command word.
 enum class Slot {
   kBase,           // "16": the base
-  kTable,          // "dos" or "windows"
+  kTable,          // "dos", "windows" or "koi8"
   kCodeKind,       // "direct", "inverse" or "complement"
   kExtreme,        // "max" or "min"
   kEncoding,       // "utf-8", "cp1251", "16" ...: any encoding of a text
   kFixedEncoding,  // one that codes every character in the same bits
   kCount,          // "3": how many numbers (not an argument of the task)
-  kAnswerBase,     // "2": the base the answer is asked in, given as --to; it may be left out
-};
-
-// An option of the kind's own on the command line and the task lines
-// ("--to BASE", "--inclusive"): it sets a choice, which Parse reads.
-struct KindOption {
-  const char* name;  // "--to"
-  bool takes_value;
-  // Sets the choice from the value ("" for a flag); a bad one throws BadInput.
-  void (*take)(std::string_view value, Choices& choices);
-  // The option as a task line writes it for the choices ("--to 2"), "" when they do not set it.
-  std::string (*written)(const Choices& choices);
+  kAnswerBase,     // "2": the base the answer is asked in (a task line's --to); it may be left out
 };
 
 // An item of a sub-menu that runs the exercise.
@@ -71,6 +60,14 @@ struct MenuItem {
   const char* title;  // the menu item (UTF-8, with its indent)
   CompletionKind closing;
   Choices fixed;  // what the item fixes: the table, direct arithmetic
+};
+
+// An option of an exercise's own on the command line and in task lines
+// ("--multiple-of M", "--greatest"); the commands' grammars take it for every
+// exercise that has it, and the exercise's Parse finds it in its choices.
+struct KindOption {
+  const char* name;
+  bool takes_value;
 };
 
 struct ExerciseKind {
@@ -109,8 +106,7 @@ struct ExerciseKind {
   DrawnWords (*draw)(RandomDraw& draw, const Choices& choices);
   // The task as a pupil reads it, without its number (UTF-8).
   std::string (*sentence)(const Choices& choices, const DrawnWords& drawn);
-
-  // Its own options; none for most kinds.
+  // Its own options, none for most.
   std::span<const KindOption> options = {};
 };
 

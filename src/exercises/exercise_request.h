@@ -6,6 +6,7 @@
 #include <optional>
 #include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "core/compare_across_bases.h"
@@ -15,6 +16,13 @@
 #include "core/text_size.h"
 
 namespace radix {
+
+// An option of the exercise's own as the command line or a task line gives
+// it: "--multiple-of" with "14", or a flag ("--greatest") with no value.
+struct GivenOption {
+  std::string_view name;
+  std::string_view value;
+};
 
 struct Choices {
   int precision = kDefaultPrecision;  // the setting, or --precision
@@ -26,12 +34,18 @@ struct Choices {
   int count = 2;  // how many numbers a task across bases gives
   Extreme extreme = Extreme::kLargest;
   TextEncoding encoding = TextEncoding::kUtf8;
-  // Set by the kinds' own options (--to, --inclusive, --bits), or by the
-  // words of a kind of task and the menus.
-  std::optional<int> to_base = std::nullopt;  // the base a sum is asked in besides decimal
-  bool inclusive = false;                     // the ends of a count counted too
-  bool in_bits = false;                       // a difference of sizes given in bits
+  bool second_unknown = false;                // a task of two unknown digits, x and y
+  std::span<const GivenOption> options = {};  // the exercise's own options given, for its Parse
 };
+
+// The value of the exercise's own option given, none when it is not given.
+inline std::optional<std::string_view> GivenValue(const Choices& choices, std::string_view name) {
+  for (const GivenOption& option : choices.options) {
+    if (option.name == name) return option.value;
+  }
+  return std::nullopt;
+}
+inline bool IsGiven(const Choices& choices, std::string_view name) { return GivenValue(choices, name).has_value(); }
 
 // The words after the exercise's command word.
 using Arguments = std::span<const std::string>;

@@ -3,13 +3,16 @@
 #include <algorithm>
 
 #include "exercises/addition.h"
+#include "exercises/bases_ending.h"
 #include "exercises/bit_group_conversions.h"
 #include "exercises/compare_task.h"
 #include "exercises/count_between_task.h"
+#include "exercises/count_digits.h"
 #include "exercises/decode_codes.h"
 #include "exercises/division.h"
 #include "exercises/division_in_codes.h"
 #include "exercises/encode_text.h"
+#include "exercises/find_base.h"
 #include "exercises/machine_code.h"
 #include "exercises/multiplication.h"
 #include "exercises/removed_word_task.h"
@@ -17,6 +20,7 @@
 #include "exercises/text_size_task.h"
 #include "exercises/to_base.h"
 #include "exercises/to_decimal.h"
+#include "exercises/unknown_digit.h"
 
 namespace radix {
 
@@ -35,7 +39,8 @@ const ExerciseKind* const kKinds[] = {
     &kToBaseKind,           &kToDecimalKind,    &kBinaryToOctalKind,   &kBinaryToHexKind,    &kOctalToBinaryKind,
     &kHexToBinaryKind,      &kMachineCodeKind,  &kAdditionKind,        &kMultiplicationKind, &kDivisionKind,
     &kDivisionInCodesKind,  &kEncodingKind,     &kDecodingKind,        &kSumTaskKind,        &kCompareTaskKind,
-    &kCountBetweenTaskKind, &kTextSizeTaskKind, &kRemovedWordTaskKind,
+    &kCountBetweenTaskKind, &kTextSizeTaskKind, &kRemovedWordTaskKind, &kUnknownDigitKind,   &kCountDigitsKind,
+    &kBasesEndingKind,      &kFindBaseKind,
 };
 
 }  // namespace

@@ -38,7 +38,7 @@ ExerciseKind AskingNothing(const ExerciseKind& kind) {
 }
 
 TEST(ExerciseTable, EveryMenuHasItsItemsNumberedFromOne) {
-  const int counts[] = {7, 8, 6, 5};
+  const int counts[] = {7, 8, 6, 9};
   size_t rows = 0;
   for (const ExerciseMenu& menu : ExerciseMenus()) {
     for (int item = 1; item <= counts[menu.menu - 1]; ++item, ++rows) {
@@ -59,10 +59,11 @@ TEST(ExerciseTable, EveryCommandWordNamesOneKind) {
     EXPECT_EQ(FindExerciseWord(kind->word), kind);
     words.push_back(kind->word);
   }
-  const std::vector<std::string> expected = {"to-base",       "to-decimal", "bin-to-oct",  "bin-to-hex", "oct-to-bin",
-                                             "hex-to-bin",    "code",       "add",         "multiply",   "divide",
-                                             "divide-codes",  "encode",     "decode",      "sum",        "compare",
-                                             "count-between", "text-size",  "removed-word"};
+  const std::vector<std::string> expected = {
+      "to-base",       "to-decimal",   "bin-to-oct",   "bin-to-hex",    "oct-to-bin",   "hex-to-bin",
+      "code",          "add",          "multiply",     "divide",        "divide-codes", "encode",
+      "decode",        "sum",          "compare",      "count-between", "text-size",    "removed-word",
+      "unknown-digit", "count-digits", "bases-ending", "find-base"};
   EXPECT_EQ(words, expected);
   EXPECT_EQ(FindExerciseWord("subtract"), nullptr);
 }
@@ -100,18 +101,19 @@ TEST_F(ExerciseTableTest, TheNextStepKeyOfEveryMenuItem) {
     }
   }
   std::sort(repeats.begin(), repeats.end());
-  const std::vector<std::string> expected = {"1/1/", "1/2/", "1/3/", "1/4/", "1/5/", "1/6/", "1/7/", "2/1/", "2/2/",
-                                             "2/3/", "2/4/", "2/5/", "2/6/", "2/7/", "2/8/", "3/1/", "3/2/", "3/3/",
-                                             "3/4/", "3/5/", "3/6/", "4/1/", "4/2/", "4/3/", "4/4/", "4/5/"};
+  const std::vector<std::string> expected = {"1/1/", "1/2/", "1/3/", "1/4/", "1/5/", "1/6/", "1/7/", "2/1/",
+                                             "2/2/", "2/3/", "2/4/", "2/5/", "2/6/", "2/7/", "2/8/", "3/1/",
+                                             "3/2/", "3/3/", "3/4/", "3/5/", "3/6/", "4/1/", "4/2/", "4/3/",
+                                             "4/4/", "4/5/", "4/6/", "4/7/", "4/8/", "4/9/"};
   EXPECT_EQ(repeats, expected);
 }
 
 TEST_F(ExerciseTableTest, ClosingWordsFollowTheMenu) {
   const char* words[] = {"перевести ещё число",    "сложить ещё два числа",  "перемножить ещё два числа",
                          "поделить ещё два числа", "закодировать ещё текст", "декодировать ещё коды",
-                         "решить ещё одну задачу"};
+                         "решить ещё задачу"};
   // in the help's order
-  const int kinds[] = {0, 0, 0, 0, 0, 0, 0, 1, 1, 2, 2, 3, 3, 3, 3, 4, 4, 4, 5, 5, 5, 6, 6, 6, 6, 6};
+  const int kinds[] = {0, 0, 0, 0, 0, 0, 0, 1, 1, 2, 2, 3, 3, 3, 3, 4, 4, 4, 5, 5, 5, 6, 6, 6, 6, 6, 6, 6, 6, 6};
   const std::vector<MenuExercise> all = AllMenuExercises();
   ASSERT_EQ(all.size(), std::size(kinds));
   for (size_t i = 0; i < std::size(kinds); ++i) {

@@ -41,6 +41,10 @@ MachineCodeRequest MachineCodeRequestOf(BinaryCodeKind kind, const Real& value, 
 
 }  // namespace
 
+const AnswerForm& CodeAnswerForm(BinaryCodeKind kind) {
+  return kind == BinaryCodeKind::kDirect ? kDirectCodeAnswer : kCodeAnswer;
+}
+
 MachineCodeRequest AskMachineCode(Session& session, const Choices& choices) {
   return MachineCodeRequestOf(choices.code_kind, AskDecimal(session, Ordinal::kAny), choices);
 }
@@ -52,13 +56,16 @@ MachineCodeRequest ParseMachineCode(Arguments arguments, const Choices& choices)
 
 Solved Solve(const MachineCodeRequest& request, TextSink& report, TextSink&) {
   const WrittenAnswer written = SolveMachineCode(request.kind, request.value, request.precision, report);
-  return {Outcome::kDone, AnswerOf(kCodeAnswer, 2, written)};
+  return {Outcome::kDone, AnswerOf(CodeAnswerForm(request.kind), 2, written)};
 }
 
+// Numbers of seven binary digits, so that every pupil works the same: the
+// inverse and complement codes of negative ones only (a positive number's is
+// the number itself), the direct code of a negative one in three draws of four.
 DrawnWords DrawMachineCode(RandomDraw& draw, const Choices& choices) {
-  const int most_negative = choices.code_kind == BinaryCodeKind::kComplement ? 128 : 127;
-  const int value = draw.Chance(3, 4) ? -draw.Between(1, most_negative) : draw.Between(1, 127);
-  return {std::to_string(value)};
+  const int magnitude = draw.Between(64, 127);
+  const bool negative = choices.code_kind != BinaryCodeKind::kDirect || draw.Chance(3, 4);
+  return {std::to_string(negative ? -magnitude : magnitude)};
 }
 
 namespace {
@@ -102,7 +109,7 @@ const ExerciseKind kMachineCodeKind{
     .draw = DrawMachineCode,
     .sentence =
         [](const Choices& choices, const DrawnWords& drawn) {
-          return "Запишите " + CodeKindWord(choices.code_kind) + " код числа " + drawn[0] + ".";
+          return "Запишите " + CodeKindWord(choices.code_kind) + " код числа " + drawn[0] + " в 8-разрядной ячейке.";
         },
 };
 }  // namespace radix

@@ -31,6 +31,9 @@ MachineCodeRequest ParseMachineCode(Arguments arguments, const Choices& choices)
 DrawnWords DrawMachineCode(RandomDraw& draw, const Choices& choices);
 Solved Solve(const MachineCodeRequest& request, TextSink& report, TextSink& scratch);
 
+// The answer form of a code of the kind: the direct code widens otherwise.
+const AnswerForm& CodeAnswerForm(BinaryCodeKind kind);
+
 extern const ExerciseKind kMachineCodeKind;
 
 }  // namespace radix

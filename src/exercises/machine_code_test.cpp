@@ -1,5 +1,6 @@
 #include "exercises/machine_code.h"
 
+#include <cstdlib>
 #include <set>
 
 #include "core/machine_codes.h"
@@ -104,11 +105,11 @@ TEST_F(MachineCodeTest, ParseTakesTheKindAndTheDecimal) {
   }
 }
 
-// A whole number other than 0 whose code fits 8 bits, a negative one in most draws.
-TEST(DrawMachineCodeTest, DrawsWholeNumbersThatFitEightBits) {
+// Whole numbers of seven binary digits: the same work in every variant;
+// negative for the inverse and complement codes, for the direct one in most draws.
+TEST(DrawMachineCodeTest, DrawsNumbersOfSevenBinaryDigitsNegativeForTheCodesThatNeedIt) {
   for (const BinaryCodeKind kind : {BinaryCodeKind::kDirect, BinaryCodeKind::kInverse, BinaryCodeKind::kComplement}) {
     SCOPED_TRACE(static_cast<int>(kind));
-    const int lowest = kind == BinaryCodeKind::kComplement ? -128 : -127;
     int negative = 0;
     std::set<int> values;
     ForEachDraw(DrawMachineCode, {.code_kind = kind}, [&](const DrawnWords& words) {
@@ -116,12 +117,13 @@ TEST(DrawMachineCodeTest, DrawsWholeNumbersThatFitEightBits) {
       const Real value = ParseMachineCode(DrawnWords{"direct", words[0]}, {}).value;
       ASSERT_EQ(denominator(value), 1) << words[0];
       const int whole = numerator(value).ToInt();
-      EXPECT_TRUE(whole >= lowest && whole <= 127 && whole != 0) << whole;
+      EXPECT_TRUE(std::abs(whole) >= 64 && std::abs(whole) <= 127) << whole;
+      if (kind != BinaryCodeKind::kDirect) EXPECT_LT(whole, 0);
       negative += whole < 0;
       values.insert(whole);
     });
-    EXPECT_GT(negative, kDrawsOfATest / 2);
-    EXPECT_EQ(values.size(), static_cast<size_t>(127 - lowest));  // every one of them comes up
+    EXPECT_GE(negative, kDrawsOfATest * 7 / 10);
+    EXPECT_EQ(values.size(), kind == BinaryCodeKind::kDirect ? 128u : 64u);  // every one of them comes up
   }
 }
 

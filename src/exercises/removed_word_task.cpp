@@ -20,6 +20,7 @@ namespace radix {
 
 namespace {
 
+constexpr const char* kBitsOption = "--bits";
 constexpr long long kLargestDifference = 999'999'999;
 // "из 6 символов".
 constexpr NounForms kOfLettersNoun{"символа", "символов", "символов"};
@@ -67,7 +68,7 @@ RemovedWordTaskRequest AskRemovedWordTask(Session& session, const Choices& choic
 
 RemovedWordTaskRequest ParseRemovedWordTask(Arguments arguments, const Choices& choices) {
   const TextEncoding encoding = EncodingArgument(arguments[0], true);
-  const SizeUnit unit = choices.in_bits ? SizeUnit::kBits : SizeUnit::kBytes;
+  const SizeUnit unit = IsGiven(choices, kBitsOption) ? SizeUnit::kBits : SizeUnit::kBytes;
   const std::string_view shorter_word = arguments[1];
   uint64_t shorter = 0;
   const bool digits =
@@ -147,9 +148,7 @@ std::string RemovedWordTaskSentence(const Choices& choices, const DrawnWords& dr
 }
 
 constexpr Slot kRemovedWordTaskSlots[] = {Slot::kFixedEncoding};
-constexpr KindOption kRemovedWordTaskOptions[] = {
-    {"--bits", false, [](std::string_view, Choices& choices) { choices.in_bits = true; },
-     [](const Choices& choices) { return std::string(choices.in_bits ? "--bits" : ""); }}};
+constexpr KindOption kRemovedWordTaskOptions[] = {{kBitsOption, false}};
 constexpr MenuItem kRemovedWordTaskItems[] = {
     {4, 5, "   Какое слово вычеркнули из текста", CompletionKind::kExamTask, {}}};
 

@@ -10,6 +10,12 @@
 
 namespace radix {
 
+namespace {
+
+constexpr const char* kToOption = "--to";
+
+}  // namespace
+
 SumTaskRequest AskSumTask(Session& session, const Choices& choices) {
   SumTaskRequest request{AskNumbersInBases(session, AskHowManyNumbers(session)), std::nullopt, choices.precision};
   const std::string range = "(2-" + std::to_string(kHighestBase) + ")";
@@ -24,7 +30,9 @@ SumTaskRequest ParseSumTask(Arguments arguments, const Choices& choices) {
     throw BadInput{"sum: чисел может быть от 2 до 10, а дано " + std::to_string(arguments.size())};
   }
   SumTaskRequest request{NumbersInBasesArguments(arguments), std::nullopt, choices.precision};
-  request.to_base = choices.to_base;
+  if (const std::optional<std::string_view> to = GivenValue(choices, kToOption)) {
+    request.to_base = BaseArgument(kToOption, *to);
+  }
   return request;
 }
 
@@ -39,6 +47,7 @@ Solved Solve(const SumTaskRequest& request, TextSink& report, TextSink&) {
 DrawnWords DrawSumTask(RandomDraw& draw, const Choices& choices) {
   DrawnWords words;
   for (int i = 0; i < choices.count; ++i) words.push_back(WrittenInExamBase(draw, draw.Between(10, 9999)));
+  if (choices.base != 10) words.push_back(std::string(kToOption) + "=" + std::to_string(choices.base));
   return words;
 }
 
@@ -46,16 +55,16 @@ namespace {
 
 std::string SumTaskSentence(const Choices& choices, const DrawnWords& drawn) {
   std::string numbers;
-  for (const std::string& word : drawn) numbers += (numbers.empty() ? "" : " + ") + NumberInBaseWords(word);
-  const int base = choices.to_base.value_or(10);
+  for (const std::string& word : drawn) {
+    if (!word.starts_with("--")) numbers += (numbers.empty() ? "" : " + ") + NumberInBaseWords(word);
+  }
+  const int base = choices.base;
   return "Вычислите сумму " + numbers + " (в скобках - основание системы счисления). Ответ запишите в " +
          BaseStem(base) + "ичной системе.";
 }
 
 constexpr Slot kSumTaskSlots[] = {Slot::kCount, Slot::kAnswerBase};
-constexpr KindOption kSumTaskOptions[] = {
-    {"--to", true, [](std::string_view value, Choices& choices) { choices.to_base = BaseArgument("--to", value); },
-     [](const Choices& choices) { return choices.to_base ? "--to " + std::to_string(*choices.to_base) : ""; }}};
+constexpr KindOption kSumTaskOptions[] = {{kToOption, true}};
 constexpr MenuItem kSumTaskItems[] = {
     {4, 1, "   Сумма чисел в разных системах счисления", CompletionKind::kExamTask, {}}};
 

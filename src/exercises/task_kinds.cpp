@@ -8,6 +8,8 @@
 #include "exercises/number_drawing.h"
 #include "exercises/numbers_across_bases.h"
 #include "exercises/text_encodings.h"
+#include "exercises/to_base.h"
+#include "exercises/to_decimal.h"
 #include "ui/word_arguments.h"
 
 namespace radix {
@@ -75,10 +77,7 @@ void TakeChoice(Slot slot, const std::string& word, Choices& choices) {
         throw BadInput{"чисел может быть от 2 до 10"};
       }
       return;
-    case Slot::kAnswerBase:
-      choices.base = BaseArgument("основание", word);
-      choices.to_base = choices.base;
-      return;
+    case Slot::kAnswerBase: choices.base = BaseArgument("основание", word); return;
   }
 }
 
@@ -101,10 +100,7 @@ TaskKind ReadKind(std::string_view name, int precision) {
   }
   kind.choices.periodic = optional_given && parts.back() == "periodic";
   kind.choices.direct = optional_given && parts.back() == "direct";
-  // An ending word that names an option of the kind's own: "inclusive" for --inclusive.
-  for (const KindOption& option : exercise->options) {
-    if (optional_given && option.name == "--" + parts.back()) option.take("", kind.choices);
-  }
+  kind.choices.second_unknown = optional_given && parts.back() == "2";
   if (kind.choices.periodic && PeriodicFractions(kind.choices.base).Empty()) {
     throw BadInput{"в этой системе у десятичных дробей нет периодических с периодом до 4 цифр"};
   }
@@ -124,7 +120,14 @@ TaskKind ParseTaskKind(std::string_view name, int precision) {
 Answer KeyAnswer(const TaskKind& kind, std::string result) {
   const ExerciseKind& exercise = *kind.exercise;
   const int base = exercise.answer_base != 0 ? exercise.answer_base : kind.choices.base;
-  return {exercise.answer_form, base, std::move(result), std::nullopt, ""};
+  const AnswerForm* form =
+      exercise.answer_form == &kCodeAnswer ? &CodeAnswerForm(kind.choices.code_kind) : exercise.answer_form;
+  return {form, base, std::move(result), std::nullopt, ""};
+}
+
+bool AsksForPeriod(const TaskKind& kind, std::string_view result) {
+  const bool conversion = kind.exercise == &kToBaseKind || kind.exercise == &kToDecimalKind;
+  return conversion && result.find('(') != std::string_view::npos;
 }
 
 std::string TaskKindsHelp() {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "core/text_sink.h"
+#include "exercises/list_answers.h"
 #include "ui/word_arguments.h"
 
 namespace radix {
@@ -56,10 +57,14 @@ TEST(TaskKindsTest, TheKeyAnswerIsOfTheFormAndBaseOfTheSolvedOne) {
   for (const Row& row :
        {Row{"to-base:8", {"8", "1"}, &kNumberAnswer, 8}, Row{"to-decimal:16", {"16", "F"}, &kNumberAnswer, 10},
         Row{"bin-to-oct", {"1"}, &kNumberAnswer, 8}, Row{"hex-to-bin", {"1"}, &kNumberAnswer, 2},
-        Row{"code:direct", {"direct", "5"}, &kCodeAnswer, 2}, Row{"multiply:12", {"12", "1", "2"}, &kNumberAnswer, 12},
+        Row{"code:direct", {"direct", "5"}, &kDirectCodeAnswer, 2},
+        Row{"code:inverse", {"inverse", "-5"}, &kCodeAnswer, 2},
+        Row{"multiply:12", {"12", "1", "2"}, &kNumberAnswer, 12},
         Row{"divide-codes", {"0.1", "0.5"}, &kNumberAnswer, 2},
         Row{"encode:dos:8", {"dos", "8", "Я"}, &kCodesAnswer, 8},
-        Row{"decode:dos:16", {"dos", "16", "9F"}, &kTextAnswer, 16}}) {
+        Row{"decode:dos:16", {"dos", "16", "9F"}, &kTextAnswer, 16},
+        Row{"count-digits", {"2", "4^20 - 1", "1"}, &kNumberAnswer, 10},
+        Row{"bases-ending", {"71", "13"}, &kBasesAnswer, 10}, Row{"find-base", {"25", "100"}, &kBasesAnswer, 10}}) {
     const TaskKind kind = ParseTaskKind(row.kind, 3);
     const Answer key = KeyAnswer(kind, "1");
     EXPECT_EQ(key.form, row.form) << row.kind;
@@ -71,6 +76,9 @@ TEST(TaskKindsTest, TheKeyAnswerIsOfTheFormAndBaseOfTheSolvedOne) {
     EXPECT_EQ(solved.base, row.base) << row.kind;
     EXPECT_EQ(solved.line, report.Lines().back()) << row.kind;
   }
+  EXPECT_EQ(KeyAnswer(ParseTaskKind("unknown-digit", 3), "1").form, &kDigitsAnswer);
+  EXPECT_FALSE(ParseTaskKind("unknown-digit", 3).choices.second_unknown);
+  EXPECT_TRUE(ParseTaskKind("unknown-digit:2", 3).choices.second_unknown);
 }
 
 }  // namespace

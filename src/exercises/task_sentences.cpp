@@ -1,15 +1,37 @@
 #include "exercises/task_sentences.h"
 
+#include "core/answer_comparison.h"
 #include "core/code_pages.h"
 #include "core/digits.h"
+#include "core/periodic_fraction.h"
 
 namespace radix {
 
 std::string BaseStem(int base) { return WindowsToUtf8(BaseNameForFile(static_cast<uint8_t>(base))); }
 
-std::string ConversionSentence(const std::string& number, int from, int to) {
+std::string FractionDemand(const std::string& number, int from, int to, int precision) {
+  const std::optional<Real> value = WrittenValue(number, from);
+  if (!value) return "";
+  switch (FindPeriod(to, *value).kind) {
+    case FractionKind::kEnds: return "";
+    case FractionKind::kTooLong:
+      return "; дробь запишите с точностью до " + std::to_string(precision) + " знаков после точки";
+    default: return "; бесконечную дробь запишите с периодом в скобках";
+  }
+}
+
+std::string ConversionSentence(const std::string& number, int from, int to, int precision) {
   return "Переведите число " + number + " из " + BaseStem(from) + "ичной системы счисления в " + BaseStem(to) +
-         "ичную.";
+         "ичную" + FractionDemand(number, from, to, precision) + ".";
+}
+
+std::string CodeWidthWords(int base) {
+  switch (base) {
+    case 2: return "; каждый код — 8 двоичных цифр";
+    case 8: return "; каждый код — 3 восьмеричные цифры";
+    case 16: return "; каждый код — 2 шестнадцатеричные цифры";
+    default: return "";
+  }
 }
 
 std::string ArithmeticSentence(const Choices& choices, const DrawnWords& drawn, const char* by_decimal,

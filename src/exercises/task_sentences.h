@@ -11,8 +11,17 @@ namespace radix {
 
 // "дво" for 2, "шестнадцатер" for 16: the stem of the base's adjective.
 std::string BaseStem(int base);
-// "Переведите число 12.375 из десятичной системы счисления в двоичную."
-std::string ConversionSentence(const std::string& number, int from, int to);
+// "Переведите число 12.375 из десятичной системы счисления в двоичную.", and
+// before its period what the answer must hold when the fraction does not end
+// in the base to: "; бесконечную дробь запишите с периодом в скобках", or
+// where its period is too long to write, "; дробь запишите с точностью до 3
+// знаков после точки".
+std::string ConversionSentence(const std::string& number, int from, int to, int precision);
+// The clause of FractionDemand alone, "" for a fraction that ends.
+std::string FractionDemand(const std::string& number, int from, int to, int precision);
+// The width of every code of a text in the base: "; каждый код — 8 двоичных
+// цифр", "3 восьмеричные цифры", "2 шестнадцатеричные цифры"; "" otherwise.
+std::string CodeWidthWords(int base);
 // An operation on the two drawn numbers: by way of decimal "Переведите числа
 // A и B в ...ичную систему счисления и <by_decimal>.", or with choices.direct
 // "<direct> ...ичные числа A и B.".

@@ -62,7 +62,9 @@ const ExerciseKind kToBaseKind{
     .ask = [](Session& session, const Choices& choices) { return Ready(AskToBase(session, choices)); },
     .parse = [](Arguments arguments, const Choices& choices) { return Ready(ParseToBase(arguments, choices)); },
     .draw = DrawToBase,
-    .sentence = [](const Choices& choices,
-                   const DrawnWords& drawn) { return ConversionSentence(drawn[0], 10, choices.base); },
+    .sentence =
+        [](const Choices& choices, const DrawnWords& drawn) {
+          return ConversionSentence(drawn[0], 10, choices.base, choices.precision);
+        },
 };
 }  // namespace radix

@@ -88,7 +88,9 @@ const ExerciseKind kToDecimalKind{
     .ask = [](Session& session, const Choices& choices) { return Ready(AskToDecimal(session, choices)); },
     .parse = [](Arguments arguments, const Choices& choices) { return Ready(ParseToDecimal(arguments, choices)); },
     .draw = DrawToDecimal,
-    .sentence = [](const Choices& choices,
-                   const DrawnWords& drawn) { return ConversionSentence(drawn[0], choices.base, 10); },
+    .sentence =
+        [](const Choices& choices, const DrawnWords& drawn) {
+          return ConversionSentence(drawn[0], choices.base, 10, choices.precision);
+        },
 };
 }  // namespace radix

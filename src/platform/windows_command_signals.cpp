@@ -14,7 +14,7 @@ std::atomic<int> noting{0};
 std::atomic<int> noted_code{0};
 
 // The handler runs in a thread of its own.
-BOOL WINAPI OnControlEvent(DWORD event) {
+BOOL WINAPI OnCommandControlEvent(DWORD event) {
   const int code = event == CTRL_C_EVENT || event == CTRL_BREAK_EVENT ? 130 : 129;
   if (noting.load() == 0) std::_Exit(code);
   int none = 0;
@@ -24,7 +24,7 @@ BOOL WINAPI OnControlEvent(DWORD event) {
 
 }  // namespace
 
-void CatchCommandSignals() { SetConsoleCtrlHandler(OnControlEvent, TRUE); }
+void CatchCommandSignals() { SetConsoleCtrlHandler(OnCommandControlEvent, TRUE); }
 
 SignalsNoted::SignalsNoted() { ++noting; }
 SignalsNoted::~SignalsNoted() { --noting; }

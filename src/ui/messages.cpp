@@ -24,7 +24,7 @@ const char* CompletionWords(CompletionKind kind) {
     case CompletionKind::kDivision: return "поделить ещё два числа";
     case CompletionKind::kEncoding: return "закодировать ещё текст";
     case CompletionKind::kDecoding: return "декодировать ещё коды";
-    case CompletionKind::kExamTask: return "решить ещё одну задачу";
+    case CompletionKind::kExamTask: return "решить ещё задачу";
   }
   return "";
 }

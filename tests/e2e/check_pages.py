@@ -989,9 +989,10 @@ STATED_DECIMAL = re.compile(r"(?P<numeral>-?\d+(?:\.\d*(?:\(\d+\))?)?)(?P<cut>\.
 
 
 def expansions(page):
-    """Each expansion "X = ... ^ ..." with the lines that go on with "+ ": (index of its first line, lines)."""
+    """Each expansion "X = ... ^ ..." with the lines that go on with "+ ": (index of its first line, lines).
+    The sorted sum of powers on a page of digit counts ("по убыванию степеней:") is no expansion."""
     for n, line in enumerate(page):
-        if line.startswith("X = ") and " ^ " in line:
+        if line.startswith("X = ") and " ^ " in line and not (n > 0 and page[n - 1] == "по убыванию степеней:"):
             end = n + 1
             while end < len(page) and page[end].startswith("+ "):
                 end += 1

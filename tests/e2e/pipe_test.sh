@@ -139,7 +139,7 @@ cd ..
 out=$("$RADIX" --help); code=$?
 expect_eq "--help exit code" 0 "$code"
 expect_contains "--help text" "Использование: radix" "$out"
-expect_contains "--version" "radix 1.3" "$("$RADIX" --version)"
+expect_contains "--version" "radix 1.4" "$("$RADIX" --version)"
 "$RADIX" $'--bo\egus\n' > /dev/null 2>err.txt; code=$?
 expect_eq "unknown argument exit code" 2 "$code"
 expect_eq "unknown argument, escaped" 'radix: неизвестный аргумент --bo\x1Bgus\n (см. radix --help)' "$(cat err.txt)"

@@ -3,12 +3,13 @@
 unless another is given) and sends it keys in pieces, as a slow line delivers
 them:
 
-    pty_keys.py [--term TERM] PROGRAM TEXT PIECE...
+    pty_keys.py [--term TERM] [--until-end] PROGRAM TEXT PIECE...
 
 Once the program has shown TEXT, each PIECE is written in one write, 5 ms after
 the one before. Everything the program wrote is printed (as UTF-8, undecodable
-bytes replaced) once it has shown nothing for half a second, then a line
-"code=N" with its exit code if it has ended by then; else it is ended (SIGTERM).
+bytes replaced) once it has shown nothing for half a second (with --until-end:
+once it has ended, or after 10 s), then a line "code=N" with its exit code if
+it has ended by then; else it is ended (SIGTERM).
 """
 import fcntl
 import os
@@ -40,6 +41,9 @@ def main():
     term = "xterm"
     if arguments[0] == "--term":
         term, arguments = arguments[1], arguments[2:]
+    until_end = arguments[0] == "--until-end"
+    if until_end:
+        arguments = arguments[1:]
     program, text, pieces = arguments[0], arguments[1].encode(), arguments[2:]
     pid, master = pty.fork()
     if pid == 0:
@@ -56,6 +60,10 @@ def main():
         time.sleep(0.005)
     shown += read_for(master, 0.5)
     ended, status = os.waitpid(pid, os.WNOHANG)
+    end = time.monotonic() + 10
+    while until_end and not ended and time.monotonic() < end:
+        shown += read_for(master, 0.05)
+        ended, status = os.waitpid(pid, os.WNOHANG)
     sys.stdout.write(shown.decode("utf-8", "replace"))
     if ended:
         print(f"\ncode={os.waitstatus_to_exitcode(status)}")

@@ -270,8 +270,12 @@ cmp -s sheet/task2.txt ../one/task2.txt || fail "tasks into a folder: task2.txt 
 expect_text_reports "tasks into a folder" sheet/task1.txt sheet/task2.txt
 "$RADIX" solve --tasks crlf.txt --output-dir sheet 2> err.txt; code=$?
 expect_eq "tasks over existing files: exit code" 2 "$code"
+# Windows joins a folder and a name with its own separator.
+separator=/
+[ -n "${RADIX_UNDER_WINE:-}" ] && separator='\'
 expect_eq "tasks over existing files: the set refused" \
-  "radix solve: файл «sheet/task1.txt» уже есть (--force заменит обычные файлы); ничего не записано" "$(cat err.txt)"
+  "radix solve: файл «sheet${separator}task1.txt» уже есть (--force заменит обычные файлы); ничего не записано" \
+  "$(cat err.txt)"
 "$RADIX" solve --tasks crlf.txt --output-dir sheet --force; code=$?
 expect_eq "tasks over existing files with --force: exit code" 0 "$code"
 "$RADIX" solve --tasks missing.txt 2> err.txt; code=$?
@@ -605,11 +609,45 @@ divide-codes 6 3|s/= 10 в двоичной системе/= 1.1111... в дво
 ROWS
 cd ../..
 
+# --- The exam's task 14: a task file of every kind, the expression split into
+# words there, and radix check on right and wrong answers.
+mkdir exam14 && cd exam14
+last_line() { iconv -f cp1251 -t utf-8 "$1" | tail -n 1 | tr -d '\r'; }
+printf '%s\n' "unknown-digit 15 123x5 + 1x233 --multiple-of 14" "unknown-digit 15 1x2y3 + 3y --multiple-of 7 --greatest" \
+  "count-digits 2 4^2014 + 2^2015 - 8 1" "count-digits 7 6*2401^1525 - 15 --above 2" "bases-ending 71 13" \
+  "find-base 25 100" "find-base 7 8" "unknown-digit 15 12x --zeros --multiple-of 14" > tasks.txt
+"$RADIX" solve --tasks tasks.txt --output-dir out > out.txt 2> err.txt; code=$?
+expect_eq "exam tasks: exit code" 2 "$code"
+expect_eq "exam tasks: stderr" "radix solve: строка 8: параметр --zeros не относится к упражнению unknown-digit" \
+  "$(cat err.txt)"
+expect_text_reports "exam tasks" out/task*.txt
+expect_eq "exam tasks: unknown digit" "Ответ: x = 4; (123x5 + 1x233) / 14 = 8767" "$(last_line out/task1.txt)"
+expect_eq "exam tasks: ones" "Ответ: 2013" "$(last_line out/task3.txt)"
+expect_eq "exam tasks: bases" "Ответ: 4, 68" "$(last_line out/task5.txt)"
+expect_eq "exam tasks: base" "Ответ: 5" "$(last_line out/task6.txt)"
+expect_eq "exam tasks: no base" "Ответ: такого основания нет" "$(last_line out/task7.txt)"
+while IFS='|' read -r words answer verdict; do
+  eval "set -- $words"
+  result=$("$RADIX" check "$@" --answer "$answer" 2>&1); code=$?
+  expect_eq "check $words --answer $answer" "$verdict" "$result"
+  expect_eq "check $words --answer $answer: exit code" "$([[ $verdict == верно ]] && echo 0 || echo 1)" "$code"
+done <<'CHECKS'
+unknown-digit 15 '123x5 + 1x233' --multiple-of 14|x = 4; 8767|верно
+unknown-digit 15 '123x5 + 1x233' --multiple-of 14|4 8768|неверно: не то 2-е число
+count-digits 2 '4^2014 + 2^2015 - 8' 1|2013|верно
+count-digits 2 '4^2014 + 2^2015 - 8' 1|2012|неверно: не та цифра в 1-м разряде целой части
+bases-ending 71 13|68, 4|верно
+bases-ending 71 13|4 5|неверно: не то 2-е основание
+find-base 25 100|5|верно
+find-base 7 8|нет|верно
+CHECKS
+cd ..
+
 # --- The help lists every exercise with an example.
 help=$("$RADIX" solve --help); code=$?
 expect_eq "solve --help: exit code" 0 "$code"
 for exercise in to-base to-decimal bin-to-oct bin-to-hex oct-to-bin hex-to-bin code add multiply divide \
-                divide-codes encode decode; do
+                divide-codes encode decode unknown-digit count-digits bases-ending find-base; do
   expect_contains "solve --help: $exercise" "radix solve $exercise " "$help"
   expect_contains "radix --help: $exercise" "radix solve $exercise " "$("$RADIX" --help)"
 done

@@ -102,35 +102,39 @@ check 0 "верно" to-base 2 12.375 --answer 1100.011
 check 0 "верно" to-base 2 12.375 --answer "1100,0110"
 check 0 "верно" to-base 2 0.1 --answer "0.0(0011)"
 check 0 "верно" to-base 2 0.1 --answer "0.000110"
-check 1 "неверно: ответ 1100.011; первое расхождение в 4-й цифре" to-base 2 12.375 --answer 1101.011
+check 1 "неверно: не та цифра в 1-м разряде целой части" to-base 2 12.375 --answer 1101.011
 check 2 "radix check: ответ «12.5»: это не число в двоичной системе" to-base 2 12.375 --answer 12.5
 check 0 "верно" to-decimal 16 -1A.8 --answer -26,50
-check 1 "неверно: ответ -26.5; знак другой" to-decimal 16 -1A.8 --answer 26.5
+check 1 "неверно: не тот знак" to-decimal 16 -1A.8 --answer 26.5
 check 0 "верно" bin-to-hex 1101.01 --answer d.4
-check 1 "неверно: ответ D.4; первое расхождение в 2-й цифре" bin-to-hex 1101.01 --answer D.8
+check 1 "неверно: не та цифра в 1-м знаке после точки" bin-to-hex 1101.01 --answer D.8
 check 0 "верно" hex-to-bin A.8 --answer 1010.1000
 check 0 "верно" oct-to-bin 17.4 --answer 1111.1
 check 0 "верно" bin-to-oct 1101.01 --answer 15.2
 check 0 "верно" code complement -5 --answer 11111011
 check 0 "верно" code complement -5 --answer 1.011
-check 1 "неверно: ответ 1.011; в 8-разрядной ячейке: 11111011; первое расхождение в 5-й цифре" \
-  code complement -5 --answer 11110011
+check 1 "неверно: не та цифра в 4-м разряде" code complement -5 --answer 11110011
+check 0 "верно" code complement -5 --answer 111111111011
+check 0 "верно" code complement -5 --answer 1.1011
+check 1 "неверно: нужна 8-разрядная ячейка" code complement -5 --answer 1011
+check 0 "верно" to-decimal 3 0.2 --answer 0.667
+check 1 "неверно: мало знаков — нужно не меньше 3 знаков после точки" to-base 16 0.1 --answer 0.1
 check 2 "radix check: ответ «1.0a1»: это не двоичный код" code complement -5 --answer 1.0a1
 check 0 "верно" add 2 1.5 2.25 --answer 11.11
 check 0 "верно" add 16 1A.8 F0 --direct --answer 10a.8
 check 0 "верно" multiply 8 12.5 3.25 --answer 50.50
 check 0 "верно" divide 2 5 3 --answer "1.(10)"
 check 0 "верно" divide 2 5 3 --answer 1.101
-check 1 "неверно: ответ 1.(10); первое расхождение в 3-й цифре" divide 2 5 3 --answer 1.11
+check 1 "неверно: мало знаков — нужно не меньше 3 знаков после точки" divide 2 5 3 --answer 1.11
 check 0 "верно" divide 16 1A 3 --direct --answer "8.(a)"
 check 0 "верно" divide-codes 0.25 0.75 --answer "0.(01)"
 check 0 "верно" encode windows 16 "Привет" --answer "cf f0 e8 e2 e5 f2"
-check 1 "неверно: ответ CF F0 E8 E2 E5 F2; первое расхождение в 6-м коде" encode windows 16 "Привет" \
+check 1 "неверно: не тот 6-й код" encode windows 16 "Привет" \
   --answer "CF F0 E8 E2 E5 F3"
 check 2 "radix check: ответ «CF G0»: это не коды в шестнадцатеричной системе" encode windows 16 "Привет" \
   --answer "CF G0"
 check 0 "верно" decode dos 16 8F E0 A8 --answer "При"
-check 1 "неверно: ответ При; первое расхождение в 3-м символе" decode dos 16 8F E0 A8 --answer "Пре"
+check 1 "неверно: не тот 3-й символ" decode dos 16 8F E0 A8 --answer "Пре"
 check 2 "radix check: не указан ответ --answer ОТВЕТ (или --key КАТАЛОГ)" to-base 2 12.375
 check 2 "radix check: to-base: нужны аргументы BASE DECIMAL, а дано 1" to-base 2 --answer 1
 
@@ -143,8 +147,87 @@ expect_eq "pupil's file: exit code" 1 "$code"
 expect_eq "pupil's file" $'1. верно\n2. неверно: нет ответа\n3. верно\n2 из 3' "$out"
 "$RADIX" check --key small --variant 2 pupil.txt 2> err.txt
 expect_eq "a variant the key has not: exit code" 2 $?
-printf 'ответ\n' > bad.txt
-"$RADIX" check --key small --variant 1 bad.txt 2> err.txt
-expect_eq "an answer without its number: exit code" 2 $?
+# An unreadable line is told by its number; the other lines are still marked.
+printf '1) %s\n9 1111\n3. %s\n' "${key[0]}" "${key[2]}" > bad.txt
+out=$("$RADIX" check --key small --variant 1 bad.txt); code=$?
+expect_eq "an unreadable line: exit code" 1 "$code"
+expect_eq "an unreadable line" $'строка 2 не прочитана: нужен номер задания и ответ, как «3. 1100.011»\n1. верно\n2. неверно: нет ответа\n3. верно\n2 из 3' "$out"
+
+# A class's files marked into итоги.csv and итоги.html: right, wrong and an
+# unreadable line, a variant told by the first line or by the name, none, and
+# one the key has not.
+mkdir class
+key_of() {  # variant
+  iconv -f cp1251 test/ключ.txt | tr -d '\r' | awk -v v="Вариант $1" '$0 == v { on = 1; next } on && $0 == "" { exit } on'
+}
+key_of 03 > "class/03 Иванов.txt"
+{ echo "вариант 5"; key_of 05 | sed '1s/^1\. .*/1. 2/; 2s/^2\. .*/2 2/'; } > "class/Петрова.txt"
+key_of 07 > "class/вариант07-Кузнецов.txt"
+echo "1. 101" > "class/Смирнов.txt"
+echo "1. 101" > "class/31 Попов.txt"
+echo "не ответы" > class/заметки.md
+out=$("$RADIX" check --key test --class class); code=$?
+expect_eq "class: exit code with files unmarked" 1 "$code"
+csv=$(tail -c +4 class/итоги.csv | tr -d '\r')
+expect_eq "class: the byte order mark" "efbbbf" "$(head -c 3 class/итоги.csv | od -An -tx1 | tr -d ' \n')"
+heading="Ученик;Вариант;$(seq -s ';' 1 "$count");Верно;Оценка;Примечание"
+expect_eq "class: the heading" "$heading" "$(head -1 <<< "$csv")"
+plus=$(printf '+;%.0s' $(seq 1 "$count"))
+expect_contains "class: all right" "Иванов;3;${plus}${count};5;" "$csv"
+expect_contains "class: by the first line" "Петрова;5;-;-;${plus:4}$((count - 2));5;" "$csv"
+expect_contains "class: by the name" "Кузнецов;7;${plus}${count};5;" "$csv"
+expect_contains "class: no variant" "Смирнов;;" "$csv"
+expect_contains "class: no variant's reason" "не указан вариант" "$csv"
+expect_contains "class: an unknown variant" "Попов;;$(printf ';%.0s' $(seq 1 $((count + 2))))в ключе нет варианта 31" "$csv"
+expect_eq "class: rows" 6 "$(wc -l <<< "$csv")"
+html=$(cat class/итоги.html)
+expect_contains "class: the html table" "<td>Петрова</td><td>5</td><td>-</td>" "$html"
+expect_contains "class: task 1 by the class" "<tr><td>1</td><td>2</td><td>3</td></tr>" "$html"
+expect_contains "class: the unmarked listed" "<li>Попов: в ключе нет варианта 31</li>" "$html"
+expect_contains "class: stdout" "Петрова: вариант 5, $((count - 2)) из $count, оценка 5" "$out"
+"$RADIX" check --key test --class class --marks 100,99,98 > /dev/null
+expect_contains "class: replaced with another scale" "Петрова;5;-;-;${plus:4}$((count - 2));2;" "$(tr -d '\r' < class/итоги.csv)"
+[ ! -e class/.radix-набор ] || fail "class: the hidden folder left"
+"$RADIX" check --key test --class "" 2> err.txt
+expect_eq "class: an empty name refused" "radix check: ОШИБКА, пустое имя каталога" "$(cat err.txt)"
+"$RADIX" check --key test --class class --marks 40,65,85 2> err.txt
+expect_eq "class: a bad scale refused" 2 $?
+
+# варианты.xml read back: a category a task, a question a variant with the
+# sheet's sentence, the key's answer among its spellings, each of them right.
+"$RADIX" variants --count 30 --seed 31337 --output-dir moodle --moodle "${KINDS[@]}" ||
+  fail "variants --moodle failed"
+cmp -s moodle/ключ.txt test/ключ.txt || fail "--moodle changed the key"
+python3 - moodle "$count" > spellings.txt <<'PY' || fail "варианты.xml: $(tail -3 spellings.txt)"
+import sys, xml.etree.ElementTree as ET
+folder, count = sys.argv[1], int(sys.argv[2])
+quiz = ET.parse(folder + "/варианты.xml").getroot()
+key, variant = {}, None
+for line in open(folder + "/ключ.txt", encoding="cp1251").read().splitlines():
+    if line.startswith("Вариант "): variant = int(line[8:]); continue
+    if variant and line: k, _, result = line.partition(". "); key[(variant, int(k))] = result
+sheets = {v: open(f"{folder}/вариант{v:02}.txt", encoding="cp1251").read().splitlines() for v in range(1, 31)}
+category, k, questions = None, 0, 0
+for question in quiz:
+    if question.get("type") == "category":
+        k += 1
+        assert question.find("category/text").text == f"$course$/Radix/Задание {k}"
+        continue
+    questions += 1
+    assert question.get("type") == "shortanswer" and question.find("usecase").text == "0"
+    v = int(question.find("name/text").text.rsplit(" ", 1)[1])
+    text = question.find("questiontext/text").text
+    assert text == "<p>" + sheets[v][2 + k][len(f"{k}. "):].replace("&", "&amp;").replace("<", "&lt;").replace(">", "&gt;").replace('"', "&quot;") + "</p>", text
+    assert question.find("generalfeedback/text").text.startswith("<pre>")
+    answers = [a.find("text").text.replace("\\*", "*") for a in question.findall("answer")]
+    assert all(a.get("fraction") == "100" for a in question.findall("answer"))
+    result = key[(v, k)]
+    assert answers[0] == result.split(";")[0].removesuffix("..."), (answers, result)
+    if v == 30: print(k, answers[-1])
+assert k == count and questions == 30 * count, (k, questions)
+PY
+sed 's/^\([0-9]*\) /\1. /' spellings.txt > last_spellings.txt
+out=$("$RADIX" check --key moodle --variant 30 last_spellings.txt)
+expect_eq "every task's last spelling is right" "$count из $count" "$(tail -1 <<< "$out")"
 
 finish

@@ -261,7 +261,7 @@ expect_contains "arrows cut in pieces" "Версия 1.3" "$shown"
 # The terminal's description is found on the system for the usual terminals:
 # the menu shown, Esc ends the program.
 for term in xterm-256color tmux-256color linux; do
-  shown=$(python3 "$E2E_DIR/pty_keys.py" --term "$term" "$RADIX" "Выход" $'\e')
+  shown=$(python3 "$E2E_DIR/pty_keys.py" --term "$term" --until-end "$RADIX" "Выход" $'\e')
   expect_contains "TERM=$term: the menu" "Выход" "$shown"
   expect_eq "TERM=$term: Esc ends the program" "code=0" "$(tail -n 1 <<< "$shown")"
 done

@@ -8,12 +8,23 @@ const assert = require('node:assert/strict');
 const fs = require('node:fs');
 const http = require('node:http');
 const path = require('node:path');
-const {PAGE, SHOTS, launch, openPage, settled, typeKeys, screenText, pageFiles, reportList, download,
+const {PAGE, NATIVE, SHOTS, launch, openPage, settled, typeKeys, screenText, pageFiles, reportList, download,
        temporaryFolder} = require('./browser.js');
+const {execFileSync, spawnSync} = require('node:child_process');
 const {lastScreen} = require('./native.js');
 
 const MENU_TITLE = '                             Меню';
 const TO_BINARY = 'x\r\r2\r5\r';  // the first exercise: 5 in base 2, up to its closing screen
+
+// The files of a zip archive as Python's zipfile reads them (their CRCs
+// checked), name -> base64 of the bytes.
+function zipEntries(bytes) {
+  const read = 'import base64, io, json, sys, zipfile\n' +
+               'z = zipfile.ZipFile(io.BytesIO(sys.stdin.buffer.read()))\n' +
+               'assert z.testzip() is None\n' +
+               'print(json.dumps({i.filename: base64.b64encode(z.read(i)).decode() for i in z.infolist()}))';
+  return JSON.parse(execFileSync('python3', ['-c', read], {input: bytes, encoding: 'utf8'}));
+}
 
 async function expectNativeScreen(page, keys) {
   const shown = await screenText(page);
@@ -46,9 +57,10 @@ test('the reports stay over reloads and a browser restart, and can be shown, dow
                'the report shown as the text of its file');
   assert.ok(text.includes('дано число: 6'), text);
   const all = await download(page, '#download-all');
-  const expected = Buffer.concat(['output1.txt', 'output2.txt'].flatMap(
-      name => [Buffer.from(`===== ${name} =====\r\n`), files[name], Buffer.from('\r\n')]));
-  assert.ok(all.bytes.equals(expected), 'all reports in one Windows-1251 file, each after its name');
+  assert.equal(all.name, 'radix-reports.zip');
+  assert.deepEqual(zipEntries(all.bytes), {'output1.txt': files['output1.txt'].toString('base64'),
+                                           'output2.txt': files['output2.txt'].toString('base64')},
+                   'all reports in one zip, each as its file');
   await page.click('#report-list li[data-report="output1.txt"] button:nth-of-type(3)');
   await page.waitForFunction(() => document.body.dataset.storage === 'saved');
   assert.deepEqual(await reportList(page), ['output2.txt']);
@@ -69,21 +81,189 @@ test('the reports stay over reloads and a browser restart, and can be shown, dow
   await browser.close();
 });
 
-test('the page works from a static web server', async t => {
+// The page from a static web server on this machine, for the test's length.
+async function serve(t) {
   const server = http.createServer((request, response) => {
     response.writeHead(200, {'Content-Type': 'text/html; charset=utf-8'});
     fs.createReadStream(PAGE).pipe(response);
   });
   await new Promise(resolve => server.listen(0, '127.0.0.1', resolve));
   t.after(() => server.close());
+  return `http://127.0.0.1:${server.address().port}/radix.html`;
+}
+
+test('the page works from a static web server', async t => {
+  const url = await serve(t);
   const browser = await launch();
   t.after(() => browser.close());
-  const page = await openPage(browser, `http://127.0.0.1:${server.address().port}/radix.html`);
+  const page = await openPage(browser, url);
   await typeKeys(page, TO_BINARY);
   await settled(page);
   await expectNativeScreen(page, TO_BINARY);
   assert.deepEqual(await reportList(page), ['output1.txt']);
   assert.deepEqual(page.strayRequests, []);
+});
+
+// A page of the web server whose clipboard the tests may read and write.
+async function pageWithClipboard(t) {
+  const url = await serve(t);
+  const browser = await launch();
+  t.after(() => browser.close());
+  await browser.defaultBrowserContext().overridePermissions(new URL(url).origin,
+                                                           ['clipboard-read', 'clipboard-write', 'clipboard-sanitized-write']);
+  const page = await openPage(browser, url);
+  await page.evaluate(() => {
+    window.copies = 0;
+    document.addEventListener('copy', () => ++window.copies);
+  });
+  return page;
+}
+
+// Selects the text of the element, as a mouse would; gives the text selected.
+async function select(page, selector) {
+  return page.evaluate(selector => {
+    const range = document.createRange();
+    range.selectNodeContents(document.querySelector(selector));
+    getSelection().removeAllRanges();
+    getSelection().addRange(range);
+    return String(getSelection());
+  }, selector);
+}
+
+async function pressCtrl(page, key) {
+  await page.keyboard.down('Control');
+  await page.keyboard.press(key);
+  await page.keyboard.up('Control');
+}
+
+async function copied(page, selector) {
+  const text = await select(page, selector);
+  assert.notEqual(text.trim(), '', selector);
+  const copies = await page.evaluate(() => window.copies);
+  await pressCtrl(page, 'c');
+  await page.waitForFunction(copies => window.copies > copies, {}, copies);
+  assert.equal(await page.evaluate(() => navigator.clipboard.readText()), text, `${selector} copied`);
+}
+
+test('Ctrl+C copies a selection at a menu, at a prompt and in a shown report, and the program goes on', async t => {
+  const page = await pageWithClipboard(t);
+  await typeKeys(page, 'x');
+  await settled(page);
+  await copied(page, '#screen .row:nth-child(2)');  // the main menu's first item
+  await typeKeys(page, '\r\r');
+  await settled(page);
+  await copied(page, '#screen .row:nth-child(1)');  // at the prompt for the base
+  await typeKeys(page, '2\r5\r');
+  await settled(page);
+  await expectNativeScreen(page, TO_BINARY);
+  await page.click('#report-list li[data-report="output1.txt"] button:nth-of-type(1)');
+  await copied(page, '#report-text');
+
+  // Копировать ответ: the report's answer line.
+  await page.click('#copy-answer');
+  const report = new TextDecoder('windows-1251').decode((await pageFiles(page))['output1.txt']);
+  const answer = report.split('\r\n').find(line => line.startsWith('Ответ: '));
+  assert.equal(await page.evaluate(() => navigator.clipboard.readText()), answer);
+
+  // With nothing selected, Ctrl+C at a prompt ends the program, as in the terminal.
+  await page.evaluate(() => getSelection().removeAllRanges());
+  await page.focus('#key-field');
+  await typeKeys(page, '\r');  // another number: the prompt for the base
+  await settled(page);
+  await pressCtrl(page, 'c');
+  await page.waitForFunction(() => document.body.dataset.program === 'ended');
+});
+
+test('a paste goes into the prompt up to its first line end, and the rest is dropped', async t => {
+  const page = await pageWithClipboard(t);
+  await typeKeys(page, 'x\r\r');
+  await settled(page);
+  await page.evaluate(() => navigator.clipboard.writeText('2\r\n5\r\nx'));
+  await pressCtrl(page, 'v');
+  await settled(page);
+  await expectNativeScreen(page, 'x\r\r2');
+  await typeKeys(page, '\r5\r');
+  await settled(page);
+  await expectNativeScreen(page, TO_BINARY);
+  assert.deepEqual(await reportList(page), ['output1.txt']);
+});
+
+test('letters composed by a phone keyboard show as they are typed, and a changed word is typed again', async t => {
+  const browser = await launch();
+  t.after(() => browser.close());
+  const page = await openPage(browser, undefined, {width: 390, height: 844, isMobile: true, hasTouch: true});
+  await typeKeys(page, 'x\r\r2\r');
+  await settled(page);
+  await page.tap('#screen');
+  const input = await page.createCDPSession();
+  const compose = async text => {
+    await input.send('Input.imeSetComposition', {text, selectionStart: text.length, selectionEnd: text.length});
+    await settled(page);
+  };
+  await compose('1');
+  await expectNativeScreen(page, 'x\r\r2\r1');
+  await compose('12');
+  await expectNativeScreen(page, 'x\r\r2\r12');
+  await compose('13');  // the keyboard changed its word
+  await expectNativeScreen(page, 'x\r\r2\r13');
+  await input.send('Input.insertText', {text: '13.5'});  // the word done
+  await settled(page);
+  await expectNativeScreen(page, 'x\r\r2\r13.5');
+  await typeKeys(page, '\r');
+  await settled(page);
+  await expectNativeScreen(page, 'x\r\r2\r13.5\r');
+});
+
+test('a reload or a closed tab in the middle of an exercise leaves no report', async t => {
+  const browser = await launch();
+  t.after(() => browser.close());
+  let page = await openPage(browser);
+  await typeKeys(page, 'x\r\r2\r');  // at the prompt for the number: the report is made, still empty
+  await settled(page);
+  assert.ok('output1.txt' in await pageFiles(page));
+  await page.reload();
+  await settled(page);
+  assert.deepEqual(await reportList(page), []);
+  assert.ok(!('output1.txt' in await pageFiles(page)));
+
+  await typeKeys(page, '\r\r2\r');
+  await settled(page);
+  await page.close();
+  page = await openPage(browser);
+  assert.deepEqual(await reportList(page), []);
+  await typeKeys(page, TO_BINARY.slice(1));
+  await settled(page);
+  assert.deepEqual(await reportList(page), ['output1.txt'], 'the number is free again');
+});
+
+test('a second tab lists the stored reports to show and download, and runs once the first is closed', async t => {
+  const browser = await launch();
+  t.after(() => browser.close());
+  const first = await openPage(browser);
+  await typeKeys(first, TO_BINARY);
+  await settled(first);
+  const second = await browser.newPage();
+  await second.goto('file://' + PAGE);
+  const listed = count => second.waitForFunction(
+      count => !document.getElementById('other-tab').hidden && document.querySelectorAll('#report-list li').length === count,
+      {}, count);
+  await listed(1);
+  assert.equal(await second.$eval('#no-reports', element => element.hidden), true);
+  assert.deepEqual(await second.$$eval('#report-list li button', buttons => buttons.map(button => button.textContent)),
+                   ['показать', 'скачать']);
+  await second.click('#report-list li[data-report="output1.txt"] button:nth-of-type(1)');
+  const files = await pageFiles(first);
+  assert.equal(await second.$eval('#report-text', element => element.textContent),
+               new TextDecoder('windows-1251').decode(files['output1.txt']).replace(/\r\n/g, '\n'));
+  const got = await download(second, '#report-list li[data-report="output1.txt"] button:nth-of-type(2)');
+  assert.ok(got.bytes.equals(files['output1.txt']));
+
+  await typeKeys(first, '\r2\r6\r');  // another number
+  await settled(first);
+  await listed(2);
+  await Promise.all([second.waitForNavigation(), first.close()]);
+  await settled(second);
+  assert.deepEqual(await reportList(second), ['output1.txt', 'output2.txt']);
 });
 
 test('the on-screen keys, and all 80 columns on a phone in landscape', async t => {
@@ -121,6 +301,8 @@ test('the end of the program, and its fatal message', async t => {
   await typeKeys(page, 'x\x1b');
   await page.waitForFunction(() => document.body.dataset.program === 'ended');
   assert.equal(await page.$eval('#ending', element => element.hidden), false);
+  assert.equal(await page.$eval('#touch-keys', element => getComputedStyle(element).display), 'none',
+               'no keys once the program has ended');
   await expectNativeScreen(page, 'x\x1b');
   await Promise.all([page.waitForNavigation(), page.click('#restart')]);
   await settled(page);
@@ -256,9 +438,56 @@ test('screenshots of the main menu and of the report viewer have the palette col
   expectRowColours(await paletteCounts(page, shot), viewer, 'the report viewer');
 });
 
-test('the page is one file under 3 MB; load to the first menu and a key to its screen', async t => {
+// The milliseconds of one run of the Linux build from an empty folder with the keys on its input.
+function nativeRunMs(keys) {
+  const folder = temporaryFolder('timed');
+  const start = process.hrtime.bigint();
+  spawnSync(NATIVE, [], {cwd: folder, input: keys});
+  const ms = Number(process.hrtime.bigint() - start) / 1e6;
+  fs.rmSync(folder, {recursive: true});
+  return ms;
+}
+
+const median = values => [...values].sort((a, b) => a - b)[Math.floor(values.length / 2)];
+
+// A long exercise: a 20-digit number with 9 fraction digits into base 2.
+const LONG_NUMBER = '98765432109876543210.123456789';
+
+// From the Enter that solves the exercise to its closing screen drawn, in the
+// page (the first time, and the median after three); natively, what the same
+// Enter adds to a whole run.
+async function exerciseTimes(page) {
+  await page.evaluate(() => {
+    window.solvedIn = [];
+    let pressed = null;
+    window.addEventListener('keydown', event => { if (event.key === 'Enter') pressed = performance.now(); }, true);
+    const draw = RadixPage.screen.draw;
+    RadixPage.screen.draw = (...screen) => {
+      draw(...screen);
+      if (pressed !== null) window.solvedIn.push(performance.now() - pressed);
+      pressed = null;
+    };
+  });
+  const inPage = [];  // the first three while the browser compiles the program's code fully
+  for (let i = 0; i < 14; ++i) {
+    await typeKeys(page, (i === 0 ? '\r\r2\r' : '\r2\r') + LONG_NUMBER);  // Enter on a closing screen: another number
+    await settled(page);
+    await page.keyboard.press('Enter');
+    await settled(page);
+    inPage.push(await page.evaluate(() => window.solvedIn[window.solvedIn.length - 1]));
+  }
+  const solved = [];
+  const asked = [];
+  for (let i = 0; i < 31; ++i) {
+    solved.push(nativeRunMs('x\r\r2\r' + LONG_NUMBER + '\r'));
+    asked.push(nativeRunMs('x\r\r2\r' + LONG_NUMBER));
+  }
+  return {firstPageMs: inPage[0], pageMs: median(inPage.slice(3)), nativeMs: Math.max(0, median(solved) - median(asked))};
+}
+
+test('the page is one file of at most 1.2 MiB; load to the first menu, a key to its screen, an exercise', async t => {
   const size = fs.statSync(PAGE).size;
-  assert.ok(size < 3 * 1024 * 1024, `${size} bytes`);
+  assert.ok(size <= 1.2 * 1024 * 1024, `${size} bytes`);
   const browser = await launch();
   t.after(() => browser.close());
   const page = await openPage(browser);
@@ -289,11 +518,16 @@ test('the page is one file under 3 MB; load to the first menu and a key to its s
     await page.waitForFunction(count => window.keyTimes.length >= count, {}, i + 1);
   }
   const keys = await page.evaluate(() => window.keyTimes);
-  const median = values => [...values].sort((a, b) => a - b)[Math.floor(values.length / 2)];
+  await page.reload();  // the main menu's first item chosen again
+  await settled(page);
+  const exercise = await exerciseTimes(page);
   const figures = {bytes: size, firstMenuMs: median(loads), keyToScreenMs: median(keys),
-                   keyToScreenMaxMs: Math.max(...keys)};
+                   keyToScreenMaxMs: Math.max(...keys), firstExercisePageMs: exercise.firstPageMs,
+                   exercisePageMs: exercise.pageMs, exerciseNativeMs: exercise.nativeMs};
   console.log('radix.html figures:', JSON.stringify(figures));
   fs.writeFileSync(path.join(path.dirname(PAGE), 'web-figures.json'), JSON.stringify(figures, null, 2) + '\n');
   assert.ok(figures.firstMenuMs < 3000, `first menu after ${figures.firstMenuMs} ms`);
   assert.ok(figures.keyToScreenMs < 200, `a key drawn after ${figures.keyToScreenMs} ms`);
+  // The page's own cost of an exercise is a few milliseconds; the bound leaves room for a loaded machine.
+  assert.ok(exercise.pageMs < 3 * exercise.nativeMs + 10, JSON.stringify(exercise));
 });

@@ -606,6 +606,11 @@ divide-codes 1 3|s/^0.(3) = 0.(3)/0.333 = 0.(3)/|«0.333 = 0.(3)» is not true
 divide-codes 6 3|s/коэффициент 2 ^ 2/коэффициент 2 ^ 3/|the least power of two that makes 3 larger than 6 is 2 ^ 2
 divide-codes 6 3|s/^0.1 \* 2 ^ 2 = 10/0.1 * 2 ^ 2 = 11/|«0.1 * 2 ^ 2 = 11» is not true
 divide-codes 6 3|s/= 10 в двоичной системе/= 1.1111... в двоичной системе (приближённо)/|is cut, though it can be written whole
+sum 2:10111101 8:1101 16:111|s/= 1039 в десятичной системе/= 1040 в десятичной системе/|the sum is 1039
+compare max 16:23 8:43 2:11110|s/^Ответ: наибольшее из чисел: 23 (16) = 43 (8)/Ответ: наибольшее из чисел: 23 (16)/|the answer does not name every number
+count-between 2:10111100 16:BF|s/^Ответ: 2 (189, 190)/Ответ: 3 (189, 190)/|the count is 2
+text-size utf-8 "Привет, мир!"|s/^Ответ: 21 байт/Ответ: 22 байта/|the text takes 21 bytes
+encode koi8 16 Ёж|s/^Ё = 179 = B3/Ё = 180 = B4/|the code of «Ё» is 179
 ROWS
 cd ../..
 
@@ -643,11 +648,60 @@ find-base 7 8|нет|верно
 CHECKS
 cd ..
 
+# --- The exam's tasks on numbers and text: a task file of every kind, and
+# radix check on right and wrong answers, with or without units.
+mkdir exam33 && cd exam33
+printf '%s\n' "sum 2:10111101 8:1101 16:111" "sum --to 2 2:10111101 8:1101 16:111" "compare max 16:23 8:32 2:11110" \
+  "compare min 16:1A 8:32 2:11010" "count-between 2:10111100 16:BF" "count-between --inclusive 16:BF 2:10111100" \
+  "text-size utf-8 Привет, мир!" "text-size utf-16 Привет, мир!" "text-size utf-32 Привет, мир!" \
+  "text-size koi8-r Привет, мир!" "removed-word 16 16 Шрек, Осёл, Фиона, Дракон, Кот — герои мультфильма" \
+  "removed-word --bits utf-32 224 Физика, Химия, Алгебра, История - школьные предметы" \
+  "encode koi8 16 Привет" "removed-word 16 12 Шрек, Осёл, Фиона, Дракон, Кот — герои мультфильма" > tasks.txt
+"$RADIX" solve --tasks tasks.txt --output-dir out > out.txt 2> err.txt; code=$?
+expect_eq "exam33 tasks: exit code" 2 "$code"
+expect_eq "exam33 tasks: stderr" \
+  "radix solve: строка 14: текст «Шрек, Осёл, Фиона, Дракон, Кот — герои мультфильма»: в списке больше одного слова из 4 символов" \
+  "$(cat err.txt)"
+expect_text_reports "exam33 tasks" out/task*.txt
+expect_eq "exam33 tasks: answers" "Ответ: 10111101 (2) + 1101 (8) + 111 (16) = 1039 в десятичной системе
+Ответ: 10111101 (2) + 1101 (8) + 111 (16) = 1039 в десятичной системе = 10000001111 в двоичной системе
+Ответ: наибольшее из чисел: 23 (16) = 35 в десятичной системе
+Ответ: наименьшее из чисел: 1A (16) = 32 (8) = 11010 (2) = 26 в десятичной системе
+Ответ: 2 (189, 190)
+Ответ: 4 (188, 189, 190, 191)
+Ответ: 21 байт = 168 бит
+Ответ: 24 байта = 192 бита
+Ответ: 48 байт = 384 бита
+Ответ: 12 байт = 96 бит
+Ответ: Дракон
+Ответ: Химия" "$(for n in $(seq 12); do last_line "out/task$n.txt"; done)"
+while IFS='|' read -r words answer verdict; do
+  eval "set -- $words"
+  result=$("$RADIX" check "$@" --answer "$answer" 2>&1); code=$?
+  expect_eq "check $words --answer $answer" "$verdict" "$result"
+  expect_eq "check $words --answer $answer: exit code" "$([[ $verdict == верно ]] && echo 0 || echo 1)" "$code"
+done <<'CHECKS'
+sum 2:10111101 8:1101 16:111|1039|верно
+sum --to 2 2:10111101 8:1101 16:111|10000001111|верно
+sum --to 2 2:10111101 8:1101 16:111|10000001110|неверно: не та цифра в 1-м разряде целой части
+compare max 16:23 8:32 2:11110|35|верно
+count-between 2:10111100 16:BF|2|верно
+count-between 2:10111100 16:BF|3|неверно: не та цифра в 1-м разряде целой части
+text-size utf-8 'Привет, мир!'|21|верно
+text-size utf-8 'Привет, мир!'|21 байт|верно
+text-size utf-8 'Привет, мир!'|168 бит|верно
+text-size koi8-r 'Привет, мир!'|12 байт|верно
+removed-word 16 16 'Шрек, Осёл, Фиона, Дракон, Кот — герои мультфильма'|ДРАКОН|верно
+removed-word 16 16 'Шрек, Осёл, Фиона, Дракон, Кот — герои мультфильма'|дракон|верно
+CHECKS
+cd ..
+
 # --- The help lists every exercise with an example.
 help=$("$RADIX" solve --help); code=$?
 expect_eq "solve --help: exit code" 0 "$code"
 for exercise in to-base to-decimal bin-to-oct bin-to-hex oct-to-bin hex-to-bin code add multiply divide \
-                divide-codes encode decode unknown-digit count-digits bases-ending find-base; do
+                divide-codes encode decode sum compare count-between text-size removed-word unknown-digit count-digits \
+                bases-ending find-base; do
   expect_contains "solve --help: $exercise" "radix solve $exercise " "$help"
   expect_contains "radix --help: $exercise" "radix solve $exercise " "$("$RADIX" --help)"
 done

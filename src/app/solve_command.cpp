@@ -92,7 +92,8 @@ std::string SolveCommandHelp() {
          "A и B - десятичные числа; с --direct - числа системы BASE (для " +
          kDivisionInCodesKind.word +
          "\n"
-         "двоичные).\n"
+         "двоичные). BASE:NUMERAL - число и его основание: 16:1A. ENCODING - cp1251,\n"
+         "cp866, koi8-r, utf-8, utf-16, utf-32 или 8, 16, 32 бита на символ.\n"
          "\n"
          "Параметры:\n"
          "  --precision N      не меньше N знаков после точки, N от 0 до 8 (иначе\n"

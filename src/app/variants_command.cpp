@@ -158,6 +158,7 @@ std::string VariantsCommandHelp() {
          "\n"
          "Задания (упражнения radix solve с выбором через \":\"):\n" +
          TaskKindsHelp() +
+         "BASE - основание от 2 до 36 (to-base:20, to-decimal:36);\n"
          "periodic - дробь, которая в системе BASE не кончается (период до 4 цифр);\n"
          "direct - арифметика напрямую в системе BASE.\n"
          "COUNT - сколько чисел (2-10); ENCODING - кодировка, как у radix solve.\n"

@@ -1,8 +1,8 @@
 #include "core/self_check.h"
 
 #include "core/answer_line.h"
+#include "core/base_names.h"
 #include "core/code_pages.h"
-#include "core/digits.h"
 #include "core/numeral.h"
 
 namespace radix {
@@ -79,14 +79,14 @@ void WriteConversionCost(const Real& given_result, const Real& exact, const std:
                          int base, int precision, TextSink& report) {
   if (cut_numbers.empty() || given_result == exact) return;
   std::string numbers = FileText("число ") + cut_numbers[0];
-  std::string converted = FileText(" переведено в ");
+  std::string converted = FileText(" переведено ");
   if (cut_numbers.size() > 1) {
     numbers = FileText("числа ") + cut_numbers[0] + FileText(" и ") + cut_numbers[1];
-    converted = FileText(" переведены в ");
+    converted = FileText(" переведены ");
   }
   report.WriteLine(FileText("результат отличается от ") + DecimalForAnswer(given_result, precision) +
                    FileText(" примерно на ") + GapText(abs(given_result - exact), precision) + ": " + numbers +
-                   converted + BaseNameForFile(static_cast<uint8_t>(base)) + FileText("ичную систему приближённо"));
+                   converted + FileText(BaseWords(base, BaseForm::kIntoSystem) + " приближённо"));
 }
 
 void WriteMismatch(TextSink& report) {

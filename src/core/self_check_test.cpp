@@ -95,10 +95,13 @@ TEST(SelfCheckTest, ACutConversionIsToldWithWhatItCosts) {
   StringSink steps;
   WriteConversionCost(90, Real(656 * 900, 6561), {"0.1"}, 3, 3, steps);
   WriteConversionCost(Real(1, 3), Real(1, 3) - Real(1, 300000), {"0.1", "0.3"}, 2, 3, steps);
+  WriteConversionCost(90, Real(656 * 900, 6561), {"0.1"}, 27, 3, steps);
   EXPECT_EQ(steps.Lines(), (Lines{FileText("результат отличается от 90 примерно на 0.014: число 0.1 переведено в "
                                            "троичную систему приближённо"),
                                   FileText("результат отличается от 0.(3) примерно на 0.000003: числа 0.1 и 0.3 "
-                                           "переведены в двоичную систему приближённо")}));
+                                           "переведены в двоичную систему приближённо"),
+                                  FileText("результат отличается от 90 примерно на 0.014: число 0.1 переведено в "
+                                           "систему счисления с основанием 27 приближённо")}));
 }
 
 TEST(SelfCheckTest, AMismatchTakesThreeLines) {

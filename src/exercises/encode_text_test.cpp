@@ -64,7 +64,7 @@ TEST_F(EncodeTextTest, ShowsWarningPromptAndTypedTextInTheirColours) {
   console.Type("\x9F\x03"s);
   console.AddKeys({Key::Enter});
   RunItem(3, 1);
-  EXPECT_EQ(ScreenRow(1), "Введите основание системы счисления (2-16): 3");
+  EXPECT_EQ(ScreenRow(1), "Введите основание системы счисления (2-36): 3");
   EXPECT_EQ(ScreenRow(2), "Внимание, обычно при кодировании эта система счисления не");
   EXPECT_EQ(ScreenRow(3), "применяется, возможно, основание введено ошибочно");
   EXPECT_EQ(ColorAt(1, 2), 13);
@@ -142,7 +142,7 @@ TEST_F(EncodeTextTest, ParseTakesTheTableTheBaseAndTheText) {
   } cases[] = {
       {{"koi8u", "16", "A"}, "таблица «koi8u»: нужна dos, windows или koi8"},
       {{"koi8", "16", "A€"}, "текст «A€»: ОШИБКА, у символа € нет кода в таблице КОИ-8R"},
-      {{"dos", "1", "A"}, "основание «1»: ОШИБКА, основание должно быть между 2 и 16"},
+      {{"dos", "1", "A"}, "основание «1»: ОШИБКА, основание должно быть между 2 и 36"},
       {{"dos", "16", "A€"}, "текст «A€»: ОШИБКА, у символа € нет кода в таблице DOS"},
       {{"windows", "16", "A░"}, "текст «A░»: ОШИБКА, у символа ░ нет кода в таблице Windows"},
   };

@@ -157,7 +157,7 @@ constexpr MenuItem kRemovedWordTaskItems[] = {
 const ExerciseKind kRemovedWordTaskKind{
     .word = "removed-word",
     .arguments = "[--bits] ENCODING SHORTER TEXT",
-    .example = "removed-word 16 12 \"Шрек, Осёл, Фиона, Дракон, Кот - герои мультфильма\"",
+    .example = "removed-word 16 16 \"Шрек, Осёл, Фиона, Дракон, Кот - герои мультфильма\"",
     .argument_count = 3,
     .more_allowed = false,
     .text_argument = 3,

@@ -1,10 +1,11 @@
 #include "exercises/sum_task.h"
 
+#include "core/answer_line.h"
+#include "core/code_pages.h"
 #include "core/input_limits.h"
 #include "core/sum_across_bases.h"
 #include "exercises/answer_capture.h"
 #include "exercises/numbers_across_bases.h"
-#include "exercises/task_sentences.h"
 #include "ui/prompts.h"
 #include "ui/word_arguments.h"
 
@@ -59,8 +60,8 @@ std::string SumTaskSentence(const Choices& choices, const DrawnWords& drawn) {
     if (!word.starts_with("--")) numbers += (numbers.empty() ? "" : " + ") + NumberInBaseWords(word);
   }
   const int base = choices.base;
-  return "Вычислите сумму " + numbers + " (в скобках - основание системы счисления). Ответ запишите в " +
-         BaseStem(base) + "ичной системе.";
+  return "Вычислите сумму " + numbers + " (в скобках - основание системы счисления). Ответ запишите" +
+         WindowsToUtf8(InBaseWords(base)) + ".";
 }
 
 constexpr Slot kSumTaskSlots[] = {Slot::kCount, Slot::kAnswerBase};

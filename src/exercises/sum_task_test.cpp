@@ -21,7 +21,7 @@ TEST_F(SumTaskTest, TheExamsSumThroughTheMenu) {
               SolveSumAcrossBases(numbers, 2, kDefaultPrecision, report);
             }));
   EXPECT_EQ(ScreenRow(1), "Сколько чисел? (2-10): 3");
-  EXPECT_EQ(ScreenRow(8), "В какой системе счисления нужна сумма? (2-16): 2");
+  EXPECT_EQ(ScreenRow(8), "В какой системе счисления нужна сумма? (2-36): 2");
   EXPECT_EQ(ReportAnswerRows(),
             (std::vector<std::string>{"Ответ: 10111101 (2) + 1101 (8) + 111 (16) = 1039 в десятичной системе =",
                                       "10000001111 в двоичной системе"}));

@@ -63,7 +63,7 @@ TEST(TaskKindsTest, ABadKindIsRefusedByName) {
                            "sum:1",
                            "sum:11",
                            "sum:3:2:2",
-                           "sum:3:17",
+                           "sum:3:37",
                            "compare",
                            "compare:most",
                            "text-size:utf-7",

@@ -29,7 +29,8 @@ struct Choices {
   bool direct = false;                // the arithmetic on numerals of the base, not by way of decimal
   CodeTable table = CodeTable::kDos;
   BinaryCodeKind code_kind = BinaryCodeKind::kDirect;
-  bool second_unknown = false;                // a task of two unknown digits, x and y
+  bool second_unknown = false;  // a task of two unknown digits, x and y
+  int variant = 0;  // the variant's place in a test, from 0, by which a draw shares a property out among variants
   std::span<const GivenOption> options = {};  // the exercise's own options given, for its Parse
 };
 

@@ -4,10 +4,19 @@
 #pragma once
 
 #include <span>
+#include <string>
+
+#include "core/random_draw.h"
 
 namespace radix {
 
 // UTF-8, each a different one.
 std::span<const char* const> Phrases();
+
+// The characters of every text that a task encodes or decodes.
+constexpr size_t kTextLength = 7;
+// A text of kTextLength characters: a phrase of that length, or a word of
+// five characters, a blank and a digit from 2 to 9 ("Школа 7").
+std::string DrawText(RandomDraw& draw);
 
 }  // namespace radix

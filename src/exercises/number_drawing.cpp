@@ -84,7 +84,7 @@ WholeSpan DecimalWholes(int base, int decimal_digits) {
   WholeSpan widest{low, low};
   for (int digits = 1; Power(base, digits - 1) <= high; ++digits) {
     const WholeSpan span{std::max(low, Power(base, digits - 1)), std::min(high, Power(base, digits + 1) - 1)};
-    if (span.high - span.low > widest.high - widest.low) widest = span;
+    if (span.high - span.low >= widest.high - widest.low) widest = span;  // the longer on a tie
   }
   return widest;
 }

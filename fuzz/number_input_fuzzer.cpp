@@ -14,6 +14,7 @@
 #include "core/digits.h"
 #include "core/real.h"
 #include "platform/program_exit.h"
+#include "testing/fake_files.h"
 #include "testing/test_console.h"
 #include "ui/prompts.h"
 #include "ui/reports.h"
@@ -80,7 +81,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   SettingsRecord settings = kDefaultSettings;
   settings.precision = data[0];
   ReportNumbering reports;
-  Session session{console, settings, reports};
+  FakeFiles files;
+  ScratchFile scratch;
+  Session session{console, files, settings, reports, scratch};
   console.Type(std::string(reinterpret_cast<const char*>(data + 2), size - 2));
   for (;;) {
     try {

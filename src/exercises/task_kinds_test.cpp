@@ -4,7 +4,6 @@
 
 #include "core/text_sink.h"
 #include "exercises/list_answers.h"
-#include "exercises/list_answers.h"
 #include "ui/word_arguments.h"
 
 namespace radix {

@@ -13,6 +13,14 @@ namespace radix {
 // UTF-8, each a different one.
 std::span<const char* const> Phrases();
 
+// Words of one school theme, for a list "Кот, Лиса, Волк, Ёж - животные"
+// (UTF-8, Russian letters only): the theme after the dash, and its words.
+struct WordGroup {
+  const char* theme;
+  std::span<const char* const> words;
+};
+std::span<const WordGroup> WordGroups();
+
 // The characters of every text that a task encodes or decodes.
 constexpr size_t kTextLength = 7;
 // A text of kTextLength characters: a phrase of that length, or a word of

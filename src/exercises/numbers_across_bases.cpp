@@ -37,11 +37,7 @@ std::vector<NumberInBase> AskNumbersInBases(Session& session, int count) {
   return numbers;
 }
 
-std::string WrittenInExamBase(RandomDraw& draw, long long value) {
-  constexpr int kExamBases[] = {2, 8, 16};
-  const int base = draw.Pick(std::span<const int>(kExamBases));
-  return std::to_string(base) + ":" + WholeNumeral(base, value);
-}
+std::string WrittenInBase(int base, long long value) { return std::to_string(base) + ":" + WholeNumeral(base, value); }
 
 std::string DrawnForPlace(RandomDraw& draw, size_t place) {
   struct Written {

@@ -63,7 +63,9 @@ TEST(DrawSumTask, DrawsTheExamsNumbersWhoseSumTheKeyStates) {
         EXPECT_EQ(words[i].substr(0, colon + 1) + std::to_string(words[i].size() - colon - 1), base_and_length[i]);
         sum += value;
       }
-      if (base == 2) EXPECT_EQ(words[3], "--to=2");
+      if (base == 2) {
+        EXPECT_EQ(words[3], "--to=2");
+      }
       EXPECT_EQ(SolvedLine(DrawnLine("sum", words)).answer.result, WholeNumeral(base, sum));
     });
     EXPECT_GT(different, 9900u);

@@ -56,14 +56,17 @@ class TestDrawing {
       lines_.insert(task.line);
       variant.push_back(std::move(task));
     }
+    ++variant_index_;
     return variant;
   }
 
  private:
   DrawnTask DrawTask(const TaskKind& kind, const std::set<std::string>& numbers) {
     const DrawBudget budget = worn_kinds_.contains(kind.name) ? kWornKind : kFreshKind;
+    Choices choices = kind.choices;
+    choices.variant = variant_index_;
     for (int tries = 1;; ++tries) {
-      DrawnWords drawn = kind.exercise->draw(draw_, kind.choices);
+      DrawnWords drawn = kind.exercise->draw(draw_, choices);
       std::string line = TaskLine(kind, drawn);
       const bool new_numbers = !SharesNumber(drawn, numbers);
       const bool new_task = new_numbers && !lines_.contains(line);
@@ -76,6 +79,7 @@ class TestDrawing {
   }
 
   RandomDraw draw_;
+  int variant_index_ = 0;
   std::set<std::string> lines_;       // of the whole test
   std::set<std::string> worn_kinds_;  // by their names
 };

@@ -16,8 +16,8 @@ Solved Solve(const AdditionRequest& request, TextSink& report, TextSink& scratch
 }
 
 DrawnWords DrawAddition(RandomDraw& draw, const Choices& choices) {
-  if (choices.direct) return DrawNumeralPair(draw, choices.base, 2, 3, 2);
-  return DrawDecimalPair(draw, choices, 10, 999);
+  if (choices.direct) return DrawNumeralPair(draw, choices.base, 3, 1);
+  return DrawDecimalPair(draw, choices, 3, true);
 }
 
 namespace {

@@ -19,11 +19,13 @@ Solved Solve(const BasesEndingRequest& request, TextSink& report, TextSink&) {
   return {Outcome::kDone, BasesAnswer(result, page.Line())};
 }
 
+// A number of three decimal digits and an ending of two digits: the same
+// work for every variant.
 DrawnWords DrawBasesEnding(RandomDraw& draw, const Choices&) {
   for (;;) {
     const int base = draw.Between(3, 20);
-    const int number = draw.Between(20, 999);
-    const int places = draw.Between(1, 2);
+    const int number = draw.Between(100, 999);
+    const int places = 2;
     std::string ending;
     int rest = number;
     for (int i = 0; i < places; ++i, rest /= base) ending.insert(0, DigitText(rest % base, base));

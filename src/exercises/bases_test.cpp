@@ -92,7 +92,8 @@ int LargestDigit(const std::string& digits) {
 TEST(DrawBasesTest, DrawsTasksWhoseBasesBruteForceAgrees) {
   ForEachDraw(DrawBasesEnding, {}, [](const DrawnWords& d) {
     const long long number = std::stoll(d[0]);
-    EXPECT_TRUE(number >= 20 && number <= 999) << d[0];
+    EXPECT_TRUE(number >= 100 && number <= 999) << d[0];
+    EXPECT_EQ(d[1].size(), 2u) << d[1];  // the ending: the same work for every variant
     const Solution solution = SolutionOf(TaskRequest("bases-ending " + JoinedWords(d), 3, false));
     const std::string bases = BruteForceBases(number, [&](const std::string& record, long long base) {
       return base > LargestDigit(d[1]) && record.ends_with(d[1]);
@@ -103,6 +104,7 @@ TEST(DrawBasesTest, DrawsTasksWhoseBasesBruteForceAgrees) {
   });
   ForEachDraw(DrawFindBase, {}, [](const DrawnWords& d) {
     const long long number = std::stoll(d[0]);
+    EXPECT_EQ(d[1].size(), 3u) << d[1];  // the same work for every variant
     const Solution solution = SolutionOf(TaskRequest("find-base " + JoinedWords(d), 3, false));
     const std::string bases = BruteForceBases(
         number, [&](const std::string& record, long long base) { return base > LargestDigit(d[1]) && record == d[1]; });

@@ -36,18 +36,14 @@ Solved Solve(const BitGroupRequest& request, TextSink& report, TextSink&) {
 
 namespace {
 
-// Two or three digits of the group base before the point, one to four bits after it.
+// Three groups of bits before the point and two after it, the first and the
+// last group full: 8 and 4 bits for octal, 10 and 6 for hexadecimal.
 std::string DrawBinary(RandomDraw& draw, int group_base) {
-  const int whole = draw.Between(group_base, group_base * group_base * group_base - 1);
-  const int bits = draw.Between(1, 4);
-  const int fraction = 2 * draw.Between(0, (1 << (bits - 1)) - 1) + 1;
-  const std::string fraction_digits = WholeNumeral(2, fraction);
-  return WholeNumeral(2, whole) + "." + std::string(bits - fraction_digits.size(), '0') + fraction_digits;
+  return group_base == 8 ? DrawNumeral(draw, 2, 8, 4) : DrawNumeral(draw, 2, 10, 6);
 }
 
-std::string DrawOfGroupBase(RandomDraw& draw, int group_base) {
-  return DrawNumeral(draw, group_base, draw.Between(2, 3), draw.Between(1, 2));
-}
+// Three digits of the group base before the point and two after it.
+std::string DrawOfGroupBase(RandomDraw& draw, int group_base) { return DrawNumeral(draw, group_base, 3, 2); }
 
 }  // namespace
 

@@ -105,12 +105,12 @@ TEST(DrawBitGroupTest, DrawsNumeralsOfTheBaseItStartsFrom) {
       const std::string& numeral = row.parse(words, {}).number.numeral;
       EXPECT_EQ(numeral.back() == '0', false) << numeral;
       if (row.from_binary) {
-        const Real whole = Int(NumeralValue(2, numeral));
-        EXPECT_TRUE(whole >= row.group_base && whole < row.group_base * row.group_base * row.group_base) << numeral;
-        EXPECT_TRUE(FractionDigitCount(numeral) >= 1 && FractionDigitCount(numeral) <= 4) << numeral;
+        // three groups before the point, two after it, the first and the last full
+        EXPECT_EQ(IntegerDigits(numeral), row.group_base == 8 ? 8 : 10) << numeral;
+        EXPECT_EQ(FractionDigitCount(numeral), row.group_base == 8 ? 4 : 6) << numeral;
       } else {
-        EXPECT_TRUE(IntegerDigits(numeral) == 2 || IntegerDigits(numeral) == 3) << numeral;
-        EXPECT_TRUE(FractionDigitCount(numeral) == 1 || FractionDigitCount(numeral) == 2) << numeral;
+        EXPECT_EQ(IntegerDigits(numeral), 3) << numeral;
+        EXPECT_EQ(FractionDigitCount(numeral), 2) << numeral;
       }
     });
     EXPECT_GT(different, 1000u);

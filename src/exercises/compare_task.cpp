@@ -56,16 +56,23 @@ Solved Solve(const CompareTaskRequest& request, TextSink& report, TextSink&) {
   return {Outcome::kDone, AnswerOf(kNumberAnswer, 10, {page.LastLine(), result}, compared.value)};
 }
 
+// Close numbers from 256 to 511, written in binary (9 digits), octal (3) and
+// hexadecimal (3) in that order: the same work for every variant.
 DrawnWords DrawCompareTask(RandomDraw& draw, const Choices&) {
-  const int middle = draw.Chance(1, 2) ? draw.Between(20, 99) : draw.Between(100, 9000);
-  const int spread = std::max(5, middle / 8);
+  constexpr int kLeast = 256;
+  constexpr int kMost = 511;
+  constexpr int kSpread = 32;
+  const int middle = draw.Between(kLeast, kMost);
   std::set<int> values;
   while (values.size() < kComparedNumbers)
-    values.insert(draw.Between(std::max(10, middle - spread), std::min(9999, middle + spread)));
+    values.insert(draw.Between(std::max(kLeast, middle - kSpread), std::min(kMost, middle + kSpread)));
   std::vector<int> order(values.begin(), values.end());
   for (size_t i = order.size(); i > 1; --i) std::swap(order[i - 1], order[draw.Below(i)]);
+  constexpr int kBasesInOrder[] = {2, 8, 16};
   DrawnWords words;
-  for (int value : order) words.push_back(WrittenInExamBase(draw, value));
+  for (size_t i = 0; i < order.size(); ++i) {
+    words.push_back(WrittenInBase(kBasesInOrder[i], order[i]));
+  }
   return words;
 }
 

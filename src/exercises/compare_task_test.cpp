@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "exercises/numbers_across_bases.h"
 #include "testing/drawn_words.h"
 #include "testing/exam_task_lines.h"
 #include "testing/exercise_test.h"
@@ -39,8 +40,9 @@ TEST(CompareTaskRows, GiveTheValueOfTheLargestOrTheSmallest) {
   EXPECT_EQ(RefusalOf([] { SolvedLine("compare most 2:1 2:10"); }), "что найти «most»: нужно max или min");
 }
 
-// Three different values close together, of two to four decimal digits; the
-// key is the largest (smallest) of them.
+// Three different values close together, the same work for every variant:
+// 9 binary digits, 3 octal and 3 hexadecimal; the key is the largest
+// (smallest) of them.
 TEST(DrawCompareTask, DrawsThreeDifferentNumbersWhoseExtremeTheKeyStates) {
   for (const Extreme extreme : {Extreme::kLargest, Extreme::kSmallest}) {
     const char* words = extreme == Extreme::kLargest ? "compare max" : "compare min";
@@ -48,7 +50,9 @@ TEST(DrawCompareTask, DrawsThreeDifferentNumbersWhoseExtremeTheKeyStates) {
       ASSERT_EQ(drawn.size(), 3u);
       std::vector<long long> values;
       for (const std::string& word : drawn) values.push_back(DrawnValue(word));
-      for (long long value : values) EXPECT_TRUE(value >= 10 && value <= 9999) << value;
+      EXPECT_EQ(drawn,
+                (DrawnWords{WrittenInBase(2, values[0]), WrittenInBase(8, values[1]), WrittenInBase(16, values[2])}));
+      for (long long value : values) EXPECT_TRUE(value >= 256 && value <= 511) << value;
       std::vector<long long> sorted = values;
       std::sort(sorted.begin(), sorted.end());
       EXPECT_TRUE(std::adjacent_find(sorted.begin(), sorted.end()) == sorted.end()) << DrawnLine(words, drawn);

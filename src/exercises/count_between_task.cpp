@@ -45,12 +45,13 @@ Solved Solve(const CountBetweenTaskRequest& request, TextSink& report, TextSink&
   return {Outcome::kDone, AnswerOf(kNumberAnswer, 10, {page.LastLine(), count.count.str()}, Real(count.count))};
 }
 
+// Both numbers from 512 to 4095, the first written in octal (4 digits), the
+// second in hexadecimal (3 digits): the same work for every variant.
 DrawnWords DrawCountBetweenTask(RandomDraw& draw, const Choices&) {
-  const int low = draw.Between(10, 9980);
-  const int high = low + draw.Between(1, 13);
-  DrawnWords words{WrittenInExamBase(draw, low), WrittenInExamBase(draw, high)};
-  if (draw.Chance(1, 2)) std::swap(words[0], words[1]);
-  return words;
+  const int low = draw.Between(512, 4082);
+  int values[] = {low, low + draw.Between(1, 13)};
+  if (draw.Chance(1, 2)) std::swap(values[0], values[1]);
+  return {WrittenInBase(8, values[0]), WrittenInBase(16, values[1])};
 }
 
 namespace {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "exercises/numbers_across_bases.h"
 #include "testing/drawn_words.h"
 #include "testing/exam_task_lines.h"
 #include "testing/exercise_test.h"
@@ -45,14 +46,16 @@ TEST(CountBetweenTaskRows, CountTheWholeNumbersBetweenTheEnds) {
   for (const auto& row : rows) EXPECT_EQ(SolvedLine(row.line).answer.result, row.result) << row.line;
 }
 
-// Ends of two to four decimal digits in either order, 0 to 12 numbers between.
+// Ends in either order, the first of 4 octal digits, the second of 3
+// hexadecimal ones: the same work for every variant; 0 to 12 numbers between.
 TEST(DrawCountBetweenTask, DrawsEndsWhoseCountTheKeyStates) {
   int swapped = 0;
   ForEachDraw(DrawCountBetweenTask, {}, [&](const DrawnWords& drawn) {
     ASSERT_EQ(drawn.size(), 2u);
     const long long a = DrawnValue(drawn[0]);
     const long long b = DrawnValue(drawn[1]);
-    EXPECT_TRUE(std::min(a, b) >= 10 && std::max(a, b) <= 9999) << a << " " << b;
+    EXPECT_TRUE(std::min(a, b) >= 512 && std::max(a, b) <= 4095) << a << " " << b;
+    EXPECT_EQ(drawn, (DrawnWords{WrittenInBase(8, a), WrittenInBase(16, b)}));
     const long long between = std::max(a, b) - std::min(a, b) - 1;
     EXPECT_TRUE(between >= 0 && between <= 12) << between;
     swapped += a > b;

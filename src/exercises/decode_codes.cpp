@@ -79,7 +79,7 @@ Solved Solve(const DecodingRequest& request, TextSink& report, TextSink& scratch
 }
 
 DrawnWords DrawDecoding(RandomDraw& draw, const Choices& choices) {
-  const std::string_view phrase = draw.Pick(Phrases());
+  const std::string phrase = DrawText(draw);
   DrawnWords codes;
   for (size_t at = 0; at < phrase.size();) {
     const int code = CodeInTable(choices.table, DecodeUtf8(phrase, at));

@@ -120,9 +120,9 @@ TEST_F(DecodeCodesTest, ParseTakesTheCodesUpToTheZeroOrRefusesThem) {
   }
 }
 
-// The codes of a phrase of the list, in the base, that decode to it, each a byte wide.
-TEST(DrawDecodingTest, DrawsTheCodesOfAPhraseOfTheList) {
-  const std::set<std::string> listed(Phrases().begin(), Phrases().end());
+// The codes of a text of the same length for every variant, in the base,
+// that decode to it, each a byte wide.
+TEST(DrawDecodingTest, DrawsTheCodesOfATextOfOneLength) {
   for (const CodeTable table : {CodeTable::kDos, CodeTable::kWindows}) {
     for (const auto& [base, width] : {std::pair{2, 8u}, {8, 3u}, {16, 2u}}) {
       SCOPED_TRACE(testing::Message() << "base " << base);
@@ -136,9 +136,9 @@ TEST(DrawDecodingTest, DrawsTheCodesOfAPhraseOfTheList) {
           const auto byte = static_cast<unsigned char>(numerator(NumeralValue(base, code)).ToInt());
           text += EncodeUtf8(table == CodeTable::kDos ? DosCharToUnicode(byte) : WindowsCharToUnicode(byte));
         }
-        EXPECT_TRUE(listed.contains(text)) << text;
+        EXPECT_TRUE(IsDrawnText(text)) << text;
       });
-      EXPECT_EQ(different, listed.size());
+      EXPECT_GT(different, 300u);
     }
   }
 }

@@ -30,23 +30,23 @@ Solved Solve(const DivisionRequest& request, TextSink& report, TextSink& scratch
 namespace {
 
 DrawnWords DrawDecimalDivision(RandomDraw& draw, const Choices& choices) {
-  const FractionSet fractions = EndingFractions(choices.base, choices.precision);
-  const FractionSet none;
+  const FractionSet fractions = OfCommonestPlaces(EndingFractions(choices.base, choices.precision));
+  const WholeSpan dividends = DecimalWholes(choices.base, 3);
+  const WholeSpan divisors = DecimalWholes(choices.base, 1);
   for (;;) {
-    const Real x = DrawDecimal(draw, 10, 999, draw.Chance(1, 2) ? fractions : none);
-    const Real y = DrawDecimal(draw, 2, 20, draw.Chance(1, 3) ? fractions : none);
-    if (x != y && IsGoodQuotient(choices.base, x / y)) return {DecimalText(x), DecimalText(y)};
+    const Real x = DrawDecimal(draw, dividends, fractions);
+    const Real y = DrawDecimal(draw, divisors, {});
+    if (y != 1 && IsGoodQuotient(choices.base, x / y)) return {DecimalText(x), DecimalText(y)};
   }
 }
 
 DrawnWords DrawDirectDivision(RandomDraw& draw, const Choices& choices) {
   const int base = choices.base;
-  const int longer = base == 2 ? 2 : 0;  // binary numerals of two or three digits are too small a task
   for (;;) {
-    const DrawnWords pair{DrawNumeral(draw, base, draw.Between(2, 3) + longer, draw.Between(0, 1)),
-                          DrawNumeral(draw, base, draw.Between(1, 2) + longer / 2, 0)};
+    const DrawnWords pair{DrawNumeral(draw, base, DigitsOfBase(base, 3, 3), DigitsOfBase(base, 1, 1)),
+                          DrawNumeral(draw, base, DigitsOfBase(base, 2, 1), 0)};
     const Real y = NumeralValue(base, pair[1]);
-    if (y == 1 || pair[0] == pair[1] || (base > 10 && !HasLetterAndZero(pair))) continue;
+    if (base > 10 && !HasLetterAndZero(pair)) continue;
     if (IsGoodQuotient(base, NumeralValue(base, pair[0]) / y)) return pair;
   }
 }

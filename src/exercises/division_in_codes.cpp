@@ -34,25 +34,23 @@ namespace {
 Real WithSign(RandomDraw& draw, const Real& magnitude) { return draw.Chance(1, 2) ? Real(-magnitude) : magnitude; }
 
 DrawnWords DrawDecimalCodeDivision(RandomDraw& draw, const Choices& choices) {
-  const FractionSet fractions = EndingFractions(2, choices.precision);
+  const FractionSet fractions = OfCommonestPlaces(EndingFractions(2, choices.precision));
   for (;;) {
-    const Real x = WithSign(draw, DrawDecimal(draw, 0, 15, fractions));
-    const Real y = WithSign(draw, DrawDecimal(draw, 0, 15, fractions));
-    if (abs(x) < abs(y) && IsGoodQuotient(2, x / y)) return {DecimalText(x), DecimalText(y)};
+    const Real x = WithSign(draw, DrawDecimal(draw, WholeSpan{4, 7}, fractions));
+    const Real y = WithSign(draw, DrawDecimal(draw, WholeSpan{10, 15}, {}));
+    if (IsGoodQuotient(2, x / y)) return {DecimalText(x), DecimalText(y)};
   }
 }
 
-std::string DrawSignedBinary(RandomDraw& draw) {
-  const std::string numeral = DrawNumeral(draw, 2, draw.Between(1, 4), draw.Between(0, 2));
+std::string DrawSignedBinary(RandomDraw& draw, int integer_digits, int fraction_digits) {
+  const std::string numeral = DrawNumeral(draw, 2, integer_digits, fraction_digits);
   return draw.Chance(1, 2) ? "-" + numeral : numeral;
 }
 
 DrawnWords DrawDirectCodeDivision(RandomDraw& draw) {
   for (;;) {
-    const DrawnWords pair{DrawSignedBinary(draw), DrawSignedBinary(draw)};
-    const Real x = NumeralValue(2, pair[0]);
-    const Real y = NumeralValue(2, pair[1]);
-    if (abs(x) < abs(y) && IsGoodQuotient(2, x / y)) return pair;
+    const DrawnWords pair{DrawSignedBinary(draw, 4, 2), DrawSignedBinary(draw, 5, 0)};
+    if (IsGoodQuotient(2, NumeralValue(2, pair[0]) / NumeralValue(2, pair[1]))) return pair;
   }
 }
 

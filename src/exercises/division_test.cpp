@@ -174,7 +174,7 @@ TEST(DrawDivisionTest, DrawsPairsWhoseQuotientAPupilCanFinish) {
               EXPECT_TRUE(HasLetterAndZero(words)) << words[0] << " / " << words[1];
             }
             if (!direct) {
-              EXPECT_TRUE(IntegerDigits(words[0]) == 2 || IntegerDigits(words[0]) == 3) << words[0];
+              EXPECT_EQ(IntegerDigits(words[0]), 3) << words[0];
             }
           });
       EXPECT_GT(different, 200u);

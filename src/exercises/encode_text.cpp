@@ -67,7 +67,7 @@ Solved Solve(const EncodingRequest& request, TextSink& report, TextSink& scratch
   return {Outcome::kDone, AnswerOf(kCodesAnswer, request.base, written)};
 }
 
-DrawnWords DrawEncoding(RandomDraw& draw, const Choices&) { return {draw.Pick(Phrases())}; }
+DrawnWords DrawEncoding(RandomDraw& draw, const Choices&) { return {DrawText(draw)}; }
 
 namespace {
 

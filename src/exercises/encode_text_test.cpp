@@ -152,7 +152,8 @@ TEST_F(EncodeTextTest, ParseTakesTheTableTheBaseAndTheText) {
 }
 
 // At least 200 different phrases, with capitals, digits, blanks and
-// punctuation among them, each taken by both tables.
+// punctuation among them; the texts drawn from them, all of one length, taken
+// by both tables.
 TEST(DrawEncodingTest, DrawsPhrasesOfTheListThatBothTablesEncode) {
   const std::span<const char* const> phrases = Phrases();
   const std::set<std::string> listed(phrases.begin(), phrases.end());
@@ -167,10 +168,10 @@ TEST(DrawEncodingTest, DrawsPhrasesOfTheListThatBothTablesEncode) {
     const char* word = table == CodeTable::kDos ? "dos" : "windows";
     const size_t different = ForEachDraw(DrawEncoding, {.table = table}, [&](const DrawnWords& words) {
       ASSERT_EQ(words.size(), 1u);
-      EXPECT_TRUE(listed.contains(words[0])) << words[0];
+      EXPECT_TRUE(IsDrawnText(words[0])) << words[0];
       ParseEncoding(DrawnWords{word, "16", words[0]}, {});
     });
-    EXPECT_EQ(different, listed.size());
+    EXPECT_GT(different, 300u);
   }
 }
 

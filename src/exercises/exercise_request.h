@@ -34,7 +34,8 @@ struct Choices {
   int count = 2;  // how many numbers a task across bases gives
   Extreme extreme = Extreme::kLargest;
   TextEncoding encoding = TextEncoding::kUtf8;
-  bool second_unknown = false;                // a task of two unknown digits, x and y
+  bool second_unknown = false;  // a task of two unknown digits, x and y
+  int variant = 0;  // the variant's place in a test, from 0, by which a draw shares a property out among variants
   std::span<const GivenOption> options = {};  // the exercise's own options given, for its Parse
 };
 

@@ -17,10 +17,11 @@ Solved Solve(const FindBaseRequest& request, TextSink& report, TextSink&) {
   return {Outcome::kDone, BasesAnswer(result, page.Line())};
 }
 
+// A numeral of three digits: the same work for every variant.
 DrawnWords DrawFindBase(RandomDraw& draw, const Choices&) {
   for (;;) {
     const int base = draw.Between(3, 20);
-    const int length = draw.Between(2, 4);
+    const int length = 3;
     std::string numeral;
     long long value = 0;
     for (int place = 0; place < length; ++place) {

@@ -61,10 +61,12 @@ Solved Solve(const MachineCodeRequest& request, TextSink& report, TextSink&) {
 
 // Numbers of seven binary digits, so that every pupil works the same: the
 // inverse and complement codes of negative ones only (a positive number's is
-// the number itself), the direct code of a negative one in three draws of four.
+// the number itself), the direct code of a negative one in the first variant
+// and every other one after it, of a positive one in the rest: half the
+// variants or one more, and 128 numbers for the 99 variants of a test.
 DrawnWords DrawMachineCode(RandomDraw& draw, const Choices& choices) {
   const int magnitude = draw.Between(64, 127);
-  const bool negative = choices.code_kind != BinaryCodeKind::kDirect || draw.Chance(3, 4);
+  const bool negative = choices.code_kind != BinaryCodeKind::kDirect || choices.variant % 2 == 0;
   return {std::to_string(negative ? -magnitude : magnitude)};
 }
 

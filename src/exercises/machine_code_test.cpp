@@ -106,13 +106,16 @@ TEST_F(MachineCodeTest, ParseTakesTheKindAndTheDecimal) {
 }
 
 // Whole numbers of seven binary digits: the same work in every variant;
-// negative for the inverse and complement codes, for the direct one in most draws.
+// negative for the inverse and complement codes, for the direct one in half
+// the variants of any test or more, whatever its count.
 TEST(DrawMachineCodeTest, DrawsNumbersOfSevenBinaryDigitsNegativeForTheCodesThatNeedIt) {
   for (const BinaryCodeKind kind : {BinaryCodeKind::kDirect, BinaryCodeKind::kInverse, BinaryCodeKind::kComplement}) {
     SCOPED_TRACE(static_cast<int>(kind));
     int negative = 0;
     std::set<int> values;
-    ForEachDraw(DrawMachineCode, {.code_kind = kind}, [&](const DrawnWords& words) {
+    RandomDraw draw(20240901);
+    for (int variant = 0; variant < kDrawsOfATest; ++variant) {
+      const DrawnWords words = DrawMachineCode(draw, {.code_kind = kind, .variant = variant});
       ASSERT_EQ(words.size(), 1u);
       const Real value = ParseMachineCode(DrawnWords{"direct", words[0]}, {}).value;
       ASSERT_EQ(denominator(value), 1) << words[0];
@@ -122,9 +125,9 @@ TEST(DrawMachineCodeTest, DrawsNumbersOfSevenBinaryDigitsNegativeForTheCodesThat
         EXPECT_LT(whole, 0);
       }
       negative += whole < 0;
+      EXPECT_GE(2 * negative, variant + 1) << "variants " << variant + 1;
       values.insert(whole);
-    });
-    EXPECT_GE(negative, kDrawsOfATest * 7 / 10);
+    }
     EXPECT_EQ(values.size(), kind == BinaryCodeKind::kDirect ? 128u : 64u);  // every one of them comes up
   }
 }

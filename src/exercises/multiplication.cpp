@@ -18,8 +18,8 @@ Solved Solve(const MultiplicationRequest& request, TextSink& report, TextSink& s
 }
 
 DrawnWords DrawMultiplication(RandomDraw& draw, const Choices& choices) {
-  if (choices.direct) return DrawNumeralPair(draw, choices.base, 2, 2, 1);
-  return DrawDecimalPair(draw, choices, 10, 99);
+  if (choices.direct) return DrawNumeralPair(draw, choices.base, 2, 1);
+  return DrawDecimalPair(draw, choices, 2, false);
 }
 
 namespace {

@@ -55,11 +55,49 @@ int CoprimeCount(int denominator) {
   return count;
 }
 
+int DecimalPlaces(int denominator) { return std::max(PowerOf(2, denominator), PowerOf(5, denominator)); }
+
+long long Power(long long base, int exponent) {
+  long long power = 1;
+  for (int i = 0; i < exponent; ++i) power *= base;
+  return power;
+}
+
 }  // namespace
+
+FractionSet OfCommonestPlaces(const FractionSet& fractions) {
+  int count_of_places[kMostPlaces + 1] = {};
+  for (int denominator : fractions.denominators)
+    count_of_places[DecimalPlaces(denominator)] += CoprimeCount(denominator);
+  const int places =
+      static_cast<int>(std::max_element(count_of_places, count_of_places + kMostPlaces + 1) - count_of_places);
+  FractionSet commonest;
+  for (int denominator : fractions.denominators) {
+    if (DecimalPlaces(denominator) == places) commonest.denominators.push_back(denominator);
+  }
+  return commonest;
+}
+
+WholeSpan DecimalWholes(int base, int decimal_digits) {
+  const long long low = Power(10, decimal_digits - 1);
+  const long long high = Power(10, decimal_digits) - 1;
+  WholeSpan widest{low, low};
+  for (int digits = 1; Power(base, digits - 1) <= high; ++digits) {
+    const WholeSpan span{std::max(low, Power(base, digits - 1)), std::min(high, Power(base, digits + 1) - 1)};
+    if (span.high - span.low >= widest.high - widest.low) widest = span;  // the longer on a tie
+  }
+  return widest;
+}
+
+Real DrawDecimal(RandomDraw& draw, WholeSpan wholes, const FractionSet& fractions) {
+  const long long whole =
+      wholes.low + static_cast<long long>(draw.Below(static_cast<uint64_t>(wholes.high - wholes.low + 1)));
+  return Real(whole) + DrawFraction(draw, fractions);
+}
 
 FractionSet EndingFractions(int base, int precision) {
   return Denominators([&](int denominator) {
-    const int places = std::max(PowerOf(2, denominator), PowerOf(5, denominator));
+    const int places = DecimalPlaces(denominator);
     return PowerModulo(base, std::max(precision, places), denominator) == 0;
   });
 }
@@ -90,11 +128,6 @@ Real DrawFraction(RandomDraw& draw, const FractionSet& fractions) {
     }
   }
   return 0;
-}
-
-Real DrawDecimal(RandomDraw& draw, int low, int high, const FractionSet& fractions) {
-  const int whole = draw.Between(low, high);
-  return whole + DrawFraction(draw, fractions);
 }
 
 std::string DecimalText(const Real& value) { return NormalNumeral(RealToText(value, DecimalPlaces(value))); }
@@ -134,12 +167,12 @@ FractionDigits DigitsInBase(int base, const Real& value) {
   return {period, total - 2};
 }
 
-DrawnWords DrawDecimalPair(RandomDraw& draw, const Choices& choices, int low, int high) {
-  const FractionSet fractions = EndingFractions(choices.base, choices.precision);
-  const FractionSet none;
+DrawnWords DrawDecimalPair(RandomDraw& draw, const Choices& choices, int decimal_digits, bool second_fraction) {
+  const FractionSet fractions = OfCommonestPlaces(EndingFractions(choices.base, choices.precision));
+  const WholeSpan wholes = DecimalWholes(choices.base, decimal_digits);
   for (;;) {
-    const Real x = DrawDecimal(draw, low, high, draw.Chance(2, 3) ? fractions : none);
-    const Real y = DrawDecimal(draw, low, high, draw.Chance(2, 3) ? fractions : none);
+    const Real x = DrawDecimal(draw, wholes, fractions);
+    const Real y = DrawDecimal(draw, wholes, second_fraction ? fractions : FractionSet{});
     if (x != y) return {DecimalText(x), DecimalText(y)};
   }
 }
@@ -149,13 +182,20 @@ bool HasLetterAndZero(const DrawnWords& numerals) {
   return HasLetterDigit(both) && HasZeroDigit(both);
 }
 
-DrawnWords DrawNumeralPair(RandomDraw& draw, int base, int low, int high, int most_fraction_digits) {
+int DigitsOfBase(int base, int digits, int extra) { return digits + (base == 2 ? extra : 0); }
+
+int WholeDigitsOfVariety(int base, int digits, size_t other_choices) {
+  constexpr long long kEnough = 200;  // numbers for a test of 99 variants, with room
+  const long long others = std::max<long long>(1, static_cast<long long>(other_choices));
+  while ((base - 1) * Power(base, digits - 1) * others < kEnough) ++digits;
+  return digits;
+}
+
+DrawnWords DrawNumeralPair(RandomDraw& draw, int base, int integer_digits, int fraction_digits) {
+  const int integers = DigitsOfBase(base, integer_digits, 2);
+  const int fractions = DigitsOfBase(base, fraction_digits, 1);
   for (;;) {
-    DrawnWords pair;
-    for (int i = 0; i < 2; ++i) {
-      const int integer_digits = draw.Between(low, high) + (base == 2 ? 2 : 0);
-      pair.push_back(DrawNumeral(draw, base, integer_digits, draw.Between(0, most_fraction_digits)));
-    }
+    DrawnWords pair{DrawNumeral(draw, base, integers, fractions), DrawNumeral(draw, base, integers, fractions)};
     if (pair[0] != pair[1] && (base <= 10 || HasLetterAndZero(pair))) return pair;
   }
 }

@@ -30,10 +30,21 @@ FractionSet EndingFractions(int base, int precision);
 // Those whose digits in the base do not end and repeat with a period of at
 // most four digits.
 FractionSet PeriodicFractions(int base);
+// Those of the set with the count of decimal places that most of its
+// fractions have, so that every variant's fraction has as many places.
+FractionSet OfCommonestPlaces(const FractionSet& fractions);
 // A fraction of the set; 0 from an empty one.
 Real DrawFraction(RandomDraw& draw, const FractionSet& fractions);
-// A whole number from low to high and a fraction of the set.
-Real DrawDecimal(RandomDraw& draw, int low, int high, const FractionSet& fractions);
+
+// The whole numbers of decimal_digits digits whose digits in the base are of
+// one count or the next: the widest such span, the same for every variant.
+struct WholeSpan {
+  long long low;
+  long long high;
+};
+WholeSpan DecimalWholes(int base, int decimal_digits);
+// A whole number of the span and a fraction of the set.
+Real DrawDecimal(RandomDraw& draw, WholeSpan wholes, const FractionSet& fractions);
 
 // A value of at most four decimal places as a decimal in normal form: "12.375", "-5".
 std::string DecimalText(const Real& value);
@@ -52,14 +63,20 @@ struct FractionDigits {
   int total = 0;
 };
 FractionDigits DigitsInBase(int base, const Real& value);
-// Two different decimals of integer parts from low to high, each with a
-// fraction that ends in the base within the precision in two cases of three.
-DrawnWords DrawDecimalPair(RandomDraw& draw, const Choices& choices, int low, int high);
-// Two different numerals of the base of low to high integer digits (two more
-// in binary, where so few make too small a task) and at most
-// most_fraction_digits digits after the point; in a base above 10 a letter
-// digit and a 0 among them.
-DrawnWords DrawNumeralPair(RandomDraw& draw, int base, int low, int high, int most_fraction_digits);
+// Two different decimals of decimal_digits integer digits (DecimalWholes),
+// the first with a fraction of the commonest places that ends in the base
+// within the precision, the second too when second_fraction.
+DrawnWords DrawDecimalPair(RandomDraw& draw, const Choices& choices, int decimal_digits, bool second_fraction);
+// The count of digits that makes a numeral of the base a task: binary needs
+// extra more digits than the others.
+int DigitsOfBase(int base, int digits, int extra);
+// The fewest integer digits from digits on that make numerals of the base,
+// times the other choices of a number, many enough for the variants of a test.
+int WholeDigitsOfVariety(int base, int digits, size_t other_choices);
+// Two different numerals of the base, each of integer_digits digits and
+// fraction_digits after the point (DigitsOfBase with two and one more in
+// binary); in a base above 10 a letter digit and a 0 among them.
+DrawnWords DrawNumeralPair(RandomDraw& draw, int base, int integer_digits, int fraction_digits);
 // Whether a pair of numerals of the base above 10 has a letter digit and a 0.
 bool HasLetterAndZero(const DrawnWords& numerals);
 

@@ -1,5 +1,7 @@
 #include "exercises/numbers_across_bases.h"
 
+#include <iterator>
+
 #include "exercises/number_drawing.h"
 #include "ui/prompts.h"
 #include "ui/word_arguments.h"
@@ -35,10 +37,16 @@ std::vector<NumberInBase> AskNumbersInBases(Session& session, int count) {
   return numbers;
 }
 
-std::string WrittenInExamBase(RandomDraw& draw, long long value) {
-  constexpr int kExamBases[] = {2, 8, 16};
-  const int base = draw.Pick(std::span<const int>(kExamBases));
-  return std::to_string(base) + ":" + WholeNumeral(base, value);
+std::string WrittenInBase(int base, long long value) { return std::to_string(base) + ":" + WholeNumeral(base, value); }
+
+std::string DrawnForPlace(RandomDraw& draw, size_t place) {
+  struct Written {
+    int base;
+    int digits;
+  };
+  constexpr Written kByTurns[] = {{2, 8}, {8, 3}, {16, 3}};
+  const Written written = kByTurns[place % std::size(kByTurns)];
+  return std::to_string(written.base) + ":" + DrawNumeral(draw, written.base, written.digits, 0);
 }
 
 std::string NumberInBaseWords(std::string_view word) {

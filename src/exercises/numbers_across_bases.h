@@ -28,9 +28,11 @@ std::vector<NumberInBase> NumbersInBasesArguments(Arguments words);
 int AskHowManyNumbers(Session& session);
 // For each number its base, then its numeral ("введите двоичное число: ").
 std::vector<NumberInBase> AskNumbersInBases(Session& session, int count);
-// The word of a task: the whole number written in one of the exam's bases
-// (2, 8, 16), drawn, as "16:1A".
-std::string WrittenInExamBase(RandomDraw& draw, long long value);
+// The word of a task: the whole number written in the base, as "16:1A".
+std::string WrittenInBase(int base, long long value);
+// A number for the place of a list, the same work in every variant: binary
+// of 8 digits, octal of 3 or hexadecimal of 3 by turns ("2:10110011").
+std::string DrawnForPlace(RandomDraw& draw, size_t place);
 // The same number as a task sentence writes it: "1A (16)".
 std::string NumberInBaseWords(std::string_view word);
 // The words of the numbers joined as a sentence lists them: "A, B и C".

@@ -1,5 +1,9 @@
 #include "exercises/phrases.h"
 
+#include <algorithm>
+#include <string_view>
+#include <vector>
+
 namespace radix {
 
 namespace {
@@ -277,5 +281,42 @@ constexpr WordGroup kWordGroups[] = {
 std::span<const char* const> Phrases() { return kPhrases; }
 
 std::span<const WordGroup> WordGroups() { return kWordGroups; }
+
+namespace {
+
+// The count of characters of a UTF-8 text.
+size_t CharacterCount(std::string_view text) {
+  size_t count = 0;
+  for (unsigned char byte : text) count += (byte & 0xC0) != 0x80;
+  return count;
+}
+
+constexpr size_t kWordLength = kTextLength - 2;
+constexpr int kDigitsAfterAWord = 8;  // 2 to 9
+
+// Whether the phrase is one word of Russian letters, with no blank, digit or sign.
+bool IsRussianWord(std::string_view phrase) {
+  return std::all_of(phrase.begin(), phrase.end(), [](unsigned char byte) { return byte >= 0x80; });
+}
+
+std::vector<std::string_view> PhrasesOfLength(size_t length, bool words_only) {
+  std::vector<std::string_view> chosen;
+  for (const char* phrase : Phrases()) {
+    if (CharacterCount(phrase) == length && (!words_only || IsRussianWord(phrase))) chosen.push_back(phrase);
+  }
+  return chosen;
+}
+
+}  // namespace
+
+std::string DrawText(RandomDraw& draw) {
+  static const std::vector<std::string_view> whole = PhrasesOfLength(kTextLength, false);
+  static const std::vector<std::string_view> words = PhrasesOfLength(kWordLength, true);
+  const size_t count = whole.size() + words.size() * kDigitsAfterAWord;
+  const size_t index = draw.Below(count);
+  if (index < whole.size()) return std::string(whole[index]);
+  const size_t rest = index - whole.size();
+  return std::string(words[rest / kDigitsAfterAWord]) + " " + std::to_string(2 + rest % kDigitsAfterAWord);
+}
 
 }  // namespace radix

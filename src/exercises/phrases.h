@@ -4,6 +4,9 @@
 #pragma once
 
 #include <span>
+#include <string>
+
+#include "core/random_draw.h"
 
 namespace radix {
 
@@ -17,5 +20,11 @@ struct WordGroup {
   std::span<const char* const> words;
 };
 std::span<const WordGroup> WordGroups();
+
+// The characters of every text that a task encodes or decodes.
+constexpr size_t kTextLength = 7;
+// A text of kTextLength characters: a phrase of that length, or a word of
+// five characters, a blank and a digit from 2 to 9 ("Школа 7").
+std::string DrawText(RandomDraw& draw);
 
 }  // namespace radix

@@ -1,5 +1,7 @@
 #include "exercises/sum_task.h"
 
+#include <algorithm>
+
 #include "core/answer_line.h"
 #include "core/code_pages.h"
 #include "core/input_limits.h"
@@ -47,7 +49,10 @@ Solved Solve(const SumTaskRequest& request, TextSink& report, TextSink&) {
 
 DrawnWords DrawSumTask(RandomDraw& draw, const Choices& choices) {
   DrawnWords words;
-  for (int i = 0; i < choices.count; ++i) words.push_back(WrittenInExamBase(draw, draw.Between(10, 9999)));
+  while (static_cast<int>(words.size()) < choices.count) {
+    std::string word = DrawnForPlace(draw, words.size());
+    if (std::find(words.begin(), words.end(), word) == words.end()) words.push_back(std::move(word));
+  }
   if (choices.base != 10) words.push_back(std::string(kToOption) + "=" + std::to_string(choices.base));
   return words;
 }

@@ -48,7 +48,8 @@ TEST(SumTaskRows, GiveTheSumInDecimalOrInTheBaseAsked) {
   }
 }
 
-// Three numbers of two to four decimal digits in the exam's bases; the key
+// Three different numbers in the exam's bases, each place of one base and
+// length in every variant (8 binary digits, 3 octal, 3 hexadecimal); the key
 // is their sum, in binary when asked so.
 TEST(DrawSumTask, DrawsTheExamsNumbersWhoseSumTheKeyStates) {
   for (const int base : {10, 2}) {
@@ -57,7 +58,9 @@ TEST(DrawSumTask, DrawsTheExamsNumbersWhoseSumTheKeyStates) {
       long long sum = 0;
       for (size_t i = 0; i < 3; ++i) {
         const long long value = DrawnValue(words[i]);
-        EXPECT_TRUE(value >= 10 && value <= 9999) << words[i];
+        const std::string base_and_length[] = {"2:8", "8:3", "16:3"};
+        const size_t colon = words[i].find(':');
+        EXPECT_EQ(words[i].substr(0, colon + 1) + std::to_string(words[i].size() - colon - 1), base_and_length[i]);
         sum += value;
       }
       if (base == 2) {

@@ -34,7 +34,7 @@ Solved Solve(const TextSizeTaskRequest& request, TextSink& report, TextSink&) {
   return {Outcome::kDone, AnswerOf(kSizeAnswer, 10, {page.LastLine(), page.Statement()})};
 }
 
-DrawnWords DrawTextSizeTask(RandomDraw& draw, const Choices&) { return {draw.Pick(Phrases())}; }
+DrawnWords DrawTextSizeTask(RandomDraw& draw, const Choices&) { return {DrawText(draw)}; }
 
 namespace {
 

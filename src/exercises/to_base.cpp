@@ -33,7 +33,7 @@ Solved Solve(const ToBaseRequest& request, TextSink& report, TextSink&) {
 DrawnWords DrawToBase(RandomDraw& draw, const Choices& choices) {
   const FractionSet fractions =
       choices.periodic ? PeriodicFractions(choices.base) : EndingFractions(choices.base, choices.precision);
-  return {DecimalText(DrawDecimal(draw, 10, 999, fractions))};
+  return {DecimalText(DrawDecimal(draw, DecimalWholes(choices.base, 3), OfCommonestPlaces(fractions)))};
 }
 
 namespace {

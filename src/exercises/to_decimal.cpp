@@ -1,6 +1,7 @@
 #include "exercises/to_decimal.h"
 
 #include <algorithm>
+#include <map>
 #include <span>
 #include <vector>
 
@@ -50,12 +51,28 @@ std::vector<BaseFraction> FractionsEndingInDecimal(int base, int precision) {
   return fractions;
 }
 
+// Those of the fractions with the count of digits that most of them have,
+// so that every variant's fraction has as many digits.
+std::vector<BaseFraction> OfCommonestDigits(const std::vector<BaseFraction>& fractions) {
+  if (fractions.empty()) return {};
+  std::map<int, int> count_of_digits;
+  for (const BaseFraction& fraction : fractions) ++count_of_digits[fraction.digits];
+  const auto commonest = std::max_element(count_of_digits.begin(), count_of_digits.end(),
+                                          [](const auto& a, const auto& b) { return a.second < b.second; });
+  std::vector<BaseFraction> chosen;
+  for (const BaseFraction& fraction : fractions) {
+    if (fraction.digits == commonest->first) chosen.push_back(fraction);
+  }
+  return chosen;
+}
+
 }  // namespace
 
 DrawnWords DrawToDecimal(RandomDraw& draw, const Choices& choices) {
   const int base = choices.base;
-  std::string numeral = WholeNumeral(base, draw.Between(base, std::max(base * base * base, 100) - 1));
-  const std::vector<BaseFraction> fractions = FractionsEndingInDecimal(base, choices.precision);
+  const std::vector<BaseFraction> fractions = OfCommonestDigits(FractionsEndingInDecimal(base, choices.precision));
+  std::string numeral =
+      DrawNumeral(draw, base, WholeDigitsOfVariety(base, DigitsOfBase(base, 3, 3), fractions.size()), 0);
   if (fractions.empty()) return {numeral};
   const BaseFraction fraction = draw.Pick(std::span<const BaseFraction>(fractions));
   const std::string digits = WholeNumeral(base, fraction.units);

@@ -87,19 +87,20 @@ TEST(DrawToDecimalTest, DrawsNumeralsWhoseDecimalEndsWithinThePrecision) {
                         Row{6, 3, true}, Row{12, 2, true}, Row{10, 0, false}}) {
     SCOPED_TRACE(testing::Message() << "base " << row.base << " precision " << row.precision);
     int with_fraction = 0;
+    std::set<std::pair<int, int>> sizes;  // integer and fraction digits: one for every variant
     const size_t different =
         ForEachDraw(DrawToDecimal, {.precision = row.precision, .base = row.base}, [&](const DrawnWords& words) {
           ASSERT_EQ(words.size(), 1u);
           const ToDecimalRequest request =
               ParseToDecimal(DrawnWords{std::to_string(row.base), words[0]}, {.precision = row.precision});
           const std::string& numeral = request.number.numeral;
-          const Real whole = Int(NumeralValue(row.base, numeral));
-          EXPECT_TRUE(whole >= row.base && whole < std::max(row.base * row.base * row.base, 100)) << numeral;
+          sizes.insert({IntegerDigits(numeral), FractionDigitCount(numeral)});
           EXPECT_LE(FractionDigitCount(numeral), 4) << numeral;
           EXPECT_LE(DecimalPlaces(NumeralValue(row.base, numeral)), row.precision) << numeral;
           with_fraction += FractionDigitCount(numeral) > 0;
         });
     EXPECT_EQ(with_fraction > 0, row.fractions);
+    EXPECT_EQ(sizes.size(), 1u);
     EXPECT_GT(different, 90u);
   }
 }

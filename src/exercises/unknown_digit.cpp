@@ -84,11 +84,11 @@ bool TriesDigits(const UnknownDigitsResult& result, int base, bool greatest) {
 DrawnWords DrawUnknownDigit(RandomDraw& draw, const Choices& choices) {
   for (;;) {
     const int base = draw.Between(9, 23);
-    const int count = draw.Between(1, 5) == 5 ? 3 : 2;
+    const int count = 2;  // numerals of five digits each: the same work for every variant
     std::string text;
     for (int i = 0; i < count; ++i) {
-      const char unknown = choices.second_unknown && (i == 1 || (i == 2 && draw.Between(0, 1) == 1)) ? 'y' : 'x';
-      text += (i == 0 ? "" : " + ") + UnknownDigitNumeral(draw, base, draw.Between(4, 5), unknown);
+      const char unknown = choices.second_unknown && i == 1 ? 'y' : 'x';
+      text += (i == 0 ? "" : " + ") + UnknownDigitNumeral(draw, base, 5, unknown);
     }
     const long long multiple = draw.Between(5, 40);
     const bool greatest = draw.Between(0, 1) == 1;

@@ -123,6 +123,7 @@ TEST(DrawUnknownDigitTest, DrawsSolvableTasksWhoseAnswerBruteForceAgrees) {
           const int base = std::stoi(d[0]);
           EXPECT_TRUE(base >= 9 && base <= 23) << d[0];
           EXPECT_EQ(d[1].find('y') != std::string::npos, second_unknown) << d[1];
+          EXPECT_EQ(d[1].size(), 13u) << d[1];  // two numerals of five digits: the same work for every variant
           const Solution solution = SolutionOf(TaskRequest("unknown-digit " + JoinedWords(d), 3, false));
           EXPECT_EQ(solution.answer.result, BruteForceResult(d)) << d[1];
           EXPECT_NE(solution.answer.result, "такой цифры нет") << d[1];

@@ -11,6 +11,7 @@
 #include "core/numeral.h"
 #include "exercises/arithmetic_operands.h"
 #include "exercises/number_drawing.h"
+#include "exercises/phrases.h"
 
 namespace radix {
 
@@ -58,6 +59,18 @@ inline void ExpectGoodDecimalPair(int base, const Operands& operands, int low, i
     EXPECT_EQ(digits.period, 0) << decimal;
     EXPECT_LE(digits.total, operands.precision) << decimal;
   }
+}
+
+// Whether a drawn text is of kTextLength characters: a phrase of the list,
+// or a word of the list with a blank and a digit from 2 to 9 after it.
+inline bool IsDrawnText(const std::string& text) {
+  const std::set<std::string> listed(Phrases().begin(), Phrases().end());
+  size_t characters = 0;
+  for (unsigned char byte : text) characters += (byte & 0xC0) != 0x80;
+  if (characters != kTextLength) return false;
+  if (listed.contains(text)) return true;
+  const size_t blank = text.rfind(' ');
+  return blank + 2 == text.size() && text.back() >= '2' && text.back() <= '9' && listed.contains(text.substr(0, blank));
 }
 
 }  // namespace radix

@@ -227,19 +227,6 @@ void WriteCorner(const std::string& dividend, const std::string& divisor, const 
   for (size_t i = beside ? 2 : 0; i < rows.size(); ++i) steps.WriteLine(rows[i]);
 }
 
-// The text on a line of its own when it fits or holds a numeral too long for
-// any line; otherwise broken after its first " = ", the rest beginning with
-// "= ".
-void WriteEquality(const std::string& text, TextSink& steps) {
-  const size_t equals = text.find(" = ");
-  if (Length(text) <= kWidestLine || HoldsLongNumeral(text) || equals == std::string::npos) {
-    steps.WriteLine(text);
-    return;
-  }
-  steps.WriteLine(text.substr(0, equals + 2));
-  steps.WriteLine(text.substr(equals + 1));
-}
-
 // "делитель сделаем целым: перенесём точку в обоих числах на 2 знака вправо:
 // 12.5 / 0.25 = 1250 / 25", with the word that agrees with the number of
 // places, and the division from its "12.5" on a line of its own when the

@@ -26,4 +26,14 @@ void WriteWithin(const std::string& head, const std::string& tail, TextSink& ste
   steps.WriteLine(tail);
 }
 
+void WriteEquality(const std::string& text, TextSink& steps) {
+  const size_t equals = text.find(" = ");
+  if (static_cast<int>(text.size()) <= kWidestLine || HoldsLongNumeral(text) || equals == std::string::npos) {
+    steps.WriteLine(text);
+    return;
+  }
+  steps.WriteLine(text.substr(0, equals + 2));
+  steps.WriteLine(text.substr(equals + 1));
+}
+
 }  // namespace radix

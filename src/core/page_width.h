@@ -21,4 +21,9 @@ bool HoldsLongNumeral(std::string_view text);
 // below the head.
 void WriteWithin(const std::string& head, const std::string& tail, TextSink& steps);
 
+// The text on a line of its own when it fits or holds a numeral too long for
+// any line; otherwise broken after its first " = ", the rest beginning with
+// "= ".
+void WriteEquality(const std::string& text, TextSink& steps);
+
 }  // namespace radix

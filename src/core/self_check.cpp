@@ -4,6 +4,7 @@
 #include "core/code_pages.h"
 #include "core/digits.h"
 #include "core/numeral.h"
+#include "core/page_width.h"
 
 namespace radix {
 
@@ -84,9 +85,19 @@ void WriteConversionCost(const Real& given_result, const Real& exact, const std:
     numbers = FileText("числа ") + cut_numbers[0] + FileText(" и ") + cut_numbers[1];
     converted = FileText(" переведены в ");
   }
-  report.WriteLine(FileText("результат отличается от ") + DecimalForAnswer(given_result, precision) +
-                   FileText(" примерно на ") + GapText(abs(given_result - exact), precision) + ": " + numbers +
-                   converted + BaseNameForFile(static_cast<uint8_t>(base)) + FileText("ичную систему приближённо"));
+  const std::string differs = FileText("результат отличается от ") + DecimalForAnswer(given_result, precision);
+  const std::string gap = FileText("примерно на ") + GapText(abs(given_result - exact), precision) + ":";
+  const std::string cost =
+      numbers + converted + BaseNameForFile(static_cast<uint8_t>(base)) + FileText("ичную систему приближённо");
+  const std::string line = differs + " " + gap + " " + cost;
+  if (static_cast<int>(line.size()) <= kWidestLine || HoldsLongNumeral(line)) {
+    report.WriteLine(line);
+    return;
+  }
+  // Broken after the colon, and the difference before its gap when even that
+  // is too wide.
+  WriteWithin(differs, gap, report);
+  report.WriteLine(cost);
 }
 
 void WriteMismatch(TextSink& report) {

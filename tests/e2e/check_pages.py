@@ -902,6 +902,13 @@ def check_self_check(page):
 
 # --- The division in codes
 
+def joined_equality(page, n):
+    """What goes on from line n: the next line's "= ..." after a line that ends with " =", else nothing."""
+    if page[n].endswith(" =") and n + 1 < len(page) and page[n + 1].startswith("= "):
+        return page[n + 1][1:]
+    return ""
+
+
 def check_code_scaling(page):
     """A dividend not smaller than the divisor: the least power of two that makes the divisor larger,
     the numbers so scaled, and the quotient multiplied back by that power, whole when it ends or
@@ -924,7 +931,7 @@ def check_code_scaling(page):
         if not scaled or value(scaled[2], base) != y * 2 ** power:
             yield n + 3, f"{match[2]} * 2 ^ {power} is not «{page[n + 3]}»"
         back = [(k, found) for k, row in enumerate(page)
-                if (found := re.fullmatch(r"(\S+) \* 2 \^ (\d+) = (\S+)", row))]
+                if (found := re.fullmatch(r"(\S+) \* 2 \^ (\d+) = (\S+)", row + joined_equality(page, k)))]
         if len(back) != 1:
             yield n, "the quotient is not multiplied back once"
         for k, m in back:

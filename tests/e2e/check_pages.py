@@ -504,7 +504,8 @@ def check_division_corner(page):
         divisor = rows[0].split("|", 1)[1]
         if re.match(r"0[0-9A-Za-z]|\.", divisor):
             yield first, f"the divisor «{divisor}» has a leading zero"
-        quotient = rows[2].split("|", 1)[1]
+        # A quotient too long for the page goes on beside the bar of the rows below.
+        quotient = "".join(row.split("|", 1)[1] for row in rows[2:] if "|" in row)
         if result is not None and normal_form(quotient) != result.lstrip("-"):
             yield first + 2, f"the quotient «{quotient}» is not the result «{result}»"
         for n, row in enumerate(rows, first):

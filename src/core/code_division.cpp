@@ -7,6 +7,7 @@
 #include "core/digit_strings.h"
 #include "core/long_division.h"
 #include "core/numeral.h"
+#include "core/page_layout.h"
 #include "core/page_width.h"
 #include "core/result_sign.h"
 
@@ -134,11 +135,12 @@ std::string ShiftPoint(const std::string& numeral, int power) {
 void WriteScaling(const std::string& dividend, const std::string& divisor, int power, const std::string& scaled,
                   TextSink& steps) {
   if (power == 0) return;
-  steps.WriteLine(FileText("так как число ") + dividend + FileText(" по модулю не меньше числа ") + divisor +
-                  FileText(", то применим"));
+  WriteWords(FileText("так как число ") + dividend + FileText(" по модулю не меньше числа ") + divisor +
+                 FileText(", то применим"),
+             steps);
   steps.WriteLine(FileText("масштабирующий коэффициент 2 ^ ") + std::to_string(power));
   steps.WriteLine();
-  steps.WriteLine(FileText("получим числа: ") + dividend + FileText(" и ") + scaled);
+  WriteWords(FileText("получим числа: ") + dividend + FileText(" и ") + scaled, steps);
   steps.WriteLine();
 }
 

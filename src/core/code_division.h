@@ -67,7 +67,8 @@ std::string ShiftPoint(const std::string& numeral, int power);
 // The lines that tell of the scaling, the numbers as the page writes them:
 // "так как число 6 по модулю не меньше числа 3, то применим",
 // "масштабирующий коэффициент 2 ^ 2", an empty line, "получим числа: 6 и 12"
-// and an empty line; nothing for a power of 0.
+// and an empty line, a line too wide broken at its blanks (WriteWords);
+// nothing for a power of 0.
 void WriteScaling(const std::string& dividend, const std::string& divisor, int power, const std::string& scaled,
                   TextSink& steps);
 

@@ -104,9 +104,8 @@ struct LongDivision {
 // The rows of one place moved left by the division's shift, which first grows
 // so that they begin at the left margin when they would pass the page.
 void WriteShifted(LongDivision& s, const std::vector<std::string>& lines, TextSink& rows) {
-  const int widest = Length(*std::max_element(lines.begin(), lines.end(), [](const auto& a, const auto& b) {
-    return a.size() < b.size();
-  }));
+  const int widest = Length(
+      *std::max_element(lines.begin(), lines.end(), [](const auto& a, const auto& b) { return a.size() < b.size(); }));
   if (widest - s.shift > kWidestLine) {
     const std::string& first = lines.front();
     s.shift = static_cast<int>(first.find_first_not_of(' '));

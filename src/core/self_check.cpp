@@ -4,6 +4,7 @@
 #include "core/code_pages.h"
 #include "core/digits.h"
 #include "core/numeral.h"
+#include "core/page_layout.h"
 #include "core/page_width.h"
 
 namespace radix {
@@ -97,7 +98,7 @@ void WriteConversionCost(const Real& given_result, const Real& exact, const std:
   // Broken after the colon, and the difference before its gap when even that
   // is too wide.
   WriteWithin(differs, gap, report);
-  report.WriteLine(cost);
+  WriteWords(cost, report);
 }
 
 void WriteMismatch(TextSink& report) {

@@ -840,13 +840,11 @@ def column_lines_beside_long_numerals(page):
 def check_line_widths(page):
     """No line of the work wider than 80 columns, but for one that holds a numeral of more than 60 digits
     or stands in a column under one. Not asked: the answer line, which the closing screen and the key take
-    whole, the expansions of a number ("X = ..."), the lines of the check in decimal (the comparison and what a
-    cut conversion costs) and those of the scaling of a division in codes."""
+    whole, and the two lines of the comparison in decimal."""
     last = answer_of(page)
     exempt = comparison_lines(page) | column_lines_beside_long_numerals(page) | ({last[0]} if last else set())
-    not_asked = ("X = ", "+ ", "так как число ", "получим числа: ", "результат отличается от ")
     for n, line in enumerate(page):
-        if n in exempt or line.startswith(not_asked) or "масштабирующ" in line:
+        if n in exempt:
             continue
         if len(line) > WIDEST_LINE and longest_numeral(line) <= MOST_PERIODIC_DIGITS:
             yield n, f"a line of {len(line)} columns"
@@ -903,6 +901,16 @@ def check_self_check(page):
 
 # --- The division in codes
 
+def sentence_from(page, n, ending):
+    """A sentence broken over lines from line n: the lines joined by blanks up to the one that ends with
+    ending (up to an empty line for none), and the index of its last line."""
+    lines = [page[n]]
+    while not (ending and lines[-1].endswith(ending)) and n + 1 < len(page) and page[n + 1]:
+        n += 1
+        lines.append(page[n])
+    return " ".join(lines), n
+
+
 def joined_equality(page, n):
     """What goes on from line n: the next line's "= ..." after a line that ends with " =", else nothing."""
     if page[n].endswith(" =") and n + 1 < len(page) and page[n + 1].startswith("= "):
@@ -919,8 +927,12 @@ def check_code_scaling(page):
     answer = match_answer(page, ARITHMETIC_ANSWER)[1]
     base = 10 if answer and answer["x"] else 2
     for n, line in enumerate(page[:-3]):
-        match = re.fullmatch(r"так как число (\S+) по модулю не меньше числа (\S+), то применим", line)
+        if not line.startswith("так как число "):
+            continue
+        said, n = sentence_from(page, n, ", то применим")
+        match = re.fullmatch(r"так как число (\S+) по модулю не меньше числа (\S+), то применим", said)
         if not match:
+            yield n, f"«{said}» does not say why the numbers are scaled"
             continue
         x, y = value(match[1], base), value(match[2], base)
         power = 0
@@ -928,9 +940,10 @@ def check_code_scaling(page):
             power += 1
         if page[n + 1] != f"масштабирующий коэффициент 2 ^ {power}":
             yield n + 1, f"the least power of two that makes {match[2]} larger than {match[1]} is 2 ^ {power}"
-        scaled = re.fullmatch(r"получим числа: (\S+) и (\S+)", page[n + 3])
+        numbers = sentence_from(page, n + 3, "")[0]
+        scaled = re.fullmatch(r"получим числа: (\S+) и (\S+)", numbers)
         if not scaled or value(scaled[2], base) != y * 2 ** power:
-            yield n + 3, f"{match[2]} * 2 ^ {power} is not «{page[n + 3]}»"
+            yield n + 3, f"{match[2]} * 2 ^ {power} is not «{numbers}»"
         back = [(k, found) for k, row in enumerate(page)
                 if (found := re.fullmatch(r"(\S+) \* 2 \^ (\d+) = (\S+)", row + joined_equality(page, k)))]
         if len(back) != 1:

@@ -513,6 +513,10 @@ divide 2 1 11 --direct
 divide 10 12.5 0.25 --direct
 divide 10 1 1180591620717411303424 --direct
 divide 10 1.5 0.000000000000000000000000000001 --direct
+divide-codes -210 0.007 --precision 5
+divide-codes --direct 01001.0 110101 --precision 6
+divide 2 48 25.8 --precision 4
+divide 2 1.45 -2.02 --precision 5
 ROWS
 expect_text_reports "the corpus" ./*.txt
 

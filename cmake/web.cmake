@@ -45,7 +45,7 @@ add_custom_command(
 add_custom_target(screen_font ALL DEPENDS ${RADIX_SCREEN_FONT_SUBSET})
 
 # The page's script, one concept a file, runs before the program starts.
-set(RADIX_PAGE_SCRIPTS screen.js keys.js storage.js zip.js reports.js ending.js page.js)
+set(RADIX_PAGE_SCRIPTS screen.js keys.js storage.js zip.js reports.js form.js ending.js page.js)
 
 # Only what can be on the stack while the program waits for a key is made
 # able to unwind and rewind (Asyncify): the program's own functions but those
@@ -88,8 +88,9 @@ function(radix_web_program)
   set(remove_list ${CMAKE_BINARY_DIR}/asyncify-remove.txt)
   add_custom_command(
     OUTPUT ${remove_list}
-    COMMAND ${CMAKE_SOURCE_DIR}/cmake/web-asyncify-list.sh ${RADIX_NM} $<TARGET_FILE:radix_core> ${remove_list}
-    DEPENDS radix_core ${CMAKE_SOURCE_DIR}/cmake/web-asyncify-list.sh
+    COMMAND ${CMAKE_SOURCE_DIR}/cmake/web-asyncify-list.sh ${RADIX_NM} $<TARGET_FILE:radix_core>
+            ${CMAKE_SOURCE_DIR}/cmake/web-never-waiting.txt ${remove_list}
+    DEPENDS radix_core ${CMAKE_SOURCE_DIR}/cmake/web-asyncify-list.sh ${CMAKE_SOURCE_DIR}/cmake/web-never-waiting.txt
     COMMENT "Listing the functions that never wait for a key")
   add_custom_target(asyncify_lists DEPENDS ${remove_list})
   set_target_properties(radix PROPERTIES CXX_LINKER_LAUNCHER "${CMAKE_SOURCE_DIR}/cmake/web-link.sh;${CMAKE_CXX_LINKER_LAUNCHER}")
@@ -103,7 +104,8 @@ set(RADIX_NATIVE_PROGRAM ${CMAKE_SOURCE_DIR}/build/radix CACHE FILEPATH "The Lin
 function(radix_web_tests)
   add_test(NAME browser_end_to_end
            COMMAND ${RADIX_NODE} --test ${CMAKE_SOURCE_DIR}/tests/web/exercises_test.js
-                   ${CMAKE_SOURCE_DIR}/tests/web/page_test.js ${CMAKE_SOURCE_DIR}/tests/web/viewports_test.js)
+                   ${CMAKE_SOURCE_DIR}/tests/web/page_test.js ${CMAKE_SOURCE_DIR}/tests/web/viewports_test.js
+                   ${CMAKE_SOURCE_DIR}/tests/web/form_test.js)
   set_tests_properties(browser_end_to_end PROPERTIES TIMEOUT 900 ENVIRONMENT
       "RADIX_PAGE=${CMAKE_BINARY_DIR}/radix.html;RADIX_NATIVE=${RADIX_NATIVE_PROGRAM};RADIX_SHOTS=${CMAKE_BINARY_DIR}/screenshots")
 endfunction()

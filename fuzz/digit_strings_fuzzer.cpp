@@ -109,7 +109,7 @@ void Check(bool condition, const char* what) {
 }
 
 bool IsDigitOf(char ch, uint32_t base) {
-  return ((ch >= '0' && ch <= '9') || (ch >= 'A' && ch <= 'F')) && DigitValue(ch) < base;
+  return ((ch >= '0' && ch <= '9') || (ch >= 'A' && ch <= 'Z')) && DigitValue(ch) < base;
 }
 
 // A valid digit character of the base for a byte, upper or lower case.
@@ -162,12 +162,12 @@ void CheckMultiply(uint32_t base, const std::string& digits, char digit) {
 }
 
 void CheckCompare(const std::string& a, const std::string& b) {
-  // Read by DigitValue, the order is that of the values in base 16 whatever
+  // Read by DigitValue, the order is that of the values in base 36 whatever
   // the characters are.
   Parts x = Split(a, false);
   Parts y = Split(b, false);
   size_t places = std::max(x.fraction.size(), y.fraction.size());
-  int order = CompareWhole(Scaled(x, 16, places), Scaled(y, 16, places));
+  int order = CompareWhole(Scaled(x, 36, places), Scaled(y, 36, places));
   Check((CompareMagnitudes(a, b) <=> 0) == (order <=> 0), "comparison follows the values");
 }
 
@@ -271,7 +271,7 @@ void CheckShift(const std::string& bytes) {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (size < 3) return 0;
   const uint8_t mode = data[0];
-  const uint32_t base = 2 + data[1] % 15;
+  const uint32_t base = 2 + data[1] % 35;
   const char digitByte = static_cast<char>(data[2]);
   std::string rest(reinterpret_cast<const char*>(data + 3), size - 3);
   size_t separator = rest.find('|');

@@ -7,11 +7,13 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <memory>
 #include <string>
 
 #include "app/help_location.h"
 #include "app/help_view.h"
 #include "core/code_pages.h"
+#include "platform/files.h"
 #include "platform/program_exit.h"
 #include "scratch_directory.h"
 #include "testing/test_console.h"
@@ -51,7 +53,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   TestConsole console;
   SettingsRecord settings = kDefaultSettings;
   ReportNumbering reports;
-  Session session{console, settings, reports};
+  // The help file is a real one, in the scratch directory.
+  const std::unique_ptr<Files> files = MakeSystemFiles();
+  ScratchFile scratch;
+  Session session{console, *files, settings, reports, scratch};
   for (size_t i = 0; i < keys; ++i) AddKey(console, data[1 + i]);
   try {
     if (!ShowHelp(session, std::filesystem::current_path().string())) {

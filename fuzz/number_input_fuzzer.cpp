@@ -14,6 +14,7 @@
 #include "core/digits.h"
 #include "core/real.h"
 #include "platform/program_exit.h"
+#include "testing/fake_files.h"
 #include "testing/test_console.h"
 #include "ui/prompts.h"
 #include "ui/reports.h"
@@ -31,7 +32,7 @@ void Check(bool condition, const char* what) {
 }
 
 bool IsDigitOf(char ch, uint8_t base) {
-  const bool digit = (ch >= '0' && ch <= '9') || (ch >= 'A' && ch <= 'F') || (ch >= 'a' && ch <= 'f');
+  const bool digit = (ch >= '0' && ch <= '9') || (ch >= 'A' && ch <= 'Z') || (ch >= 'a' && ch <= 'z');
   return digit && DigitValue(ch) < base;
 }
 
@@ -58,7 +59,7 @@ void CheckNumeral(const TypedNumber& number, uint8_t base) {
 
 void AskAll(Session& session, uint8_t number_base) {
   const int base = AskBase(session);
-  Check(base >= 2 && base <= 16, "a base from 2 to 16");
+  Check(base >= 2 && base <= 36, "a base from 2 to 36");
 
   const TypedNumber number = AskNumber(session, Ordinal::kFirst, number_base);
   Check(!number.text.empty() && number.text.size() <= 255, "from 1 to 255 characters");
@@ -80,11 +81,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   SettingsRecord settings = kDefaultSettings;
   settings.precision = data[0];
   ReportNumbering reports;
-  Session session{console, settings, reports};
+  FakeFiles files;
+  ScratchFile scratch;
+  Session session{console, files, settings, reports, scratch};
   console.Type(std::string(reinterpret_cast<const char*>(data + 2), size - 2));
   for (;;) {
     try {
-      AskAll(session, static_cast<uint8_t>(2 + data[1] % 15));
+      AskAll(session, static_cast<uint8_t>(2 + data[1] % 35));
     } catch (const PromptLeft&) {
       continue;  // Esc: the next exercise takes the keys left
     } catch (const ProgramExit& exit) {

@@ -3,7 +3,9 @@
 // as it is composed) or pasted (its first line only), and the on-screen
 // buttons. Each is passed by its browser name (KeyboardEvent's key) and
 // whether Ctrl was held; the program maps it to its DOS codes. Ctrl+C with
-// text selected on the page is the browser's: it copies the text.
+// text selected on the page is the browser's: it copies the text. The page's
+// requests to the program (the task form's) wait beside them until the
+// program serves them.
 var RadixPage = RadixPage || {};
 
 RadixPage.keys = (() => {
@@ -28,6 +30,34 @@ RadixPage.keys = (() => {
     queue.push({name, ctrl});
     setWaiting(false);
     if (waiter) give();
+  }
+
+  // What the page asks the program (its task form), answered between two
+  // keys in the order it was asked, once the program serves requests: a
+  // promise of the answer's text.
+  const requests = [];
+  let serving = false;
+  function request(text) {
+    if (!taking) return Promise.reject(new Error('the program has ended'));
+    return new Promise(resolve => {
+      requests.push({request: text, resolve});
+      if (serving && waiter) give();
+    });
+  }
+
+  function serveRequests() {
+    serving = true;
+  }
+
+  function requestWaits() { return serving && requests.length > 0; }
+
+  // The request the program takes now, and its answer.
+  let asking = null;
+  function asked() { return asking.request; }
+  function answer(text) {
+    const done = asking.resolve;
+    asking = null;
+    done(text);
   }
 
   function pushText(text) {
@@ -61,7 +91,7 @@ RadixPage.keys = (() => {
   function forProgram(event) {
     const target = event.target;
     if (!target.closest || target === field) return true;
-    return !target.closest('#reports, #ending, #fault, input, textarea, select, [contenteditable]');
+    return !target.closest('#task, #reports, #ending, #fault, input, textarea, select, [contenteditable]');
   }
 
   // The program's next key once the page's files are stored (nothing the
@@ -69,7 +99,7 @@ RadixPage.keys = (() => {
   // (-1: no end) with no key.
   async function next(timeoutMs) {
     await RadixPage.storage.idle();
-    if (queue.length === 0) {
+    if (queue.length === 0 && !requestWaits()) {
       setWaiting(true);
       const came = await new Promise(resolve => {
         const timer = timeoutMs >= 0 ? setTimeout(() => { waiter = null; resolve(false); }, timeoutMs) : null;
@@ -78,6 +108,10 @@ RadixPage.keys = (() => {
       if (!came) return null;
     }
     setWaiting(false);
+    if (requestWaits()) {
+      asking = requests.shift();
+      return {request: asking.request};
+    }
     return queue.shift();
   }
 
@@ -161,8 +195,9 @@ RadixPage.keys = (() => {
   function stop() {
     taking = false;
     queue.length = 0;
+    for (const unanswered of requests.splice(0)) unanswered.resolve('');
     field.blur();
   }
 
-  return {init, next, push, stop, focusField};
+  return {init, next, push, request, serveRequests, asked, answer, stop, focusField};
 })();

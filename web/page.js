@@ -1,4 +1,4 @@
-// The page's start: the screen, the keys, the report list and the ending are
+// The page's start: the screen, the keys, the report list, the task form and the ending are
 // made ready, the program's folder is read from the browser's storage (one
 // tab at a time may use it), the screen font is taken from the program's
 // files, and then the program starts.
@@ -29,6 +29,7 @@ Module.preRun.push(() => {
   RadixPage.screen.init();
   RadixPage.keys.init();
   RadixPage.reports.init();
+  RadixPage.form.init();
   RadixPage.ending.init();
   document.body.dataset.program = 'loading';
   addRunDependency('radix-tab');
@@ -46,6 +47,7 @@ Module.preRun.push(() => {
 Module.onRuntimeInitialized = () => {
   document.body.dataset.program = 'running';
   RadixPage.ending.watchRewinds();
+  RadixPage.form.start();
   RadixPage.screen.loadFont(FS.readFile('/program/screen.woff2')).catch(error => console.warn('font', error));
 };
 

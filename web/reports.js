@@ -57,9 +57,7 @@ RadixPage.reports = (() => {
   // The newest report's last answer line ("" when there is none).
   function lastAnswer() {
     const newest = names().pop();
-    if (!newest) return '';
-    const lines = text(newest).split('\r\n').filter(line => line.startsWith(kAnswerStart));
-    return lines.length > 0 ? lines[lines.length - 1] : '';
+    return newest ? answerOf(newest) : '';
   }
 
   // The list made again when its reports have changed (the program stores
@@ -84,8 +82,16 @@ RadixPage.reports = (() => {
     document.getElementById('copy-answer').disabled = reports.length === 0;
   }
 
+  // The answer line of a report ("" when there is none).
+  function answerOf(name) {
+    const lines = text(name).split('\r\n').filter(line => line.startsWith(kAnswerStart));
+    return lines.length > 0 ? lines[lines.length - 1] : '';
+  }
+
+  // The report's text, its answer line above it.
   function show(name) {
     document.getElementById('report-title').textContent = name;
+    document.getElementById('report-answer').textContent = answerOf(name);
     document.getElementById('report-text').textContent = text(name).replace(/\r\n/g, '\n');
     document.getElementById('report-view').hidden = false;
   }
@@ -160,5 +166,5 @@ RadixPage.reports = (() => {
     RadixPage.storage.onSaved(refresh);
   }
 
-  return {init, refresh, removeUnfinished, showStored};
+  return {init, refresh, removeUnfinished, showStored, show, copyText};
 })();

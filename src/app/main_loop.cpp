@@ -4,6 +4,7 @@
 #include "app/help_view.h"
 #include "app/menus.h"
 #include "app/settings_dialogs.h"
+#include "app/task_form.h"
 #include "exercises/exercise_table.h"
 #include "ui/menu.h"
 #include "ui/reports.h"
@@ -30,13 +31,17 @@ bool RunMainMenuItem(Session& session, int item, SelectionQueue& queue, const st
 }  // namespace
 
 int RunApp(Console& console, Files& files, const std::string& program_directory) {
-  const SettingsRead read = LoadSettings(console, files);
-  if (read.fault) EndWithFileError(*read.fault);
-  SettingsRecord settings = read.settings;
+  // The page's task form is answered from the start, the notice of a missing
+  // config.ini among the first screens (with the default settings until then).
+  SettingsRecord settings = kDefaultSettings;
   ReportNumbering reports;
   ScratchFile scratch;
-  if (const FileFault fault = scratch.Open(files)) EndWithFileError(*fault);
   Session session{console, files, settings, reports, scratch};
+  console.AnswerPageRequests([&session](const std::string& request) { return AnswerTaskForm(session, request); });
+  const SettingsRead read = LoadSettings(console, files);
+  if (read.fault) EndWithFileError(*read.fault);
+  settings = read.settings;
+  if (const FileFault fault = scratch.Open(files)) EndWithFileError(*fault);
   SelectionQueue queue;
   const Menu main_menu = MakeMainMenu();
   for (;;) {

@@ -88,6 +88,7 @@ std::string SolveCommandHelp() {
          "Упражнения:\n" +
          ExercisesHelp() +
          "\n"
+         "BASE - основание от 2 до 36, цифры 0-9 и A-Z (буквы любого регистра).\n"
          "A и B - десятичные числа; с --direct - числа системы BASE (для " +
          kDivisionInCodesKind.word +
          "\n"

@@ -28,7 +28,8 @@ void CheckArgumentCount(const ExerciseKind& command, size_t count) {
 std::vector<GivenOption> GivenOptions(const ExerciseKind& exercise, const WordsRequest& request) {
   std::vector<GivenOption> given;
   for (const auto& [name, value] : request.options) {
-    const auto own = [&](const KindOption& option) { return option.name == name; };
+    // (name bound anew: the page's compiler, clang 14, cannot capture a structured binding)
+    const auto own = [&name = name](const KindOption& option) { return option.name == name; };
     if (std::none_of(exercise.options.begin(), exercise.options.end(), own)) {
       throw BadInput{"параметр " + name + " не относится к упражнению " + exercise.word};
     }

@@ -51,7 +51,7 @@ TEST_F(TaskFileTest, SkipsCommentsAndTellsBadLinesByNumber) {
                "  # indented\n"
                "\t\n"
                "to-base 2 5\r\n"
-               "to-base 17 5\n"
+               "to-base 37 5\n"
                "add 10 1 #2\n"
                "bin-to-hex 101 --precision 1\n");
   std::FILE* out = std::tmpfile();
@@ -62,7 +62,7 @@ TEST_F(TaskFileTest, SkipsCommentsAndTellsBadLinesByNumber) {
   EXPECT_NE(solved.find("=== задача 4: to-base 2 5 ===\nдано число: 5\n"), std::string::npos);
   EXPECT_NE(solved.find("=== задача 7: bin-to-hex 101 --precision 1 ===\n"), std::string::npos);
   EXPECT_EQ(Written(err),
-            "radix solve: строка 5: основание «17»: ОШИБКА, основание должно быть между 2 и 16\n"
+            "radix solve: строка 5: основание «37»: ОШИБКА, основание должно быть между 2 и 36\n"
             "radix solve: строка 6: второе число «#2»: ОШИБКА, в числе не может быть символа #\n");
   std::fclose(out);
   std::fclose(err);

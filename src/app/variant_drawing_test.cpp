@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include "core/digits.h"
+
 namespace radix {
 
 namespace {
@@ -61,6 +63,36 @@ TEST(VariantDrawingTest, TheTaskLineIsTheOneRadixSolveTakes) {
   EXPECT_EQ(variant[2].sentence,
             "Переведите число " + variant[2].drawn[0] + " из десятичной системы счисления в восьмеричную.");
   EXPECT_EQ(TaskSolution(add, 3).lines, SolutionOf({{"add", "16", add.drawn[0], add.drawn[1]}, 3, true}).lines);
+}
+
+// Past base 16 a sentence names the base by its number; its numbers use the
+// digits of the base, and the key is what radix solve gives for the line.
+TEST(VariantDrawingTest, SentencesNameBasesPast16ByTheirNumbers) {
+  const std::vector<TaskKind> kinds = Kinds({"to-base:20", "to-decimal:36", "add:27:direct", "multiply:17",
+                                             "divide:36:direct", "encode:dos:20", "decode:windows:36"});
+  const Variant variant = DrawVariants(kinds, 1, 4)[0];
+  auto drawn = [&](size_t k, size_t i) { return variant[k].drawn[i]; };
+  const std::string sentences[] = {
+      "Переведите число " + drawn(0, 0) + " из десятичной системы счисления в систему счисления с основанием 20.",
+      "Переведите число " + drawn(1, 0) + " из системы счисления с основанием 36 в десятичную.",
+      "Сложите числа " + drawn(2, 0) + " и " + drawn(2, 1) + " в системе счисления с основанием 27.",
+      "Переведите числа " + drawn(3, 0) + " и " + drawn(3, 1) +
+          " в систему счисления с основанием 17 и перемножьте их.",
+      "Разделите число " + drawn(4, 0) + " на число " + drawn(4, 1) + " в системе счисления с основанием 36.",
+      "Закодируйте текст «" + drawn(5, 0) + "» кодами таблицы DOS (CP866) в системе счисления с основанием 20.",
+  };
+  for (size_t k = 0; k < std::size(sentences); ++k) EXPECT_EQ(variant[k].sentence, sentences[k]) << k;
+  EXPECT_TRUE(variant[6].sentence.starts_with(
+      "Декодируйте текст, записанный кодами таблицы Windows-1251 в системе счисления с основанием 36: "))
+      << variant[6].sentence;
+  for (const int k : {2, 4}) {
+    const int base = k == 2 ? 27 : 36;
+    for (const std::string& numeral : variant[k].drawn) {
+      for (const char ch : numeral) {
+        EXPECT_TRUE(ch == '.' || ch == '-' || DigitValue(ch) < base) << numeral << " in base " << base;
+      }
+    }
+  }
 }
 
 }  // namespace

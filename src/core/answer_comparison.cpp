@@ -32,11 +32,7 @@ struct WrittenNumber {
   bool cut = false;
 };
 
-bool IsDigitOf(char ch, int base) {
-  const bool digit =
-      std::isdigit(static_cast<unsigned char>(ch)) || std::string_view("ABCDEF").find(ch) != std::string_view::npos;
-  return digit && DigitValue(ch) < base;
-}
+bool IsDigitOf(char ch, int base) { return IsDigitChar(ch) && DigitValue(ch) < base; }
 
 // Takes the digits of the base from the front of text, in capitals.
 std::string TakeDigits(std::string_view& text, int base) {

@@ -3,17 +3,15 @@
 #include <cstdint>
 #include <limits>
 
+#include "core/base_names.h"
 #include "core/code_pages.h"
-#include "core/digits.h"
 #include "core/numeral.h"
 #include "core/periodic_fraction.h"
 #include "core/text_sink.h"
 
 namespace radix {
 
-std::string InBaseWords(int base) {
-  return FileText(" в ") + BaseNameForFile(static_cast<uint8_t>(base)) + FileText("ичной системе");
-}
+std::string InBaseWords(int base) { return FileText(" " + BaseWords(base, BaseForm::kIn)); }
 
 std::string NumeralInBase(std::string_view numeral, int base) { return NormalNumeral(numeral) + InBaseWords(base); }
 

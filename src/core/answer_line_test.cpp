@@ -21,6 +21,20 @@ TEST(AnswerLine, StatesTheResultInWords) {
   EXPECT_EQ(written.result, "1100.011");
 }
 
+TEST(AnswerLine, BasesPast16NamedByTheirNumbers) {
+  const struct {
+    int base;
+    const char* words;
+  } cases[] = {
+      {16, " в шестнадцатеричной системе"},         {17, " в системе счисления с основанием 17"},
+      {20, " в системе счисления с основанием 20"}, {27, " в системе счисления с основанием 27"},
+      {36, " в системе счисления с основанием 36"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(WindowsToUtf8(InBaseWords(c.base)), c.words) << c.base;
+  EXPECT_EQ(WindowsToUtf8(ApproximateNumeralInBase("0.3LL", 36)),
+            "0.3LL... в системе счисления с основанием 36 (приближённо)");
+}
+
 TEST(AnswerLine, DecimalResultIsExactPeriodicOrCut) {
   EXPECT_EQ(DecimalResult(Real(5) / 2, 3), "2.5");
   EXPECT_EQ(DecimalResult(Real(1) / 3, 3), "0.(3)");

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "core/answer_line.h"
+#include "core/base_names.h"
 #include "core/code_pages.h"
 #include "core/convert_to_decimal.h"
 #include "core/digits.h"
@@ -176,10 +177,9 @@ int DigitLimit(int base, int precision) { return precision == 0 ? 0 : FractionDi
 // The worked conversion with at most row_limit fraction rows.
 std::string Convert(int base, const Real& value, int precision, int row_limit, RowsEnd rows_end, TextSink& steps) {
   if (steps.Discards()) return NumeralWithoutSteps(base, value, row_limit);
-  const std::string stem = BaseNameForFile(static_cast<uint8_t>(base));
   steps.WriteLine();
   WriteWithin(FileText("переводим число ") + DecimalForAnswer(value, precision),
-              FileText("в ") + stem + FileText("ичную систему счисления"), steps);
+              FileText(BaseWords(base, BaseForm::kInto)), steps);
   steps.WriteLine();
   steps.WriteLine(FileText("1) перевод целой части"));
   steps.WriteLine();
@@ -187,13 +187,14 @@ std::string Convert(int base, const Real& value, int precision, int row_limit, R
   std::string numeral = WriteIntegerPart(steps, base, whole);
   if (value < 0) numeral.insert(0, "-");
   steps.WriteLine();
-  WriteWithin(FileText("целая часть ") + stem + FileText("ичного числа равна:"), NormalNumeral(numeral), steps);
+  WriteWithin(FileText("целая часть " + QualifiedByBase(base, "числа", "ого") + " равна:"), NormalNumeral(numeral),
+              steps);
   steps.WriteLine();
   steps.WriteLine(FileText("2) перевод дробной части"));
   steps.WriteLine();
   numeral = NormalNumeral(numeral + WriteFractionRows(steps, base, abs(value) - whole, precision, row_limit, rows_end));
   steps.WriteLine();
-  WriteWithin(stem + FileText("ичное число равно:"), numeral, steps);
+  WriteWithin(FileText(QualifiedByBase(base, "число", "ое") + " равно:"), numeral, steps);
   return numeral;
 }
 

@@ -11,7 +11,7 @@ namespace radix {
 
 class TextSink;
 
-// The worked conversion of value to base (2 to 16).
+// The worked conversion of value to base (2 to 36).
 // Gives the numeral of the exact value, cut towards zero: an optional "-", the
 // integer digits without leading zeros ("0" for none), and, when the value has
 // a fraction and precision is not 0, "." and the fraction digits, at most

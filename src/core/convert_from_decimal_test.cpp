@@ -283,7 +283,7 @@ std::string WideText(Wide n) {
 
 // m / 10^places cut towards zero after at most limit digits in the base.
 std::string ReferenceNumeral(Wide m, int places, int base, int limit) {
-  const char* kDigits = "0123456789ABCDEF";
+  const char* kDigits = "0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZ";
   const Wide scale = WidePower(10, places);
   const Wide magnitude = m < 0 ? -m : m;
   std::string numeral;
@@ -329,7 +329,7 @@ TEST(ConvertFromDecimal, RandomValuesToEveryBaseAndBack) {
   std::mt19937_64 random(11);
   for (int i = 0; i < 10000; ++i) {
     const int places = i % 9;
-    const int base = 2 + (i / 9) % 15;
+    const int base = 2 + (i / 9) % 35;
     const int whole_digits = static_cast<int>(random() % 13);
     const Wide m = static_cast<Wide>(random() % static_cast<uint64_t>(WidePower(10, whole_digits + places))) *
                    (random() % 2 == 0 ? 1 : -1);
@@ -394,6 +394,63 @@ TEST(ConvertFromDecimal, FractionDigitLimit) {
     for (int base = 2; base <= 16; ++base) {
       EXPECT_EQ(FractionDigitLimit(base, precision), limits[precision][base - 2]) << precision << " " << base;
     }
+  }
+  const struct {
+    int base;
+    int limits[9];
+  } past_16[] = {
+      {17, {1, 1, 2, 3, 4, 5, 5, 6, 7}},
+      {20, {1, 1, 2, 3, 4, 4, 5, 6, 7}},
+      {27, {1, 1, 2, 3, 3, 4, 5, 5, 6}},
+      {36, {1, 1, 2, 2, 3, 4, 4, 5, 6}},
+  };
+  for (const auto& row : past_16) {
+    for (int precision = 0; precision <= 8; ++precision) {
+      EXPECT_EQ(FractionDigitLimit(row.base, precision), row.limits[precision]) << precision << " " << row.base;
+    }
+  }
+}
+
+// Past base 16 the base is named by its number in every line that names it.
+TEST(ConvertFromDecimal, BasesPast16NamedByTheirNumbers) {
+  StringSink steps;
+  EXPECT_EQ(ConvertFromDecimal(20, Decimal("1234.5"), 3, steps), "31E.A");
+  EXPECT_EQ(Utf8Lines(steps), (std::vector<std::string>{
+                                  "",
+                                  "переводим число 1234.5 в систему счисления с основанием 20",
+                                  "",
+                                  "1) перевод целой части",
+                                  "",
+                                  "1234|  20",
+                                  " ---------",
+                                  "  14  |61|  20",
+                                  "     ---------",
+                                  "      1  |  3",
+                                  "",
+                                  "целая часть числа в системе счисления с основанием 20 равна: 31E",
+                                  "",
+                                  "2) перевод дробной части",
+                                  "",
+                                  " 0.500",
+                                  "-------",
+                                  "0.000|A",
+                                  "",
+                                  "число в системе счисления с основанием 20 равно: 31E.A",
+                              }));
+  const struct {
+    int base;
+    const char* value;
+    const char* answer;
+  } cases[] = {
+      {17, "-99.3", "Ответ: -99.3 в десятичной системе = -5E.(51BF) в системе счисления с основанием 17"},
+      {27, "728.5", "Ответ: 728.5 в десятичной системе = QQ.(D) в системе счисления с основанием 27"},
+      {36, "0.1", "Ответ: 0.1 в десятичной системе = 0.3(L) в системе счисления с основанием 36"},
+      {36, "46655.75", "Ответ: 46655.75 в десятичной системе = ZZZ.R в системе счисления с основанием 36"},
+  };
+  for (const auto& c : cases) {
+    StringSink report;
+    SolveToBase(c.base, Decimal(c.value), 3, report);
+    EXPECT_EQ(Utf8Lines(report).back(), c.answer) << c.value << " in base " << c.base;
   }
 }
 

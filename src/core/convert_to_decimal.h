@@ -15,7 +15,7 @@ class TextSink;
 // case) and points "."; the first point separates the fraction, and trailing
 // zeros of the fraction do not count.
 
-// The worked conversion of the numeral in base (2 to 16) to decimal; gives its
+// The worked conversion of the numeral in base (2 to 36) to decimal; gives its
 // exact value. The steps: an empty line, "переводим число в десятичную систему
 // счисления", an empty line, and the expansion: a term for each digit that is
 // not 0 ("d * b ^ k", only "2 ^ k" in base 2), highest power first, "-(" and

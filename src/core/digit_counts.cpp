@@ -7,9 +7,9 @@
 #include "core/answer_line.h"
 #include "core/code_pages.h"
 #include "core/counted_nouns.h"
+#include "core/digits.h"
 #include "core/page_layout.h"
 #include "core/text_sink.h"
-#include "core/wide_digits.h"
 
 namespace radix {
 
@@ -47,7 +47,7 @@ std::vector<int> DigitsOf(BigInt value, int base) {
 
 std::string RecordText(const std::vector<int>& digits, int base) {
   std::string text;
-  for (const int digit : digits) text += WideDigitText(digit, base);
+  for (const int digit : digits) text += DigitText(digit, base);
   return text;
 }
 
@@ -324,7 +324,7 @@ QueryDigitVerdict ParseQueryDigitSteps(int base, std::string_view text) {
   const std::string word(text);
   const std::string quoted = "«" + word + "»";
   if (base <= kHighestLetteredBase) {
-    verdict.digit = word.size() == 1 ? WideDigitValue(word[0]) : -1;
+    verdict.digit = word.size() == 1 ? DigitValueOrNone(word[0]) : -1;
   } else {
     const bool decimal = !word.empty() && word.size() <= 3 && word.find_first_not_of("0123456789") == std::string::npos;
     verdict.digit = decimal ? std::stoi(word) : -1;
@@ -380,12 +380,12 @@ std::string QueryWords(const DigitQuery& query, int base) {
   switch (query.kind) {
     case CountedKind::kZeros: return "считаем нули";
     case CountedKind::kNonzero: return "считаем цифры, отличные от нуля";
-    case CountedKind::kAbove: return "считаем цифры больше " + WideDigitText(query.digit, base);
+    case CountedKind::kAbove: return "считаем цифры больше " + DigitText(query.digit, base);
     case CountedKind::kDigit: break;
   }
   if (query.digit == 0) return "считаем нули";
   if (query.digit == 1) return "считаем единицы";
-  return "считаем цифры " + WideDigitText(query.digit, base);
+  return "считаем цифры " + DigitText(query.digit, base);
 }
 
 constexpr size_t kRecordPiece = 70;
@@ -429,7 +429,7 @@ void WriteRewriting(const PowerSum& sum, TextSink& page) {
 NounForms DigitNoun(int digit, int base, std::string (&store)[3]) {
   if (digit == 0) return {"нуль", "нуля", "нулей"};
   if (digit == 1) return {"единица", "единицы", "единиц"};
-  const std::string text = " " + WideDigitText(digit, base);
+  const std::string text = " " + DigitText(digit, base);
   store[0] = "цифра" + text;
   store[1] = "цифры" + text;
   store[2] = "цифр" + text;
@@ -484,14 +484,14 @@ void WriteGroups(const Layout& layout, int base, TextSink& page) {
 
 std::string CountedWords(const DigitQuery& query, int base) {
   switch (query.kind) {
-    case CountedKind::kAbove: return "цифр больше " + WideDigitText(query.digit, base);
+    case CountedKind::kAbove: return "цифр больше " + DigitText(query.digit, base);
     case CountedKind::kNonzero: return "цифр, отличных от нуля";
     case CountedKind::kZeros: return "нулей";
     case CountedKind::kDigit: break;
   }
   if (query.digit == 0) return "нулей";
   if (query.digit == 1) return "единиц";
-  return "цифр " + WideDigitText(query.digit, base);
+  return "цифр " + DigitText(query.digit, base);
 }
 
 // The count over the groups, "единиц: 1 + 2012 = 2013"; zeros as the length

@@ -76,15 +76,16 @@ struct ColumnDigits {
 };
 
 // For each base, the digit and the carry of every value a column of a product
-// by one digit can have (the carry plus a product of two digits: below
-// base^2, so below 256): a division per column would cost more than the rest
-// of the column.
-using ColumnTable = std::array<ColumnDigits, 256>;
+// by one digit can have (the carry plus a product of two digits: at most
+// (base - 1) + (base - 1)^2, below base^2): a division per column would cost
+// more than the rest of the column.
+constexpr int kColumnValues = kHighestBase * kHighestBase;
+using ColumnTable = std::array<ColumnDigits, kColumnValues>;
 const ColumnTable& ColumnsOfBase(uint8_t base) {
   static const std::array<ColumnTable, kHighestBase + 1> kColumns = [] {
     std::array<ColumnTable, kHighestBase + 1> columns{};
     for (int b = 2; b <= kHighestBase; ++b) {
-      for (int value = 0; value < 256; ++value) {
+      for (int value = 0; value < kColumnValues; ++value) {
         columns[b][value] = {static_cast<uint8_t>(value % b), static_cast<uint8_t>(value / b)};
       }
     }

@@ -2,12 +2,12 @@
 // pupil works on paper, so that every intermediate value can be written into a
 // report as it stands.
 //
-// A digit string holds a number in a base from 2 to 16: an optional "-" in
+// A digit string holds a number in a base from 2 to 36: an optional "-" in
 // front, digit characters, and at most one "." between the integer part and
 // the fractional part (everything after the first "." is the fractional part).
-// Digits are read with DigitValue, so "a".."f" count like "A".."F" and every
-// other character (a blank, "G".."Z", a further "-" or ".") reads as the digit
-// 0; results are written with DigitChar, upper-case letters only. A code string
+// Digits are read with DigitValue, so "a".."z" count like "A".."Z" and every
+// other character (a blank, a further "-" or ".") reads as the digit 0;
+// results are written with DigitChar, upper-case letters only. A code string
 // is a binary code as the machine codes write it: a sign digit, "." and the
 // magnitude, which may hold one more "." (1.01.10).
 //

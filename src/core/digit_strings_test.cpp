@@ -18,9 +18,23 @@ struct Operation {
 
 TEST(MultiplyByDigitTest, WorksColumnByColumnWithoutTrimming) {
   const Operation cases[] = {
-      {16, "1A8", "C", "13E0"}, {16, "FF", "F", "EF1"},  {16, "ff", "f", "EF1"},   {16, "123", "0", "000"},
-      {10, "03", "1", "03"},    {10, "", "7", ""},       {10, "999", "9", "8991"}, {2, "101", "1", "101"},
-      {8, "777", "7", "6771"},  {3, "222", "2", "1221"}, {15, "EE", "E", "DE1"},
+      {16, "1A8", "C", "13E0"},
+      {16, "FF", "F", "EF1"},
+      {16, "ff", "f", "EF1"},
+      {16, "123", "0", "000"},
+      {10, "03", "1", "03"},
+      {10, "", "7", ""},
+      {10, "999", "9", "8991"},
+      {2, "101", "1", "101"},
+      {8, "777", "7", "6771"},
+      {3, "222", "2", "1221"},
+      {15, "EE", "E", "DE1"},
+      // The highest column of base 36: 35 * 35 + 34 = 1259, below 36^2.
+      {36, "ZZ", "Z", "YZ1"},
+      {36, "zz", "z", "YZ1"},
+      {20, "JJJ", "J", "IJJ1"},
+      {27, "QAQ", "Q", "PBF1"},
+      {17, "GG", "G", "FG1"},
   };
   for (const Operation& c : cases) {
     EXPECT_EQ(MultiplyByDigit(c.base, c.a, c.b[0]), c.expected) << c.a << " x " << c.b << " in base " << c.base;
@@ -70,7 +84,7 @@ TEST(CompareMagnitudesTest, ComparesTheValues) {
       {"0", ".1", kLess},
       // Characters that read as 0 count with that value, leading ones not at all.
       {" 5", "7", kLess},
-      {"G5", "7", kLess},
+      {"?5", "7", kLess},
       {"7", "  5", kGreater},
       {"-5", "4", kGreater},
       {"1.0.5", "1.06", kLess},
@@ -82,10 +96,12 @@ TEST(CompareMagnitudesTest, ComparesTheValues) {
 
 TEST(AddDigitStringsTest, AddsAndSubtractsSignedNumbers) {
   const Operation cases[] = {
-      {16, "1A.8", "-F.C", "A.C"}, {10, "0.5", "-0.25", ".25"}, {10, "05", "-6", "-1"},
-      {10, "-5", "-7", "-12"},     {10, "3", "-8", "-5"},       {10, "-3", "8", "5"},
-      {10, "-8", "3", "-5"},       {10, "999", "1", "1000"},    {2, "1011.1", "110.11", "10010.01"},
-      {8, "777", "1", "1000"},     {2, "1011", "110", "10001"}, {16, "ff", "1", "100"},
+      {16, "1A.8", "-F.C", "A.C"},  {10, "0.5", "-0.25", ".25"}, {10, "05", "-6", "-1"},
+      {10, "-5", "-7", "-12"},      {10, "3", "-8", "-5"},       {10, "-3", "8", "5"},
+      {10, "-8", "3", "-5"},        {10, "999", "1", "1000"},    {2, "1011.1", "110.11", "10010.01"},
+      {8, "777", "1", "1000"},      {2, "1011", "110", "10001"}, {16, "ff", "1", "100"},
+      {20, "JJ.5", "-A.B", "J8.E"}, {36, "ZZ", "1", "100"},      {17, "G.G", "0.1", "10.0"},
+      {27, "-Q", "-1", "-10"},      {36, "z.z", "-Z.Z", ".0"},
   };
   for (const Operation& c : cases) {
     EXPECT_EQ(AddDigitStrings(c.base, c.a, c.b), c.expected) << c.a << " + " << c.b << " in base " << c.base;
@@ -114,13 +130,13 @@ TEST(AddDigitStringsTest, KeepsTheWrittenFormOfTheResult) {
   }
 }
 
-// Typed numbers may hold characters that read as 0: a blank, letters from G
-// on, a further "-" or ".". The sum is that of the values they read as, and
+// Typed numbers may hold characters that read as 0: a blank, a character
+// that is no digit, a further "-" or ".". The sum is that of the values they read as, and
 // it always comes to an end.
 TEST(AddDigitStringsTest, CharactersReadingAsZeroCountAsZero) {
   const Operation cases[] = {
-      {10, " 5", "-7", "-2"},          {10, "-7", " 5", "-2"},          {10, "-G5", "7", "2"},
-      {16, "G1", "-2", "-1"},          {10, "5-3", "-1", "502"},        {10, "--5", "3", "-2"},
+      {10, " 5", "-7", "-2"},          {10, "-7", " 5", "-2"},          {10, "-?5", "7", "2"},
+      {16, "!1", "-2", "-1"},          {10, "5-3", "-1", "502"},        {10, "--5", "3", "-2"},
       {10, "1.2.3", "1.111", "2.314"}, {10, "1.2.3", "1.2.3", "2.4.6"},
   };
   for (const Operation& c : cases) {

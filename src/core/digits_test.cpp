@@ -8,28 +8,35 @@ namespace radix {
 
 namespace {
 
-TEST(DigitsTest, CharactersAndValues) {
-  const std::string alphabet = "0123456789ABCDEFG";
-  for (int v = 0; v <= 16; ++v) EXPECT_EQ(DigitChar(static_cast<int8_t>(v)), alphabet[v]) << v;
-  for (int v = 0; v <= 15; ++v) EXPECT_EQ(DigitValue(alphabet[v]), v) << alphabet[v];
-  const std::string lower = "abcdef";
-  for (int i = 0; i < 6; ++i) {
-    EXPECT_EQ(DigitValue(lower[i]), 10 + i);
-    EXPECT_EQ(DigitChar(static_cast<int8_t>(DigitValue(lower[i]))), alphabet[10 + i]);
+TEST(DigitsTest, CharactersAndValuesOfEveryBaseUpTo36) {
+  const std::string alphabet = "0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZ";
+  const std::string lower = "0123456789abcdefghijklmnopqrstuvwxyz";
+  for (int v = 0; v < 36; ++v) {
+    EXPECT_EQ(DigitChar(static_cast<int8_t>(v)), alphabet[v]) << v;
+    EXPECT_EQ(DigitValue(alphabet[v]), v) << alphabet[v];
+    EXPECT_EQ(DigitValue(lower[v]), v) << lower[v];
+    EXPECT_EQ(DigitValueOrNone(lower[v]), v) << lower[v];
+    EXPECT_TRUE(IsDigitChar(lower[v])) << lower[v];
   }
-  // Everything else reads as the digit 0, so "G" does not give back 16.
-  for (char ch : std::string("Gg-.,Z z/:@[`{") + ScreenText("Аа")) EXPECT_EQ(DigitValue(ch), 0) << ch;
+  EXPECT_EQ(DigitChar(36), '?');
+  EXPECT_EQ(DigitChar(-1), '?');
+  // Everything else reads as the digit 0, and as no digit at all.
+  for (char ch : std::string("-.,  /:@[`{") + ScreenText("АаЯ") + FileText("Аа")) {
+    EXPECT_EQ(DigitValue(ch), 0) << ch;
+    EXPECT_EQ(DigitValueOrNone(ch), -1) << ch;
+    EXPECT_FALSE(IsDigitChar(ch)) << ch;
+  }
 }
 
-TEST(DigitsTest, BaseStemsInBothCodePages) {
-  EXPECT_EQ(BaseNameForScreen(10) + ScreenText("ичное число: "), ScreenText("десятичное число: "));
-  EXPECT_EQ(BaseNameForFile(16) + FileText("ичную систему счисления"), FileText("шестнадцатеричную систему счисления"));
-  const char* stems[] = {"дво",         "тро",         "четвер",        "пятер",       "шестер",
-                         "семер",       "восьмер",     "девят",         "десят",       "одиннадцатер",
-                         "двенадцатер", "тринадцатер", "четырнадцатер", "пятнадцатер", "шестнадцатер"};
-  for (int base = 2; base <= 16; ++base) {
-    EXPECT_EQ(DosToUtf8(BaseNameForScreen(static_cast<uint8_t>(base))), stems[base - 2]);
-    EXPECT_EQ(WindowsToUtf8(BaseNameForFile(static_cast<uint8_t>(base))), stems[base - 2]);
+TEST(DigitsTest, DigitTextsUpTo36AndPastIt) {
+  struct Row {
+    int value;
+    int base;
+    const char* text;
+  };
+  for (const Row& row : {Row{7, 10, "7"}, Row{16, 17, "G"}, Row{19, 20, "J"}, Row{26, 27, "Q"}, Row{35, 36, "Z"},
+                         Row{5, 37, "(5)"}, Row{40, 41, "(40)"}}) {
+    EXPECT_EQ(DigitText(row.value, row.base), row.text) << row.value << " " << row.base;
   }
 }
 

@@ -7,7 +7,7 @@
 namespace radix {
 
 inline constexpr int kLowestBase = 2;
-inline constexpr int kHighestBase = 16;
+inline constexpr int kHighestBase = 36;
 // The most digits after the point that the precision setting asks for.
 inline constexpr int kMostPrecision = 8;
 // The most digits after the point that a typed decimal may have: a report

@@ -8,7 +8,7 @@ namespace radix {
 bool HoldsLongNumeral(std::string_view text) {
   int run = 0;
   for (char ch : text) {
-    const bool digit = (ch >= '0' && ch <= '9') || (ch >= 'A' && ch <= 'F');
+    const bool digit = (ch >= '0' && ch <= '9') || (ch >= 'A' && ch <= 'Z');
     const bool within = ch == '.' || ch == '(' || ch == ')';
     run = digit ? run + 1 : run > 0 && within ? run : 0;
     if (run > kMostPeriodicDigits) return true;

@@ -19,6 +19,7 @@ TEST(PageWidth, LongNumeralsAreThoseOfMoreThanSixtyDigits) {
   EXPECT_FALSE(HoldsLongNumeral(std::string(40, '9') + " " + std::string(40, '9')));
   EXPECT_TRUE(HoldsLongNumeral("0.(" + std::string(60, 'A') + ")"));
   EXPECT_FALSE(HoldsLongNumeral("0.(" + std::string(59, 'A') + ")"));
+  EXPECT_TRUE(HoldsLongNumeral("X = " + std::string(30, 'G') + std::string(31, 'Z')));  // digits of base 36
 }
 
 TEST(PageWidth, TheTailGoesBelowWhenTheLineIsTooWide) {

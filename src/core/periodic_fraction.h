@@ -29,7 +29,7 @@ struct PeriodicFraction {
   std::string numeral;
 };
 
-// base is 2 to 16.
+// base is 2 to 36.
 PeriodicFraction FindPeriod(int base, const Real& value);
 
 // How many digits after the point the work that finds the digits of value

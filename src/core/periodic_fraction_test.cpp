@@ -34,6 +34,15 @@ TEST(PeriodicFraction, FindsThePeriodOfExactValues) {
       {10, Ratio(1, 109), FractionKind::kTooLong, ""},  // a period of 108 digits
       {10, Ratio(1, 61), FractionKind::kPeriodic, "0.(016393442622950819672131147540983606557377049180327868852459)"},
       {10, Ratio(1, 59), FractionKind::kPeriodic, "0.(0169491525423728813559322033898305084745762711864406779661)"},
+      {17, Ratio(1, 10), FractionKind::kPeriodic, "0.(1BF5)"},
+      {17, Ratio(1, 16), FractionKind::kPeriodic, "0.(1)"},
+      {20, Ratio(1, 3), FractionKind::kPeriodic, "0.(6D)"},
+      {20, Ratio(-7, 40), FractionKind::kEnds, "-0.3A"},
+      {27, Ratio(1, 2), FractionKind::kPeriodic, "0.(D)"},
+      {27, Ratio(100, 9), FractionKind::kEnds, "B.3"},
+      {36, Ratio(1, 7), FractionKind::kPeriodic, "0.(5)"},
+      {36, Ratio(-1, 10), FractionKind::kPeriodic, "-0.3(L)"},
+      {36, Ratio(35, 1296), FractionKind::kEnds, "0.0Z"},
   };
   for (const auto& c : cases) {
     const PeriodicFraction found = FindPeriod(c.base, c.value);

@@ -16,8 +16,8 @@ using N = ExactNumbers;
 
 constexpr int kMostExponent = 63;
 
-// The primes of the bases from 2 to 16.
-constexpr int kPrimesOfBases[] = {2, 3, 5, 7, 11, 13};
+// The primes of the bases from 2 to 36.
+constexpr int kPrimesOfBases[] = {2, 3, 5, 7, 11, 13, 17, 19, 23, 29, 31};
 
 bool IsDigit(char ch) { return ch >= '0' && ch <= '9'; }
 

@@ -57,7 +57,7 @@ Real Frac(const Real& x);                     // x - Int(x), with the sign of x
 BigInt Trunc(const Real& x);                  // towards zero
 BigInt Round(const Real& x);                  // the nearest whole number, halves away from zero
 BigInt IntegerPower(int base, int exponent);  // base^exponent, exponent >= 0
-// numerator / base^exponent for a base from 2 to 16, brought to lowest terms
+// numerator / base^exponent for a base from 2 to 36, brought to lowest terms
 // by taking out the primes of the base that both share.
 Real OverPowerOfBase(const BigInt& numerator, int base, int exponent);
 

@@ -1,8 +1,8 @@
 #include "core/self_check.h"
 
 #include "core/answer_line.h"
+#include "core/base_names.h"
 #include "core/code_pages.h"
-#include "core/digits.h"
 #include "core/numeral.h"
 #include "core/page_layout.h"
 #include "core/page_width.h"
@@ -81,15 +81,14 @@ void WriteConversionCost(const Real& given_result, const Real& exact, const std:
                          int base, int precision, TextSink& report) {
   if (cut_numbers.empty() || given_result == exact) return;
   std::string numbers = FileText("число ") + cut_numbers[0];
-  std::string converted = FileText(" переведено в ");
+  std::string converted = FileText(" переведено ");
   if (cut_numbers.size() > 1) {
     numbers = FileText("числа ") + cut_numbers[0] + FileText(" и ") + cut_numbers[1];
-    converted = FileText(" переведены в ");
+    converted = FileText(" переведены ");
   }
   const std::string differs = FileText("результат отличается от ") + DecimalForAnswer(given_result, precision);
   const std::string gap = FileText("примерно на ") + GapText(abs(given_result - exact), precision) + ":";
-  const std::string cost =
-      numbers + converted + BaseNameForFile(static_cast<uint8_t>(base)) + FileText("ичную систему приближённо");
+  const std::string cost = numbers + converted + FileText(BaseWords(base, BaseForm::kIntoSystem) + " приближённо");
   const std::string line = differs + " " + gap + " " + cost;
   if (static_cast<int>(line.size()) <= kWidestLine || HoldsLongNumeral(line)) {
     report.WriteLine(line);

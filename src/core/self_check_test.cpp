@@ -95,6 +95,7 @@ TEST(SelfCheckTest, ACutConversionIsToldWithWhatItCosts) {
   StringSink steps;
   WriteConversionCost(90, Real(656 * 900, 6561), {"0.1"}, 3, 3, steps);
   WriteConversionCost(Real(1, 3), Real(1, 3) - Real(1, 300000), {"0.1", "0.3"}, 2, 3, steps);
+  WriteConversionCost(90, Real(656 * 900, 6561), {"0.1"}, 27, 3, steps);
   // A result of 46 digits in its period leaves no room for the gap beside it.
   WriteConversionCost(Real(1, 47), Real(1, 47) - Real(1, 1000), {"0.1"}, 2, 3, steps);
   EXPECT_EQ(steps.Lines(),
@@ -102,6 +103,8 @@ TEST(SelfCheckTest, ACutConversionIsToldWithWhatItCosts) {
                    FileText("число 0.1 переведено в троичную систему приближённо"),
                    FileText("результат отличается от 0.(3) примерно на 0.000003:"),
                    FileText("числа 0.1 и 0.3 переведены в двоичную систему приближённо"),
+                   FileText("результат отличается от 90 примерно на 0.014:"),
+                   FileText("число 0.1 переведено в систему счисления с основанием 27 приближённо"),
                    FileText("результат отличается от 0.(0212765957446808510638297872340425531914893617)"),
                    FileText("примерно на 0.001:"), FileText("число 0.1 переведено в двоичную систему приближённо")}));
 }

@@ -29,7 +29,7 @@ std::string TableName(CodeTable table);
 // its integer part gets the leading zeros.
 std::string ByteWide(int base, std::string numeral);
 
-// A character, its code in the table and that code in the base (2 to 16),
+// A character, its code in the table and that code in the base (2 to 36),
 // byte wide; a zero code gets its zeros without a conversion.
 struct EncodedCharacter {
   char32_t character = 0;

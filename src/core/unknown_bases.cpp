@@ -5,9 +5,9 @@
 #include "core/answer_line.h"
 #include "core/big_int.h"
 #include "core/code_pages.h"
+#include "core/digits.h"
 #include "core/page_layout.h"
 #include "core/text_sink.h"
-#include "core/wide_digits.h"
 
 namespace radix {
 
@@ -40,7 +40,7 @@ std::vector<int> RecordOf(long long number, long long base) {
 
 std::string DigitsText(const std::vector<int>& digits, long long base) {
   std::string text;
-  for (const int digit : digits) text += WideDigitText(digit, static_cast<int>(std::min(base, 37LL)));
+  for (const int digit : digits) text += DigitText(digit, static_cast<int>(std::min(base, 37LL)));
   return text;
 }
 
@@ -230,14 +230,14 @@ BaseDigitsVerdict ParseDigits(std::string_view text, bool leading_zero) {
     return verdict;
   }
   for (const char ch : text) {
-    const int digit = WideDigitValue(ch);
+    const int digit = DigitValueOrNone(ch);
     if (digit < 0) {
       verdict.refusal = static_cast<unsigned char>(ch) >= 0x80 ? "цифры — 0-9 и латинские буквы A-Z"
                                                                : "«" + std::string(1, ch) + "» — не цифра";
       return verdict;
     }
     verdict.digits.push_back(digit);
-    verdict.text += WideDigitText(digit, kHighestLetteredBase);
+    verdict.text += DigitText(digit, kHighestLetteredBase);
   }
   if (!leading_zero && verdict.digits.size() > 1 && verdict.digits.front() == 0) {
     verdict.refusal = "запись числа не начинается с 0";

@@ -4,9 +4,9 @@
 
 #include "core/answer_line.h"
 #include "core/code_pages.h"
+#include "core/digits.h"
 #include "core/page_layout.h"
 #include "core/text_sink.h"
-#include "core/wide_digits.h"
 
 namespace radix {
 
@@ -24,16 +24,16 @@ bool IsOperator(char ch) { return ch == '+' || ch == '-' || ch == '*'; }
 // unknown, or kNoDigit for a character that is none of them.
 constexpr int kNoDigit = -100;
 int NumeralDigit(char ch, int base) {
-  if (ch == 'x' || (ch == 'X' && WideDigitValue(ch) >= base)) return kUnknownX;
-  if (ch == 'y' || (ch == 'Y' && WideDigitValue(ch) >= base)) return kUnknownY;
-  const int value = WideDigitValue(ch);
+  if (ch == 'x' || (ch == 'X' && DigitValueOrNone(ch) >= base)) return kUnknownX;
+  if (ch == 'y' || (ch == 'Y' && DigitValueOrNone(ch) >= base)) return kUnknownY;
+  const int value = DigitValueOrNone(ch);
   return value < 0 ? kNoDigit : value;
 }
 
 char DigitCharacter(int digit, int base) {
   if (digit == kUnknownX) return 'x';
   if (digit == kUnknownY) return 'y';
-  return WideDigitText(digit, base).front();
+  return DigitText(digit, base).front();
 }
 
 std::string Quoted(char ch) { return "«" + std::string(1, ch) + "»"; }

@@ -22,7 +22,7 @@ TEST_F(AdditionTest, DirectSumFromItsMenuItem) {
   EXPECT_EQ(WrittenFiles(), SolverFilesOf([](TextSink& report, TextSink&) {
               SolveAdditionDirect(2, {"1011", "1011", "110", "110"}, 3, report);
             }));
-  EXPECT_EQ(ScreenRow(1), "Введите основание системы счисления (2-16): 2");
+  EXPECT_EQ(ScreenRow(1), "Введите основание системы счисления (2-36): 2");
   EXPECT_EQ(ScreenRow(2), "введите первое двоичное число: 1011");
   EXPECT_EQ(ScreenRow(3), "введите второе двоичное число: 110");
   EXPECT_EQ(ScreenRow(4), "Ответ: 1011 + 110 = 10001 в двоичной системе");
@@ -128,7 +128,7 @@ TEST_F(AdditionTest, ParseTakesTheWordsOfItsWayOrRefusesThem) {
     std::vector<std::string> words;
     const char* refusal;
   } cases[] = {
-      {false, {"0", "1", "1"}, "основание «0»: ОШИБКА, основание должно быть между 2 и 16"},
+      {false, {"0", "1", "1"}, "основание «0»: ОШИБКА, основание должно быть между 2 и 36"},
       {false, {"2", "1", "1e-21"}, "второе число «1e-21»: ОШИБКА, после точки не больше 20 цифр"},
       {true,
        {"2", "2", "1"},
@@ -141,7 +141,7 @@ TEST_F(AdditionTest, ParseTakesTheWordsOfItsWayOrRefusesThem) {
 }
 
 TEST(DrawAdditionTest, DrawsPairsOfTheWaysRules) {
-  for (const int base : {2, 8, 10, 12, 16}) {
+  for (const int base : {2, 8, 10, 12, 16, 20, 36}) {
     for (const bool direct : {false, true}) {
       SCOPED_TRACE(testing::Message() << "base " << base << (direct ? " direct" : ""));
       const Choices choices{.direct = direct};

@@ -2,8 +2,8 @@
 
 #include <string>
 
+#include "core/digits.h"
 #include "core/text_sink.h"
-#include "core/wide_digits.h"
 #include "exercises/carried_answer.h"
 #include "exercises/list_answers.h"
 
@@ -26,7 +26,7 @@ DrawnWords DrawBasesEnding(RandomDraw& draw, const Choices&) {
     const int places = draw.Between(1, 2);
     std::string ending;
     int rest = number;
-    for (int i = 0; i < places; ++i, rest /= base) ending.insert(0, WideDigitText(rest % base, base));
+    for (int i = 0; i < places; ++i, rest /= base) ending.insert(0, DigitText(rest % base, base));
     if (ending.find_first_not_of("0123456789") != std::string::npos || ending.starts_with('0')) continue;
     DiscardingSink quiet;
     const UnknownBasesResult result = SolveBasesEnding(number, ParseBaseDigits(ending, true), quiet);

@@ -1,5 +1,5 @@
 #include "app/task_file.h"
-#include "core/wide_digits.h"
+#include "core/digits.h"
 #include "exercises/bases_ending.h"
 #include "exercises/exam_inputs.h"
 #include "exercises/find_base.h"
@@ -67,7 +67,7 @@ TEST(BasesAnswers, ListsNoneAndEveryBaseAbove) {
 std::string RecordIn(long long number, long long base) {
   std::string record;
   do {
-    record.insert(0, number % base < 36 ? WideDigitText(static_cast<int>(number % base), 36) : "?");
+    record.insert(0, number % base < 36 ? DigitText(static_cast<int>(number % base), 36) : "?");
     number /= base;
   } while (number > 0);
   return record;
@@ -85,7 +85,7 @@ std::string BruteForceBases(long long number, Test test) {
 
 int LargestDigit(const std::string& digits) {
   int largest = 0;
-  for (const char ch : digits) largest = std::max(largest, WideDigitValue(ch));
+  for (const char ch : digits) largest = std::max(largest, DigitValueOrNone(ch));
   return largest;
 }
 

@@ -4,8 +4,8 @@
 #include <string>
 
 #include "core/code_pages.h"
+#include "core/digits.h"
 #include "core/text_sink.h"
-#include "core/wide_digits.h"
 #include "exercises/carried_answer.h"
 #include "exercises/exam_inputs.h"
 #include "ui/word_arguments.h"
@@ -83,7 +83,7 @@ namespace {
 
 // A digit of the base as a task writes it: a character up to base 36, past it the value.
 std::string CountedDigitText(int digit, int base) {
-  return base > kHighestLetteredBase ? std::to_string(digit) : WideDigitText(digit, base);
+  return base > kHighestLetteredBase ? std::to_string(digit) : DigitText(digit, base);
 }
 
 // "3*49^700": a power of the base (the base itself, its square or cube) to a power.

@@ -1,5 +1,6 @@
 #include "exercises/decode_codes.h"
 
+#include "core/base_names.h"
 #include "core/code_pages.h"
 #include "core/text_coding.h"
 #include "exercises/coding_base.h"
@@ -92,8 +93,8 @@ namespace {
 std::string DecodingSentence(const Choices& choices, const DrawnWords& drawn) {
   std::string codes;
   for (const std::string& code : drawn) codes += (codes.empty() ? "" : " ") + code;
-  return "Декодируйте текст, записанный кодами таблицы " + TableWords(choices.table) + " в " + BaseStem(choices.base) +
-         "ичной системе: " + codes + ".";
+  return "Декодируйте текст, записанный кодами таблицы " + TableWords(choices.table) + " " +
+         BaseWords(choices.base, BaseForm::kIn) + ": " + codes + ".";
 }
 
 }  // namespace

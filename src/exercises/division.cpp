@@ -1,5 +1,6 @@
 #include "exercises/division.h"
 
+#include "core/base_names.h"
 #include "core/convert_to_decimal.h"
 #include "exercises/task_sentences.h"
 
@@ -60,8 +61,11 @@ namespace {
 
 std::string DivisionSentence(const Choices& choices, const DrawnWords& drawn) {
   if (!choices.direct) return ArithmeticSentence(choices, drawn, "разделите первое на второе", "");
-  const std::string adjective = BaseStem(choices.base) + "ичное число ";
-  return "Разделите " + adjective + drawn[0] + " на " + adjective + drawn[1] + ".";
+  const int base = choices.base;
+  if (!HasBaseAdjective(base))
+    return "Разделите число " + drawn[0] + " на число " + drawn[1] + " " + BaseWords(base, BaseForm::kIn) + ".";
+  return "Разделите " + QualifiedByBase(base, "число " + drawn[0], "ое") + " на " +
+         QualifiedByBase(base, "число " + drawn[1], "ое") + ".";
 }
 
 }  // namespace

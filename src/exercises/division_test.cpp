@@ -146,7 +146,7 @@ TEST_F(DivisionTest, ParseTakesTheWordsOfItsWayOrRefusesThem) {
   } cases[] = {
       {true, {"10", "7", "-0,0"}, "второе число: деление на ноль"},
       {false, {"10", "7", "-0.000"}, "второе число: деление на ноль"},
-      {true, {"17", "1", "1"}, "основание «17»: ОШИБКА, основание должно быть между 2 и 16"},
+      {true, {"37", "1", "1"}, "основание «37»: ОШИБКА, основание должно быть между 2 и 36"},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(RefusalOf([&] { ParseDivision(c.words, {.direct = c.direct}); }), c.refusal) << c.words[2];
@@ -156,7 +156,7 @@ TEST_F(DivisionTest, ParseTakesTheWordsOfItsWayOrRefusesThem) {
 // The quotient ends, or repeats with a period of at most four digits, within
 // eight digits after the point; the divisor is neither 1 nor the dividend.
 TEST(DrawDivisionTest, DrawsPairsWhoseQuotientAPupilCanFinish) {
-  for (const int base : {2, 8, 10, 16}) {
+  for (const int base : {2, 8, 10, 16, 17, 27, 36}) {
     for (const bool direct : {false, true}) {
       SCOPED_TRACE(testing::Message() << "base " << base << (direct ? " direct" : ""));
       const Choices choices{.direct = direct};

@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "core/base_names.h"
 #include "core/character_names.h"
 #include "core/code_pages.h"
 #include "core/text_coding.h"
@@ -96,8 +97,8 @@ DrawnWords DrawEncoding(RandomDraw& draw, const Choices&) { return {draw.Pick(Ph
 namespace {
 
 std::string EncodingSentence(const Choices& choices, const DrawnWords& drawn) {
-  return "Закодируйте текст «" + drawn[0] + "» кодами таблицы " + TableWords(choices.table) + " в " +
-         BaseStem(choices.base) + "ичной системе" + CodeWidthWords(choices.base) + ".";
+  return "Закодируйте текст «" + drawn[0] + "» кодами таблицы " + TableWords(choices.table) + " " +
+         BaseWords(choices.base, BaseForm::kIn) + CodeWidthWords(choices.base) + ".";
 }
 
 }  // namespace

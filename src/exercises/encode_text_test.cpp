@@ -64,7 +64,7 @@ TEST_F(EncodeTextTest, ShowsWarningPromptAndTypedTextInTheirColours) {
   console.Type("\x9F\x03"s);
   console.AddKeys({Key::Enter});
   RunItem(3, 1);
-  EXPECT_EQ(ScreenRow(1), "Введите основание системы счисления (2-16): 3");
+  EXPECT_EQ(ScreenRow(1), "Введите основание системы счисления (2-36): 3");
   EXPECT_EQ(ScreenRow(2), "Внимание, обычно при кодировании эта система счисления не");
   EXPECT_EQ(ScreenRow(3), "применяется, возможно, основание введено ошибочно");
   EXPECT_EQ(ColorAt(1, 2), 13);
@@ -138,7 +138,7 @@ TEST_F(EncodeTextTest, ParseTakesTheTableTheBaseAndTheText) {
     const char* refusal;
   } cases[] = {
       {{"koi8", "16", "A"}, "таблица «koi8»: нужна dos или windows"},
-      {{"dos", "1", "A"}, "основание «1»: ОШИБКА, основание должно быть между 2 и 16"},
+      {{"dos", "1", "A"}, "основание «1»: ОШИБКА, основание должно быть между 2 и 36"},
       {{"dos", "16", "A€"}, "текст «A€»: ОШИБКА, у символа € нет кода в таблице DOS"},
       {{"windows", "16", "A░"}, "текст «A░»: ОШИБКА, у символа ░ нет кода в таблице Windows"},
   };

@@ -50,10 +50,10 @@ Solved AskAndSolve(Session& session, const ExerciseKind& kind, const Choices& ch
   return solved;
 }
 
-void ShowClosing(Session& session, const MenuItem& item, const Solved& solved) {
+void ShowClosing(Session& session, const MenuItem& item, const Solved& solved, const std::string& report) {
   const std::string& answer = solved.answer.line;
   switch (solved.outcome) {
-    case Outcome::kDone: ShowCompletion(session, session.reports.CurrentName(), item.closing, answer); break;
+    case Outcome::kDone: ShowCompletion(session, report, item.closing, answer); break;
     case Outcome::kMismatch: ShowMismatch(session, answer); break;
     case Outcome::kDivisionByZero: ShowDivisionByZero(session); break;
     case Outcome::kLeft:
@@ -63,15 +63,16 @@ void ShowClosing(Session& session, const MenuItem& item, const Solved& solved) {
 
 // The next-step key of a closing screen (an extended key's first code). The
 // blank and F3 open the report in the viewer first, and the closing screen is
-// back as it was when the viewer is left.
-int ReadNextStepKey(Session& session) {
+// back as it was when the viewer is left. (The page's task form may take
+// reports of its own meanwhile: the viewer shows the exercise's own.)
+int ReadNextStepKey(Session& session, const std::string& report) {
   Console& con = session.console;
   for (;;) {
     const int key = con.ReadKey();
     const int scan_code = key == Key::Extended ? con.ReadKey() : -1;
     if (key != Key::Space && scan_code != Key::F3) return key;
     const ScreenBuffer closing = con.Screen();
-    ViewReport(session, session.reports.CurrentName());
+    ViewReport(session, report);
     con.PutBack(closing);
   }
 }
@@ -93,9 +94,10 @@ Outcome RunExercise(Session& session, const MenuExercise& exercise, SelectionQue
     return Outcome::kLeft;
   }
   const Solved solved = AskAndSolve(session, exercise.kind, choices);
-  ShowClosing(session, item, solved);
+  const std::string report = session.reports.CurrentName();
+  ShowClosing(session, item, solved, report);
   if (solved.outcome == Outcome::kDone || solved.outcome == Outcome::kMismatch) {
-    queue.Replace(NextStepPath(ReadNextStepKey(session), item));
+    queue.Replace(NextStepPath(ReadNextStepKey(session, report), item));
   } else if (solved.outcome == Outcome::kLeft) {
     queue.Replace(MenuPath(item.menu));
   }

@@ -2,8 +2,8 @@
 
 #include <string>
 
+#include "core/digits.h"
 #include "core/text_sink.h"
-#include "core/wide_digits.h"
 #include "exercises/carried_answer.h"
 #include "exercises/list_answers.h"
 
@@ -25,7 +25,7 @@ DrawnWords DrawFindBase(RandomDraw& draw, const Choices&) {
     long long value = 0;
     for (int place = 0; place < length; ++place) {
       const int digit = draw.Between(place == 0 ? 1 : 0, std::min(base, 10) - 1);
-      numeral += WideDigitText(digit, base);
+      numeral += DigitText(digit, base);
       value = value * base + digit;
     }
     DiscardingSink quiet;

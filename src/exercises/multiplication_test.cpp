@@ -77,7 +77,7 @@ TEST_F(MultiplicationTest, ParseTakesTheWordsOfItsWayOrRefusesThem) {
 }
 
 TEST(DrawMultiplicationTest, DrawsPairsOfTheWaysRules) {
-  for (const int base : {2, 8, 10, 16}) {
+  for (const int base : {2, 8, 10, 16, 20, 36}) {
     for (const bool direct : {false, true}) {
       SCOPED_TRACE(testing::Message() << "base " << base << (direct ? " direct" : ""));
       const Choices choices{.direct = direct};

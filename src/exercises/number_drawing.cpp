@@ -1,5 +1,7 @@
 #include "exercises/number_drawing.h"
 
+#include <algorithm>
+
 #include "core/digits.h"
 #include "core/numeral.h"
 #include "core/periodic_fraction.h"
@@ -117,7 +119,7 @@ std::string WholeNumeral(int base, long long value) {
 }
 
 bool HasLetterDigit(std::string_view numeral) {
-  return numeral.find_first_of("ABCDEFabcdef") != std::string_view::npos;
+  return std::any_of(numeral.begin(), numeral.end(), [](char ch) { return DigitValue(ch) >= 10; });
 }
 
 bool HasZeroDigit(std::string_view numeral) { return numeral.find('0') != std::string_view::npos; }

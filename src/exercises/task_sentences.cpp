@@ -1,13 +1,10 @@
 #include "exercises/task_sentences.h"
 
 #include "core/answer_comparison.h"
-#include "core/code_pages.h"
-#include "core/digits.h"
+#include "core/base_names.h"
 #include "core/periodic_fraction.h"
 
 namespace radix {
-
-std::string BaseStem(int base) { return WindowsToUtf8(BaseNameForFile(static_cast<uint8_t>(base))); }
 
 std::string FractionDemand(const std::string& number, int from, int to, int precision) {
   const std::optional<Real> value = WrittenValue(number, from);
@@ -21,8 +18,8 @@ std::string FractionDemand(const std::string& number, int from, int to, int prec
 }
 
 std::string ConversionSentence(const std::string& number, int from, int to, int precision) {
-  return "Переведите число " + number + " из " + BaseStem(from) + "ичной системы счисления в " + BaseStem(to) +
-         "ичную" + FractionDemand(number, from, to, precision) + ".";
+  return "Переведите число " + number + " " + BaseWords(from, BaseForm::kFrom) + " " +
+         BaseWords(to, BaseForm::kIntoShort) + FractionDemand(number, from, to, precision) + ".";
 }
 
 std::string CodeWidthWords(int base) {
@@ -36,10 +33,11 @@ std::string CodeWidthWords(int base) {
 
 std::string ArithmeticSentence(const Choices& choices, const DrawnWords& drawn, const char* by_decimal,
                                const char* direct) {
-  const std::string stem = BaseStem(choices.base);
-  if (choices.direct) return std::string(direct) + " " + stem + "ичные числа " + drawn[0] + " и " + drawn[1] + ".";
-  return "Переведите числа " + drawn[0] + " и " + drawn[1] + " в " + stem + "ичную систему счисления и " + by_decimal +
-         ".";
+  const int base = choices.base;
+  if (choices.direct)
+    return std::string(direct) + " " + QualifiedByBase(base, "числа " + drawn[0] + " и " + drawn[1], "ые") + ".";
+  return "Переведите числа " + drawn[0] + " и " + drawn[1] + " " + BaseWords(base, BaseForm::kInto) + " и " +
+         by_decimal + ".";
 }
 
 std::string TableWords(CodeTable table) { return table == CodeTable::kDos ? "DOS (CP866)" : "Windows-1251"; }

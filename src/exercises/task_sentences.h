@@ -9,9 +9,8 @@
 
 namespace radix {
 
-// "дво" for 2, "шестнадцатер" for 16: the stem of the base's adjective.
-std::string BaseStem(int base);
-// "Переведите число 12.375 из десятичной системы счисления в двоичную.", and
+// "Переведите число 12.375 из десятичной системы счисления в двоичную." (past
+// base 16 "... в систему счисления с основанием 20."), and
 // before its period what the answer must hold when the fraction does not end
 // in the base to: "; бесконечную дробь запишите с периодом в скобках", or
 // where its period is too long to write, "; дробь запишите с точностью до 3
@@ -24,7 +23,8 @@ std::string FractionDemand(const std::string& number, int from, int to, int prec
 std::string CodeWidthWords(int base);
 // An operation on the two drawn numbers: by way of decimal "Переведите числа
 // A и B в ...ичную систему счисления и <by_decimal>.", or with choices.direct
-// "<direct> ...ичные числа A и B.".
+// "<direct> ...ичные числа A и B." (past base 16 "числа A и B в системе
+// счисления с основанием 20").
 std::string ArithmeticSentence(const Choices& choices, const DrawnWords& drawn, const char* by_decimal,
                                const char* direct);
 // "DOS (CP866)" or "Windows-1251".

@@ -19,7 +19,7 @@ TEST_F(ToBaseTest, ReportOfTheTypedNumberOnItsOwnScreen) {
   EXPECT_EQ(reports.CurrentName(), "output1.txt");
   EXPECT_EQ(WrittenFiles(),
             SolverFilesOf([](TextSink& report, TextSink&) { SolveToBase(2, Decimal("12.375"), 3, report); }));
-  EXPECT_EQ(ScreenRow(1), "Введите основание системы счисления (2-16): 2");
+  EXPECT_EQ(ScreenRow(1), "Введите основание системы счисления (2-36): 2");
   EXPECT_EQ(ScreenRow(2), "введите десятичное число: 12.375");
   EXPECT_EQ(ScreenRow(3), "Ответ: 12.375 в десятичной системе = 1100.011 в двоичной системе");
   EXPECT_EQ(ScreenRow(4), "Операция выполнена успешно, результат - файл output1.txt");
@@ -79,7 +79,7 @@ TEST_F(ToBaseTest, ParseTakesTheWordsOrRefusesThem) {
     std::vector<std::string> words;
     const char* refusal;
   } cases[] = {
-      {{"1", "5"}, "основание «1»: ОШИБКА, основание должно быть между 2 и 16"},
+      {{"1", "5"}, "основание «1»: ОШИБКА, основание должно быть между 2 и 36"},
       {{"два", "5"}, "основание «два»: ОШИБКА, введено не число"},
       {{"2", "0.123456789012345678901"}, "число «0.123456789012345678901»: ОШИБКА, после точки не больше 20 цифр"},
       {{"2", "1/2"}, "число «1/2»: ОШИБКА, в числе не может быть символа /"},

@@ -17,7 +17,7 @@ TEST_F(ToDecimalTest, ReportOfTheTypedNumberOnItsOwnScreen) {
   EXPECT_EQ(outcome, Outcome::kDone);
   EXPECT_EQ(WrittenFiles(),
             SolverFilesOf([](TextSink& report, TextSink&) { SolveToDecimal(2, "101,1", "101.1", 3, report); }));
-  EXPECT_EQ(ScreenRow(1), "Введите основание системы счисления (2-16): 2");
+  EXPECT_EQ(ScreenRow(1), "Введите основание системы счисления (2-36): 2");
   EXPECT_EQ(ScreenRow(2), "введите двоичное число: 101,1");
   EXPECT_EQ(ScreenRow(3), "Ответ: 101.1 в двоичной системе = 5.5 в десятичной системе");
   EXPECT_EQ(ScreenRow(4), "Операция выполнена успешно, результат - файл output1.txt");
@@ -63,7 +63,7 @@ TEST_F(ToDecimalTest, ParseTakesTheWordsOrRefusesThem) {
     std::vector<std::string> words;
     const char* refusal;
   } cases[] = {
-      {{"17", "1"}, "основание «17»: ОШИБКА, основание должно быть между 2 и 16"},
+      {{"37", "1"}, "основание «37»: ОШИБКА, основание должно быть между 2 и 36"},
       {{"2", "102"},
        "число «102»: ОШИБКА, двоичное число не должно содержать цифру 2, оно может содержать цифры "
        "только от 0 до 1"},

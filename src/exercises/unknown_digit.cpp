@@ -3,8 +3,8 @@
 #include <string>
 
 #include "core/code_pages.h"
+#include "core/digits.h"
 #include "core/text_sink.h"
-#include "core/wide_digits.h"
 #include "exercises/carried_answer.h"
 #include "exercises/exam_inputs.h"
 #include "exercises/list_answers.h"
@@ -68,8 +68,7 @@ namespace {
 // the unknown at a place drawn.
 std::string UnknownDigitNumeral(RandomDraw& draw, int base, int length, char unknown) {
   std::string numeral;
-  for (int place = 0; place < length; ++place)
-    numeral += WideDigitText(draw.Between(place == 0 ? 1 : 0, base - 1), base);
+  for (int place = 0; place < length; ++place) numeral += DigitText(draw.Between(place == 0 ? 1 : 0, base - 1), base);
   numeral[static_cast<size_t>(draw.Between(0, length - 1))] = unknown;
   return numeral;
 }

@@ -3,7 +3,7 @@
 #include <sstream>
 
 #include "app/task_file.h"
-#include "core/wide_digits.h"
+#include "core/digits.h"
 #include "exercises/exam_inputs.h"
 #include "testing/drawn_words.h"
 #include "testing/exercise_test.h"
@@ -93,7 +93,7 @@ std::string BruteForceResult(const DrawnWords& drawn) {
     for (const std::string& numeral : numerals) {
       BigInt number = 0;
       for (size_t i = 0; i < numeral.size(); ++i) {
-        const int digit = numeral[i] == 'x' ? x : numeral[i] == 'y' ? y : WideDigitValue(numeral[i]);
+        const int digit = numeral[i] == 'x' ? x : numeral[i] == 'y' ? y : DigitValueOrNone(numeral[i]);
         if (i == 0 && digit == 0) return std::nullopt;
         number = number * base + digit;
       }

@@ -10,6 +10,7 @@
 // pipe or a file) and TestConsole (scripted keys, for the tests).
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -93,6 +94,10 @@ class Console {
   virtual void SetMainColor(int /*color*/) {}
   // Gives the terminal back as it was; the last screen stays visible. Called once, at the end.
   virtual void Restore() {}
+  // Who answers what the browser page asks between two keys (its task form):
+  // the request's text in, the answer's text out. Only the page's console asks.
+  using PageRequests = std::function<std::string(const std::string& request)>;
+  virtual void AnswerPageRequests(PageRequests /*answer*/) {}
 
   const ScreenBuffer& Screen() const { return screen_; }
 

@@ -4,6 +4,8 @@
 
 #include <array>
 #include <cstdint>
+#include <string>
+#include <utility>
 
 #include "core/code_pages.h"
 #include "platform/browser_keys.h"
@@ -27,13 +29,20 @@ EM_JS(void, DrawBrowserScreen, (const std::uint16_t* chars, const std::uint8_t* 
 });
 
 // The next key's name as UTF-8 into name; 1 when Ctrl was held, 0 when not,
-// -1 when none came within timeout_ms.
+// -1 when none came within timeout_ms, 2 when the page asks something instead.
 EM_ASYNC_JS(int, WaitForBrowserKey, (char* name, int size, int timeout_ms), {
   const key = await RadixPage.keys.next(timeout_ms);
   if (key === null) return -1;
+  if (key.request !== undefined) return 2;
   stringToUTF8(key.name, name, size);
   return key.ctrl ? 1 : 0;
 });
+
+// The page's request that the wait gave: its length in UTF-8, then its text.
+EM_JS(int, PageRequestBytes, (), { return lengthBytesUTF8(RadixPage.keys.asked()) + 1; });
+EM_JS(void, TakePageRequest, (char* text, int size), { stringToUTF8(RadixPage.keys.asked(), text, size); });
+EM_JS(void, GivePageAnswer, (const char* answer), { RadixPage.keys.answer(UTF8ToString(answer)); });
+EM_JS(void, ServePageRequests, (), { RadixPage.keys.serveRequests(); });
 
 EM_JS(void, TellProgramEnded, (), { RadixPage.ending.programEnded(); });
 // clang-format on
@@ -64,10 +73,28 @@ void WebConsole::Present() {
 // The page takes the screen's characters as UTF-16 units.
 bool WebConsole::Draws(char32_t ch) const { return ch >= 0xA0 && ch <= 0xFFFF; }
 
+// The page's requests wait until there is someone to answer them.
+void WebConsole::AnswerPageRequests(PageRequests answer) {
+  page_requests_ = std::move(answer);
+  ServePageRequests();
+}
+
+// What the page asks is answered there and then, between two keys.
+void WebConsole::AnswerPageRequest() {
+  std::string request(PageRequestBytes(), '\0');
+  TakePageRequest(request.data(), static_cast<int>(request.size()));
+  request.resize(request.find('\0'));
+  GivePageAnswer((page_requests_ ? page_requests_(request) : std::string()).c_str());
+}
+
 bool WebConsole::TakeKey(int timeout_ms) {
   char name[kKeyNameBytes] = {};
   const int ctrl = WaitForBrowserKey(name, sizeof name, timeout_ms);
   if (ctrl < 0) return false;
+  if (ctrl == 2) {
+    AnswerPageRequest();
+    return false;
+  }
   for (int code : DosKeysOfBrowserKey(name, ctrl == 1)) pending_keys_.push_back(code);
   return true;
 }

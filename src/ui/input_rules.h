@@ -21,7 +21,7 @@ struct TypedNumber {
 };
 
 // A base: a whole number (decimal digits, or "$" and hexadecimal digits, with
-// an optional sign) from 2 to 16. refusal is empty for a good one, else its
+// an optional sign) from 2 to 36. refusal is empty for a good one, else its
 // message (UTF-8); a whole number too long for 64 bits is out of range too.
 struct BaseVerdict {
   int base = 0;

@@ -61,15 +61,15 @@ class InputRulesTest : public SessionTest {
 };
 
 TEST_F(InputRulesTest, BasesAreTakenAndRefusedAlikeAtThePromptAndAsWords) {
-  for (const char* text : {"2", "16", "+3", "$F", "$10", "1", "17", "-2", "abc", "2.5", "99999999999999999999999",
-                           "$FFFFFFFFFFFFFFFFFF", "1e1"}) {
+  for (const char* text : {"2", "16", "17", "36", "$24", "+3", "$F", "$10", "1", "37", "-2", "abc", "2.5",
+                           "99999999999999999999999", "$FFFFFFFFFFFFFFFFFF", "1e1"}) {
     const Verdict prompt = AtThePrompt(text, "2", [&] { return std::to_string(AskBase(*session_in_use)); });
     const Verdict word = AsWord([&] { return std::to_string(BaseArgument("основание", text)); });
     EXPECT_EQ(prompt, word) << text;
   }
   EXPECT_EQ(AsWord([] { return std::to_string(BaseArgument("основание", "$10")); }), (Verdict{"16", ""}));
   EXPECT_EQ(AsWord([] { return std::to_string(BaseArgument("основание", "$FFFFFFFFFFFFFFFFFF")); }),
-            (Verdict{"", "ОШИБКА, основание должно быть между 2 и 16"}));
+            (Verdict{"", "ОШИБКА, основание должно быть между 2 и 36"}));
 }
 
 TEST_F(InputRulesTest, DecimalsAreTakenExactlyAndRefusedAlike) {

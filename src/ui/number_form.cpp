@@ -1,13 +1,12 @@
 #include "ui/number_form.h"
 
+#include "core/base_names.h"
 #include "core/code_pages.h"
 #include "core/digits.h"
 
 namespace radix {
 
 namespace {
-
-bool IsDigitChar(char ch) { return (ch >= '0' && ch <= '9') || (ch >= 'A' && ch <= 'F') || (ch >= 'a' && ch <= 'f'); }
 
 bool IsSeparator(char ch) { return ch == '.' || ch == ','; }
 
@@ -17,8 +16,9 @@ char LatinLookAlike(char ch) {
   static const struct {
     char32_t cyrillic;
     char latin;
-  } kLookAlikes[] = {{U'А', 'A'}, {U'В', 'B'}, {U'С', 'C'}, {U'Е', 'E'},
-                     {U'а', 'a'}, {U'в', 'b'}, {U'с', 'c'}, {U'е', 'e'}};
+  } kLookAlikes[] = {{U'А', 'A'}, {U'В', 'B'}, {U'С', 'C'}, {U'Е', 'E'}, {U'Н', 'H'}, {U'К', 'K'}, {U'М', 'M'},
+                     {U'О', 'O'}, {U'Р', 'P'}, {U'Т', 'T'}, {U'Х', 'X'}, {U'У', 'Y'}, {U'а', 'a'}, {U'в', 'b'},
+                     {U'с', 'c'}, {U'е', 'e'}, {U'к', 'k'}, {U'о', 'o'}, {U'р', 'p'}, {U'х', 'x'}, {U'у', 'y'}};
   for (const auto& pair : kLookAlikes) {
     if (UnicodeToDosChar(pair.cyrillic) == static_cast<unsigned char>(ch)) return pair.latin;
   }
@@ -27,12 +27,19 @@ char LatinLookAlike(char ch) {
 
 using Message = std::vector<std::string>;  // screen lines (CP866)
 
-// The two lines about a digit of the base's value or above.
+// The two lines about a digit of the base's value or above; past base 16,
+// whose numbers are named at length, the line breaks earlier.
 Message DigitTooLarge(char digit, uint8_t base) {
   if (digit >= 'a' && digit <= 'z') digit = static_cast<char>(digit - 'a' + 'A');
-  return {ScreenText("ОШИБКА, ") + BaseNameForScreen(base) + ScreenText("ичное число не должно содержать цифру ") +
-              digit + ScreenText(", оно может"),
-          ScreenText("содержать цифры только от 0 до ") + DigitChar(static_cast<int8_t>(base - 1))};
+  const std::string number = QualifiedByBase(base, "число", "ое");
+  const std::string highest =
+      "содержать цифры только от 0 до " + std::string(1, DigitChar(static_cast<int8_t>(base - 1)));
+  if (!HasBaseAdjective(base)) {
+    return {ScreenText("ОШИБКА, " + number + " не должно содержать цифру ") + digit + ",",
+            ScreenText("оно может " + highest)};
+  }
+  return {ScreenText("ОШИБКА, " + number + " не должно содержать цифру ") + digit + ScreenText(", оно может"),
+          ScreenText(highest)};
 }
 
 }  // namespace

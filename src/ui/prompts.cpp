@@ -6,8 +6,8 @@
 #include <utility>
 #include <vector>
 
+#include "core/base_names.h"
 #include "core/code_pages.h"
-#include "core/digits.h"
 #include "platform/line_input.h"
 #include "ui/messages.h"
 #include "ui/number_form.h"
@@ -58,7 +58,7 @@ void ShowCalculatorRemark(Session& session) {
 
 int AskBase(Session& session) {
   Console& con = session.console;
-  con.Write(ScreenText("Введите основание системы счисления (2-16): "));
+  con.Write(ScreenText("Введите основание системы счисления (2-36): "));
   con.SetColor(session.settings.info_color);
   BaseVerdict answer = CheckBase(ReadBaseWord(con));
   while (answer.refusal != nullptr) {
@@ -76,7 +76,7 @@ TypedNumber AskNumber(Session& session, Ordinal ordinal, int base) {
   for (;;) {
     con.Write(ScreenText("введите "));
     WriteOrdinal(con, ordinal);
-    con.Write(BaseNameForScreen(static_cast<uint8_t>(base)) + ScreenText("ичное число: "));
+    con.Write(ScreenText(QualifiedByBase(base, "число", "ое") + ": "));
     con.SetColor(session.settings.info_color);
     const std::string text = ReadNumberLine(con);
     con.SetColor(session.settings.main_color);

@@ -20,7 +20,7 @@ struct PromptLeft {};
 // Which number a prompt asks for: "введите первое ...", "второе" or neither.
 enum class Ordinal { kAny, kFirst, kSecond };
 
-// A base from 2 to 16 (base 10 gets a remark about calculators).
+// A base from 2 to 36 (base 10 gets a remark about calculators).
 int AskBase(Session& session);
 // A number of the base: an optional "-", digits of the base and at most one
 // "." or ",", with a digit at least. A blank line is no answer; any other

@@ -20,11 +20,12 @@ class PromptsTest : public SessionTest {
 
 constexpr int kMain = 10, kError = 4, kInfo = 13;
 
-TEST_F(PromptsTest, AskBaseAcceptsTwoToSixteenAndDropsTheRestOfTheLine) {
+TEST_F(PromptsTest, AskBaseAcceptsTwoToThirtySixAndDropsTheRestOfTheLine) {
   struct Case {
     const char* line;
     int expected;
-  } cases[] = {{"2", 2}, {"16", 16}, {"12 abc", 12}, {"  7", 7}, {"+3", 3}, {"$F", 15}};
+  } cases[] = {{"2", 2},       {"16", 16}, {"17", 17}, {"20", 20}, {"27 x", 27}, {"36", 36},
+               {"12 abc", 12}, {"  7", 7}, {"+3", 3},  {"$F", 15}, {"$24", 36}};
   for (const Case& c : cases) {
     TestConsole keys;
     keys.TypeLine(c.line);
@@ -37,16 +38,16 @@ TEST_F(PromptsTest, AskBaseAcceptsTwoToSixteenAndDropsTheRestOfTheLine) {
 }
 
 TEST_F(PromptsTest, AskBaseRefusesUntilTheAnswerIsABase) {
-  for (const char* line : {"1", "17", "258", "-254", "abc", "99999999999999999999999", "$FFFFFFFFFFFFFFFFF", "8"})
+  for (const char* line : {"1", "37", "258", "-254", "abc", "99999999999999999999999", "$FFFFFFFFFFFFFFFFF", "8"})
     console.TypeLine(line);
   int base = 0;
   EXPECT_EQ(Run([&] { base = AskBase(session); }), -1);
   EXPECT_EQ(base, 8);
-  const std::string range_error = "ОШИБКА, основание должно быть между 2 и 16";
+  const std::string range_error = "ОШИБКА, основание должно быть между 2 и 36";
   const char* expected[] = {
-      "Введите основание системы счисления (2-16): 1",
+      "Введите основание системы счисления (2-36): 1",
       range_error.c_str(),
-      "Введите основание системы счисления: 17",
+      "Введите основание системы счисления: 37",
       range_error.c_str(),
       "Введите основание системы счисления: 258",
       range_error.c_str(),
@@ -91,7 +92,7 @@ TEST_F(PromptsTest, AskBaseSkipsEmptyLinesWithoutANewPrompt) {
   int base = 0;
   EXPECT_EQ(Run([&] { base = AskBase(session); }), -1);
   EXPECT_EQ(base, 5);
-  EXPECT_EQ(ScreenRow(1), "Введите основание системы счисления (2-16):");
+  EXPECT_EQ(ScreenRow(1), "Введите основание системы счисления (2-36):");
   EXPECT_EQ(ScreenRow(2), "");
   EXPECT_EQ(ScreenRow(3), "5");
 }
@@ -192,8 +193,15 @@ TEST_F(PromptsTest, AskNumberRefusesWithTheFirstWrongCharacterAndAsksAgain) {
       {10, ".", no_digit, ""},
       {10, "-.", no_digit, ""},
       {10, ",", no_digit, ""},
-      {16, "1G", symbol + "G", ""},
-      {16, "Z", symbol + "Z", ""},
+      {16, "1G", "ОШИБКА, шестнадцатеричное число не должно содержать цифру G, оно может",
+       "содержать цифры только от 0 до F"},
+      {17, "1h", "ОШИБКА, число в системе счисления с основанием 17 не должно содержать цифру H,",
+       "оно может содержать цифры только от 0 до G"},
+      {20, "JK", "ОШИБКА, число в системе счисления с основанием 20 не должно содержать цифру K,",
+       "оно может содержать цифры только от 0 до J"},
+      {27, "zq", "ОШИБКА, число в системе счисления с основанием 27 не должно содержать цифру Z,",
+       "оно может содержать цифры только от 0 до Q"},
+      {36, "Z?", symbol + "?", ""},
       {10, "+5", symbol + "+", ""},
       {10, "5-", symbol + "-", ""},
       {10, "--5", symbol + "-", ""},
@@ -206,11 +214,17 @@ TEST_F(PromptsTest, AskNumberRefusesWithTheFirstWrongCharacterAndAsksAgain) {
       {16, "1е", cyrillic + "е, а нужна латинская e", ""},
       {13, "с", cyrillic + "с, а нужна латинская c", ""},
       {12, "1в", cyrillic + "в, а нужна латинская b", ""},
+      {26, "КМ", cyrillic + "К, а нужна латинская K", ""},
+      {27, "QР", cyrillic + "Р, а нужна латинская P", ""},
+      {36, "zху", cyrillic + "х, а нужна латинская x", ""},
+      {36, "ТУ", cyrillic + "Т, а нужна латинская T", ""},
       // A look-alike of a letter that is no digit of the base is just another character.
       {10, "С", symbol + "С", ""},
       {11, "В", symbol + "В", ""},
       {14, "Е", symbol + "Е", ""},
       {16, "Н", symbol + "Н", ""},
+      {20, "Р", symbol + "Р", ""},
+      {36, "Ж", symbol + "Ж", ""},
   };
   for (const Case& c : cases) {
     TestConsole keys;
@@ -227,7 +241,7 @@ TEST_F(PromptsTest, AskNumberRefusesWithTheFirstWrongCharacterAndAsksAgain) {
       EXPECT_EQ(DosToUtf8(keys.Screen().RowText(3)), c.second_row) << c.line;
     }
     const std::string again = DosToUtf8(keys.Screen().RowText(2 + rows));
-    EXPECT_TRUE(again.starts_with("введите первое ") && again.ends_with("ичное число: 1")) << c.line << ": " << again;
+    EXPECT_TRUE(again.starts_with("введите первое ") && again.ends_with(": 1")) << c.line << ": " << again;
     for (int row = 2; row < 2 + rows; ++row) EXPECT_EQ(keys.Screen().Cell(1, row).color, kError) << c.line;
     EXPECT_EQ(keys.Screen().Cell(1, 2 + rows).color, kMain) << c.line;
     const int answer_column = static_cast<int>(keys.Screen().RowText(2 + rows).size());

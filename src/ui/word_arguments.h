@@ -19,7 +19,7 @@ struct BadInput {
 // Each takes the argument's name for the message ("основание", "первое
 // число"...) and its text, blanks around it dropped; a refused one throws BadInput.
 
-// A base from 2 to 16 written as a whole number.
+// A base from 2 to 36 written as a whole number.
 int BaseArgument(std::string_view name, std::string_view text);
 // A number of the base: an optional "-", digits of the base and at most one "." or ",".
 TypedNumber NumeralArgument(std::string_view name, std::string_view text, int base);

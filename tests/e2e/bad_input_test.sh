@@ -95,7 +95,7 @@ declare -A NUMBER_REFUSAL=(
   ["control characters"]="в числе не может быть символа"
   ["inner blank"]="в числе не может быть пробела" ["sign, blank"]="в числе не может быть пробела"
   ["two separators"]="в числе может быть только одна точка или запятая"
-  [1G]="в числе не может быть символа G"
+  [1G]="содержать цифру G, оно может"
   [Cyrillic]="в числе не может быть символа а" ["Cyrillic AC"]="в числе не может быть символа А"
 )
 # What a decimal prompt says when it refuses an input.

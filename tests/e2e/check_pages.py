@@ -22,7 +22,7 @@ BASE_STEMS = {
     "десят": 10, "одиннадцатер": 11, "двенадцатер": 12, "тринадцатер": 13, "четырнадцатер": 14,
     "пятнадцатер": 15, "шестнадцатер": 16,
 }
-DIGITS = "0123456789ABCDEF"
+DIGITS = "0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZ"
 MOST_PERIODIC_DIGITS = 60
 CONTROL_NAMES = ["NUL", "SOH", "STX", "ETX", "EOT", "ENQ", "ACK", "BEL", "BS", "HT", "LF", "VT", "FF", "CR", "SO",
                  "SI", "DLE", "DC1", "DC2", "DC3", "DC4", "NAK", "SYN", "ETB", "CAN", "EM", "SUB", "ESC", "FS", "GS",
@@ -31,26 +31,33 @@ NO_CHARACTER = "(нет символа)"  # the one code of the Windows table wi
 EMPTY = "(пусто)"  # an empty text or list of codes
 
 APPROXIMATELY = " (приближённо)"
+# The words after "в" that name a base: "двоичной системе", and past 16
+# "системе счисления с основанием 20".
+IN_BASE = r"\S+ичной системе|системе счисления с основанием \d+"
 CONVERSION_ANSWER = re.compile(
-    r"Ответ: (?P<given>\S+) в (?P<source>\S+)ичной системе = (?P<result>\S+?)(?P<cut>\.\.\.)?"
-    r"(?P<approximately1> \(приближённо\))? в (?P<target>\S+)ичной системе(?P<approximately2> \(приближённо\))?")
+    rf"Ответ: (?P<given>\S+) в (?P<source>{IN_BASE}) = (?P<result>\S+?)(?P<cut>\.\.\.)?"
+    rf"(?P<approximately1> \(приближённо\))? в (?P<target>{IN_BASE})(?P<approximately2> \(приближённо\))?")
 CODE_ANSWER = re.compile(
     r"Ответ: (?P<kind>прямой|обратный|дополнительный) код числа (?P<number>\S+): (?P<code>[01.]+?)"
     r"(?P<cut>\.\.\. \(приближённо\))?(?:; в (?P<bits>\d+)-разрядной ячейке: (?P<cell>[01]+))?")
 OPERAND = r"\(-\S+\)|\S+"
 ARITHMETIC_ANSWER = re.compile(
-    rf"Ответ: (?P<a>\S+) (?P<op>[+*/]) (?P<b>{OPERAND}) = (?P<result>\S+?)(?P<cut>\.\.\.)? в (?P<base>\S+)ичной системе"
+    rf"Ответ: (?P<a>\S+) (?P<op>[+*/]) (?P<b>{OPERAND}) = (?P<result>\S+?)(?P<cut>\.\.\.)? в (?P<base>{IN_BASE})"
     rf"(?P<approximately> \(приближённо\))?"
     rf"(?: \((?P<x>\S+) (?P<op2>[+*/]) (?P<y>{OPERAND}) = (?P<z>\S+?)(?P<zcut>\.\.\. \(приближённо\))?\))?")
-TABLE_HEADER = re.compile(r"таблица (?P<table>DOS \(CP866\)|Windows-1251), коды в (?P<base>\S+)ичной системе")
+TABLE_HEADER = re.compile(rf"таблица (?P<table>DOS \(CP866\)|Windows-1251), коды в (?P<base>{IN_BASE})")
 
 
 # --- Numerals
 
-def base_named(stem):
-    if stem not in BASE_STEMS:
-        raise ValueError(f"no base is called «{stem}ичной»")
-    return BASE_STEMS[stem]
+def base_named(words):
+    """The base that the words name: "двоичной системе" (the adjectives up to 16), "системе счисления с основанием 20"."""
+    match = re.fullmatch(r"(\S+)ичной системе|системе счисления с основанием (\d+)", words)
+    if match and match[1] in BASE_STEMS:
+        return BASE_STEMS[match[1]]
+    if match and match[2] and 16 < int(match[2]) <= 36 and match[2] == str(int(match[2])):
+        return int(match[2])
+    raise ValueError(f"no base is called «{words}»")
 
 
 def value(numeral, base):
@@ -362,7 +369,9 @@ def check_code_answer(page):
 
 # --- Normal form of the result numerals
 
-RESULT_LINES = [re.compile(r"\S+ичное число равно: (\S+)"), re.compile(r"целая часть \S+ичного числа равна: (\S+)"),
+NUMBER_OF_BASE = r"(?:\S+ичное число|число в системе счисления с основанием \d+)"
+NUMBER_OF_BASE_OF = r"(?:\S+ичного числа|числа в системе счисления с основанием \d+)"
+RESULT_LINES = [re.compile(rf"{NUMBER_OF_BASE} равно: (\S+)"), re.compile(rf"целая часть {NUMBER_OF_BASE_OF} равна: (\S+)"),
                 re.compile(r"окончательный результат равен: (\S+)"), re.compile(r"X = (\S+)")]
 
 
@@ -536,7 +545,8 @@ def check_given_decimals(page):
     given = re.fullmatch(r"дано число: (\S+)", page[0])
     _, conversion = match_answer(page, CONVERSION_ANSWER)
     _, code = match_answer(page, CODE_ANSWER)
-    from_decimal = conversion and conversion["source"] == "десят" and not any(line.startswith("X = ") for line in page)
+    from_decimal = (conversion and base_named(conversion["source"]) == 10
+                    and not any(line.startswith("X = ") for line in page))
     numbers = [given[1]] if given and (from_decimal or code) else []
     pair = re.fullmatch(r"даны числа: (\S+) и (\S+)", page[0])
     _, arithmetic = match_answer(page, ARITHMETIC_ANSWER)

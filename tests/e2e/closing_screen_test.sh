@@ -140,7 +140,7 @@ send_keys @Enter
 wait_until "the closing screen back after Enter" '[ "$(screen)" == "$closing" ]'
 # The closing screen's own keys after the viewer: Enter repeats the exercise.
 send_keys @Enter
-wait_row 1 "Введите основание системы счисления (2-16):"
+wait_row 1 "Введите основание системы счисления (2-36):"
 send_keys 2 1
 wait_for "Пробел - посмотреть решение"
 send_keys @Space

@@ -48,6 +48,8 @@ same_as_menus "bin-to-hex" 1 3 $'-1101.01\r' bin-to-hex -1101.01
 same_as_menus "bin-to-oct" 1 4 $'-1101.01\r' bin-to-oct -1101.01
 same_as_menus "hex-to-bin" 1 5 $'-A.8\r' hex-to-bin -A.8
 same_as_menus "oct-to-bin" 1 6 $'17.4\r' oct-to-bin 17.4
+same_as_menus "to-base, base 20" 1 1 $'20\r1234.5\r' to-base 20 1234.5
+same_as_menus "to-decimal, base 36, small letters" 1 2 $'36\rzz.i\r' to-decimal 36 zz.i
 same_as_menus "code direct" 1 7 $'\r-5.25\r' code direct -5.25
 same_as_menus "code complement" 1 7 "$DOWN"$'\r-5.25\r' code complement -5.25
 same_as_menus "code inverse" 1 7 "$DOWN$DOWN"$'\r12\r' code inverse 12
@@ -55,6 +57,7 @@ same_as_menus "add" 2 1 $'2\r1.5\r2.25\r' add 2 1.5 2.25
 same_as_menus "add, negative" 2 1 $'16\r-255.5\r3.25\r' add 16 -255.5 3.25
 same_as_menus "add --direct" 2 2 $'2\r101\r11\r' add 2 101 11 --direct
 same_as_menus "add --direct, base 16" 2 2 $'16\r-1A.8\rff\r' add --direct 16 -1A.8 ff
+same_as_menus "add --direct, base 27" 2 2 $'27\rJQ.0E\rj6\r' add --direct 27 JQ.0E j6
 same_as_menus "multiply" 2 3 $'10\r2.5\r4\r' multiply 10 2.5 4
 same_as_menus "multiply, base 2" 2 3 $'2\r-1.5\r2.75\r' multiply 2 -1.5 2.75
 same_as_menus "multiply --direct" 2 4 $'10\r305\r102\r' multiply 10 305 102 --direct
@@ -82,6 +85,16 @@ same_as_menus "to-base at precision 12 in config.ini" 1 1 $'3\r0.1\r' to-base 3 
 same_as_menus "to-decimal at precision 12 in config.ini" 1 2 $'3\r0.1\r' to-decimal 3 0.1
 printf 'x\033' | (rm config.ini && "$RADIX" > /dev/null 2>&1)   # the defaults again
 
+# Bases past 16 are named by their numbers, their digits up to Z.
+expect_eq "to-base 20: the answer" "Ответ: 1234.5 в десятичной системе = 31E.A в системе счисления с основанием 20" \
+  "$("$RADIX" solve to-base 20 1234.5 | tail -n 1)"
+expect_eq "to-decimal 36: the answer" "Ответ: zz.i в системе счисления с основанием 36 = 1295.5 в десятичной системе" \
+  "$("$RADIX" solve to-decimal 36 zz.i | tail -n 1)"
+expect_contains "to-base 20: the integer part" "целая часть числа в системе счисления с основанием 20 равна: 31E" \
+  "$("$RADIX" solve to-base 20 1234.5)"
+expect_contains "to-base 20: the number" "число в системе счисления с основанием 20 равно: 31E.A" \
+  "$("$RADIX" solve to-base 20 1234.5)"
+
 # --- Bad input: one line on stderr that names the argument, exit 2, nothing
 # on standard output and no file. A row: the words | what stderr says.
 mkdir refusals && cd refusals
@@ -97,9 +110,9 @@ while IFS='|' read -r words message; do
   expect_eq "[$words]: stdout" "" "$out"
   [ "$(ls)" == "err.txt" ] || fail "[$words]: files made: $(ls)"
 done <<'ROWS'
-to-base 17 1|основание «17»: ОШИБКА, основание должно быть между 2 и 16
-to-base 1 1|основание «1»: ОШИБКА, основание должно быть между 2 и 16
-to-base 99999999999999999999 1|основание «99999999999999999999»: ОШИБКА, основание должно быть между 2 и 16
+to-base 37 1|основание «37»: ОШИБКА, основание должно быть между 2 и 36
+to-base 1 1|основание «1»: ОШИБКА, основание должно быть между 2 и 36
+to-base 99999999999999999999 1|основание «99999999999999999999»: ОШИБКА, основание должно быть между 2 и 36
 to-decimal два 1|основание «два»: ОШИБКА, введено не число
 to-base 2 12,5x|число «12,5x»: ОШИБКА, в числе не может быть символа x
 to-base 2 0.000000000000000000001|число «0.000000000000000000001»: ОШИБКА, после точки не больше 20 цифр
@@ -120,7 +133,7 @@ encode koi8 16 x|таблица «koi8»: нужна dos или windows
 encode dos 16 "a€"|текст «a€»: ОШИБКА, у символа € нет кода в таблице DOS
 encode windows 16 "a░"|текст «a░»: ОШИБКА, у символа ░ нет кода в таблице Windows
 decode dos 16 41 0 42|код 3 «42»: стоит после кода 2, равного нулю, которым кончается список
-decode dos 16 41 G|код 2 «G»: ОШИБКА, в числе не может быть символа G
+decode dos 16 41 G|код 2 «G»: ОШИБКА, шестнадцатеричное число не должно содержать цифру G, оно может содержать цифры только от 0 до F
 to-base 2|to-base: нужны аргументы BASE DECIMAL, а дано 1
 decode dos 16|decode: нужны аргументы dos|windows BASE CODE..., а дано 2
 frobnicate 1|неизвестное упражнение «frobnicate» (список: radix solve --help)
@@ -219,11 +232,11 @@ cd ..
 
 # --- A task file with bad lines among good ones.
 mkdir tasks && cd tasks
-printf '%s\n' "# a worksheet" "to-base 2 12.375" "" "to-base 17 1" "   # indented comment" \
+printf '%s\n' "# a worksheet" "to-base 2 12.375" "" "to-base 37 1" "   # indented comment" \
   "encode dos 16 Я 1 # все" "add --direct 2 101 11" "divide 10 1 0" "code complement -5.25 --precision 1" > tasks.txt
 "$RADIX" solve --tasks tasks.txt > out.txt 2> err.txt; code=$?
 expect_eq "tasks: exit code" 2 "$code"
-expect_eq "tasks: stderr" "radix solve: строка 4: основание «17»: ОШИБКА, основание должно быть между 2 и 16
+expect_eq "tasks: stderr" "radix solve: строка 4: основание «37»: ОШИБКА, основание должно быть между 2 и 36
 radix solve: строка 8: второе число: деление на ноль" "$(cat err.txt)"
 expect_eq "tasks: headers" "=== задача 2: to-base 2 12.375 ===
 === задача 6: encode dos 16 Я 1 # все ===
@@ -517,6 +530,24 @@ divide-codes -210 0.007 --precision 5
 divide-codes --direct 01001.0 110101 --precision 6
 divide 2 48 25.8 --precision 4
 divide 2 1.45 -2.02 --precision 5
+to-base 20 1234.5
+to-base 36 0.1
+to-base 17 -99.3
+to-base 27 448.15 --precision 5
+to-base 36 123456789012345678901234567890
+to-decimal 36 zz.i
+to-decimal 20 -JJ.5
+to-decimal 36 ZZZZZZZZZZZZZZZZZZZZ.Z
+to-decimal 17 0.g
+add 20 JJ.5 -a.b --direct
+add 17 970 744
+multiply 36 ZZ Z --direct
+multiply 20 12.5 3.25
+divide 27 QQ 3 --direct
+divide 19 282 20
+divide 36 1 7
+encode windows 20 Яя
+decode dos 36 5H 0
 ROWS
 expect_text_reports "the corpus" ./*.txt
 
@@ -537,6 +568,9 @@ to-base 2 12.375|s/= 1100.011 в/= 1100.111 в/|«1100.111» is not 1100.011
 to-base 2 12.375|$d|the page does not end with its answer
 to-base 2 12.375|s/^дано число: 12.375/дано число: 12.376/|but «12.376» is given
 to-base 2 12.375|s/равно: 1100.011/равно: 1100.0110/|«1100.0110» ends in a zero of its fraction
+to-base 20 1234.5|s/= 31E.A в/= 31E.B в/|«31E.B» is not 31E.A
+to-decimal 36 zz.i|s/= 1295.5 в/= 1295.4 в/|«1295.4» is not
+add 20 JJ.5 -a.b --direct|s/^  J8.E/  J8.F/|is not J8.F
 to-base 16 -255.7|s/= -FF.B(3)\r/= -FF.B(4)\r/|«-FF.B(4)» is not -FF.B333
 to-decimal 7 0.00001|s/= 0... в/= 1... в/|«1...» is not 0.0000594990
 to-decimal 2 101.1|s/^X = 2 ^ 2 + 2 ^ 0/X = 2 ^ 0 + 2 ^ 2/|the terms of an expansion are not highest power first

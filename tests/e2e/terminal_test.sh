@@ -75,7 +75,7 @@ expect_contains "last screen kept" "ок - Enter; отмена - Esc" "$(screen)
 show_menu() { :; }
 show_prompt() {
   tm send-keys -t e2e Enter Enter
-  wait_for "Введите основание системы счисления (2-16):"
+  wait_for "Введите основание системы счисления (2-36):"
 }
 show_help_page() {
   tm send-keys -t e2e Down Down Down Down Down Enter

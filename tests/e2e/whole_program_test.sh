@@ -12,7 +12,7 @@ MAIN_TITLE="                             Меню"
 CONVERSIONS="Перевод чисел из одной системы счисления в другую"
 ARITHMETIC="Арифметические операции в разных системах счисления"
 TEXT_CODING="Кодирование текста по таблице ASCII"
-BASE_PROMPT="Введите основание системы счисления (2-16):"
+BASE_PROMPT="Введите основание системы счисления (2-36):"
 
 down() { local i; for ((i = 1; i < $1; i++)); do send_keys @Down; done; }
 choose() { down "$1"; send_keys @Enter; }   # item n of the menu on the screen
@@ -159,6 +159,33 @@ for division in "5|10 1 0|даны числа: 1 и 0" "6|10 1 0.0|даны чи
   expect_eq "division item $item by zero: report" "$line1" "$(report_line output1.txt 1)"
   expect_text_reports "division item $item by zero" output1.txt
 done
+
+# --- A base past 16 at the prompt: 37 refused, 36 taken; its numbers asked
+# for by its number, a digit past Z refused, small letters read as capitals.
+rm -f output1.txt
+start_program
+wait_row 1 "$MAIN_TITLE"
+choose 1
+wait_row 1 "$CONVERSIONS"
+choose 2
+wait_for "$BASE_PROMPT"
+send_keys 37
+wait_for "ОШИБКА, основание должно быть между 2 и 36"
+send_keys 36
+NUMBER_36="введите число в системе счисления с основанием 36:"
+wait_for "$NUMBER_36"
+send_keys "z!"
+wait_for "ОШИБКА, в числе не может быть символа !"
+send_keys "zz.i"
+wait_for "Ответ: zz.i в системе счисления с основанием 36 = 1295.5 в десятичной системе"
+expect_eq "base 36 at the prompt: the number asked for" "$NUMBER_36 zz.i" \
+  "$(screen | grep -F -- "$NUMBER_36" | tail -n 1)"
+send_keys @Escape
+wait_for "code=0"
+expect_eq "base 36 at the prompt: report" "дано число: zz.i" "$(report_line output1.txt 1)"
+expect_eq "base 36 at the prompt: the expansion" "X = 35 * 36 ^ 1 + 35 * 36 ^ 0 + 18 * 36 ^ -1 = 1260 + 35 + 0.5 = 1295.5" \
+  "$(report_line output1.txt 5)"
+expect_text_reports "base 36 at the prompt" output1.txt
 
 DOS_HEX="таблица DOS (CP866), коды в шестнадцатеричной системе"
 WINDOWS_HEX="таблица Windows-1251, коды в шестнадцатеричной системе"

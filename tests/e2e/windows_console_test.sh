@@ -21,7 +21,7 @@ send_keys @Up @Up
 
 # An exercise from the keys to its report: 123 in base 2.
 send_keys @Enter @Enter
-wait_for "Введите основание системы счисления (2-16):"
+wait_for "Введите основание системы счисления (2-36):"
 send_keys 2 123
 wait_for "Операция выполнена успешно, результат - файл output1.txt"
 expect_contains "the report" "двоичное число равно: 1111011" "$(iconv -f cp1251 output1.txt 2>/dev/null)"
@@ -60,7 +60,7 @@ wait_for "code=0"
 start_program
 wait_row 1 "                             Меню"
 send_keys @Enter @Enter
-wait_for "Введите основание системы счисления (2-16):"
+wait_for "Введите основание системы счисления (2-36):"
 send_keys @1 @C-c
 wait_for "code=130"
 

@@ -38,7 +38,8 @@ async function openPage(context, url = 'file://' + PAGE, viewport = {width: 1280
   await page.setRequestInterception(true);
   page.on('request', request => {
     const asked = request.url();
-    if (asked === url || asked.startsWith('data:') || asked.startsWith('blob:')) return request.continue();
+    const page = address => address.replace(/#.*$/, '');  // a link's #task= is the page's own
+    if (page(asked) === page(url) || asked.startsWith('data:') || asked.startsWith('blob:')) return request.continue();
     page.strayRequests.push(asked);
     request.abort();
   });

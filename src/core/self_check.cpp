@@ -67,13 +67,14 @@ void WriteComparison(const WorkInBase& work, bool right, int precision, TextSink
   report.WriteLine();
   report.WriteLine(FileText("сравним полученный результат с ожидаемым:"));
   report.WriteLine();
-  report.WriteLine(OperationText(DecimalForAnswer(work.a, precision), OperationSign(work.operation),
-                                 DecimalForAnswer(work.b, precision)) +
-                   " = " + exact);
+  WriteEquality(OperationText(DecimalForAnswer(work.a, precision), OperationSign(work.operation),
+                              DecimalForAnswer(work.b, precision)) +
+                    " = " + exact,
+                report);
   if (right) {
-    report.WriteLine(ResultText(work, precision) + " = " + exact);
+    WriteEquality(ResultText(work, precision) + " = " + exact, report);
   } else {
-    report.WriteLine(FileText("полученный результат ") + ResultText(work, precision) + FileText(" не равен ") + exact);
+    WriteWithin(FileText("полученный результат ") + ResultText(work, precision) + FileText(" не равен"), exact, report);
   }
 }
 

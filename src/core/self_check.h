@@ -55,7 +55,9 @@ struct WorkInBase {
 // "a op b = exact" and, for a result that is right, "result = exact"; every
 // number as the answer line writes it (DecimalForAnswer), a result cut short
 // cut after precision places with "(приближённо)". A wrong result gets
-// "полученный результат <result> не равен <exact>" instead.
+// "полученный результат <result> не равен <exact>" instead. A line too wide
+// for the page is broken after its "=" (or before the number it is not equal
+// to).
 void WriteComparison(const WorkInBase& work, bool right, int precision, TextSink& report);
 
 // What cutting the conversions of the numbers given has cost: "результат

@@ -819,12 +819,6 @@ def longest_numeral(line):
     return max((len(re.sub(r"[.()]", "", run)) for run in runs), default=0)
 
 
-def comparison_lines(page):
-    """The indices of the two lines under each "сравним полученный результат с ожидаемым:"."""
-    return {m for n, line in enumerate(page) if line == "сравним полученный результат с ожидаемым:"
-            for m in (n + 2, n + 3)}
-
-
 def column_lines_beside_long_numerals(page):
     """The rows and rules of the columns, corners and bit groups (lines of digits, points, signs, bars and
     blanks) in a block of lines that holds a numeral of more than 60 digits, whole or in groups: they stand
@@ -850,9 +844,9 @@ def column_lines_beside_long_numerals(page):
 def check_line_widths(page):
     """No line of the work wider than 80 columns, but for one that holds a numeral of more than 60 digits
     or stands in a column under one. Not asked: the answer line, which the closing screen and the key take
-    whole, and the two lines of the comparison in decimal."""
+    whole."""
     last = answer_of(page)
-    exempt = comparison_lines(page) | column_lines_beside_long_numerals(page) | ({last[0]} if last else set())
+    exempt = column_lines_beside_long_numerals(page) | ({last[0]} if last else set())
     for n, line in enumerate(page):
         if n in exempt:
             continue
@@ -905,6 +899,7 @@ def check_self_check(page):
     with and the result; a cut number stands for every number it begins."""
     for first, rows in block_after(page, "сравним полученный результат с ожидаемым:"):
         for k, row in enumerate(rows):
+            row += joined_equality(rows, k)
             if " = " in row and not row.startswith("результат отличается"):
                 yield from check_equality(first + k, row, 10)
 

@@ -844,11 +844,11 @@ def column_lines_beside_long_numerals(page):
 def check_line_widths(page):
     """No line of the work wider than 80 columns, but for one that holds a numeral of more than 60 digits
     or stands in a column under one. Not asked: the answer line, which the closing screen and the key take
-    whole."""
+    whole, and the expansions of a number ("X = ...", "+ ...")."""
     last = answer_of(page)
     exempt = column_lines_beside_long_numerals(page) | ({last[0]} if last else set())
     for n, line in enumerate(page):
-        if n in exempt:
+        if n in exempt or line.startswith(("X = ", "+ ")):
             continue
         if len(line) > WIDEST_LINE and longest_numeral(line) <= MOST_PERIODIC_DIGITS:
             yield n, f"a line of {len(line)} columns"
@@ -899,6 +899,10 @@ def check_self_check(page):
     with and the result; a cut number stands for every number it begins."""
     for first, rows in block_after(page, "сравним полученный результат с ожидаемым:"):
         for k, row in enumerate(rows):
+            if re.fullmatch(NUMBER, row) and k + 1 < len(rows) and rows[k + 1][:2] in ("+ ", "* ", "/ "):
+                continue  # the first number of an operation too wide for a line: read with the next
+            if k > 0 and row[:2] in ("+ ", "* ", "/ ") and re.fullmatch(NUMBER, rows[k - 1]):
+                row = rows[k - 1] + " " + row
             row += joined_equality(rows, k)
             if " = " in row and not row.startswith("результат отличается"):
                 yield from check_equality(first + k, row, 10)
@@ -910,7 +914,7 @@ def sentence_from(page, n, ending):
     """A sentence broken over lines from line n: the lines joined by blanks up to the one that ends with
     ending (up to an empty line for none), and the index of its last line."""
     lines = [page[n]]
-    while not (ending and lines[-1].endswith(ending)) and n + 1 < len(page) and page[n + 1]:
+    while not (ending and " ".join(lines).endswith(ending)) and n + 1 < len(page) and page[n + 1]:
         n += 1
         lines.append(page[n])
     return " ".join(lines), n

@@ -58,6 +58,10 @@ Lines ComparisonLines(const WorkInBase& work, bool right, int precision) {
   return Lines(steps.Lines().begin() + 3, steps.Lines().end());
 }
 
+// 1 + 2 ^ -45, whose decimal takes 47 columns.
+const Real kNearOne = 1 + Real(1, IntegerPower(2, 45));
+constexpr const char* kNearOneText = "1.000000000000028421709430404007434844970703125";
+
 // Each number as the answer line writes it: exact, periodic, or cut with
 // "(приближённо)"; the result only beside an exact value it equals.
 TEST(SelfCheckTest, ComparesTheResultWithTheExactOperationOnTheNumerals) {
@@ -82,6 +86,15 @@ TEST(SelfCheckTest, ComparesTheResultWithTheExactOperationOnTheNumerals) {
        true,
        {"-1 / 2000 = -0.0005", FileText("-0... (приближённо) = -0.0005")}},
       {{Op::kAddition, 1, 1, 3}, false, {"1 + 1 = 2", FileText("полученный результат 3 не равен 2")}},
+      // too wide for the page: broken after the "=", and before the operation
+      // when even "a op b =" is too wide
+      {{Op::kMultiplication, kNearOne, 2, 2 * kNearOne},
+       true,
+       {std::string(kNearOneText) + " * 2 =", "= 2.00000000000005684341886080801486968994140625",
+        "2.00000000000005684341886080801486968994140625 =", "= 2.00000000000005684341886080801486968994140625"}},
+      {{Op::kAddition, kNearOne, -(kNearOne + 2), -2},
+       true,
+       {kNearOneText, "+ (-3.000000000000028421709430404007434844970703125) =", "= -2", "-2 = -2"}},
   };
   for (const Case& c : cases) EXPECT_EQ(ComparisonLines(c.work, c.right, 3), c.lines);
 }

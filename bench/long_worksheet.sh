@@ -3,9 +3,10 @@
 # kinds in turn, numerals of 64 to 255 characters, decimals near 2^63 with 8
 # digits after the point) solved by `radix solve --precision 8 --tasks` on one
 # core, beside bench/bare_answers.py, which computes only the bare answers of
-# the same tasks; then, for each kind, the time per byte written with every
-# numeral 64 characters long and with every one 255 long. Needs hyperfine,
-# taskset and python3.
+# the same tasks and must first give the program's answer on every one
+# (bench/answers_agree.py: nothing is timed otherwise); then, for each kind,
+# the time per byte written with every numeral 64 characters long and with
+# every one 255 long. Needs hyperfine, taskset and python3.
 #
 #   bench/long_worksheet.sh build/radix [RUNS]
 set -eu
@@ -21,6 +22,9 @@ taskset -c 0 "$radix" solve --precision 8 --tasks tasks.txt > solutions.txt
 headers=$(grep -c '^=== задача ' solutions.txt)
 [ "$headers" -eq 10000 ] || { echo "only $headers of 10000 tasks solved"; exit 1; }
 echo "10000 tasks, $(du -m solutions.txt | cut -f1) MiB of solutions"
+python3 "$bench/bare_answers.py" tasks.txt > bare.txt
+python3 "$bench/answers_agree.py" tasks.txt solutions.txt bare.txt ||
+  { echo "the bare answers differ from the program's: nothing timed"; exit 1; }
 hyperfine --warmup 2 --runs "$runs" -N \
   -n radix "taskset -c 0 $radix solve --precision 8 --tasks $work/tasks.txt" \
   -n bare_answers "taskset -c 0 python3 $bench/bare_answers.py $work/tasks.txt"

@@ -35,10 +35,10 @@ operations=(
   "divide_direct|2|6|9|7\r1652\r36\r"
   "binary_divide_by_decimal|2|7|9|12.5\r-3.25\r"
   "binary_divide_direct|2|8|9|11\r-1011.1\r"
-  "encode_dos|3|1|5|16\rПривет, мир!\r"
-  "encode_windows|3|2|5|16\rПривет, мир!\r"
-  "decode_dos|3|3|5|16\r8F\rE0\rA8\rA2\rA5\rE2\r0\r"
-  "decode_windows|3|4|5|16\rCF\rF0\rE8\rE2\rE5\rF2\r0\r"
+  "encode_dos|3|1|7|16\rПривет, мир!\r"
+  "encode_windows|3|2|7|16\rПривет, мир!\r"
+  "decode_dos|3|3|7|16\r8F\rE0\rA8\rA2\rA5\rE2\r0\r"
+  "decode_windows|3|4|7|16\rCF\rF0\rE8\rE2\rE5\rF2\r0\r"
 )
 
 # The keys from the main menu into an operation and through its prompts.

@@ -101,7 +101,7 @@ TEST_F(MainLoopTest, ADamagedHelpFileEndsTheProgramWithCodeZero) {
   EXPECT_EQ(console.KeysLeft(), 0u);
 }
 
-// Every row of the three sub-menus, word for word.
+// Every row of the four sub-menus, word for word.
 TEST_F(MainLoopTest, SubMenusShowTheirItemsAndReturnOnBackOrEsc) {
   struct Case {
     int menu;
@@ -131,10 +131,21 @@ TEST_F(MainLoopTest, SubMenusShowTheirItemsAndReturnOnBackOrEsc) {
         "   Деление в прямом и дополнительном кодах, с переводом из десятичной",
         "   Деление в прямом и дополнительном кодах, двоичные числа напрямую"}},
       {3,
-       5,
+       7,
        "Кодирование текста по таблице ASCII",
        {"   Кодирование по DOS'овской ASCII", "   Кодирование по Windows'овской ASCII",
-        "   Декодирование по DOS'овской ASCII", "   Декодирование по Windows'овской ASCII"}},
+        "   Декодирование по DOS'овской ASCII", "   Декодирование по Windows'овской ASCII",
+        "   Кодирование по таблице КОИ-8R", "   Декодирование по таблице КОИ-8R"}},
+      {4,
+       10,
+       "Задачи ОГЭ и ЕГЭ",
+       {"   Сумма чисел в разных системах счисления",
+        "   Наибольшее или наименьшее из чисел в разных системах счисления",
+        "   Количество целых чисел между двумя числами", "   Информационный объём текста в кодировке",
+        "   Какое слово вычеркнули из текста", "   Неизвестная цифра в записи чисел выражения",
+        "   Количество цифр в записи значения выражения",
+        "   Основания, в которых запись числа оканчивается данными цифрами",
+        "   Основание, в котором число записывается данной записью"}},
   };
   SelectionQueue queue;
   for (const Case& c : cases) {

@@ -21,6 +21,7 @@ void CheckOptionsFit(const CommandLine& line) {
   if (line.Value("--tasks")) {
     if (!line.words.empty()) throw BadInput{"с --tasks упражнение в командной строке не указывают"};
     if (line.Value("--output")) throw BadInput{"с --tasks решения пишутся в --output-dir, а не в --output"};
+    if (!ExerciseOptionsOf(line).empty()) throw BadInput{"с --tasks параметры упражнений указывают в строке задач"};
   } else if (line.Value("--output-dir")) {
     throw BadInput{"--output-dir указывают вместе с --tasks"};
   }
@@ -92,7 +93,8 @@ std::string SolveCommandHelp() {
          "A и B - десятичные числа; с --direct - числа системы BASE (для " +
          kDivisionInCodesKind.word +
          "\n"
-         "двоичные).\n"
+         "двоичные). BASE:NUMERAL - число и его основание: 16:1A. ENCODING - cp1251,\n"
+         "cp866, koi8-r, utf-8, utf-16, utf-32 или 8, 16, 32 бита на символ.\n"
          "\n"
          "Параметры:\n"
          "  --precision N      не меньше N знаков после точки, N от 0 до 8 (иначе\n"

@@ -79,7 +79,7 @@ TEST_F(TaskFormTest, TheKindsAreNamedAsTheirMenuItems) {
   for (const char* part :
        {"\"title\":\"Сложение чисел в любой системе счисления\"", "\"title\":\"Кодирование\"",
         "\"title\":\"Деление в прямом и дополнительном кодах\"", "\"label\":\"двоичные числа напрямую\"",
-        "\"options\":[[\"dos\",\"DOS (CP866)\"],[\"windows\",\"Windows (CP1251)\"]]",
+        "\"options\":[[\"dos\",\"DOS (CP866)\"],[\"windows\",\"Windows (CP1251)\"],[\"koi8\",\"КОИ-8R\"]]",
         "{\"name\":\"TEXT\",\"label\":\"текст\",\"type\":\"text\",\"rest\":true,\"example\":\"Привет, мир\""}) {
     EXPECT_NE(kinds.find(part), std::string::npos) << part;
   }

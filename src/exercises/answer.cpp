@@ -1,6 +1,7 @@
 #include "exercises/answer.h"
 
 #include "core/code_pages.h"
+#include "core/exam_answer_comparison.h"
 #include "core/periodic_fraction.h"
 
 namespace radix {
@@ -19,6 +20,12 @@ AnswerVerdict CompareCodesIn(std::string_view stated, std::string_view answer, i
 AnswerVerdict CompareTextIn(std::string_view stated, std::string_view answer, int, int, bool) {
   return CompareText(stated, answer);
 }
+AnswerVerdict CompareSizeIn(std::string_view stated, std::string_view answer, int, int, bool) {
+  return CompareSize(stated, answer);
+}
+AnswerVerdict CompareWordIn(std::string_view stated, std::string_view answer, int, int, bool) {
+  return CompareWord(stated, answer);
+}
 
 // The exact value as a numeral of the base, or "" when its period is too long to write.
 std::string ExactNumeral(const Real& exact, int base) {
@@ -33,6 +40,8 @@ const AnswerForm kCodeAnswer{CompareCodeIn, "это не двоичный код
 const AnswerForm kDirectCodeAnswer{CompareDirectCodeIn, "это не двоичный код", false};
 const AnswerForm kCodesAnswer{CompareCodesIn, "это не коды", true};
 const AnswerForm kTextAnswer{CompareTextIn, "это не число", true};
+const AnswerForm kSizeAnswer{CompareSizeIn, "это не число байт или бит", false};
+const AnswerForm kWordAnswer{CompareWordIn, "это не слово", false};
 
 Answer AnswerOf(const AnswerForm& form, int base, const WrittenAnswer& written, std::optional<Real> exact) {
   return {&form, base, WindowsToUtf8(written.result), std::move(exact), written.line};
@@ -44,7 +53,7 @@ AnswerVerdict Judge(const Answer& answer, std::string_view pupil, int precision,
   const std::string exact = ExactNumeral(*answer.exact, answer.base);
   if (!exact.empty() &&
       CompareNumber(exact, pupil, answer.base, precision, period_asked).match == AnswerMatch::kRight) {
-    return {AnswerMatch::kRight};
+    return {AnswerMatch::kRight, {}};
   }
   return verdict;
 }

@@ -29,6 +29,8 @@ extern const AnswerForm kCodeAnswer;        // an inverse or complement code, an
 extern const AnswerForm kDirectCodeAnswer;  // a direct code: widened with zeros after its sign
 extern const AnswerForm kCodesAnswer;       // the codes of a text, numerals of the base
 extern const AnswerForm kTextAnswer;        // a decoded text
+extern const AnswerForm kSizeAnswer;  // a text's size, "21 байт = 168 бит": answered with or without its unit
+extern const AnswerForm kWordAnswer;  // a word, answered in any letter case
 
 struct Answer {
   const AnswerForm* form = &kNumberAnswer;

@@ -23,7 +23,8 @@ int AskCodingBase(Session& session) {
 CodeTable TableArgument(std::string_view text) {
   if (text == "dos") return CodeTable::kDos;
   if (text == "windows") return CodeTable::kWindows;
-  throw BadInput{"таблица «" + std::string(text) + "»: нужна dos или windows"};
+  if (text == "koi8" || text == "koi8-r") return CodeTable::kKoi8;
+  throw BadInput{"таблица «" + std::string(text) + "»: нужна dos, windows или koi8"};
 }
 
 std::string NoCodeRefusal(std::string_view character, CodeTable table) {

@@ -13,7 +13,7 @@ struct Session;
 
 // AskBase, with two informing lines after a base other than 2, 8 and 16.
 int AskCodingBase(Session& session);
-// The table as a word: "dos" or "windows".
+// The table as a word: "dos", "windows", "koi8" or "koi8-r".
 CodeTable TableArgument(std::string_view text);
 // "ОШИБКА, у символа € нет кода в таблице DOS" (UTF-8), for a character given as UTF-8.
 std::string NoCodeRefusal(std::string_view character, CodeTable table);

@@ -104,13 +104,14 @@ namespace {
 constexpr Slot kDecodingSlots[] = {Slot::kTable, Slot::kBase};
 constexpr MenuItem kDecodingItems[] = {
     {3, 3, "   Декодирование по DOS'овской ASCII", CompletionKind::kDecoding, {}},
-    {3, 4, "   Декодирование по Windows'овской ASCII", CompletionKind::kDecoding, {.table = CodeTable::kWindows}}};
+    {3, 4, "   Декодирование по Windows'овской ASCII", CompletionKind::kDecoding, {.table = CodeTable::kWindows}},
+    {3, 6, "   Декодирование по таблице КОИ-8R", CompletionKind::kDecoding, {.table = CodeTable::kKoi8}}};
 
 }  // namespace
 
 const ExerciseKind kDecodingKind{
     .word = "decode",
-    .arguments = "dos|windows BASE CODE...",
+    .arguments = "dos|windows|koi8 BASE CODE...",
     .example = "decode windows 16 CF F0 E8 0",
     .argument_count = 3,
     .more_allowed = true,

@@ -9,6 +9,7 @@
 #include "exercises/coding_base.h"
 #include "exercises/phrases.h"
 #include "exercises/task_sentences.h"
+#include "exercises/text_prompt.h"
 #include "ui/prompts.h"
 #include "ui/session.h"
 #include "ui/word_arguments.h"
@@ -16,19 +17,6 @@
 namespace radix {
 
 namespace {
-
-// The typed key on screen after the prompt. Enter returns the cursor to the
-// start of the line; every other key goes into the screen as the character it
-// is, where control codes are drawn as small pictures.
-void EchoKey(Console& con, int key) {
-  if (key == Key::Enter) {
-    con.GoTo(1, con.CursorRow());
-  } else if (key >= Key::kBeyondDos) {
-    con.WriteAnyText(EncodeUtf8(Key::CharacterOf(key)));
-  } else {
-    con.Write(static_cast<char>(key));
-  }
-}
 
 // "ОШИБКА, у символа « нет кода в таблице DOS", the character by its number
 // where the console cannot draw it.
@@ -40,23 +28,10 @@ void RefuseCharacter(Session& session, char32_t ch, CodeTable table) {
   con.SetColor(session.settings.main_color);
 }
 
-// The keys up to Enter as characters, each echoed as typed; nothing when the
-// table lacks one of them, whose refusal is then on the screen. Esc as the
-// first key leaves the exercise; after it, Esc is a character of the text.
+// The typed text; nothing when the table lacks one of its characters, whose
+// refusal is then on the screen.
 std::optional<std::u32string> ReadText(Session& session, CodeTable table) {
-  Console& con = session.console;
-  con.Write(ScreenText("Вводите символы (Enter для конца): "));
-  con.SetColor(session.settings.info_color);
-  std::u32string text;
-  int key = con.ReadKey();
-  if (key == Key::Esc) throw PromptLeft{};
-  for (; key != Key::Enter; key = con.ReadKey()) {
-    EchoKey(con, key);
-    text += Key::CharacterOf(key);
-  }
-  EchoKey(con, Key::Enter);
-  con.SetColor(session.settings.main_color);
-  con.WriteLine();
+  std::u32string text = ReadTypedText(session);
   for (char32_t ch : text) {
     if (CodeInTable(table, ch) < 0) {
       RefuseCharacter(session, ch, table);
@@ -108,13 +83,14 @@ namespace {
 constexpr Slot kEncodingSlots[] = {Slot::kTable, Slot::kBase};
 constexpr MenuItem kEncodingItems[] = {
     {3, 1, "   Кодирование по DOS'овской ASCII", CompletionKind::kEncoding, {}},
-    {3, 2, "   Кодирование по Windows'овской ASCII", CompletionKind::kEncoding, {.table = CodeTable::kWindows}}};
+    {3, 2, "   Кодирование по Windows'овской ASCII", CompletionKind::kEncoding, {.table = CodeTable::kWindows}},
+    {3, 5, "   Кодирование по таблице КОИ-8R", CompletionKind::kEncoding, {.table = CodeTable::kKoi8}}};
 
 }  // namespace
 
 const ExerciseKind kEncodingKind{
     .word = "encode",
-    .arguments = "dos|windows BASE TEXT",
+    .arguments = "dos|windows|koi8 BASE TEXT",
     .example = "encode dos 16 \"Привет, мир\"",
     .argument_count = 3,
     .more_allowed = false,

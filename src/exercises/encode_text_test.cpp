@@ -132,12 +132,16 @@ TEST_F(EncodeTextTest, ParseTakesTheTableTheBaseAndTheText) {
   EXPECT_EQ(request.text, U" Я ё«»—€");
   EXPECT_EQ(request.precision, 4);
   EXPECT_EQ(ParseEncoding(std::vector<std::string>{"dos", "16", "░√"}, {}).text, U"░√");
+  for (const char* koi8 : {"koi8", "koi8-r"}) {
+    EXPECT_EQ(ParseEncoding(std::vector<std::string>{koi8, "16", "Ёж"}, {}).table, CodeTable::kKoi8) << koi8;
+  }
 
   const struct {
     std::vector<std::string> words;
     const char* refusal;
   } cases[] = {
-      {{"koi8", "16", "A"}, "таблица «koi8»: нужна dos или windows"},
+      {{"koi8u", "16", "A"}, "таблица «koi8u»: нужна dos, windows или koi8"},
+      {{"koi8", "16", "A€"}, "текст «A€»: ОШИБКА, у символа € нет кода в таблице КОИ-8R"},
       {{"dos", "1", "A"}, "основание «1»: ОШИБКА, основание должно быть между 2 и 36"},
       {{"dos", "16", "A€"}, "текст «A€»: ОШИБКА, у символа € нет кода в таблице DOS"},
       {{"windows", "16", "A░"}, "текст «A░»: ОШИБКА, у символа ░ нет кода в таблице Windows"},

@@ -43,9 +43,14 @@ ReadyRequest Ready(Request request) {
 
 // A choice that the words of a kind of task give, after its command word.
 enum class Slot {
-  kBase,      // "16": the base
-  kTable,     // "dos" or "windows"
-  kCodeKind,  // "direct", "inverse" or "complement"
+  kBase,           // "16": the base
+  kTable,          // "dos", "windows" or "koi8"
+  kCodeKind,       // "direct", "inverse" or "complement"
+  kExtreme,        // "max" or "min"
+  kEncoding,       // "utf-8", "cp1251", "16" ...: any encoding of a text
+  kFixedEncoding,  // one that codes every character in the same bits
+  kCount,          // "3": how many numbers (not an argument of the task)
+  kAnswerBase,     // "2": the base the answer is asked in (a task line's --to); it may be left out
 };
 
 // An item of a sub-menu that runs the exercise.

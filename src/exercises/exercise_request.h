@@ -9,9 +9,11 @@
 #include <string_view>
 #include <vector>
 
+#include "core/compare_across_bases.h"
 #include "core/machine_codes.h"
 #include "core/real.h"
 #include "core/text_coding.h"
+#include "core/text_size.h"
 
 namespace radix {
 
@@ -29,6 +31,9 @@ struct Choices {
   bool direct = false;                // the arithmetic on numerals of the base, not by way of decimal
   CodeTable table = CodeTable::kDos;
   BinaryCodeKind code_kind = BinaryCodeKind::kDirect;
+  int count = 2;  // how many numbers a task across bases gives
+  Extreme extreme = Extreme::kLargest;
+  TextEncoding encoding = TextEncoding::kUtf8;
   bool second_unknown = false;                // a task of two unknown digits, x and y
   std::span<const GivenOption> options = {};  // the exercise's own options given, for its Parse
 };

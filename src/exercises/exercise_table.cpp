@@ -5,6 +5,8 @@
 #include "exercises/addition.h"
 #include "exercises/bases_ending.h"
 #include "exercises/bit_group_conversions.h"
+#include "exercises/compare_task.h"
+#include "exercises/count_between_task.h"
 #include "exercises/count_digits.h"
 #include "exercises/decode_codes.h"
 #include "exercises/division.h"
@@ -13,6 +15,9 @@
 #include "exercises/find_base.h"
 #include "exercises/machine_code.h"
 #include "exercises/multiplication.h"
+#include "exercises/removed_word_task.h"
+#include "exercises/sum_task.h"
+#include "exercises/text_size_task.h"
 #include "exercises/to_base.h"
 #include "exercises/to_decimal.h"
 #include "exercises/unknown_digit.h"
@@ -31,10 +36,11 @@ constexpr ExerciseMenu kMenus[] = {
 
 // In the order of the command line's help; the menus take each sub-menu's items by their numbers.
 const ExerciseKind* const kKinds[] = {
-    &kToBaseKind,          &kToDecimalKind,   &kBinaryToOctalKind, &kBinaryToHexKind,    &kOctalToBinaryKind,
-    &kHexToBinaryKind,     &kMachineCodeKind, &kAdditionKind,      &kMultiplicationKind, &kDivisionKind,
-    &kDivisionInCodesKind, &kEncodingKind,    &kDecodingKind,      &kUnknownDigitKind,   &kCountDigitsKind,
-    &kBasesEndingKind,     &kFindBaseKind,
+    &kToBaseKind,           &kToDecimalKind,    &kBinaryToOctalKind,   &kBinaryToHexKind,    &kOctalToBinaryKind,
+    &kHexToBinaryKind,      &kMachineCodeKind,  &kAdditionKind,        &kMultiplicationKind, &kDivisionKind,
+    &kDivisionInCodesKind,  &kEncodingKind,     &kDecodingKind,        &kSumTaskKind,        &kCompareTaskKind,
+    &kCountBetweenTaskKind, &kTextSizeTaskKind, &kRemovedWordTaskKind, &kUnknownDigitKind,   &kCountDigitsKind,
+    &kBasesEndingKind,      &kFindBaseKind,
 };
 
 }  // namespace

@@ -38,12 +38,10 @@ ExerciseKind AskingNothing(const ExerciseKind& kind) {
 }
 
 TEST(ExerciseTable, EveryMenuHasItsItemsNumberedFromOne) {
-  // the exam's task 14 takes items 6 to 9 of sub-menu 4, after the exam's other tasks
-  const int firsts[] = {1, 1, 1, 6};
-  const int counts[] = {7, 8, 4, 9};
+  const int counts[] = {7, 8, 6, 9};
   size_t rows = 0;
   for (const ExerciseMenu& menu : ExerciseMenus()) {
-    for (int item = firsts[menu.menu - 1]; item <= counts[menu.menu - 1]; ++item, ++rows) {
+    for (int item = 1; item <= counts[menu.menu - 1]; ++item, ++rows) {
       const std::optional<MenuExercise> exercise = FindExercise(menu.menu, item);
       ASSERT_TRUE(exercise) << menu.menu << "/" << item;
       EXPECT_EQ(exercise->item.menu, menu.menu);
@@ -62,9 +60,10 @@ TEST(ExerciseTable, EveryCommandWordNamesOneKind) {
     words.push_back(kind->word);
   }
   const std::vector<std::string> expected = {
-      "to-base", "to-decimal",    "bin-to-oct",   "bin-to-hex",   "oct-to-bin",   "hex-to-bin",
-      "code",    "add",           "multiply",     "divide",       "divide-codes", "encode",
-      "decode",  "unknown-digit", "count-digits", "bases-ending", "find-base"};
+      "to-base",       "to-decimal",   "bin-to-oct",   "bin-to-hex",    "oct-to-bin",   "hex-to-bin",
+      "code",          "add",          "multiply",     "divide",        "divide-codes", "encode",
+      "decode",        "sum",          "compare",      "count-between", "text-size",    "removed-word",
+      "unknown-digit", "count-digits", "bases-ending", "find-base"};
   EXPECT_EQ(words, expected);
   EXPECT_EQ(FindExerciseWord("subtract"), nullptr);
 }
@@ -104,7 +103,8 @@ TEST_F(ExerciseTableTest, TheNextStepKeyOfEveryMenuItem) {
   std::sort(repeats.begin(), repeats.end());
   const std::vector<std::string> expected = {"1/1/", "1/2/", "1/3/", "1/4/", "1/5/", "1/6/", "1/7/", "2/1/",
                                              "2/2/", "2/3/", "2/4/", "2/5/", "2/6/", "2/7/", "2/8/", "3/1/",
-                                             "3/2/", "3/3/", "3/4/", "4/6/", "4/7/", "4/8/", "4/9/"};
+                                             "3/2/", "3/3/", "3/4/", "3/5/", "3/6/", "4/1/", "4/2/", "4/3/",
+                                             "4/4/", "4/5/", "4/6/", "4/7/", "4/8/", "4/9/"};
   EXPECT_EQ(repeats, expected);
 }
 
@@ -112,7 +112,8 @@ TEST_F(ExerciseTableTest, ClosingWordsFollowTheMenu) {
   const char* words[] = {"перевести ещё число",    "сложить ещё два числа",  "перемножить ещё два числа",
                          "поделить ещё два числа", "закодировать ещё текст", "декодировать ещё коды",
                          "решить ещё задачу"};
-  const int kinds[] = {0, 0, 0, 0, 0, 0, 0, 1, 1, 2, 2, 3, 3, 3, 3, 4, 4, 5, 5, 6, 6, 6, 6};  // in the help's order
+  // in the help's order
+  const int kinds[] = {0, 0, 0, 0, 0, 0, 0, 1, 1, 2, 2, 3, 3, 3, 3, 4, 4, 4, 5, 5, 5, 6, 6, 6, 6, 6, 6, 6, 6, 6};
   const std::vector<MenuExercise> all = AllMenuExercises();
   ASSERT_EQ(all.size(), std::size(kinds));
   for (size_t i = 0; i < std::size(kinds); ++i) {

@@ -250,8 +250,32 @@ constexpr const char* kPhrases[] = {
     "Ковалевская",
 };
 
+constexpr const char* kSubjects[] = {"Физика",     "Химия",  "Алгебра",     "История",   "Биология", "География",
+                                     "Литература", "Музыка", "Информатика", "Геометрия", "Труд",     "Астрономия"};
+constexpr const char* kAnimals[] = {"Кот",   "Лиса",  "Волк",   "Медведь", "Заяц",    "Ёж",
+                                    "Белка", "Олень", "Барсук", "Бегемот", "Крокодил"};
+constexpr const char* kCities[] = {"Омск",   "Тула",    "Пермь",     "Москва",      "Казань",
+                                   "Самара", "Воронеж", "Краснодар", "Калининград", "Владивосток"};
+constexpr const char* kVegetables[] = {"Лук",    "Репа",    "Морковь", "Капуста", "Картофель",
+                                       "Огурец", "Помидор", "Свёкла",  "Редис",   "Баклажан"};
+constexpr const char* kMonths[] = {"Май",    "Июнь",    "Март",    "Август",  "Апрель",
+                                   "Январь", "Февраль", "Октябрь", "Декабрь", "Сентябрь"};
+constexpr const char* kPlanets[] = {"Марс", "Уран", "Земля", "Венера", "Юпитер", "Сатурн", "Нептун", "Меркурий"};
+constexpr const char* kRivers[] = {"Обь", "Дон", "Нева", "Волга", "Амур", "Енисей", "Иртыш", "Ангара", "Печора"};
+constexpr const char* kSchoolThings[] = {"Мел",     "Ручка",   "Пенал",   "Ластик",  "Линейка",
+                                         "Тетрадь", "Дневник", "Учебник", "Циркуль", "Карандаш"};
+
+constexpr WordGroup kWordGroups[] = {
+    {"школьные предметы", kSubjects}, {"животные", kAnimals},
+    {"города России", kCities},       {"овощи", kVegetables},
+    {"месяцы года", kMonths},         {"планеты", kPlanets},
+    {"реки России", kRivers},         {"школьные принадлежности", kSchoolThings},
+};
+
 }  // namespace
 
 std::span<const char* const> Phrases() { return kPhrases; }
+
+std::span<const WordGroup> WordGroups() { return kWordGroups; }
 
 }  // namespace radix

@@ -40,6 +40,13 @@ std::string ArithmeticSentence(const Choices& choices, const DrawnWords& drawn, 
          by_decimal + ".";
 }
 
-std::string TableWords(CodeTable table) { return table == CodeTable::kDos ? "DOS (CP866)" : "Windows-1251"; }
+std::string TableWords(CodeTable table) {
+  switch (table) {
+    case CodeTable::kDos: return "DOS (CP866)";
+    case CodeTable::kWindows: return "Windows-1251";
+    case CodeTable::kKoi8: return "КОИ-8R";
+  }
+  return "";
+}
 
 }  // namespace radix

@@ -27,7 +27,7 @@ std::string CodeWidthWords(int base);
 // счисления с основанием 20").
 std::string ArithmeticSentence(const Choices& choices, const DrawnWords& drawn, const char* by_decimal,
                                const char* direct);
-// "DOS (CP866)" or "Windows-1251".
+// "DOS (CP866)", "Windows-1251" or "КОИ-8R".
 std::string TableWords(CodeTable table);
 
 }  // namespace radix

@@ -1,5 +1,6 @@
 #include "ui/prompts.h"
 
+#include <charconv>
 #include <cstdint>
 #include <optional>
 #include <string_view>
@@ -97,6 +98,21 @@ Real AskDecimal(Session& session, Ordinal ordinal) {
     con.SetColor(session.settings.main_color);
     if (answer.refusal.empty()) return answer.value;
     ShowError(session, ScreenText(answer.refusal));
+  }
+}
+
+long long AskWholeNumber(Session& session, std::string_view prompt, long long low, long long high,
+                         std::string_view refusal) {
+  Console& con = session.console;
+  for (;;) {
+    con.Write(ScreenText(prompt));
+    con.SetColor(session.settings.info_color);
+    const std::string line = ReadNumberLine(con);
+    con.SetColor(session.settings.main_color);
+    long long value = 0;
+    const auto [end, fault] = std::from_chars(line.data(), line.data() + line.size(), value);
+    if (fault == std::errc() && end == line.data() + line.size() && value >= low && value <= high) return value;
+    ShowError(session, ScreenText(refusal));
   }
 }
 

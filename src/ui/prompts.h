@@ -5,6 +5,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "core/real.h"
 #include "ui/input_rules.h"
@@ -29,5 +30,9 @@ TypedNumber AskNumber(Session& session, Ordinal ordinal, int base);
 // A decimal number, exactly as typed, at most 20 digits after its point; the
 // line must hold nothing but the number and blanks around it.
 Real AskDecimal(Session& session, Ordinal ordinal);
+// A whole decimal number from low to high after the prompt (UTF-8): "Сколько
+// чисел? (2-10): ". Any other line gets the refusal (UTF-8) and the prompt again.
+long long AskWholeNumber(Session& session, std::string_view prompt, long long low, long long high,
+                         std::string_view refusal);
 
 }  // namespace radix

@@ -9,6 +9,7 @@ A page is read as CP1251 with CR LF line ends (check_reports.sh checks the
 bytes). Where a page's shape is not the one a rule knows, the rule passes it
 over; only the answer line is asked of every page.
 """
+import math
 import re
 import sys
 from fractions import Fraction
@@ -45,7 +46,8 @@ ARITHMETIC_ANSWER = re.compile(
     rf"Ответ: (?P<a>\S+) (?P<op>[+*/]) (?P<b>{OPERAND}) = (?P<result>\S+?)(?P<cut>\.\.\.)? в (?P<base>{IN_BASE})"
     rf"(?P<approximately> \(приближённо\))?"
     rf"(?: \((?P<x>\S+) (?P<op2>[+*/]) (?P<y>{OPERAND}) = (?P<z>\S+?)(?P<zcut>\.\.\. \(приближённо\))?\))?")
-TABLE_HEADER = re.compile(rf"таблица (?P<table>DOS \(CP866\)|Windows-1251), коды в (?P<base>{IN_BASE})")
+TABLE_HEADER = re.compile(rf"таблица (?P<table>DOS \(CP866\)|Windows-1251|КОИ-8R), коды в (?P<base>{IN_BASE})")
+TABLE_CODECS = {"DOS (CP866)": "cp866", "Windows-1251": "cp1251", "КОИ-8R": "koi8_r"}
 
 
 # --- Numerals
@@ -606,7 +608,7 @@ def check_text_coding(page):
     header = TABLE_HEADER.fullmatch(page[0])
     if not header or len(page) < 3:
         return
-    codec = "cp866" if header["table"].startswith("DOS") else "cp1251"
+    codec = TABLE_CODECS[header["table"]]
     base = base_named(header["base"])
     end = 3
     while end < len(page) and page[end] != "" and not page[end].startswith("Ответ: "):
@@ -1126,11 +1128,88 @@ def check_expansions(page):
 
 # --- The page
 
+# --- The exam's tasks on numbers in different bases and on text sizes
+
+NUMBER_IN_BASE = r"(-?[0-9A-Z.]+) \((\d+)\)"
+EXAM_SUM_ANSWER = re.compile(
+    rf"Ответ: (?P<terms>(?:- )?{NUMBER_IN_BASE}(?: [+-] {NUMBER_IN_BASE})*) = (?P<sum>-?[0-9.]+) в десятичной системе.*")
+EXAM_EXTREME_ANSWER = re.compile(rf"Ответ: (наибольшее|наименьшее) из чисел: (.*) = (-?[0-9.]+) в десятичной системе")
+EXAM_COUNT_LINE = re.compile(r"(-?[0-9.]+) (<=?) x (<=?) (-?[0-9.]+)")
+EXAM_COUNT_ANSWER = re.compile(r"Ответ: (\d+)(?: \((.*)\))?")
+SIZE_ANSWER = re.compile(r"Ответ: (\d+) байт\w* = (\d+) бит\w*")
+SIZE_CODECS = {"UTF-8": "utf-8", "UTF-16": "utf-16-le", "UTF-32": "utf-32-le", "КОИ-8R": "koi8_r",
+               "Windows-1251": "cp1251", "DOS (CP866)": "cp866"}
+
+
+def given_in_bases(page):
+    """The numbers of the line "даны числа: ..." as exact values, or None."""
+    if not page[0].startswith("даны числа: "):
+        return None
+    given = " ".join(page[:page.index("")] if "" in page else page)
+    return [value(numeral, int(base)) for numeral, base in re.findall(NUMBER_IN_BASE, given)]
+
+
+def check_exam_numbers(page):
+    n, answer = answer_of(page) or (None, "")
+    values = given_in_bases(page)
+    if values is None or n is None:
+        return
+    total = EXAM_SUM_ANSWER.fullmatch(answer)
+    extreme = EXAM_EXTREME_ANSWER.fullmatch(answer)
+    count = EXAM_COUNT_ANSWER.fullmatch(answer)
+    if total and "." not in total["sum"]:
+        terms = re.findall(rf"([+-] )?{NUMBER_IN_BASE}", total["terms"])
+        signed = [(-1 if sign == "- " else 1) * value(numeral, int(base)) for sign, numeral, base in terms]
+        if sum(signed) != Fraction(total["sum"]):
+            yield n, f"the sum is {sum(signed)}"
+    elif extreme and "." not in extreme[3]:
+        best = max(values) if extreme[1] == "наибольшее" else min(values)
+        if Fraction(extreme[3]) != best:
+            yield n, f"the {extreme[1]} value is {best}"
+        named = [value(numeral, int(base)) for numeral, base in re.findall(NUMBER_IN_BASE, extreme[2])]
+        if named.count(best) != values.count(best) or any(v != best for v in named):
+            yield n, "the answer does not name every number of that value"
+    elif count and len(values) == 2:
+        line = next((line for line in page if EXAM_COUNT_LINE.fullmatch(line)), None)
+        if line is None:
+            yield None, "a count without its inequality"
+            return
+        inclusive = "<=" in line
+        low, high = sorted(values)
+        first = math.ceil(low) if inclusive else math.floor(low) + 1
+        last = math.floor(high) if inclusive else math.ceil(high) - 1
+        expected = max(0, last - first + 1)
+        if int(count[1]) != expected:
+            yield n, f"the count is {expected}"
+        elif count[2] is not None and count[2] != ", ".join(str(k) for k in range(first, last + 1)):
+            yield n, "the integers listed are not those between the ends"
+
+
+def check_text_size(page):
+    n, answer = answer_of(page) or (None, "")
+    size = SIZE_ANSWER.fullmatch(answer)
+    if not size or len(page) < 2 or not page[0].startswith("текст: ") or re.search(r"<|U\+", page[0]):
+        return
+    text = page[0][len("текст: "):]
+    bits = re.fullmatch(r"каждый символ кодируется (\d+) бит\w*", page[1])
+    named = re.match(r"кодировка ([^: ]+(?: \(CP866\))?)", page[1])
+    if bits:
+        expected = len(text) * int(bits[1]) // 8
+    elif named and named[1] in SIZE_CODECS:
+        expected = len(text.encode(SIZE_CODECS[named[1]]))
+    else:
+        return
+    if int(size[1]) != expected:
+        yield n, f"the text takes {expected} bytes"
+    if int(size[2]) != 8 * int(size[1]):
+        yield n, "the bits are not eight times the bytes"
+
+
 RULES = [check_answer_present, check_result_numerals, check_conversion_answer, check_arithmetic_answer,
          check_code_answer, check_column_addition, check_code_additions, check_division_corner, check_given_numbers,
          check_text_coding, check_periodic_fractions, check_bit_groups, check_expansions, check_self_check,
          check_code_scaling, check_rows_reach_period, check_precision_line, check_line_widths]
-RULES += [check_given_decimals]
+RULES += [check_given_decimals, check_exam_numbers, check_text_size]
 
 
 def page_faults(page):

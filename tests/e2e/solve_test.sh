@@ -77,6 +77,20 @@ same_as_menus "decode windows, base 8" 3 4 $'8\r317\r0.4\r0\r' decode windows 8 
 same_as_menus "encode windows, a DOS key at its Windows code" 3 2 $'10\r№°\r' encode windows 10 "№°"
 same_as_menus "encode dos, pseudographics" 3 1 $'16\r░╬\r' encode dos 16 "░╬"
 same_as_menus "decode dos, a pseudographic" 3 3 $'16\rB0\r0\r' decode dos 16 B0 0
+same_as_menus "encode koi8" 3 5 $'16\rЁж, Я!\r' encode koi8 16 "Ёж, Я!"
+same_as_menus "decode koi8-r" 3 6 $'16\rF0\rD2\rC9\r0\r' decode koi8-r 16 F0 D2 C9 0
+same_as_menus "sum --to 2" 4 1 $'3\r2\r10111101\r8\r1101\r16\r111\r2\r' sum --to 2 2:10111101 8:1101 16:111
+same_as_menus "sum in decimal, a fraction" 4 1 $'2\r2\r-101.1\r16\rA.8\r10\r' sum 2:-101.1 16:A.8
+same_as_menus "compare max" 4 2 $'\r3\r16\r23\r8\r32\r2\r11110\r' compare max 16:23 8:32 2:11110
+same_as_menus "compare min, equal ones" 4 2 "$DOWN"$'\r3\r16\r1A\r8\r32\r2\r11010\r' compare min 16:1A 8:32 2:11010
+same_as_menus "count-between" 4 3 $'\r2\r10111100\r16\rBF\r' count-between 2:10111100 16:BF
+same_as_menus "count-between --inclusive" 4 3 "$DOWN"$'\r16\rBF\r2\r10111100\r' count-between --inclusive 16:BF 2:10111100
+same_as_menus "text-size utf-8" 4 4 "$DOWN$DOWN$DOWN"$'\rПривет, мир!\r' text-size utf-8 "Привет, мир!"
+same_as_menus "text-size koi8-r" 4 4 "$DOWN$DOWN"$'\rПривет, мир!\r' text-size koi8 "Привет, мир!"
+same_as_menus "removed-word 16" 4 5 "$DOWN$DOWN$DOWN$DOWN$DOWN$DOWN"$'\r16\rШрек, Осёл, Фиона, Дракон, Кот — герои мультфильма\r' \
+  removed-word 16 16 "Шрек, Осёл, Фиона, Дракон, Кот — герои мультфильма"
+same_as_menus "removed-word utf-32" 4 5 "$DOWN$DOWN$DOWN$DOWN"$'\r24\rКот, Лиса, Медведь - животные\r' \
+  removed-word utf-32 24 "Кот, Лиса, Медведь - животные"
 
 # The Precision of config.ini is the default one, a value above 8 taken as 8.
 printf 'Основной цвет = 10\r\nЦвет сообщений об ошибках = 4\r\nЦвет информационных сообщений = 13\r\nТочность подсчётов = 12\r\n' |
@@ -129,13 +143,28 @@ divide 16 --direct 1 -0.0|второе число: деление на ноль
 divide-codes 1 0,000|второе число: деление на ноль
 divide-codes --direct 1 0|второе число: деление на ноль
 code sideways 5|вид кода «sideways»: нужен direct, inverse или complement
-encode koi8 16 x|таблица «koi8»: нужна dos или windows
+encode koi8u 16 x|таблица «koi8u»: нужна dos, windows или koi8
 encode dos 16 "a€"|текст «a€»: ОШИБКА, у символа € нет кода в таблице DOS
 encode windows 16 "a░"|текст «a░»: ОШИБКА, у символа ░ нет кода в таблице Windows
 decode dos 16 41 0 42|код 3 «42»: стоит после кода 2, равного нулю, которым кончается список
 decode dos 16 41 G|код 2 «G»: ОШИБКА, шестнадцатеричное число не должно содержать цифру G, оно может содержать цифры только от 0 до F
 to-base 2|to-base: нужны аргументы BASE DECIMAL, а дано 1
-decode dos 16|decode: нужны аргументы dos|windows BASE CODE..., а дано 2
+decode dos 16|decode: нужны аргументы dos|windows|koi8 BASE CODE..., а дано 2
+sum 2:1|sum: нужны аргументы [--to BASE] BASE:NUMERAL..., а дано 1
+sum 2:1 1|число 2 «1»: нужно ОСНОВАНИЕ:ЧИСЛО, например 16:1A
+sum 2:1 2:2|число 2 «2»: ОШИБКА, двоичное число не должно содержать цифру 2, оно может содержать цифры только от 0 до 1
+sum 2:1 2:1 2:1 2:1 2:1 2:1 2:1 2:1 2:1 2:1 2:1|sum: чисел может быть от 2 до 10, а дано 11
+sum --to 37 2:1 2:1|--to «37»: ОШИБКА, основание должно быть между 2 и 36
+add 16 1 2 --to 2|параметр --to не относится к упражнению add
+compare most 2:1 2:10|что найти «most»: нужно max или min
+count-between 2:1 2:10 2:11|count-between: нужны аргументы [--inclusive] BASE:A BASE:B, а дано 3
+text-size utf-7 a|кодировка «utf-7»: нужна cp1251, cp866, koi8-r, utf-8, utf-16, utf-32, 8, 16 или 32
+text-size koi8-r "a€"|текст «a€»: у символа € нет кода в кодировке КОИ-8R
+removed-word utf-8 9 "Кот, Лиса"|кодировка «utf-8»: нужна cp1251, cp866, koi8-r, utf-16, utf-32, 8, 16 или 32
+removed-word 16 12 "Шрек, Осёл, Фиона, Дракон, Кот — герои мультфильма"|текст «Шрек, Осёл, Фиона, Дракон, Кот — герои мультфильма»: в списке больше одного слова из 4 символов
+removed-word 16 18 "Шрек, Осёл, Фиона — герои"|текст «Шрек, Осёл, Фиона — герои»: в списке нет слова из 7 символов
+removed-word 32 10 "Шрек, Осёл"|текст «Шрек, Осёл»: 10 байт - это не целое число символов по 32 бита
+removed-word 16 0 "Шрек, Осёл"|на сколько короче «0»: нужно целое число от 1 до 999999999
 frobnicate 1|неизвестное упражнение «frobnicate» (список: radix solve --help)
 |не названо упражнение (список: radix solve --help)
 to-base 2 1 --precision 9|точность «9»: ОШИБКА, точность должна быть целым числом от 0 до 8
@@ -617,6 +646,11 @@ divide-codes 1 3|s/^0.(3) = 0.(3)/0.333 = 0.(3)/|«0.333 = 0.(3)» is not true
 divide-codes 6 3|s/коэффициент 2 ^ 2/коэффициент 2 ^ 3/|the least power of two that makes 3 larger than 6 is 2 ^ 2
 divide-codes 6 3|s/^0.1 \* 2 ^ 2 = 10/0.1 * 2 ^ 2 = 11/|«0.1 * 2 ^ 2 = 11» is not true
 divide-codes 6 3|s/= 10 в двоичной системе/= 1.1111... в двоичной системе (приближённо)/|is cut, though it can be written whole
+sum 2:10111101 8:1101 16:111|s/= 1039 в десятичной системе/= 1040 в десятичной системе/|the sum is 1039
+compare max 16:23 8:43 2:11110|s/^Ответ: наибольшее из чисел: 23 (16) = 43 (8)/Ответ: наибольшее из чисел: 23 (16)/|the answer does not name every number
+count-between 2:10111100 16:BF|s/^Ответ: 2 (189, 190)/Ответ: 3 (189, 190)/|the count is 2
+text-size utf-8 "Привет, мир!"|s/^Ответ: 21 байт/Ответ: 22 байта/|the text takes 21 bytes
+encode koi8 16 Ёж|s/^Ё = 179 = B3/Ё = 180 = B4/|the code of «Ё» is 179
 ROWS
 cd ../..
 
@@ -654,11 +688,60 @@ find-base 7 8|нет|верно
 CHECKS
 cd ..
 
+# --- The exam's tasks on numbers and text: a task file of every kind, and
+# radix check on right and wrong answers, with or without units.
+mkdir exam33 && cd exam33
+printf '%s\n' "sum 2:10111101 8:1101 16:111" "sum --to 2 2:10111101 8:1101 16:111" "compare max 16:23 8:32 2:11110" \
+  "compare min 16:1A 8:32 2:11010" "count-between 2:10111100 16:BF" "count-between --inclusive 16:BF 2:10111100" \
+  "text-size utf-8 Привет, мир!" "text-size utf-16 Привет, мир!" "text-size utf-32 Привет, мир!" \
+  "text-size koi8-r Привет, мир!" "removed-word 16 16 Шрек, Осёл, Фиона, Дракон, Кот — герои мультфильма" \
+  "removed-word --bits utf-32 224 Физика, Химия, Алгебра, История - школьные предметы" \
+  "encode koi8 16 Привет" "removed-word 16 12 Шрек, Осёл, Фиона, Дракон, Кот — герои мультфильма" > tasks.txt
+"$RADIX" solve --tasks tasks.txt --output-dir out > out.txt 2> err.txt; code=$?
+expect_eq "exam33 tasks: exit code" 2 "$code"
+expect_eq "exam33 tasks: stderr" \
+  "radix solve: строка 14: текст «Шрек, Осёл, Фиона, Дракон, Кот — герои мультфильма»: в списке больше одного слова из 4 символов" \
+  "$(cat err.txt)"
+expect_text_reports "exam33 tasks" out/task*.txt
+expect_eq "exam33 tasks: answers" "Ответ: 10111101 (2) + 1101 (8) + 111 (16) = 1039 в десятичной системе
+Ответ: 10111101 (2) + 1101 (8) + 111 (16) = 1039 в десятичной системе = 10000001111 в двоичной системе
+Ответ: наибольшее из чисел: 23 (16) = 35 в десятичной системе
+Ответ: наименьшее из чисел: 1A (16) = 32 (8) = 11010 (2) = 26 в десятичной системе
+Ответ: 2 (189, 190)
+Ответ: 4 (188, 189, 190, 191)
+Ответ: 21 байт = 168 бит
+Ответ: 24 байта = 192 бита
+Ответ: 48 байт = 384 бита
+Ответ: 12 байт = 96 бит
+Ответ: Дракон
+Ответ: Химия" "$(for n in $(seq 12); do last_line "out/task$n.txt"; done)"
+while IFS='|' read -r words answer verdict; do
+  eval "set -- $words"
+  result=$("$RADIX" check "$@" --answer "$answer" 2>&1); code=$?
+  expect_eq "check $words --answer $answer" "$verdict" "$result"
+  expect_eq "check $words --answer $answer: exit code" "$([[ $verdict == верно ]] && echo 0 || echo 1)" "$code"
+done <<'CHECKS'
+sum 2:10111101 8:1101 16:111|1039|верно
+sum --to 2 2:10111101 8:1101 16:111|10000001111|верно
+sum --to 2 2:10111101 8:1101 16:111|10000001110|неверно: не та цифра в 1-м разряде целой части
+compare max 16:23 8:32 2:11110|35|верно
+count-between 2:10111100 16:BF|2|верно
+count-between 2:10111100 16:BF|3|неверно: не та цифра в 1-м разряде целой части
+text-size utf-8 'Привет, мир!'|21|верно
+text-size utf-8 'Привет, мир!'|21 байт|верно
+text-size utf-8 'Привет, мир!'|168 бит|верно
+text-size koi8-r 'Привет, мир!'|12 байт|верно
+removed-word 16 16 'Шрек, Осёл, Фиона, Дракон, Кот — герои мультфильма'|ДРАКОН|верно
+removed-word 16 16 'Шрек, Осёл, Фиона, Дракон, Кот — герои мультфильма'|дракон|верно
+CHECKS
+cd ..
+
 # --- The help lists every exercise with an example.
 help=$("$RADIX" solve --help); code=$?
 expect_eq "solve --help: exit code" 0 "$code"
 for exercise in to-base to-decimal bin-to-oct bin-to-hex oct-to-bin hex-to-bin code add multiply divide \
-                divide-codes encode decode unknown-digit count-digits bases-ending find-base; do
+                divide-codes encode decode sum compare count-between text-size removed-word unknown-digit count-digits \
+                bases-ending find-base; do
   expect_contains "solve --help: $exercise" "radix solve $exercise " "$help"
   expect_contains "radix --help: $exercise" "radix solve $exercise " "$("$RADIX" --help)"
 done

@@ -264,18 +264,6 @@ void WriteCorner(const std::string& dividend, const std::string& divisor, const 
   for (; next < rows.size(); ++next) steps.WriteLine(rows[next]);
 }
 
-// A line of a division on a line of its own when it fits or holds a numeral
-// too long for any line; otherwise broken before its " / ".
-void WriteDivisionLine(const std::string& line, TextSink& steps) {
-  const size_t slash = line.find(" / ");
-  if (Length(line) <= kWidestLine || HoldsLongNumeral(line) || slash == std::string::npos) {
-    steps.WriteLine(line);
-    return;
-  }
-  steps.WriteLine(line.substr(0, slash));
-  steps.WriteLine(line.substr(slash + 1));
-}
-
 // "делитель сделаем целым: перенесём точку в обоих числах на 2 знака вправо:
 // 12.5 / 0.25 = 1250 / 25", with the word that agrees with the number of
 // places, and the division from its "12.5" on a line of its own when the
@@ -293,12 +281,7 @@ void WritePointShift(int places, const std::string& given, const std::string& sh
     return;
   }
   steps.WriteLine(head);
-  if (Length(division) <= kWidestLine || HoldsLongNumeral(division)) {
-    steps.WriteLine(division);
-    return;
-  }
-  WriteDivisionLine(given + " =", steps);
-  WriteDivisionLine("= " + shifted, steps);
+  WriteEquality(division, steps);
 }
 
 // The magnitudes (the divisor whole, both in normal form) divided, from the

@@ -60,20 +60,6 @@ std::string GapText(const Real& gap, int precision) {
   return NormalNumeral(RealToText(Real(Round(gap * unit_count)) / unit_count, places));
 }
 
-// "a op b = value" as WriteEquality writes it, and when "a op b =" is still
-// too wide, a on a line of its own and "op b =" below it.
-void WriteOperationEquality(const std::string& a, const char* sign, const std::string& b, const std::string& value,
-                            TextSink& report) {
-  const std::string operation = OperationText(a, sign, b);
-  const std::string head = operation + " =";
-  if (static_cast<int>(head.size()) <= kWidestLine || HoldsLongNumeral(head)) {
-    WriteEquality(operation + " = " + value, report);
-    return;
-  }
-  WriteWrapped({a, operation.substr(a.size() + 1) + " ="}, report);
-  report.WriteLine("= " + value);
-}
-
 }  // namespace
 
 void WriteComparison(const WorkInBase& work, bool right, int precision, TextSink& report) {
@@ -81,8 +67,10 @@ void WriteComparison(const WorkInBase& work, bool right, int precision, TextSink
   report.WriteLine();
   report.WriteLine(FileText("сравним полученный результат с ожидаемым:"));
   report.WriteLine();
-  WriteOperationEquality(DecimalForAnswer(work.a, precision), OperationSign(work.operation),
-                         DecimalForAnswer(work.b, precision), exact, report);
+  WriteEquality(OperationText(DecimalForAnswer(work.a, precision), OperationSign(work.operation),
+                              DecimalForAnswer(work.b, precision)) +
+                    " = " + exact,
+                report);
   if (right) {
     WriteEquality(ResultText(work, precision) + " = " + exact, report);
   } else {

@@ -405,8 +405,10 @@ DIFFERENCE_LINE = re.compile(rf"(?P<a>\S+) \+ (?P<b>{OPERAND}) = (?P<minus>-\()?
 def addition_blocks(page):
     """Each column of an addition: (index and text of the line before it, or None; index of its first row; rows)."""
     for first, rows in block_after(page, "сложим числа:"):
-        if len(rows) == 1 and first + 2 < len(page) and page[first + 1] == "":
-            said, first = (first, rows[0]), first + 2
+        # The line that says the subtraction of magnitudes, over further lines when it is too wide.
+        end = first + len(rows)
+        if rows and not rows[0].startswith(" ") and end + 1 < len(page) and page[end] == "":
+            said, first = (first, joined_lines(rows)), end + 1
             end = first
             while end < len(page) and page[end] != "":
                 end += 1
@@ -920,6 +922,14 @@ def sentence_from(page, n, ending):
         n += 1
         lines.append(page[n])
     return " ".join(lines), n
+
+
+def joined_lines(lines):
+    """Lines broken to fit the page read as one: "= " after a line ending with " =" continues the equality."""
+    text = lines[0]
+    for line in lines[1:]:
+        text += line[1:] if text.endswith(" =") and line.startswith("= ") else " " + line
+    return text
 
 
 def joined_equality(page, n):

@@ -45,7 +45,7 @@ add_custom_command(
 add_custom_target(screen_font ALL DEPENDS ${RADIX_SCREEN_FONT_SUBSET})
 
 # The page's script, one concept a file, runs before the program starts.
-set(RADIX_PAGE_SCRIPTS screen.js keys.js storage.js zip.js reports.js form.js ending.js page.js)
+set(RADIX_PAGE_SCRIPTS screen.js keys.js storage.js zip.js reports.js form.js ending.js program_code.js page.js)
 
 # Only what can be on the stack while the program waits for a key is made
 # able to unwind and rewind (Asyncify): the program's own functions but those
@@ -96,6 +96,11 @@ function(radix_web_program)
   set_target_properties(radix PROPERTIES CXX_LINKER_LAUNCHER "${CMAKE_SOURCE_DIR}/cmake/web-link.sh;${CMAKE_CXX_LINKER_LAUNCHER}")
   set_property(TARGET radix APPEND PROPERTY LINK_DEPENDS ${depends})
   add_dependencies(radix help_dat screen_font asyncify_lists)
+  # The program's code kept in the page gzip-compressed: a third of its size.
+  add_custom_command(
+    TARGET radix POST_BUILD
+    COMMAND ${RADIX_SYSTEM_PYTHON} ${CMAKE_SOURCE_DIR}/cmake/web-pack.py $<TARGET_FILE:radix>
+    COMMENT "Compressing the program's code in radix.html")
 endfunction()
 
 # The browser tests (tests/web/): the page in Debian's headless Chromium held

@@ -118,7 +118,9 @@ TEST(DrawMachineCodeTest, DrawsNumbersOfSevenBinaryDigitsNegativeForTheCodesThat
       ASSERT_EQ(denominator(value), 1) << words[0];
       const int whole = numerator(value).ToInt();
       EXPECT_TRUE(std::abs(whole) >= 64 && std::abs(whole) <= 127) << whole;
-      if (kind != BinaryCodeKind::kDirect) EXPECT_LT(whole, 0);
+      if (kind != BinaryCodeKind::kDirect) {
+        EXPECT_LT(whole, 0);
+      }
       negative += whole < 0;
       values.insert(whole);
     });

@@ -112,7 +112,7 @@ std::optional<DrawnList> DrawList(RandomDraw& draw) {
   const WordGroup& group = draw.Pick(WordGroups());
   std::vector<std::string> words(group.words.begin(), group.words.end());
   for (size_t i = words.size(); i > 1; --i) std::swap(words[i - 1], words[draw.Below(i)]);
-  words.resize(std::min(words.size(), kFewestListed + draw.Below(kMostListed - kFewestListed + 1)));
+  words.resize(std::min<size_t>(words.size(), kFewestListed + draw.Below(kMostListed - kFewestListed + 1)));
   std::map<size_t, int> lengths;
   for (const std::string& word : words) ++lengths[Letters(word)];
   std::vector<size_t> alone;

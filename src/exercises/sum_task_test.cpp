@@ -60,7 +60,9 @@ TEST(DrawSumTask, DrawsTheExamsNumbersWhoseSumTheKeyStates) {
         EXPECT_TRUE(value >= 10 && value <= 9999) << words[i];
         sum += value;
       }
-      if (base == 2) EXPECT_EQ(words[3], "--to=2");
+      if (base == 2) {
+        EXPECT_EQ(words[3], "--to=2");
+      }
       EXPECT_EQ(SolvedLine(DrawnLine("sum", words)).answer.result, WholeNumeral(base, sum));
     });
     EXPECT_GT(different, 9900u);

@@ -422,7 +422,7 @@ test('screenshots of the main menu and of the report viewer have the palette col
   let shot = await grid.screenshot({path: path.join(SHOTS, 'main-menu.png')});
   // The title and the hint in the information colour, the items in the main one.
   const menu = {1: info, 25: info};
-  for (let row = 2; row <= 8; ++row) menu[row] = main;
+  for (let row = 2; row <= 9; ++row) menu[row] = main;
   expectRowColours(await paletteCounts(page, shot), menu, 'the main menu');
 
   await typeKeys(page, '\r\r2\r5\r ');

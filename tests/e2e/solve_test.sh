@@ -559,6 +559,8 @@ divide-codes -210 0.007 --precision 5
 divide-codes --direct 01001.0 110101 --precision 6
 divide 2 48 25.8 --precision 4
 divide 2 1.45 -2.02 --precision 5
+add 2 91129299507.484 -1988148.3417 --precision 4
+divide 2 64333 -205408270771.958 --precision 0
 to-base 20 1234.5
 to-base 36 0.1
 to-base 17 -99.3

@@ -7,6 +7,8 @@
 #include "core/digit_strings.h"
 #include "core/long_division.h"
 #include "core/numeral.h"
+#include "core/page_layout.h"
+#include "core/page_width.h"
 #include "core/result_sign.h"
 
 namespace radix {
@@ -37,6 +39,14 @@ std::string ToWidth(const std::string& sum, size_t width) {
   return std::string(width - sum.size(), '0') + sum;
 }
 
+// Each step's column stands one place further to the right than the one
+// before, the stair beginning again at the left margin when a column would
+// pass the page (a column is its codes and the slot of the "+").
+int StairIndent(int step, size_t width) {
+  const int room = kWidestLine - static_cast<int>(width) - 2;
+  return room > 0 ? step % (room + 1) : 0;
+}
+
 CodeQuotient DivideWithoutRestoring(std::string remainder, const std::string& direct, const std::string& complement,
                                     const CodeRowsStop& stop, TextSink& steps) {
   const size_t width = remainder.size();
@@ -51,8 +61,7 @@ CodeQuotient DivideWithoutRestoring(std::string remainder, const std::string& di
     const std::string& addend = negative ? direct : complement;
     const std::string shifted = remainder;
     remainder = ToWidth(AddDigitStrings(2, remainder, addend), width);
-    // Each step's column stands one place further to the right.
-    WriteColumn({shifted, '+', addend, remainder}, k - 1, steps);
+    WriteColumn({shifted, '+', addend, remainder}, StairIndent(k - 1, width), steps);
     steps.WriteLine();
     negative = remainder[0] != '0';
     result.quotient += negative ? '0' : '1';
@@ -101,7 +110,7 @@ CodeQuotient DivideInCodes(const DivisionCodes& codes, const CodeRowsStop& stop,
   CodeQuotient result = DivideWithoutRestoring(codes.remainder, codes.direct, codes.complement, stop, steps);
   steps.WriteLine();
   if (sign == 1) result.quotient.insert(0, "-");
-  steps.WriteLine(FileText("окончательный результат равен: ") + NormalNumeral(result.quotient));
+  WriteWithin(FileText("окончательный результат равен:"), NormalNumeral(result.quotient), steps);
   return result;
 }
 
@@ -126,17 +135,18 @@ std::string ShiftPoint(const std::string& numeral, int power) {
 void WriteScaling(const std::string& dividend, const std::string& divisor, int power, const std::string& scaled,
                   TextSink& steps) {
   if (power == 0) return;
-  steps.WriteLine(FileText("так как число ") + dividend + FileText(" по модулю не меньше числа ") + divisor +
-                  FileText(", то применим"));
+  WriteWords(FileText("так как число ") + dividend + FileText(" по модулю не меньше числа ") + divisor +
+                 FileText(", то применим"),
+             steps);
   steps.WriteLine(FileText("масштабирующий коэффициент 2 ^ ") + std::to_string(power));
   steps.WriteLine();
-  steps.WriteLine(FileText("получим числа: ") + dividend + FileText(" и ") + scaled);
+  WriteWords(FileText("получим числа: ") + dividend + FileText(" и ") + scaled, steps);
   steps.WriteLine();
 }
 
 void WriteScalingUndone(const std::string& quotient, int power, const std::string& result, TextSink& steps) {
   if (power == 0) return;
-  steps.WriteLine(quotient + " * 2 ^ " + std::to_string(power) + " = " + result);
+  WriteEquality(quotient + " * 2 ^ " + std::to_string(power) + " = " + result, steps);
 }
 
 }  // namespace radix

@@ -46,11 +46,13 @@ struct CodeRowsStop {
 };
 
 // The steps from the direct codes of the numerals to "окончательный результат
-// равен: " and the quotient: the sign, the aligned codes, the divisor's codes,
+// равен: " and the quotient (on the next line when one line would be too
+// wide): the sign, the aligned codes, the divisor's codes,
 // then one row block for each digit of the quotient (the remainder shifted left,
 // the divisor's complement code added after a remainder that is not negative,
 // its direct code after a negative one, the new remainder, whose sign digit
-// gives the digit), until the rows stop.
+// gives the digit; each block a place further right, from the left margin
+// again when it would pass the page), until the rows stop.
 CodeQuotient DivideInCodes(const DivisionCodes& codes, const CodeRowsStop& stop, TextSink& steps);
 
 // The least k for which divisor * 2 ^ k is larger in magnitude than the
@@ -65,11 +67,13 @@ std::string ShiftPoint(const std::string& numeral, int power);
 // The lines that tell of the scaling, the numbers as the page writes them:
 // "так как число 6 по модулю не меньше числа 3, то применим",
 // "масштабирующий коэффициент 2 ^ 2", an empty line, "получим числа: 6 и 12"
-// and an empty line; nothing for a power of 0.
+// and an empty line, a line too wide broken at its blanks (WriteWords);
+// nothing for a power of 0.
 void WriteScaling(const std::string& dividend, const std::string& divisor, int power, const std::string& scaled,
                   TextSink& steps);
 
-// The quotient multiplied back: "0.1 * 2 ^ 2 = 10"; nothing for a power of 0.
+// The quotient multiplied back: "0.1 * 2 ^ 2 = 10", broken after its "="
+// when too wide (WriteEquality); nothing for a power of 0.
 void WriteScalingUndone(const std::string& quotient, int power, const std::string& result, TextSink& steps);
 
 }  // namespace radix

@@ -68,6 +68,24 @@ TEST(DivisionInCodesTest, EachStepAddsInAColumnOfItsOwn) {
                                                  "     1.1.100", "   + 0.0.110", "   ---------", "     0.0.010", ""}));
 }
 
+// Codes of 61 characters leave room for 17 steps to the right: the 19th
+// step's column begins again at the left margin, and no line passes the page.
+TEST(DivisionInCodesTest, TheStairBeginsAgainAtTheLeftMarginBeforeThePage) {
+  const std::string zeros(56, '0');
+  const std::string divisor = "0.11" + zeros + "1";
+  const std::string complement = "1.00" + std::string(56, '1') + "1";
+  StringSink steps;
+  DivideInCodes({"0.01", "0.11", "0.01" + zeros + "0", divisor, complement}, {20, 20}, steps);
+  std::vector<size_t> indents;
+  for (const std::string& line : steps.Lines()) {
+    EXPECT_LE(line.size(), 80u) << line;
+    if (line.find("+ ") != std::string::npos) indents.push_back(line.find('+'));
+  }
+  std::vector<size_t> stair;
+  for (size_t step = 0; step < 20; ++step) stair.push_back(step % 18);
+  EXPECT_EQ(indents, stair);
+}
+
 // The rows stop at a zero remainder, or once a remainder has come again (the
 // start code counts) and the least digits stand, or at the digit limit.
 TEST(DivisionInCodesTest, RowsStopAtTheEndAtThePeriodOrAtTheLimit) {
@@ -154,6 +172,17 @@ TEST(DivisionInCodesTest, TheScalingIsToldAndUndone) {
   EXPECT_EQ(steps.Lines(), (Lines{FileText("так как число 6 по модулю не меньше числа 3, то применим"),
                                   FileText("масштабирующий коэффициент 2 ^ 2"), "", FileText("получим числа: 6 и 12"),
                                   "", "0.1 * 2 ^ 2 = 10"}));
+
+  // Too wide for the page: the sentences broken at their blanks, the
+  // equality after its "=".
+  const std::string places(40, '1');
+  StringSink wide;
+  WriteScaling("1" + places, "0.1", 42, "1" + places + "0", wide);
+  WriteScalingUndone("0.1" + places, 42, "1" + places + "00", wide);
+  EXPECT_EQ(wide.Lines(), (Lines{FileText("так как число 1") + places + FileText(" по модулю не меньше"),
+                                 FileText("числа 0.1, то применим"), FileText("масштабирующий коэффициент 2 ^ 42"), "",
+                                 FileText("получим числа: 1") + places + FileText(" и"), "1" + places + "0", "",
+                                 "0.1" + places + " * 2 ^ 42 =", "= 1" + places + "00"}));
 }
 
 }  // namespace

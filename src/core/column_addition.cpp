@@ -7,6 +7,7 @@
 #include "core/code_pages.h"
 #include "core/digit_strings.h"
 #include "core/numeral.h"
+#include "core/page_width.h"
 
 namespace radix {
 
@@ -67,7 +68,7 @@ std::string AddInColumn(int base, const std::string& a, const std::string& b, Te
   const std::string sum = NormalNumeral(AddDigitStrings(static_cast<uint8_t>(base), a, b));
   ColumnRows rows = OperandRows(a, b);
   if (rows.operation == '-') {
-    steps.WriteLine(DifferenceLine(a, b, rows, sum));
+    WriteEquality(DifferenceLine(a, b, rows, sum), steps);
     steps.WriteLine();
   }
   rows.top = WithFractionWidth(rows.top, digits);

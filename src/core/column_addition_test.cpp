@@ -69,6 +69,17 @@ TEST(ColumnAdditionTest, RowsStandByThePoint) {
   }
 }
 
+// Too wide for the page, the line before the column goes on below, broken
+// after its "=" and before the signs of the operations.
+TEST(ColumnAdditionTest, AWideSubtractionIsSaidOverLines) {
+  const std::string a = "12345678901234567890123456789012345678901234567890.5";
+  const std::string b = "98765432109876543210.25";
+  StringSink steps;
+  EXPECT_EQ(AddInColumn(10, "-" + a, b, steps), "-12345678901234567890123456788913580246791358024680.25");
+  EXPECT_EQ(Lines(steps.Lines().begin() + 2, steps.Lines().begin() + 7),
+            (Lines{"-" + a, "+ " + b + " =", "= -(" + a, "- " + b + ")", ""}));
+}
+
 TEST(ColumnAdditionTest, AColumnStandsAfterItsIndent) {
   StringSink steps;
   WriteColumn({"0.0.110", '+', "1.1.100", "0.0.010"}, 3, steps);

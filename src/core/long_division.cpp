@@ -95,7 +95,23 @@ struct LongDivision {
   std::string quotient;
   std::string remainder = "0";
   int counted = 0;
+  // The columns the rows are moved left by: when a place's rows would pass the
+  // page, they begin again at the left margin, and the places after them go on
+  // from there.
+  int shift = 0;
 };
+
+// The rows of one place moved left by the division's shift, which first grows
+// so that they begin at the left margin when they would pass the page.
+void WriteShifted(LongDivision& s, const std::vector<std::string>& lines, TextSink& rows) {
+  const int widest = Length(
+      *std::max_element(lines.begin(), lines.end(), [](const auto& a, const auto& b) { return a.size() < b.size(); }));
+  if (widest - s.shift > kWidestLine) {
+    const std::string& first = lines.front();
+    s.shift = static_cast<int>(first.find_first_not_of(' '));
+  }
+  for (const std::string& line : lines) rows.WriteLine(line.substr(static_cast<size_t>(s.shift)));
+}
 
 // The remainder with the digit of the next place brought down.
 std::string BringDown(const std::string& remainder, char digit) {
@@ -159,9 +175,11 @@ void WorkPlace(LongDivision& s, int place, TextSink& rows) {
     s.remainder = partial;
     return;
   }
-  if (s.counted > 0 || place >= s.places.Count()) rows.WriteLine(s.places.Row(partial, place));
-  rows.WriteLine(s.places.Row(product, place));
-  rows.WriteLine(s.places.Rule(place - Length(partial) + 1, place));
+  std::vector<std::string> lines;
+  if (s.counted > 0 || place >= s.places.Count()) lines.push_back(s.places.Row(partial, place));
+  lines.push_back(s.places.Row(product, place));
+  lines.push_back(s.places.Rule(place - Length(partial) + 1, place));
+  WriteShifted(s, lines, rows);
   s.remainder = AddDigitStrings(s.base, partial, "-" + product);
   if (s.counted == 0 || place >= s.places.integer_places) ++s.counted;
 }
@@ -201,7 +219,7 @@ WorkedPlaces WorkPlaces(uint8_t base, const DividendPlaces& places, const std::s
     if (Reached(s, place, end)) break;
     if (place + 1 >= places.Count() && IsZeroNumeral(s.remainder)) break;
   }
-  if (s.counted > 0) rows.WriteLine(places.Row(s.remainder, place));
+  if (s.counted > 0) WriteShifted(s, {places.Row(s.remainder, place)}, rows);
   s.quotient.insert(places.integer_places, 1, '.');
   if (s.quotient.back() == '.') s.quotient.pop_back();
   const size_t first = std::min(s.quotient.find_first_not_of('0'), IntegerLength(s.quotient) - 1);
@@ -213,37 +231,44 @@ std::string BesideBar(const std::string& text, int bar, const std::string& besid
   return text + std::string(bar - Length(text), ' ') + "|" + beside;
 }
 
-// The first row, the divisor's rule and the quotient under it, with the first
-// product and its rule beside them when they fit under the dividend, and the
-// other rows below.
+// The quotient in parts that fit beside the bar: one part when it fits or
+// holds a numeral too long for any line, else as many as it takes.
+std::vector<std::string> QuotientParts(const std::string& quotient, int bar) {
+  const int room = kWidestLine - bar - 1;
+  if (Length(quotient) <= room || room <= 0 || HoldsLongNumeral(quotient)) return {quotient};
+  std::vector<std::string> parts;
+  for (size_t at = 0; at < quotient.size(); at += static_cast<size_t>(room)) {
+    parts.push_back(quotient.substr(at, static_cast<size_t>(room)));
+  }
+  return parts;
+}
+
+// The first row, the divisor's rule and the quotient under it (carried on
+// beside the bar over the lines below when it would pass the page), with the
+// first rows of the work beside them while they fit under the dividend, and
+// the other rows below.
 void WriteCorner(const std::string& dividend, const std::string& divisor, const std::string& quotient,
                  const std::vector<std::string>& rows, TextSink& steps) {
   const int bar = Length(dividend);
   steps.WriteLine(dividend + "|" + divisor);
   const bool beside = rows.size() >= 2 && Length(rows[0]) <= bar && Length(rows[1]) <= bar;
-  const std::string rule(std::max(Length(divisor), Length(quotient)), '-');
+  const std::vector<std::string> parts = QuotientParts(quotient, bar);
+  const std::string rule(std::max(Length(divisor), Length(parts.front())), '-');
   steps.WriteLine(BesideBar(beside ? rows[0] : "", bar, rule));
-  steps.WriteLine(BesideBar(beside ? rows[1] : "", bar, quotient));
-  for (size_t i = beside ? 2 : 0; i < rows.size(); ++i) steps.WriteLine(rows[i]);
-}
-
-// The text on a line of its own when it fits or holds a numeral too long for
-// any line; otherwise broken after its first " = ", the rest beginning with
-// "= ".
-void WriteEquality(const std::string& text, TextSink& steps) {
-  const size_t equals = text.find(" = ");
-  if (Length(text) <= kWidestLine || HoldsLongNumeral(text) || equals == std::string::npos) {
-    steps.WriteLine(text);
-    return;
+  steps.WriteLine(BesideBar(beside ? rows[1] : "", bar, parts.front()));
+  size_t next = beside ? 2 : 0;
+  for (size_t i = 1; i < parts.size(); ++i) {
+    const bool fits = beside && next < rows.size() && Length(rows[next]) <= bar;
+    steps.WriteLine(BesideBar(fits ? rows[next++] : "", bar, parts[i]));
   }
-  steps.WriteLine(text.substr(0, equals + 2));
-  steps.WriteLine(text.substr(equals + 1));
+  for (; next < rows.size(); ++next) steps.WriteLine(rows[next]);
 }
 
 // "делитель сделаем целым: перенесём точку в обоих числах на 2 знака вправо:
 // 12.5 / 0.25 = 1250 / 25", with the word that agrees with the number of
 // places, and the division from its "12.5" on a line of its own when the
-// whole is too wide.
+// whole is too wide, broken after its "=" and before its "/" when still too
+// wide.
 void WritePointShift(int places, const std::string& given, const std::string& shifted, TextSink& steps) {
   const int last = places % 10;
   const bool teens = places % 100 / 10 == 1;

@@ -87,6 +87,25 @@ TEST(LongDivisionTest, CornerLayouts) {
   }
 }
 
+// A quotient too long to stand beside the bar goes on beside it on the lines
+// below, and rows that would pass the page begin again at the left margin
+// (the first rows, under the dividend, are the corner's lines 4 to 6).
+TEST(LongDivisionTest, AWideCornerKeepsToThePage) {
+  StringSink steps;
+  const std::string quotient =
+      DivideLong(2, "1.0111001100110011001100110011", "-10.0000010100011110101110000101", 5, 0, steps);
+  const Lines corner = CornerOf(steps.Lines());
+  std::string beside_bar;
+  for (const std::string& line : corner) {
+    EXPECT_LE(line.size(), 80u) << line;
+    if (line.find('|') != std::string::npos && &line != &corner.front() && &line != &corner[1]) {
+      beside_bar += line.substr(line.find('|') + 1);
+    }
+  }
+  EXPECT_EQ("-" + beside_bar, quotient);
+  EXPECT_GT(std::count_if(corner.begin() + 7, corner.end(), [](const std::string& row) { return row[0] != ' '; }), 0);
+}
+
 TEST(LongDivisionTest, QuotientsAndSigns) {
   struct Case {
     int base;
@@ -200,6 +219,14 @@ TEST(LongDivisionTest, PointShiftLines) {
        {"делитель сделаем целым: перенесём точку в обоих числах на 30 знаков вправо:",
         "123456789012345678901234567890.5 / 0.000000000000000000000000000001 =",
         "= 123456789012345678901234567890500000000000000000000000000000 / 1"}},
+      {2,
+       "1000111101111001110111000110110100011011.110111111011110111",
+       "10111111010011010010010111100110110011.111101010011111101",
+       {"делитель сделаем целым: перенесём точку в обоих числах на 18 знаков вправо:",
+        "1000111101111001110111000110110100011011.110111111011110111",
+        "/ 10111111010011010010010111100110110011.111101010011111101 =",
+        "= 1000111101111001110111000110110100011011110111111011110111",
+        "/ 10111111010011010010010111100110110011111101010011111101"}},
       {10, "1.5", "3", {}},
   };
   for (const Case& c : cases) {

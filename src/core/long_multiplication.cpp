@@ -8,6 +8,7 @@
 #include "core/digit_strings.h"
 #include "core/digits.h"
 #include "core/numeral.h"
+#include "core/page_width.h"
 #include "core/result_sign.h"
 
 namespace radix {
@@ -132,7 +133,7 @@ std::string MultiplyLong(int base, const std::string& a, const std::string& b, T
   const std::string product = WriteRows(static_cast<uint8_t>(base), x.digits, y.digits, steps);
   steps.WriteLine();
   const std::string result = NormalNumeral(PlaceSignAndPoint(product, sign, fraction_digits));
-  steps.WriteLine(FileText("окончательный результат равен: ") + result);
+  WriteWithin(FileText("окончательный результат равен:"), result, steps);
   return result;
 }
 

@@ -21,4 +21,10 @@ bool HoldsLongNumeral(std::string_view text);
 // below the head.
 void WriteWithin(const std::string& head, const std::string& tail, TextSink& steps);
 
+// The text on a line of its own when it fits or holds a numeral too long for
+// any line; otherwise broken after its first " = ", the rest beginning with
+// "= ", and each part still too wide broken before its first sign of an
+// operation ("12.5", "/ 0.25 =").
+void WriteEquality(const std::string& text, TextSink& steps);
+
 }  // namespace radix

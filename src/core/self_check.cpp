@@ -4,6 +4,8 @@
 #include "core/base_names.h"
 #include "core/code_pages.h"
 #include "core/numeral.h"
+#include "core/page_layout.h"
+#include "core/page_width.h"
 
 namespace radix {
 
@@ -65,13 +67,14 @@ void WriteComparison(const WorkInBase& work, bool right, int precision, TextSink
   report.WriteLine();
   report.WriteLine(FileText("сравним полученный результат с ожидаемым:"));
   report.WriteLine();
-  report.WriteLine(OperationText(DecimalForAnswer(work.a, precision), OperationSign(work.operation),
-                                 DecimalForAnswer(work.b, precision)) +
-                   " = " + exact);
+  WriteEquality(OperationText(DecimalForAnswer(work.a, precision), OperationSign(work.operation),
+                              DecimalForAnswer(work.b, precision)) +
+                    " = " + exact,
+                report);
   if (right) {
-    report.WriteLine(ResultText(work, precision) + " = " + exact);
+    WriteEquality(ResultText(work, precision) + " = " + exact, report);
   } else {
-    report.WriteLine(FileText("полученный результат ") + ResultText(work, precision) + FileText(" не равен ") + exact);
+    WriteWithin(FileText("полученный результат ") + ResultText(work, precision) + FileText(" не равен"), exact, report);
   }
 }
 
@@ -84,9 +87,18 @@ void WriteConversionCost(const Real& given_result, const Real& exact, const std:
     numbers = FileText("числа ") + cut_numbers[0] + FileText(" и ") + cut_numbers[1];
     converted = FileText(" переведены ");
   }
-  report.WriteLine(FileText("результат отличается от ") + DecimalForAnswer(given_result, precision) +
-                   FileText(" примерно на ") + GapText(abs(given_result - exact), precision) + ": " + numbers +
-                   converted + FileText(BaseWords(base, BaseForm::kIntoSystem) + " приближённо"));
+  const std::string differs = FileText("результат отличается от ") + DecimalForAnswer(given_result, precision);
+  const std::string gap = FileText("примерно на ") + GapText(abs(given_result - exact), precision) + ":";
+  const std::string cost = numbers + converted + FileText(BaseWords(base, BaseForm::kIntoSystem) + " приближённо");
+  const std::string line = differs + " " + gap + " " + cost;
+  if (static_cast<int>(line.size()) <= kWidestLine || HoldsLongNumeral(line)) {
+    report.WriteLine(line);
+    return;
+  }
+  // Broken after the colon, and the difference before its gap when even that
+  // is too wide.
+  WriteWithin(differs, gap, report);
+  WriteWords(cost, report);
 }
 
 void WriteMismatch(TextSink& report) {

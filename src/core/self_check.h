@@ -55,14 +55,17 @@ struct WorkInBase {
 // "a op b = exact" and, for a result that is right, "result = exact"; every
 // number as the answer line writes it (DecimalForAnswer), a result cut short
 // cut after precision places with "(приближённо)". A wrong result gets
-// "полученный результат <result> не равен <exact>" instead.
+// "полученный результат <result> не равен <exact>" instead. A line too wide
+// for the page is broken after its "=" (or before the number it is not equal
+// to).
 void WriteComparison(const WorkInBase& work, bool right, int precision, TextSink& report);
 
 // What cutting the conversions of the numbers given has cost: "результат
 // отличается от <given result> примерно на <gap>: число 0.1 переведено в
 // троичную систему приближённо" (for two numbers "числа 0.1 и 0.2
 // переведены"); the gap to the nearest place from precision on that is not 0.
-// Nothing when no number was cut or the results are equal.
+// Too wide for one line, it is broken after the colon (and before "примерно"
+// when the first part is still too wide). Nothing when no number was cut or the results are equal.
 void WriteConversionCost(const Real& given_result, const Real& exact, const std::vector<std::string>& cut_numbers,
                          int base, int precision, TextSink& report);
 

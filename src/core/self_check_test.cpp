@@ -58,6 +58,10 @@ Lines ComparisonLines(const WorkInBase& work, bool right, int precision) {
   return Lines(steps.Lines().begin() + 3, steps.Lines().end());
 }
 
+// 1 + 2 ^ -45, whose decimal takes 47 columns.
+const Real kNearOne = 1 + Real(1, IntegerPower(2, 45));
+constexpr const char* kNearOneText = "1.000000000000028421709430404007434844970703125";
+
 // Each number as the answer line writes it: exact, periodic, or cut with
 // "(приближённо)"; the result only beside an exact value it equals.
 TEST(SelfCheckTest, ComparesTheResultWithTheExactOperationOnTheNumerals) {
@@ -82,6 +86,15 @@ TEST(SelfCheckTest, ComparesTheResultWithTheExactOperationOnTheNumerals) {
        true,
        {"-1 / 2000 = -0.0005", FileText("-0... (приближённо) = -0.0005")}},
       {{Op::kAddition, 1, 1, 3}, false, {"1 + 1 = 2", FileText("полученный результат 3 не равен 2")}},
+      // too wide for the page: broken after the "=", and before the operation
+      // when even "a op b =" is too wide
+      {{Op::kMultiplication, kNearOne, 2, 2 * kNearOne},
+       true,
+       {std::string(kNearOneText) + " * 2 =", "= 2.00000000000005684341886080801486968994140625",
+        "2.00000000000005684341886080801486968994140625 =", "= 2.00000000000005684341886080801486968994140625"}},
+      {{Op::kAddition, kNearOne, -(kNearOne + 2), -2},
+       true,
+       {kNearOneText, "+ (-3.000000000000028421709430404007434844970703125) =", "= -2", "-2 = -2"}},
   };
   for (const Case& c : cases) EXPECT_EQ(ComparisonLines(c.work, c.right, 3), c.lines);
 }
@@ -96,12 +109,17 @@ TEST(SelfCheckTest, ACutConversionIsToldWithWhatItCosts) {
   WriteConversionCost(90, Real(656 * 900, 6561), {"0.1"}, 3, 3, steps);
   WriteConversionCost(Real(1, 3), Real(1, 3) - Real(1, 300000), {"0.1", "0.3"}, 2, 3, steps);
   WriteConversionCost(90, Real(656 * 900, 6561), {"0.1"}, 27, 3, steps);
-  EXPECT_EQ(steps.Lines(), (Lines{FileText("результат отличается от 90 примерно на 0.014: число 0.1 переведено в "
-                                           "троичную систему приближённо"),
-                                  FileText("результат отличается от 0.(3) примерно на 0.000003: числа 0.1 и 0.3 "
-                                           "переведены в двоичную систему приближённо"),
-                                  FileText("результат отличается от 90 примерно на 0.014: число 0.1 переведено в "
-                                           "систему счисления с основанием 27 приближённо")}));
+  // A result of 46 digits in its period leaves no room for the gap beside it.
+  WriteConversionCost(Real(1, 47), Real(1, 47) - Real(1, 1000), {"0.1"}, 2, 3, steps);
+  EXPECT_EQ(steps.Lines(),
+            (Lines{FileText("результат отличается от 90 примерно на 0.014:"),
+                   FileText("число 0.1 переведено в троичную систему приближённо"),
+                   FileText("результат отличается от 0.(3) примерно на 0.000003:"),
+                   FileText("числа 0.1 и 0.3 переведены в двоичную систему приближённо"),
+                   FileText("результат отличается от 90 примерно на 0.014:"),
+                   FileText("число 0.1 переведено в систему счисления с основанием 27 приближённо"),
+                   FileText("результат отличается от 0.(0212765957446808510638297872340425531914893617)"),
+                   FileText("примерно на 0.001:"), FileText("число 0.1 переведено в двоичную систему приближённо")}));
 }
 
 TEST(SelfCheckTest, AMismatchTakesThreeLines) {

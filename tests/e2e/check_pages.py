@@ -405,8 +405,10 @@ DIFFERENCE_LINE = re.compile(rf"(?P<a>\S+) \+ (?P<b>{OPERAND}) = (?P<minus>-\()?
 def addition_blocks(page):
     """Each column of an addition: (index and text of the line before it, or None; index of its first row; rows)."""
     for first, rows in block_after(page, "сложим числа:"):
-        if len(rows) == 1 and first + 2 < len(page) and page[first + 1] == "":
-            said, first = (first, rows[0]), first + 2
+        # The line that says the subtraction of magnitudes, over further lines when it is too wide.
+        end = first + len(rows)
+        if rows and not rows[0].startswith(" ") and end + 1 < len(page) and page[end] == "":
+            said, first = (first, joined_lines(rows)), end + 1
             end = first
             while end < len(page) and page[end] != "":
                 end += 1
@@ -515,7 +517,8 @@ def check_division_corner(page):
         divisor = rows[0].split("|", 1)[1]
         if re.match(r"0[0-9A-Za-z]|\.", divisor):
             yield first, f"the divisor «{divisor}» has a leading zero"
-        quotient = rows[2].split("|", 1)[1]
+        # A quotient too long for the page goes on beside the bar of the rows below.
+        quotient = "".join(row.split("|", 1)[1] for row in rows[2:] if "|" in row)
         if result is not None and normal_form(quotient) != result.lstrip("-"):
             yield first + 2, f"the quotient «{quotient}» is not the result «{result}»"
         for n, row in enumerate(rows, first):
@@ -820,12 +823,6 @@ def longest_numeral(line):
     return max((len(re.sub(r"[.()]", "", run)) for run in runs), default=0)
 
 
-def comparison_lines(page):
-    """The indices of the two lines under each "сравним полученный результат с ожидаемым:"."""
-    return {m for n, line in enumerate(page) if line == "сравним полученный результат с ожидаемым:"
-            for m in (n + 2, n + 3)}
-
-
 def column_lines_beside_long_numerals(page):
     """The rows and rules of the columns, corners and bit groups (lines of digits, points, signs, bars and
     blanks) in a block of lines that holds a numeral of more than 60 digits, whole or in groups: they stand
@@ -851,13 +848,11 @@ def column_lines_beside_long_numerals(page):
 def check_line_widths(page):
     """No line of the work wider than 80 columns, but for one that holds a numeral of more than 60 digits
     or stands in a column under one. Not asked: the answer line, which the closing screen and the key take
-    whole, the expansions of a number ("X = ..."), the lines of the check in decimal (the comparison and what a
-    cut conversion costs) and those of the scaling of a division in codes."""
+    whole, and the expansions of a number ("X = ...", "+ ...")."""
     last = answer_of(page)
-    exempt = comparison_lines(page) | column_lines_beside_long_numerals(page) | ({last[0]} if last else set())
-    not_asked = ("X = ", "+ ", "так как число ", "получим числа: ", "результат отличается от ")
+    exempt = column_lines_beside_long_numerals(page) | ({last[0]} if last else set())
     for n, line in enumerate(page):
-        if n in exempt or line.startswith(not_asked) or "масштабирующ" in line:
+        if n in exempt or line.startswith(("X = ", "+ ")):
             continue
         if len(line) > WIDEST_LINE and longest_numeral(line) <= MOST_PERIODIC_DIGITS:
             yield n, f"a line of {len(line)} columns"
@@ -908,11 +903,41 @@ def check_self_check(page):
     with and the result; a cut number stands for every number it begins."""
     for first, rows in block_after(page, "сравним полученный результат с ожидаемым:"):
         for k, row in enumerate(rows):
+            if re.fullmatch(NUMBER, row) and k + 1 < len(rows) and rows[k + 1][:2] in ("+ ", "* ", "/ "):
+                continue  # the first number of an operation too wide for a line: read with the next
+            if k > 0 and row[:2] in ("+ ", "* ", "/ ") and re.fullmatch(NUMBER, rows[k - 1]):
+                row = rows[k - 1] + " " + row
+            row += joined_equality(rows, k)
             if " = " in row and not row.startswith("результат отличается"):
                 yield from check_equality(first + k, row, 10)
 
 
 # --- The division in codes
+
+def sentence_from(page, n, ending):
+    """A sentence broken over lines from line n: the lines joined by blanks up to the one that ends with
+    ending (up to an empty line for none), and the index of its last line."""
+    lines = [page[n]]
+    while not (ending and " ".join(lines).endswith(ending)) and n + 1 < len(page) and page[n + 1]:
+        n += 1
+        lines.append(page[n])
+    return " ".join(lines), n
+
+
+def joined_lines(lines):
+    """Lines broken to fit the page read as one: "= " after a line ending with " =" continues the equality."""
+    text = lines[0]
+    for line in lines[1:]:
+        text += line[1:] if text.endswith(" =") and line.startswith("= ") else " " + line
+    return text
+
+
+def joined_equality(page, n):
+    """What goes on from line n: the next line's "= ..." after a line that ends with " =", else nothing."""
+    if page[n].endswith(" =") and n + 1 < len(page) and page[n + 1].startswith("= "):
+        return page[n + 1][1:]
+    return ""
+
 
 def check_code_scaling(page):
     """A dividend not smaller than the divisor: the least power of two that makes the divisor larger,
@@ -923,8 +948,12 @@ def check_code_scaling(page):
     answer = match_answer(page, ARITHMETIC_ANSWER)[1]
     base = 10 if answer and answer["x"] else 2
     for n, line in enumerate(page[:-3]):
-        match = re.fullmatch(r"так как число (\S+) по модулю не меньше числа (\S+), то применим", line)
+        if not line.startswith("так как число "):
+            continue
+        said, n = sentence_from(page, n, ", то применим")
+        match = re.fullmatch(r"так как число (\S+) по модулю не меньше числа (\S+), то применим", said)
         if not match:
+            yield n, f"«{said}» does not say why the numbers are scaled"
             continue
         x, y = value(match[1], base), value(match[2], base)
         power = 0
@@ -932,11 +961,12 @@ def check_code_scaling(page):
             power += 1
         if page[n + 1] != f"масштабирующий коэффициент 2 ^ {power}":
             yield n + 1, f"the least power of two that makes {match[2]} larger than {match[1]} is 2 ^ {power}"
-        scaled = re.fullmatch(r"получим числа: (\S+) и (\S+)", page[n + 3])
+        numbers = sentence_from(page, n + 3, "")[0]
+        scaled = re.fullmatch(r"получим числа: (\S+) и (\S+)", numbers)
         if not scaled or value(scaled[2], base) != y * 2 ** power:
-            yield n + 3, f"{match[2]} * 2 ^ {power} is not «{page[n + 3]}»"
+            yield n + 3, f"{match[2]} * 2 ^ {power} is not «{numbers}»"
         back = [(k, found) for k, row in enumerate(page)
-                if (found := re.fullmatch(r"(\S+) \* 2 \^ (\d+) = (\S+)", row))]
+                if (found := re.fullmatch(r"(\S+) \* 2 \^ (\d+) = (\S+)", row + joined_equality(page, k)))]
         if len(back) != 1:
             yield n, "the quotient is not multiplied back once"
         for k, m in back:

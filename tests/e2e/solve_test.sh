@@ -555,6 +555,12 @@ divide 2 1 11 --direct
 divide 10 12.5 0.25 --direct
 divide 10 1 1180591620717411303424 --direct
 divide 10 1.5 0.000000000000000000000000000001 --direct
+divide-codes -210 0.007 --precision 5
+divide-codes --direct 01001.0 110101 --precision 6
+divide 2 48 25.8 --precision 4
+divide 2 1.45 -2.02 --precision 5
+add 2 91129299507.484 -1988148.3417 --precision 4
+divide 2 64333 -205408270771.958 --precision 0
 to-base 20 1234.5
 to-base 36 0.1
 to-base 17 -99.3
@@ -614,6 +620,8 @@ to-base 2 0.1|/^0.200.1\r$/d|the work shows 4 digits after the point, but 0.0(00
 divide 10 22 7 --direct|s/3\.142857\r$/3.14285\r/|the work shows 5 digits after the point, but 3.(142857) needs 6
 divide 2 1 11 --direct|s/^ .0\.010\r$/ \x7c0.0101010101010101010101\r/|the work goes on to 22 digits after the point
 divide 10 12.5 0.25 --direct|s/вправо:\r$/вправо: 12.5 \/ 0.25 = 1250 \/ 25\r/|a line of 97 columns
+divide 2 48 25.8 --precision 4|/^результат отличается/{N;s/\r\n/ /}|a line of 127 columns
+divide-codes -210 0.007 --precision 5|/ \* 2 ^ 15 =\r$/{N;s/ =\r\n= / = /}|a line of 105 columns
 divide 10 1 97 --direct|s/до 3 знаков/до 3 знака/|«до 3 знака»: the word is «знаков»
 multiply 3 0.1 900|s/^ 0.100\r$/считаем с точностью до 3 знаков после точки\r\n 0.100\r/|the precision is stated again
 divide 10 5 0.3|s/(5 \/ 0.3 = 16.(6))/(5 \/ 0.3 = 16.6)/|«16.6» is not 16.666

@@ -38,13 +38,13 @@ std::vector<std::string> SheetLines(const Variant& variant, int number) {
 }
 
 // The lines of the solutions are file text already; the sentences are not.
-std::string SolutionsText(const GeneratedTest& test, size_t v) {
+std::string SolutionsText(const GeneratedTest& test, size_t v, const std::vector<Solution>& solutions) {
   std::string text = WindowsText(
       {"Решения. Вариант " + VariantNumber(static_cast<int>(v + 1)) + ", зерно " + std::to_string(test.seed)});
   const Variant& variant = test.variants[v];
   for (size_t k = 0; k < variant.size(); ++k) {
     text += WindowsText({"", Numbered(k, variant[k].sentence), ""});
-    for (const std::string& line : test.solutions[v][k].lines) text += line + "\r\n";
+    for (const std::string& line : solutions[k].lines) text += line + "\r\n";
   }
   return text;
 }
@@ -119,53 +119,67 @@ std::string PrintableHtml(const GeneratedTest& test, const AnswerKey& key) {
 }
 
 // Each task position a category, each variant a question in it.
-std::string MoodleOfTest(const GeneratedTest& test) {
+std::vector<MoodleCategory> MoodleCategories(const GeneratedTest& test) {
   std::vector<MoodleCategory> categories;
-  for (size_t k = 0; k < test.kinds.size(); ++k) {
-    MoodleCategory& category = categories.emplace_back();
-    category.name = "Задание " + std::to_string(k + 1);
-    for (size_t v = 0; v < test.variants.size(); ++v) {
-      const Solution& solution = test.solutions[v][k];
-      MoodleQuestion& question = category.questions.emplace_back();
-      question.name = category.name + ", вариант " + VariantNumber(static_cast<int>(v + 1));
-      question.sentence = test.variants[v][k].sentence;
-      for (const std::string& line : solution.lines) question.lines.push_back(WindowsToUtf8(line));
-      const DrawnTask& task = test.variants[v][k];
-      question.answers =
-          AcceptedSpellings(solution.answer, test.precision, AsksForPeriod(*task.kind, solution.answer.result));
-    }
+  for (size_t k = 0; k < test.kinds.size(); ++k) categories.push_back({"Задание " + std::to_string(k + 1), {}});
+  return categories;
+}
+
+void AddQuestions(std::vector<MoodleCategory>& categories, const GeneratedTest& test, size_t v,
+                  const std::vector<Solution>& solutions) {
+  for (size_t k = 0; k < categories.size(); ++k) {
+    const Solution& solution = solutions[k];
+    const DrawnTask& task = test.variants[v][k];
+    MoodleQuestion& question = categories[k].questions.emplace_back();
+    question.name = categories[k].name + ", вариант " + VariantNumber(static_cast<int>(v + 1));
+    question.sentence = task.sentence;
+    for (const std::string& line : solution.lines) question.lines.push_back(WindowsToUtf8(line));
+    question.answers =
+        AcceptedSpellings(solution.answer, test.precision, AsksForPeriod(*task.kind, solution.answer.result));
   }
-  return MoodleXml(categories);
+}
+
+std::vector<std::string> VariantFileNames(size_t v) {
+  const std::string number = VariantNumber(static_cast<int>(v + 1));
+  return {"вариант" + number + ".txt", "решения" + number + ".txt", "задачи" + number + ".txt"};
 }
 
 }  // namespace
 
-AnswerKey KeyOfTest(const GeneratedTest& test) {
-  AnswerKey key{std::to_string(test.seed), test.precision, {}, {}};
-  for (const TaskKind& kind : test.kinds) key.kinds.push_back(kind.name);
-  for (size_t v = 0; v < test.variants.size(); ++v) {
-    std::vector<std::string>& results = key.results.emplace_back();
-    for (size_t k = 0; k < test.variants[v].size(); ++k) {
-      results.push_back(test.solutions[v][k].answer.result);
-    }
+std::vector<std::string> TestFileNames(size_t variants, bool moodle) {
+  std::vector<std::string> names;
+  for (size_t v = 0; v < variants; ++v) {
+    for (std::string& name : VariantFileNames(v)) names.push_back(std::move(name));
   }
-  return key;
+  names.insert(names.end(), {"ключ.txt", "задания.txt", "варианты.html"});
+  if (moodle) names.push_back(kMoodleFileName);
+  return names;
 }
 
-std::vector<TestFile> TestFiles(const GeneratedTest& test, bool moodle) {
-  std::vector<TestFile> files;
+bool MakeTestFiles(const GeneratedTest& test, bool moodle, const TestFileSink& add) {
+  AnswerKey key{std::to_string(test.seed), test.precision, {}, {}};
+  for (const TaskKind& kind : test.kinds) key.kinds.push_back(kind.name);
+  std::vector<MoodleCategory> categories = moodle ? MoodleCategories(test) : std::vector<MoodleCategory>{};
+  bool mismatch = false;
   for (size_t v = 0; v < test.variants.size(); ++v) {
-    const std::string number = VariantNumber(static_cast<int>(v + 1));
-    files.push_back({"вариант" + number + ".txt", WindowsText(SheetLines(test.variants[v], static_cast<int>(v + 1)))});
-    files.push_back({"решения" + number + ".txt", SolutionsText(test, v)});
-    files.push_back({"задачи" + number + ".txt", TaskFileText(test.variants[v])});
+    std::vector<Solution> solutions;
+    for (const DrawnTask& task : test.variants[v]) solutions.push_back(TaskSolution(task, test.precision));
+    const std::vector<std::string> names = VariantFileNames(v);
+    add({names[0], WindowsText(SheetLines(test.variants[v], static_cast<int>(v + 1)))});
+    add({names[1], SolutionsText(test, v, solutions)});
+    add({names[2], TaskFileText(test.variants[v])});
+    std::vector<std::string>& results = key.results.emplace_back();
+    for (const Solution& solution : solutions) {
+      results.push_back(solution.answer.result);
+      mismatch = mismatch || solution.mismatch;
+    }
+    if (moodle) AddQuestions(categories, test, v, solutions);
   }
-  const AnswerKey key = KeyOfTest(test);
-  files.push_back({"ключ.txt", WindowsText(KeyLines(key))});
-  files.push_back({"задания.txt", AllSheetsText(test)});
-  files.push_back({"варианты.html", PrintableHtml(test, key)});
-  if (moodle) files.push_back({kMoodleFileName, MoodleOfTest(test)});
-  return files;
+  add({"ключ.txt", WindowsText(KeyLines(key))});
+  add({"задания.txt", AllSheetsText(test)});
+  add({"варианты.html", PrintableHtml(test, key)});
+  if (moodle) add({kMoodleFileName, MoodleXml(categories)});
+  return mismatch;
 }
 
 bool IsTestFileName(std::string_view name) {
@@ -182,11 +196,10 @@ bool IsTestFileName(std::string_view name) {
   return false;
 }
 
-void WriteTestFiles(Files& files, const std::vector<TestFile>& test_files, const std::string& folder, bool force) {
-  std::vector<std::string> names;
-  for (const TestFile& file : test_files) names.push_back(file.name);
+void WriteTestFiles(Files& files, const std::vector<std::string>& names,
+                    const std::function<void(const TestFileSink&)>& make, const std::string& folder, bool force) {
   StagedSet set(files, folder, names, force, IsTestFileName);
-  for (const TestFile& file : test_files) set.Add(file.name, file.bytes);
+  make([&](const TestFile& file) { set.Add(file.name, file.bytes); });
   set.PutInPlace();
 }
 

@@ -13,6 +13,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -29,7 +30,6 @@ struct GeneratedTest {
   int precision = kDefaultPrecision;
   std::vector<TaskKind> kinds;
   std::vector<Variant> variants;
-  std::vector<std::vector<Solution>> solutions;  // of each variant, of each task
 };
 
 struct TestFile {
@@ -37,11 +37,18 @@ struct TestFile {
   std::string bytes;
 };
 
-// The key of the test: each task's result as its answer line states it.
-AnswerKey KeyOfTest(const GeneratedTest& test);
-// Every file, the variants' own ones in the variants' order, then ключ.txt,
-// задания.txt, варианты.html and, with moodle, варианты.xml.
-std::vector<TestFile> TestFiles(const GeneratedTest& test, bool moodle = false);
+using TestFileSink = std::function<void(const TestFile&)>;
+
+// Every file's name: the variants' own ones in the variants' order, then
+// ключ.txt, задания.txt, варианты.html and, with moodle, варианты.xml.
+std::vector<std::string> TestFileNames(size_t variants, bool moodle = false);
+// Solves the variants one after another and hands every file to add in the
+// order of TestFileNames as soon as it is made: a variant's own files once
+// its tasks are solved, its solutions dropped then but for their results,
+// which the key needs. With moodle every worked solution is kept, as the
+// questions of варианты.xml, made last. Returns whether the self-check of
+// any solution did not agree.
+bool MakeTestFiles(const GeneratedTest& test, bool moodle, const TestFileSink& add);
 
 inline constexpr const char* kMoodleFileName = "варианты.xml";
 
@@ -49,11 +56,13 @@ inline constexpr const char* kMoodleFileName = "варианты.xml";
 // variants: an earlier test in the folder is known by them.
 bool IsTestFileName(std::string_view name);
 
-// Writes the files into the folder, made when missing, as a whole set
-// (app/staged_set.h). A name taken by anything refuses the whole set before
-// anything is written, unless force is set: then the earlier test's files
-// (IsTestFileName) give way to the new ones, those the new test has not too.
-// A refusal or a failure throws BadInput and leaves the folder as it was.
-void WriteTestFiles(Files& files, const std::vector<TestFile>& test_files, const std::string& folder, bool force);
+// Writes the files named, which make hands to its sink, into the folder,
+// made when missing, as a whole set (app/staged_set.h). A name taken by
+// anything refuses the whole set before anything is written, unless force is
+// set: then the earlier test's files (IsTestFileName) give way to the new
+// ones, those the new test has not too. A refusal or a failure throws
+// BadInput and leaves the folder as it was.
+void WriteTestFiles(Files& files, const std::vector<std::string>& names,
+                    const std::function<void(const TestFileSink&)>& make, const std::string& folder, bool force);
 
 }  // namespace radix

@@ -33,7 +33,14 @@ const Disk kNew = {{"8b/вариант01.txt", "tasks 1"},
 // The set written on the disk; the refusal, "" for none.
 std::string WriteSet(FakeFiles& files, bool force) {
   try {
-    WriteTestFiles(files, kSet, "8b", force);
+    std::vector<std::string> names;
+    for (const TestFile& file : kSet) names.push_back(file.name);
+    WriteTestFiles(
+        files, names,
+        [](const TestFileSink& add) {
+          for (const TestFile& file : kSet) add(file);
+        },
+        "8b", force);
   } catch (const BadInput& bad) {
     return bad.message;
   }
@@ -124,14 +131,10 @@ TEST(WriteTestFilesTest, AJournalIsUndoneAsFarAsItsMovesWent) {
 
 // A test of every form of result, its seed one no task holds.
 GeneratedTest SmallTest(std::uint64_t seed) {
-  GeneratedTest test{seed, 3, {}, {}, {}};
+  GeneratedTest test{seed, 3, {}, {}};
   for (const char* name : {"to-base:2", "code:complement", "encode:windows:16", "decode:dos:16"})
     test.kinds.push_back(ParseTaskKind(name, test.precision));
   test.variants = DrawVariants(test.kinds, 3, seed);
-  for (const Variant& variant : test.variants) {
-    std::vector<Solution>& solutions = test.solutions.emplace_back();
-    for (const DrawnTask& task : variant) solutions.push_back(TaskSolution(task, test.precision));
-  }
   return test;
 }
 
@@ -140,7 +143,9 @@ GeneratedTest SmallTest(std::uint64_t seed) {
 // page do.
 TEST(TestFilesTest, TheSeedIsOnlyOnTheTeachersPages) {
   const std::string seed = "987654321";
-  for (const TestFile& file : TestFiles(SmallTest(std::stoull(seed)))) {
+  std::vector<TestFile> files;
+  MakeTestFiles(SmallTest(std::stoull(seed)), false, [&](const TestFile& file) { files.push_back(file); });
+  for (const TestFile& file : files) {
     SCOPED_TRACE(file.name);
     const bool teachers = file.name == "ключ.txt" || file.name.starts_with("решения");
     if (file.name == "варианты.html") {

@@ -83,25 +83,6 @@ VariantsRequest ReadRequest(const CommandLine& options) {
   return request;
 }
 
-GeneratedTest MakeTest(const VariantsRequest& request) {
-  GeneratedTest test{request.seed, request.precision, request.kinds, {}, {}};
-  test.variants = DrawVariants(test.kinds, request.count, request.seed);
-  for (const Variant& variant : test.variants) {
-    std::vector<Solution>& solutions = test.solutions.emplace_back();
-    for (const DrawnTask& task : variant) solutions.push_back(TaskSolution(task, request.precision));
-  }
-  return test;
-}
-
-bool AnyMismatch(const GeneratedTest& test) {
-  for (const std::vector<Solution>& solutions : test.solutions) {
-    for (const Solution& solution : solutions) {
-      if (solution.mismatch) return true;
-    }
-  }
-  return false;
-}
-
 const CommandGrammar kVariantsGrammar{
     {{"--count", true},
      {"--seed", true},
@@ -123,9 +104,14 @@ int VariantsCommand(const std::vector<std::string>& words, Files& files) {
     PrintUtf8(stderr, "radix variants: зерно " + std::to_string(request.seed) + " (--seed " +
                           std::to_string(request.seed) + " даст те же варианты)\n");
   }
-  const GeneratedTest test = MakeTest(request);
-  WriteTestFiles(files, TestFiles(test, request.moodle), request.output_dir, request.force);
-  return SolvedCode(AnyMismatch(test));
+  const GeneratedTest test{request.seed, request.precision, request.kinds,
+                           DrawVariants(request.kinds, request.count, request.seed)};
+  bool mismatch = false;
+  WriteTestFiles(
+      files, TestFileNames(test.variants.size(), request.moodle),
+      [&](const TestFileSink& add) { mismatch = MakeTestFiles(test, request.moodle, add); }, request.output_dir,
+      request.force);
+  return SolvedCode(mismatch);
 }
 
 // The kinds of the help's example, in two lines.

@@ -4,6 +4,10 @@ set -u
 RADIX=$(realpath "$1")
 E2E_DIR=$(realpath "$(dirname "${BASH_SOURCE[0]}")")
 WORK=$(mktemp -d)
+# How long an end after a signal may take, as seen from outside: the program
+# cuts its own end short at 50 ms; a build with the sanitizers runs slower and
+# .ci/run gives it more (RADIX_ENDING_MS).
+ENDING_MS=${RADIX_ENDING_MS:-100}
 trap 'cleanup' EXIT
 trap 'exit 130' INT; trap 'exit 143' TERM; trap 'exit 129' HUP
 failures=0

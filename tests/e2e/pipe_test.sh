@@ -72,7 +72,7 @@ for signal in TERM:143 HUP:129 INT:130 QUIT:131; do
   ends_in_time "$pid" "$name"
   exec 3>&-
   expect_eq "exit code after SIG$name at a key wait" "$expected" "$code"
-  [ "$elapsed_ms" -le 100 ] || fail "SIG$name at a key wait: $elapsed_ms ms to end"
+  [ "$elapsed_ms" -le "$ENDING_MS" ] || fail "SIG$name at a key wait: $elapsed_ms ms to end"
   expect_eq "nothing on stderr after SIG$name at a key wait" "" "$(cat err.txt)"
 
   for _ in $(seq 200); do printf '%s' "$menu_and_about"; done | "$RADIX" > screen 2> err.txt &
@@ -80,7 +80,7 @@ for signal in TERM:143 HUP:129 INT:130 QUIT:131; do
   wait_pipe_full screen
   ends_in_time "$pid" "$name"
   expect_eq "exit code after SIG$name in a blocked write" "$expected" "$code"
-  [ "$elapsed_ms" -le 100 ] || fail "SIG$name in a blocked write: $elapsed_ms ms to end"
+  [ "$elapsed_ms" -le "$ENDING_MS" ] || fail "SIG$name in a blocked write: $elapsed_ms ms to end"
   expect_eq "nothing on stderr after SIG$name in a blocked write" "" "$(cat err.txt)"
   exec 4>&- && rm screen && mkfifo screen && exec 4<> screen   # an empty pipe again
 
@@ -95,7 +95,7 @@ for signal in TERM:143 HUP:129 INT:130 QUIT:131; do
   ends_in_time "$pid" "$name"
   exec 3>&-
   expect_eq "exit code after SIG$name at a key wait, the output full" "$expected" "$code"
-  [ "$elapsed_ms" -le 100 ] || fail "SIG$name at a key wait, the output full: $elapsed_ms ms to end"
+  [ "$elapsed_ms" -le "$ENDING_MS" ] || fail "SIG$name at a key wait, the output full: $elapsed_ms ms to end"
   exec 4>&- && rm screen && mkfifo screen && exec 4<> screen
 done
 exec 4>&-
@@ -109,7 +109,7 @@ pid=$!
 exec 3> ../keys
 printf '\r\r2\r' >&3
 for _ in $(seq 100); do [ -f output1.txt ] && break; sleep 0.02; done
-for signal in ALRM USR1 USR2 VTALRM PROF POLL; do kill "-$signal" "$pid"; done
+for signal in ALRM USR1 USR2 VTALRM PROF IO; do kill "-$signal" "$pid"; done
 printf '12.375\r\033\033\033' >&3
 exec 3>&-
 wait "$pid"; code=$?

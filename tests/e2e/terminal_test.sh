@@ -19,7 +19,7 @@ signal_and_time() {
   elapsed_ms=$(( ($(date +%s%N) - start) / 1000000 ))
 }
 expect_quick_end() {  # what
-  [ "$elapsed_ms" -le 100 ] || fail "$1: the program took $elapsed_ms ms to end"
+  [ "$elapsed_ms" -le "$ENDING_MS" ] || fail "$1: the program took $elapsed_ms ms to end"
 }
 # Clears the window, types the command line at the prompt on the first row and
 # waits until the program runs and shows its menu: nothing of an earlier
@@ -99,7 +99,7 @@ done
 # Signals that mean nothing to the program (a stray kill -ALRM, -USR1, a
 # profiler's timer) leave it running at the menu, its keys answered as before.
 start_with_code
-for signal in ALRM USR1 USR2 VTALRM PROF POLL; do
+for signal in ALRM USR1 USR2 VTALRM PROF IO; do
   kill "-$signal" "$(program_pid)"
 done
 tm send-keys -t e2e Down
@@ -219,7 +219,7 @@ if [ -x "$stalled" ]; then
     ended=$("$stalled" "${signal%%:*}" "Меню" "$keys" "$RADIX")
     ms=$(sed -n 's/.* ms=\([0-9]*\) .*/\1/p' <<< "$ended")
     expect_eq "signal ${signal%%:*} with the terminal's reader stopped" "code=${signal##*:} ms=$ms modes=same" "$ended"
-    [ -n "$ms" ] && [ "$ms" -le 100 ] || fail "signal ${signal%%:*} with the terminal's reader stopped: [$ended]"
+    [ -n "$ms" ] && [ "$ms" -le "$ENDING_MS" ] || fail "signal ${signal%%:*} with the terminal's reader stopped: [$ended]"
   done
 fi
 

@@ -40,6 +40,7 @@ same_as_menus() {  # what, menu item, sub-menu item, keys, solve words...
     fail "$what: files other than the solution made: $(ls solve)"
 }
 
+if part menus; then
 same_as_menus "to-base" 1 1 $'2\r12.375\r' to-base 2 12.375
 same_as_menus "to-base, negative, base 16" 1 1 $'16\r-255.7\r' to-base 16 -255.7
 same_as_menus "to-decimal" 1 2 $'16\r-1a.8\r' to-decimal 16 -1a.8
@@ -108,7 +109,9 @@ expect_contains "to-base 20: the integer part" "целая часть числа
   "$("$RADIX" solve to-base 20 1234.5)"
 expect_contains "to-base 20: the number" "число в системе счисления с основанием 20 равно: 31E.A" \
   "$("$RADIX" solve to-base 20 1234.5)"
+fi
 
+if part refusals; then
 # --- Bad input: one line on stderr that names the argument, exit 2, nothing
 # on standard output and no file. A row: the words | what stderr says.
 mkdir refusals && cd refusals
@@ -214,7 +217,9 @@ expect_eq "damaged config.ini untouched" "Основной цвет = x" "$(tr -
 rm config.ini && mkdir config.ini
 expect_contains "config.ini a folder: precision 3" $'\n 0.100\n' "$("$RADIX" solve to-base 2 0.1 2>&1)"
 cd ..
+fi
 
+if part files; then
 # --- --output: a new file only; --force replaces a regular file, never a link
 # or anything else.
 mkdir files && cd files
@@ -422,7 +427,9 @@ if [ -z "${RADIX_UNDER_WINE:-}" ]; then
   done
   cd ..
 fi
+fi
 
+if part corpus; then
 # --- A corpus of pages of every kind, each checked by check_pages.py (through
 # check_reports.sh): both ways of arithmetic, negative numbers and zeros,
 # fractions that end, repeat or are cut short, long numbers, several bases,
@@ -655,7 +662,9 @@ text-size utf-8 "Привет, мир!"|s/^Ответ: 21 байт/Ответ: 2
 encode koi8 16 Ёж|s/^Ё = 179 = B3/Ё = 180 = B4/|the code of «Ё» is 179
 ROWS
 cd ../..
+fi
 
+if part exam; then
 # --- The exam's task 14: a task file of every kind, the expression split into
 # words there, and radix check on right and wrong answers.
 mkdir exam14 && cd exam14
@@ -747,5 +756,6 @@ for exercise in to-base to-decimal bin-to-oct bin-to-hex oct-to-bin hex-to-bin c
   expect_contains "solve --help: $exercise" "radix solve $exercise " "$help"
   expect_contains "radix --help: $exercise" "radix solve $exercise " "$("$RADIX" --help)"
 done
+fi
 
 finish

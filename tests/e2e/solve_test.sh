@@ -71,6 +71,9 @@ same_as_menus "divide-codes" 2 7 $'0.25\r0.5\r' divide-codes 0.25 0.5
 same_as_menus "divide-codes, negative" 2 7 $'-3\r7\r' divide-codes -3 7
 same_as_menus "divide-codes --direct" 2 8 $'0.01\r0.1\r' divide-codes 0.01 0.1 --direct
 same_as_menus "divide-codes --direct, negative" 2 8 $'-101\r-111\r' divide-codes --direct -- -101 -111
+fi
+
+if part menus_of_codes; then
 same_as_menus "encode dos" 3 1 $'16\rЯ1 #\r' encode dos 16 "Я1 #"
 same_as_menus "encode windows, base 2" 3 2 $'2\rПривет\r' encode windows 2 "Привет"
 same_as_menus "decode dos" 3 3 $'16\r8F\r41\r0\r' decode dos 16 8F 41 0

@@ -12,6 +12,16 @@ trap 'cleanup' EXIT
 trap 'exit 130' INT; trap 'exit 143' TERM; trap 'exit 129' HUP
 failures=0
 
+# A long suite is cut into parts that run side by side, each a test of its
+# own: a part is the block after `if part NAME; then`, and the third word
+# names the one part to run (none: every part runs, one after another).
+PART=${3:-}
+parts_run=0
+part() {
+  [ -z "$PART" ] || [ "$PART" == "$1" ] || return 1
+  parts_run=$((parts_run + 1))
+}
+
 cleanup() {
   if [ -n "${TMUX_SOCKET:-}" ]; then
     tmux -L "$TMUX_SOCKET" kill-server 2>/dev/null
@@ -90,6 +100,7 @@ wait_keys_taken() {  # tty
 }
 
 finish() {
+  [ -z "$PART" ] || [ "$parts_run" -gt 0 ] || fail "this suite has no part named [$PART]"
   [ "$failures" -eq 0 ] && echo "all passed"
   exit $((failures > 0))
 }

@@ -70,12 +70,21 @@ kill_moments() {  # what, make the old set, make the new set, old, new, the refu
 
 refused_variants() { "$RADIX" variants --count 8 --seed 2 --output-dir "$1" "${kinds[@]}"; }
 refused_tasks() { "$RADIX" solve --tasks new_tasks.txt --output-dir "$1"; }
-term_moments "variants --force" make_old make_new old_test new_test "${new_test_words[@]}"
-kill_moments "variants --force" make_old make_new old_test new_test refused_variants "${new_test_words[@]}"
-term_moments "solve --tasks --force" make_old_tasks make_new_tasks old_sheet new_sheet "${new_sheet_words[@]}"
-kill_moments "solve --tasks --force" make_old_tasks make_new_tasks old_sheet new_sheet refused_tasks \
-  "${new_sheet_words[@]}"
+if part variants_stopped; then
+  term_moments "variants --force" make_old make_new old_test new_test "${new_test_words[@]}"
+fi
+if part variants_killed; then
+  kill_moments "variants --force" make_old make_new old_test new_test refused_variants "${new_test_words[@]}"
+fi
+if part tasks_stopped; then
+  term_moments "solve --tasks --force" make_old_tasks make_new_tasks old_sheet new_sheet "${new_sheet_words[@]}"
+fi
+if part tasks_killed; then
+  kill_moments "solve --tasks --force" make_old_tasks make_new_tasks old_sheet new_sheet refused_tasks \
+    "${new_sheet_words[@]}"
+fi
 
+if part others; then
 # Into a new folder, a run stopped by SIGTERM leaves nothing, or its whole set.
 for i in $(seq 1 20); do
   rm -rf fresh
@@ -121,5 +130,6 @@ done << 'CASES'
 CASES
 expect_eq "empty names: nothing written" "" "$(ls -A)"
 cd ..
+fi
 
 finish

@@ -40,6 +40,7 @@ same_as_menus() {  # what, menu item, sub-menu item, keys, solve words...
     fail "$what: files other than the solution made: $(ls solve)"
 }
 
+if part menus; then
 same_as_menus "to-base" 1 1 $'2\r12.375\r' to-base 2 12.375
 same_as_menus "to-base, negative, base 16" 1 1 $'16\r-255.7\r' to-base 16 -255.7
 same_as_menus "to-decimal" 1 2 $'16\r-1a.8\r' to-decimal 16 -1a.8
@@ -70,6 +71,9 @@ same_as_menus "divide-codes" 2 7 $'0.25\r0.5\r' divide-codes 0.25 0.5
 same_as_menus "divide-codes, negative" 2 7 $'-3\r7\r' divide-codes -3 7
 same_as_menus "divide-codes --direct" 2 8 $'0.01\r0.1\r' divide-codes 0.01 0.1 --direct
 same_as_menus "divide-codes --direct, negative" 2 8 $'-101\r-111\r' divide-codes --direct -- -101 -111
+fi
+
+if part menus_of_codes; then
 same_as_menus "encode dos" 3 1 $'16\rЯ1 #\r' encode dos 16 "Я1 #"
 same_as_menus "encode windows, base 2" 3 2 $'2\rПривет\r' encode windows 2 "Привет"
 same_as_menus "decode dos" 3 3 $'16\r8F\r41\r0\r' decode dos 16 8F 41 0
@@ -108,7 +112,9 @@ expect_contains "to-base 20: the integer part" "целая часть числа
   "$("$RADIX" solve to-base 20 1234.5)"
 expect_contains "to-base 20: the number" "число в системе счисления с основанием 20 равно: 31E.A" \
   "$("$RADIX" solve to-base 20 1234.5)"
+fi
 
+if part refusals; then
 # --- Bad input: one line on stderr that names the argument, exit 2, nothing
 # on standard output and no file. A row: the words | what stderr says.
 mkdir refusals && cd refusals
@@ -214,7 +220,9 @@ expect_eq "damaged config.ini untouched" "Основной цвет = x" "$(tr -
 rm config.ini && mkdir config.ini
 expect_contains "config.ini a folder: precision 3" $'\n 0.100\n' "$("$RADIX" solve to-base 2 0.1 2>&1)"
 cd ..
+fi
 
+if part files; then
 # --- --output: a new file only; --force replaces a regular file, never a link
 # or anything else.
 mkdir files && cd files
@@ -422,7 +430,9 @@ if [ -z "${RADIX_UNDER_WINE:-}" ]; then
   done
   cd ..
 fi
+fi
 
+if part corpus; then
 # --- A corpus of pages of every kind, each checked by check_pages.py (through
 # check_reports.sh): both ways of arithmetic, negative numbers and zeros,
 # fractions that end, repeat or are cut short, long numbers, several bases,
@@ -655,7 +665,9 @@ text-size utf-8 "Привет, мир!"|s/^Ответ: 21 байт/Ответ: 2
 encode koi8 16 Ёж|s/^Ё = 179 = B3/Ё = 180 = B4/|the code of «Ё» is 179
 ROWS
 cd ../..
+fi
 
+if part exam; then
 # --- The exam's task 14: a task file of every kind, the expression split into
 # words there, and radix check on right and wrong answers.
 mkdir exam14 && cd exam14
@@ -747,5 +759,6 @@ for exercise in to-base to-decimal bin-to-oct bin-to-hex oct-to-bin hex-to-bin c
   expect_contains "solve --help: $exercise" "radix solve $exercise " "$help"
   expect_contains "radix --help: $exercise" "radix solve $exercise " "$("$RADIX" --help)"
 done
+fi
 
 finish

@@ -17,6 +17,7 @@ BASE_PROMPT="Введите основание системы счисления
 down() { local i; for ((i = 1; i < $1; i++)); do send_keys @Down; done; }
 choose() { down "$1"; send_keys @Enter; }   # item n of the menu on the screen
 
+if part menus; then
 # --- The menus: each sub-menu left by its last item and by Esc; the main menu
 # left by Esc and by its exit item.
 start_program
@@ -82,7 +83,9 @@ start_program
 wait_row 1 "$MAIN_TITLE"
 choose 8
 wait_for "code=0"
+fi
 
+if part operations; then
 # --- Every operation from its menu item. A row of the tables: item | row 1 of
 # the operation's first screen | what is typed (words as send_keys takes them)
 # | the first line of its report | line n of the report: its text.
@@ -150,7 +153,9 @@ run_operations 2 "$ARITHMETIC" <<EOF
 7|введите первое десятичное число:|0.25 0.5|даны числа: 0.25 и 0.5|
 8|введите первое двоичное число:|0.01 0.1|даны числа: 0.01 и 0.1|
 EOF
+fi
 
+if part prompts; then
 # --- A division by zero in each of the four division items: the message, a
 # key, the end with code 0; the report keeps its first line.
 for division in "5|10 1 0|даны числа: 1 и 0" "6|10 1 0.0|даны числа: 1 и 0.0" \
@@ -239,7 +244,9 @@ send_keys 65 0
 wait_for "Ответ: A"
 send_keys @Escape
 wait_for "code=0"
+fi
 
+if part help_settings_pipe; then
 # --- The help viewer, on a small help.dat of its own: a menu section, a page
 # of 40 lines (comments and an empty line among them) and a short page.
 {
@@ -347,5 +354,6 @@ expect_eq "100th report: the last screen" \
 Пожалуйста, выйдите из программы и перепишите данные из первых 99 файлов, а
 потом запустите программу снова." "$(printf '%s\n' "$out" | tail -n 3)"
 cd ..
+fi
 
 finish

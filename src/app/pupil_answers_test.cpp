@@ -25,6 +25,22 @@ TEST(PupilAnswersTest, AnUnreadableLineLeavesTheOthersMarked) {
   EXPECT_EQ(marking.RightCount(), 2u);
 }
 
+// A division whose quotient is periodic asks for the period, as a conversion
+// does: the periodic form is right, the quotient cut short is not.
+TEST(PupilAnswersTest, APeriodicQuotientIsHeldToItsPeriod) {
+  const AnswerKey key{"5", 3, {"divide:8", "divide-codes", "to-base:3"}, {{"73.25(1)", "0.011010(01)", "0.(1)"}}};
+  const char* period = "неверно: дробь периодическая — запишите период";
+  const struct {
+    const char* answers;
+    std::vector<std::string> lines;
+  } cases[] = {
+      {"1. 73.251(1)\n2. 0.0110100(10)\n3. 0.(11)\n", {"1. верно", "2. верно", "3. верно"}},
+      {"1. 73.2511\n2. 0.01101001\n3. 0.1111\n",
+       {std::string("1. ") + period, std::string("2. ") + period, std::string("3. ") + period}},
+  };
+  for (const auto& c : cases) EXPECT_EQ(MarkAnswers(key, 1, ReadPupilAnswers(c.answers)).lines, c.lines) << c.answers;
+}
+
 }  // namespace
 
 }  // namespace radix

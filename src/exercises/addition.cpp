@@ -47,7 +47,9 @@ const ExerciseKind kAdditionKind{
     .ask = [](Session& session, const Choices& choices) { return Ready(AskAddition(session, choices)); },
     .parse = [](Arguments arguments, const Choices& choices) { return Ready(ParseAddition(arguments, choices)); },
     .draw = DrawAddition,
-    .sentence = [](const Choices& choices,
-                   const DrawnWords& drawn) { return ArithmeticSentence(choices, drawn, "сложите их", "Сложите"); },
+    .sentence =
+        [](const Choices& choices, const DrawnWords& drawn) {
+          return ArithmeticSentence(choices, drawn, ArithmeticOperation::kAddition, "сложите их", "Сложите");
+        },
 };
 }  // namespace radix

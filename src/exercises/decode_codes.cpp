@@ -94,7 +94,7 @@ std::string DecodingSentence(const Choices& choices, const DrawnWords& drawn) {
   std::string codes;
   for (const std::string& code : drawn) codes += (codes.empty() ? "" : " ") + code;
   return "Декодируйте текст, записанный кодами таблицы " + TableWords(choices.table) + " " +
-         BaseWords(choices.base, BaseForm::kIn) + ": " + codes + ".";
+         BaseWords(choices.base, BaseForm::kIn) + ": " + codes + CodeWidthWords(choices.base) + ".";
 }
 
 }  // namespace

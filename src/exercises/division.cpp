@@ -60,12 +60,14 @@ DrawnWords DrawDivision(RandomDraw& draw, const Choices& choices) {
 namespace {
 
 std::string DivisionSentence(const Choices& choices, const DrawnWords& drawn) {
-  if (!choices.direct) return ArithmeticSentence(choices, drawn, "разделите первое на второе", "");
+  constexpr ArithmeticOperation kDivide = ArithmeticOperation::kDivision;
+  if (!choices.direct) return ArithmeticSentence(choices, drawn, kDivide, "разделите первое на второе", "");
   const int base = choices.base;
+  const std::string demand = OperationDemand(choices, drawn, kDivide) + ".";
   if (!HasBaseAdjective(base))
-    return "Разделите число " + drawn[0] + " на число " + drawn[1] + " " + BaseWords(base, BaseForm::kIn) + ".";
+    return "Разделите число " + drawn[0] + " на число " + drawn[1] + " " + BaseWords(base, BaseForm::kIn) + demand;
   return "Разделите " + QualifiedByBase(base, "число " + drawn[0], "ое") + " на " +
-         QualifiedByBase(base, "число " + drawn[1], "ое") + ".";
+         QualifiedByBase(base, "число " + drawn[1], "ое") + demand;
 }
 
 }  // namespace

@@ -65,7 +65,10 @@ namespace {
 std::string DivisionInCodesSentence(const Choices& choices, const DrawnWords& drawn) {
   const std::string numbers = choices.direct ? "двоичное число " + drawn[0] + " на двоичное число " + drawn[1]
                                              : "число " + drawn[0] + " на число " + drawn[1];
-  return "Разделите " + numbers + " в прямом и дополнительном кодах.";
+  Choices binary = choices;
+  binary.base = 2;
+  return "Разделите " + numbers + " в прямом и дополнительном кодах" +
+         OperationDemand(binary, drawn, ArithmeticOperation::kDivision) + ".";
 }
 
 }  // namespace

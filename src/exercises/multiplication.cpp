@@ -55,7 +55,8 @@ const ExerciseKind kMultiplicationKind{
     .draw = DrawMultiplication,
     .sentence =
         [](const Choices& choices, const DrawnWords& drawn) {
-          return ArithmeticSentence(choices, drawn, "перемножьте их", "Перемножьте");
+          return ArithmeticSentence(choices, drawn, ArithmeticOperation::kMultiplication, "перемножьте их",
+                                    "Перемножьте");
         },
 };
 }  // namespace radix

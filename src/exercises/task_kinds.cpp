@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "exercises/coding_base.h"
+#include "exercises/division.h"
+#include "exercises/division_in_codes.h"
 #include "exercises/exercise_table.h"
 #include "exercises/machine_code.h"
 #include "exercises/number_drawing.h"
@@ -126,8 +128,10 @@ Answer KeyAnswer(const TaskKind& kind, std::string result) {
 }
 
 bool AsksForPeriod(const TaskKind& kind, std::string_view result) {
-  const bool conversion = kind.exercise == &kToBaseKind || kind.exercise == &kToDecimalKind;
-  return conversion && result.find('(') != std::string_view::npos;
+  const ExerciseKind* exercise = kind.exercise;
+  const bool asks = exercise == &kToBaseKind || exercise == &kToDecimalKind || exercise == &kDivisionKind ||
+                    exercise == &kDivisionInCodesKind;
+  return asks && result.find('(') != std::string_view::npos;
 }
 
 std::string TaskKindsHelp() {

@@ -26,7 +26,7 @@ TaskKind ParseTaskKind(std::string_view name, int precision);
 // The answer that a key states for a task of the kind: its form and base, and the result.
 Answer KeyAnswer(const TaskKind& kind, std::string result);
 // Whether the sentence of a task of the kind with this result asked for the
-// period: a conversion whose fraction does not end.
+// period: a conversion or a division whose fraction does not end.
 bool AsksForPeriod(const TaskKind& kind, std::string_view result);
 
 // One line a kind, with an example of each: the help of `radix variants`.

@@ -6,15 +6,30 @@
 
 namespace radix {
 
-std::string FractionDemand(const std::string& number, int from, int to, int precision) {
-  const std::optional<Real> value = WrittenValue(number, from);
-  if (!value) return "";
-  switch (FindPeriod(to, *value).kind) {
+std::string AnswerDemand(int base, const std::optional<Real>& value, int precision) {
+  const FractionKind kind = value ? FindPeriod(base, *value).kind : FractionKind::kTooLong;
+  switch (kind) {
     case FractionKind::kEnds: return "";
     case FractionKind::kTooLong:
       return "; дробь запишите с точностью до " + std::to_string(precision) + " знаков после точки";
     default: return "; бесконечную дробь запишите с периодом в скобках";
   }
+}
+
+std::string FractionDemand(const std::string& number, int from, int to, int precision) {
+  const std::optional<Real> value = WrittenValue(number, from);
+  return value ? AnswerDemand(to, value, precision) : "";
+}
+
+std::string OperationDemand(const Choices& choices, const DrawnWords& drawn, ArithmeticOperation operation) {
+  const int base = choices.base;
+  const int from = choices.direct ? base : 10;
+  const std::optional<Real> x = WrittenValue(drawn[0], from);
+  const std::optional<Real> y = WrittenValue(drawn[1], from);
+  if (!x || !y || (operation == ArithmeticOperation::kDivision && *y == 0)) return "";
+  const auto ends = [base](const Real& operand) { return FindPeriod(base, operand).kind == FractionKind::kEnds; };
+  const bool exact = choices.direct || (ends(*x) && ends(*y));
+  return AnswerDemand(base, exact ? std::optional<Real>(Operate(operation, *x, *y)) : std::nullopt, choices.precision);
 }
 
 std::string ConversionSentence(const std::string& number, int from, int to, int precision) {
@@ -31,13 +46,14 @@ std::string CodeWidthWords(int base) {
   }
 }
 
-std::string ArithmeticSentence(const Choices& choices, const DrawnWords& drawn, const char* by_decimal,
-                               const char* direct) {
+std::string ArithmeticSentence(const Choices& choices, const DrawnWords& drawn, ArithmeticOperation operation,
+                               const char* by_decimal, const char* direct) {
   const int base = choices.base;
+  const std::string demand = OperationDemand(choices, drawn, operation) + ".";
   if (choices.direct)
-    return std::string(direct) + " " + QualifiedByBase(base, "числа " + drawn[0] + " и " + drawn[1], "ые") + ".";
+    return std::string(direct) + " " + QualifiedByBase(base, "числа " + drawn[0] + " и " + drawn[1], "ые") + demand;
   return "Переведите числа " + drawn[0] + " и " + drawn[1] + " " + BaseWords(base, BaseForm::kInto) + " и " +
-         by_decimal + ".";
+         by_decimal + demand;
 }
 
 std::string TableWords(CodeTable table) {

@@ -2,8 +2,11 @@
 // them in a school task (UTF-8). Each kind writes its own sentence with these.
 #pragma once
 
+#include <optional>
 #include <string>
 
+#include "core/real.h"
+#include "core/self_check.h"
 #include "core/text_coding.h"
 #include "exercises/exercise_request.h"
 
@@ -18,15 +21,22 @@ namespace radix {
 std::string ConversionSentence(const std::string& number, int from, int to, int precision);
 // The clause of FractionDemand alone, "" for a fraction that ends.
 std::string FractionDemand(const std::string& number, int from, int to, int precision);
+// What an answer of the value in the base must hold, as FractionDemand says
+// it; the precision clause for none (an answer that the work cuts).
+std::string AnswerDemand(int base, const std::optional<Real>& value, int precision);
+// The clause for the result of the operation on the two drawn numbers (by way
+// of decimal unless choices.direct): a conversion of an operand that does not
+// end cuts the result; "" for a division by zero.
+std::string OperationDemand(const Choices& choices, const DrawnWords& drawn, ArithmeticOperation operation);
 // The width of every code of a text in the base: "; каждый код — 8 двоичных
 // цифр", "3 восьмеричные цифры", "2 шестнадцатеричные цифры"; "" otherwise.
 std::string CodeWidthWords(int base);
 // An operation on the two drawn numbers: by way of decimal "Переведите числа
 // A и B в ...ичную систему счисления и <by_decimal>.", or with choices.direct
 // "<direct> ...ичные числа A и B." (past base 16 "числа A и B в системе
-// счисления с основанием 20").
-std::string ArithmeticSentence(const Choices& choices, const DrawnWords& drawn, const char* by_decimal,
-                               const char* direct);
+// счисления с основанием 20"), with the OperationDemand of its result.
+std::string ArithmeticSentence(const Choices& choices, const DrawnWords& drawn, ArithmeticOperation operation,
+                               const char* by_decimal, const char* direct);
 // "DOS (CP866)", "Windows-1251" or "КОИ-8R".
 std::string TableWords(CodeTable table);
 

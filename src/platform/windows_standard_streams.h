@@ -16,7 +16,8 @@ void UseBinaryStandardStreams();
 void ShowUtf8OnConsoleOutput();
 bool StandardInputIsConsole();
 // UTF-8 text to stdout or stderr: to a console as its characters (WriteConsoleW),
-// to a pipe or a file as the UTF-8 bytes.
-void WriteUtf8(std::FILE* stream, std::string_view text);
+// to a pipe or a file as the UTF-8 bytes; false when a write to a pipe or a
+// file failed (errno says why).
+bool WriteUtf8(std::FILE* stream, std::string_view text);
 
 }  // namespace radix

@@ -5,7 +5,6 @@
 #include <windows.h>
 
 #include <cerrno>
-#include <cstdlib>
 #include <string>
 
 #include "platform/standard_streams.h"
@@ -21,11 +20,7 @@ HANDLE ConsoleOf(std::FILE* stream) {
   return handle != INVALID_HANDLE_VALUE && GetConsoleMode(handle, &mode) ? handle : nullptr;
 }
 
-UINT console_output_code_page = 0;
-
 FileError StandardOutputError(int error) { return {"стандартный вывод", "записать на", ErrnoReason(error)}; }
-
-void RestoreConsoleOutputCodePage() { SetConsoleOutputCP(console_output_code_page); }
 
 }  // namespace
 
@@ -35,14 +30,17 @@ void UseBinaryStandardStreams() {
   _setmode(_fileno(stderr), _O_BINARY);
 }
 
-void ShowUtf8OnConsoleOutput() {
-  if (ConsoleOf(stdout) == nullptr) return;
-  console_output_code_page = GetConsoleOutputCP();
+bool StandardInputIsConsole() { return ConsoleOf(stdin) != nullptr; }
+
+bool StandardOutputIsConsole() { return ConsoleOf(stdout) != nullptr; }
+
+unsigned ShowUtf8OnConsoleOutput() {
+  const UINT code_page = GetConsoleOutputCP();
   SetConsoleOutputCP(CP_UTF8);
-  std::atexit(RestoreConsoleOutputCodePage);
+  return code_page;
 }
 
-bool StandardInputIsConsole() { return ConsoleOf(stdin) != nullptr; }
+void ShowCodePageOnConsoleOutput(unsigned code_page) { SetConsoleOutputCP(code_page); }
 
 bool WriteUtf8(std::FILE* stream, std::string_view text) {
   HANDLE console = ConsoleOf(stream);

@@ -85,7 +85,9 @@ TEST(EqualWorkTest, EveryPlaceOfEveryGeneratorHasOneSize) {
         EXPECT_TRUE(value != 0 && abs(value) != 1) << word;
         if (row.from_decimal) digits_in_base[place].insert(IntegerDigitsInBase(row.worked_base, value));
       }
-      if (words.size() == 2) EXPECT_NE(NumeralValue(given_base, words[0]), NumeralValue(given_base, words[1]));
+      if (words.size() == 2) {
+        EXPECT_NE(NumeralValue(given_base, words[0]), NumeralValue(given_base, words[1]));
+      }
     });
     for (const auto& [place, shapes] : sizes) {
       EXPECT_EQ(shapes.size(), 1u) << "place " << place << ": " << shapes.size() << " sizes, from "

@@ -74,21 +74,22 @@ int Run(int argc, char** argv) {
   if (argc > 1) {
     CatchCommandSignals();
     UseByteExactStandardStreams();
+    StandardOutput out;
     const std::vector<std::string> words(argv + 2, argv + argc);
-    if (std::strcmp(argv[1], "solve") == 0) return RunSolveCommand(words, *files);
-    if (std::strcmp(argv[1], "show") == 0) return RunShowCommand(words, *files);
-    if (std::strcmp(argv[1], "variants") == 0) return RunVariantsCommand(words, *files);
-    if (std::strcmp(argv[1], "check") == 0) return RunCheckCommand(words, *files);
+    if (std::strcmp(argv[1], "solve") == 0) return RunSolveCommand(words, *files, out);
+    if (std::strcmp(argv[1], "show") == 0) return RunShowCommand(words, *files, out);
+    if (std::strcmp(argv[1], "variants") == 0) return RunVariantsCommand(words, *files, out);
+    if (std::strcmp(argv[1], "check") == 0) return RunCheckCommand(words, *files, out);
     if (argc == 2 && std::strcmp(argv[1], "--help") == 0) {
-      PrintUtf8(stdout, kUsage);
-      PrintUtf8(stdout, "\n" + SolveCommandHelp());
-      PrintUtf8(stdout, "\n" + VariantsCommandHelp());
-      PrintUtf8(stdout, "\n" + CheckCommandHelp());
-      return CodeAfterOutput("radix", kExitDone);
+      out.Print(kUsage);
+      out.Print("\n" + SolveCommandHelp());
+      out.Print("\n" + VariantsCommandHelp());
+      out.Print("\n" + CheckCommandHelp());
+      return CodeAfterOutput("radix", out, kExitDone);
     }
     if (argc == 2 && std::strcmp(argv[1], "--version") == 0) {
-      PrintUtf8(stdout, std::string("radix ") + RADIX_VERSION + "\n");
-      return CodeAfterOutput("radix", kExitDone);
+      out.Print(std::string("radix ") + RADIX_VERSION + "\n");
+      return CodeAfterOutput("radix", out, kExitDone);
     }
     PrintUtf8(stderr, RefusalLine("radix", std::string("неизвестный аргумент ") + argv[1] + " (см. radix --help)"));
     return kExitRefused;

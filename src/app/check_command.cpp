@@ -24,14 +24,14 @@ namespace {
 
 constexpr size_t kMostFileBytes = 1024 * 1024;
 
-int CheckOneAnswer(Files& files, const CommandLine& options, const std::string& pupil) {
+int CheckOneAnswer(Files& files, const CommandLine& options, const std::string& pupil, StandardOutput& out) {
   const int precision = CommandPrecision(options, files);
   const Solution solution = SolutionOf({options.words, precision, options.Has("--direct"), ExerciseOptionsOf(options)});
   const Answer& answer = solution.answer;
   if (answer.line.empty()) throw BadInput{"в решении нет строки ответа"};
   const AnswerVerdict verdict = Judge(answer, pupil, precision);
   if (verdict.match == AnswerMatch::kUnreadable) throw BadInput{UnreadableText(answer, pupil)};
-  PrintUtf8(stdout, VerdictText(verdict) + "\n");
+  out.Print(VerdictText(verdict) + "\n");
   return verdict.match == AnswerMatch::kRight ? kExitDone : kExitWrong;
 }
 
@@ -57,7 +57,7 @@ AnswerKey ReadKeyOf(Files& files, const std::string& key_dir) {
   return ReadKey(WindowsToUtf8(ReadWhole(files, files.PathInFolder(key_dir, "ключ.txt"), "ключ")));
 }
 
-int CheckAnswerFile(Files& files, const CommandLine& options, const std::string& key_dir) {
+int CheckAnswerFile(Files& files, const CommandLine& options, const std::string& key_dir, StandardOutput& out) {
   if (options.words.size() != 1) throw BadInput{"с --key нужен один файл ответов"};
   const AnswerKey key = ReadKeyOf(files, key_dir);
   const int variant = VariantArgument(options.Value("--variant"), key.results.size());
@@ -66,13 +66,14 @@ int CheckAnswerFile(Files& files, const CommandLine& options, const std::string&
   std::string report;
   for (const std::string& line : marking.lines) report += line + "\n";
   report += std::to_string(marking.RightCount()) + " из " + std::to_string(marking.right.size()) + "\n";
-  PrintUtf8(stdout, report);
+  out.Print(report);
   return marking.RightCount() == marking.right.size() && answers.faults.empty() ? kExitDone : kExitWrong;
 }
 
 // The class's files marked into итоги.csv and итоги.html of its folder; a
 // line a pupil each on stdout.
-int CheckClass(Files& files, const CommandLine& options, const std::string& key_dir, const std::string& folder) {
+int CheckClass(Files& files, const CommandLine& options, const std::string& key_dir, const std::string& folder,
+               StandardOutput& out) {
   if (!options.words.empty() || options.Value("--variant")) {
     throw BadInput{"с --class варианты берутся из файлов учеников: ни --variant, ни ФАЙЛА не нужно"};
   }
@@ -88,7 +89,7 @@ int CheckClass(Files& files, const CommandLine& options, const std::string& key_
               std::to_string(results.tasks) + ", оценка " + std::to_string(pupil.mark) + "\n";
   }
   for (const UnmarkedFile& file : results.unmarked) report += file.pupil + ": не проверен: " + file.reason + "\n";
-  PrintUtf8(stdout, report);
+  out.Print(report);
   return results.unmarked.empty() ? kExitDone : kExitWrong;
 }
 
@@ -104,27 +105,27 @@ const CommandGrammar kCheckGrammar{
     [](const std::string& option) { return UnknownOption(option, "radix check --help"); },
     ExerciseOption};
 
-int CheckCommand(const std::vector<std::string>& words, Files& files) {
+int CheckCommand(const std::vector<std::string>& words, Files& files, StandardOutput& out) {
   const CommandLine options = ParseCommandLine(words, kCheckGrammar);
   if (options.Has("--help")) {
-    PrintUtf8(stdout, CheckCommandHelp());
+    out.Print(CheckCommandHelp());
     return kExitDone;
   }
   const std::optional<std::string> key_dir = options.Value("--key");
   const std::optional<std::string> class_dir = options.Value("--class");
   if (class_dir && !key_dir) throw BadInput{"с --class нужен и --key КАТАЛОГ"};
   if (options.Value("--marks") && !class_dir) throw BadInput{"--marks ставит оценки классу: нужен --class ПАПКА"};
-  if (class_dir) return CheckClass(files, options, *key_dir, *class_dir);
-  if (key_dir) return CheckAnswerFile(files, options, *key_dir);
+  if (class_dir) return CheckClass(files, options, *key_dir, *class_dir, out);
+  if (key_dir) return CheckAnswerFile(files, options, *key_dir, out);
   const std::optional<std::string> answer = options.Value("--answer");
   if (!answer) throw BadInput{"не указан ответ --answer ОТВЕТ (или --key КАТАЛОГ)"};
-  return CheckOneAnswer(files, options, *answer);
+  return CheckOneAnswer(files, options, *answer, out);
 }
 
 }  // namespace
 
-int RunCheckCommand(const std::vector<std::string>& words, Files& files) {
-  return RunCommand("radix check", [&] { return CheckCommand(words, files); });
+int RunCheckCommand(const std::vector<std::string>& words, Files& files, StandardOutput& out) {
+  return RunCommand("radix check", out, [&] { return CheckCommand(words, files, out); });
 }
 
 std::string CheckCommandHelp() {

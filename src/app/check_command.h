@@ -6,13 +6,14 @@
 #include <vector>
 
 #include "platform/files.h"
+#include "platform/standard_streams.h"
 
 namespace radix {
 
 // Runs the command with the words after "check"; gives the exit code: 0 when
 // the answer (every answer of the file) is right, 1 when one is wrong, 2 for
 // bad input (told in one line on standard error).
-int RunCheckCommand(const std::vector<std::string>& words, Files& files);
+int RunCheckCommand(const std::vector<std::string>& words, Files& files, StandardOutput& out);
 
 std::string CheckCommandHelp();
 

@@ -2,7 +2,6 @@
 
 #include "core/escaped_text.h"
 #include "platform/command_signals.h"
-#include "platform/standard_streams.h"
 #include "ui/word_arguments.h"
 
 namespace radix {
@@ -11,7 +10,7 @@ std::string RefusalLine(std::string_view who, std::string_view message) {
   return EscapedText(std::string(who) + ": " + std::string(message)) + "\n";
 }
 
-int RunCommand(const std::string& who, const std::function<int()>& work) {
+int RunCommand(const std::string& who, StandardOutput& out, const std::function<int()>& work) {
   UseByteExactStandardStreams();
   int code = kExitDone;
   try {
@@ -24,11 +23,11 @@ int RunCommand(const std::string& who, const std::function<int()>& work) {
   }
   // A signal noted after the last look at it: what was written is whole.
   if (const int signalled = NotedSignalCode()) return signalled;
-  return CodeAfterOutput(who, code);
+  return CodeAfterOutput(who, out, code);
 }
 
-int CodeAfterOutput(const std::string& who, int code) {
-  if (const FileFault fault = StandardOutputFault()) {
+int CodeAfterOutput(const std::string& who, StandardOutput& out, int code) {
+  if (const FileFault fault = out.Fault()) {
     PrintUtf8(stderr, who + ": " + FileErrorText(*fault) + "\n");
     return kExitRefused;
   }

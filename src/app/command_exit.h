@@ -7,6 +7,8 @@
 #include <string>
 #include <string_view>
 
+#include "platform/standard_streams.h"
+
 namespace radix {
 
 inline constexpr int kExitDone = 0;
@@ -24,12 +26,12 @@ std::string RefusalLine(std::string_view who, std::string_view message);
 // Runs the work of the command who ("radix solve") with byte-exact standard
 // streams and gives its exit code: a refusal (BadInput) that it throws is
 // told on standard error and gives kExitRefused; so does the loss of what it
-// wrote to standard output. An ending signal that stopped it, or came while
+// printed to out. An ending signal that stopped it, or came while
 // its files were written, gives 128 + the signal (platform/command_signals.h).
-int RunCommand(const std::string& who, const std::function<int()>& work);
+int RunCommand(const std::string& who, StandardOutput& out, const std::function<int()>& work);
 
-// The command's exit code, or kExitRefused when what it wrote to standard
-// output was lost; that is told on standard error after who ("radix").
-int CodeAfterOutput(const std::string& who, int code);
+// The command's exit code, or kExitRefused when what it printed to out was
+// lost; that is told on standard error after who ("radix").
+int CodeAfterOutput(const std::string& who, StandardOutput& out, int code);
 
 }  // namespace radix

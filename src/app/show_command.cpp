@@ -38,7 +38,7 @@ std::string WithLfEnds(std::string_view bytes) {
 void Refuse(const std::string& text) { PrintUtf8(stderr, RefusalLine("radix show", text)); }
 
 // Shows one file; false when it was refused.
-bool ShowFile(Files& files, const std::string& name) {
+bool ShowFile(Files& files, const std::string& name, StandardOutput& out) {
   const WholeFile file = files.ReadOwnFile(name, kMostShownBytes);
   if (file.fault) {
     Refuse(FileErrorText(*file.fault));
@@ -52,18 +52,18 @@ bool ShowFile(Files& files, const std::string& name) {
     Refuse(name + ": это не текст программы в кодировке Windows-1251 (" + why + ")");
     return false;
   }
-  PrintUtf8(stdout, WindowsToUtf8(WithLfEnds(file.bytes)));
+  out.Print(WindowsToUtf8(WithLfEnds(file.bytes)));
   return true;
 }
 
 // No options: "--" ends them, before a file whose name starts with two dashes.
 const CommandGrammar kShowGrammar{{}, [](const std::string& option) { return UnknownOption(option, "radix --help"); }};
 
-int ShowCommand(const std::vector<std::string>& words, Files& files) {
+int ShowCommand(const std::vector<std::string>& words, Files& files, StandardOutput& out) {
   const std::vector<std::string> names = ParseCommandLine(words, kShowGrammar).words;
   if (names.empty()) throw BadInput{"назовите файлы: radix show FILE..."};
   bool all_shown = true;
-  for (const std::string& name : names) all_shown = ShowFile(files, name) && all_shown;
+  for (const std::string& name : names) all_shown = ShowFile(files, name, out) && all_shown;
   return all_shown ? kExitDone : kExitRefused;
 }
 
@@ -83,8 +83,8 @@ std::string NotProgramText(std::string_view bytes) {
   return {};
 }
 
-int RunShowCommand(const std::vector<std::string>& words, Files& files) {
-  return RunCommand("radix show", [&] { return ShowCommand(words, files); });
+int RunShowCommand(const std::vector<std::string>& words, Files& files, StandardOutput& out) {
+  return RunCommand("radix show", out, [&] { return ShowCommand(words, files, out); });
 }
 
 }  // namespace radix

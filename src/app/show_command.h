@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/files.h"
+#include "platform/standard_streams.h"
 
 namespace radix {
 
@@ -22,6 +23,6 @@ std::string NotProgramText(std::string_view bytes);
 // options: a word of two dashes is refused unless "--" stands before it.
 // Gives the exit code: 2 when a file or a word was refused or the output was
 // lost, 0 otherwise.
-int RunShowCommand(const std::vector<std::string>& words, Files& files);
+int RunShowCommand(const std::vector<std::string>& words, Files& files, StandardOutput& out);
 
 }  // namespace radix

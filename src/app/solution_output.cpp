@@ -61,7 +61,7 @@ std::size_t AsciiRunEnd(std::string_view line, std::size_t start) {
 
 }  // namespace
 
-Utf8Blocks::Utf8Blocks(std::FILE* out) : out_(out) { block_.reserve(kBlockBytes + 2); }
+Utf8Blocks::Utf8Blocks(StandardOutput& out) : out_(out) { block_.reserve(kBlockBytes + 2); }
 
 // ASCII is the same in both: a run goes over at once, cut where the block fills.
 void Utf8Blocks::PutFileText(std::string_view text) {
@@ -87,7 +87,7 @@ void Utf8Blocks::PutUtf8(std::string_view text) {
 }
 
 void Utf8Blocks::Flush() {
-  PrintUtf8(out_, block_);
+  out_.Print(block_);
   block_.clear();
 }
 
@@ -95,7 +95,7 @@ void Utf8Blocks::WriteOutWhenFull() {
   if (block_.size() >= kBlockBytes) Flush();
 }
 
-void WriteUtf8Lines(std::FILE* out, const std::vector<std::string>& lines) {
+void WriteUtf8Lines(StandardOutput& out, const std::vector<std::string>& lines) {
   Utf8Blocks blocks(out);
   for (const std::string& line : lines) {
     blocks.PutFileText(line);

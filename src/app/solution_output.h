@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/files.h"
+#include "platform/standard_streams.h"
 
 namespace radix {
 
@@ -20,7 +21,7 @@ class Utf8Blocks {
  public:
   static constexpr std::size_t kBlockBytes = 128 * 1024;
 
-  explicit Utf8Blocks(std::FILE* out);
+  explicit Utf8Blocks(StandardOutput& out);
 
   void PutFileText(std::string_view text);
   void PutUtf8(std::string_view text);
@@ -29,12 +30,12 @@ class Utf8Blocks {
  private:
   void WriteOutWhenFull();
 
-  std::FILE* out_;
+  StandardOutput& out_;
   std::string block_;
 };
 
 // Writes the lines (file text, CP1251) as UTF-8, each ended by LF.
-void WriteUtf8Lines(std::FILE* out, const std::vector<std::string>& lines);
+void WriteUtf8Lines(StandardOutput& out, const std::vector<std::string>& lines);
 
 // Writes the lines into a new file, each ended by CR LF; a link is never
 // followed. The file is written whole beside the name and then takes it

@@ -18,7 +18,8 @@ namespace {
 // What WriteUtf8Lines puts out for the lines, read back from a temporary file.
 std::string Utf8Written(const std::vector<std::string>& lines) {
   std::FILE* file = std::tmpfile();
-  WriteUtf8Lines(file, lines);
+  StandardOutput out(file);
+  WriteUtf8Lines(out, lines);
   std::fflush(file);
   std::rewind(file);
   std::string text;

@@ -27,29 +27,29 @@ void CheckOptionsFit(const CommandLine& line) {
   }
 }
 
-int WriteOneSolution(Files& files, const CommandLine& line, int precision) {
+int WriteOneSolution(Files& files, const CommandLine& line, int precision, StandardOutput& out) {
   const Solution solution = SolutionOf({line.words, precision, line.Has("--direct"), ExerciseOptionsOf(line)});
   if (const std::optional<std::string> output = line.Value("--output")) {
     WriteSolutionFile(files, *output, solution.lines, line.Has("--force"));
   } else {
-    WriteUtf8Lines(stdout, solution.lines);
+    WriteUtf8Lines(out, solution.lines);
   }
   return SolvedCode(solution.mismatch);
 }
 
-int ExitCodeOfWords(const std::vector<std::string>& words, Files& files) {
+int ExitCodeOfWords(const std::vector<std::string>& words, Files& files, StandardOutput& out) {
   const CommandLine line = ParseCommandLine(words, kSolveGrammar);
   if (line.Has("--help")) {
-    PrintUtf8(stdout, SolveCommandHelp());
+    out.Print(SolveCommandHelp());
     return kExitDone;
   }
   CheckOptionsFit(line);
   const int precision = CommandPrecision(line, files);
   if (const std::optional<std::string> tasks = line.Value("--tasks")) {
     const TaskRun run{precision, line.Has("--direct"), line.Has("--force"), line.Value("--output-dir").value_or("")};
-    return RunTaskFile(files, *tasks, run, stdout, stderr);
+    return RunTaskFile(files, *tasks, run, out, stderr);
   }
-  return WriteOneSolution(files, line, precision);
+  return WriteOneSolution(files, line, precision, out);
 }
 
 }  // namespace
@@ -75,8 +75,8 @@ int CommandPrecision(const CommandLine& line, Files& files) {
 }
 
 // A solution lost on its way to standard output is a failure too.
-int RunSolveCommand(const std::vector<std::string>& words, Files& files) {
-  return RunCommand("radix solve", [&] { return ExitCodeOfWords(words, files); });
+int RunSolveCommand(const std::vector<std::string>& words, Files& files, StandardOutput& out) {
+  return RunCommand("radix solve", out, [&] { return ExitCodeOfWords(words, files, out); });
 }
 
 std::string SolveCommandHelp() {

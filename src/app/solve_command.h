@@ -8,13 +8,14 @@
 
 #include "app/command_line.h"
 #include "platform/files.h"
+#include "platform/standard_streams.h"
 
 namespace radix {
 
 // Runs the command with the words after "solve"; gives the exit code: 2 for
 // bad input (told in one line on standard error), 3 when a self-check found
 // a mismatch, 0 otherwise.
-int RunSolveCommand(const std::vector<std::string>& words, Files& files);
+int RunSolveCommand(const std::vector<std::string>& words, Files& files, StandardOutput& out);
 
 // The precision of radix solve and radix check: --precision, else the
 // Precision of config.ini in the current folder, else the default one; a bad

@@ -77,7 +77,7 @@ std::vector<std::string> TaskFileNames(const std::vector<std::string>& lines) {
 
 // Solves every task line; each solution goes to out after its header, or
 // into the set of solution files when there is one.
-int SolveTasks(const std::vector<std::string>& lines, const TaskRun& run, StagedSet* set, std::FILE* out,
+int SolveTasks(const std::vector<std::string>& lines, const TaskRun& run, StagedSet* set, StandardOutput& out,
                std::FILE* err) {
   bool any_bad = false;
   bool any_mismatch = false;
@@ -154,7 +154,7 @@ bool IsTaskFileName(std::string_view name) {
   return !number.empty() && number[0] != '0' && number.find_first_not_of("0123456789") == std::string_view::npos;
 }
 
-int RunTaskFile(Files& files, const std::string& path, const TaskRun& run, std::FILE* out, std::FILE* err) {
+int RunTaskFile(Files& files, const std::string& path, const TaskRun& run, StandardOutput& out, std::FILE* err) {
   const std::vector<std::string> lines = FileLines(ReadWholeFile(files, path));
   if (run.output_dir.empty()) return SolveTasks(lines, run, nullptr, out, err);
   StagedSet set(files, run.output_dir, TaskFileNames(lines), run.replace, IsTaskFileName);

@@ -9,6 +9,7 @@
 
 #include "app/solve_exercises.h"
 #include "platform/files.h"
+#include "platform/standard_streams.h"
 
 namespace radix {
 
@@ -40,7 +41,7 @@ struct TaskRun {
 // taken refuses them all unless replace is set, and then every task<N>.txt
 // of the folder gives way to them; a failure throws BadInput and leaves the
 // folder as it was.
-int RunTaskFile(Files& files, const std::string& path, const TaskRun& run, std::FILE* out, std::FILE* err);
+int RunTaskFile(Files& files, const std::string& path, const TaskRun& run, StandardOutput& out, std::FILE* err);
 
 // Whether a name is that of a solution file of a line of tasks (task<N>.txt).
 bool IsTaskFileName(std::string_view name);

@@ -56,7 +56,8 @@ TEST_F(TaskFileTest, SkipsCommentsAndTellsBadLinesByNumber) {
                "bin-to-hex 101 --precision 1\n");
   std::FILE* out = std::tmpfile();
   std::FILE* err = std::tmpfile();
-  EXPECT_EQ(RunTaskFile(files, "tasks.txt", TaskRun{}, out, err), 2);
+  StandardOutput solutions(out);
+  EXPECT_EQ(RunTaskFile(files, "tasks.txt", TaskRun{}, solutions, err), 2);
   const std::string solved = Written(out);
   EXPECT_EQ(solved.find("=== задача 1"), std::string::npos);
   EXPECT_NE(solved.find("=== задача 4: to-base 2 5 ===\nдано число: 5\n"), std::string::npos);
@@ -74,9 +75,10 @@ using Disk = std::map<std::string, std::string>;
 // code, 2 for a refusal.
 int SolveIntoFolder(FakeFiles& files, bool force) {
   std::FILE* sink = std::tmpfile();
+  StandardOutput solutions(sink);
   int code = 2;
   try {
-    code = RunTaskFile(files, "tasks.txt", TaskRun{3, false, force, "sheet"}, sink, sink);
+    code = RunTaskFile(files, "tasks.txt", TaskRun{3, false, force, "sheet"}, solutions, sink);
   } catch (const BadInput&) {
   }
   std::fclose(sink);

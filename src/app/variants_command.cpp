@@ -93,10 +93,10 @@ const CommandGrammar kVariantsGrammar{
      {"--help"}},
     [](const std::string& option) { return UnknownOption(option, "radix variants --help"); }};
 
-int VariantsCommand(const std::vector<std::string>& words, Files& files) {
+int VariantsCommand(const std::vector<std::string>& words, Files& files, StandardOutput& out) {
   const CommandLine options = ParseCommandLine(words, kVariantsGrammar);
   if (options.Has("--help")) {
-    PrintUtf8(stdout, VariantsCommandHelp());
+    out.Print(VariantsCommandHelp());
     return kExitDone;
   }
   const VariantsRequest request = ReadRequest(options);
@@ -122,8 +122,8 @@ std::string ExampleKinds() {
 
 }  // namespace
 
-int RunVariantsCommand(const std::vector<std::string>& words, Files& files) {
-  return RunCommand("radix variants", [&] { return VariantsCommand(words, files); });
+int RunVariantsCommand(const std::vector<std::string>& words, Files& files, StandardOutput& out) {
+  return RunCommand("radix variants", out, [&] { return VariantsCommand(words, files, out); });
 }
 
 std::string VariantsCommandHelp() {

@@ -5,7 +5,6 @@
 #include <windows.h>
 
 #include <cerrno>
-#include <cstdlib>
 #include <string>
 
 #include "platform/standard_streams.h"
@@ -21,12 +20,7 @@ HANDLE ConsoleOf(std::FILE* stream) {
   return handle != INVALID_HANDLE_VALUE && GetConsoleMode(handle, &mode) ? handle : nullptr;
 }
 
-UINT console_output_code_page = 0;
-int standard_output_error = 0;  // the errno of the first failed write to stdout
-
 FileError StandardOutputError(int error) { return {"стандартный вывод", "записать на", ErrnoReason(error)}; }
-
-void RestoreConsoleOutputCodePage() { SetConsoleOutputCP(console_output_code_page); }
 
 }  // namespace
 
@@ -36,40 +30,43 @@ void UseBinaryStandardStreams() {
   _setmode(_fileno(stderr), _O_BINARY);
 }
 
-void ShowUtf8OnConsoleOutput() {
-  if (ConsoleOf(stdout) == nullptr) return;
-  console_output_code_page = GetConsoleOutputCP();
-  SetConsoleOutputCP(CP_UTF8);
-  std::atexit(RestoreConsoleOutputCodePage);
-}
-
 bool StandardInputIsConsole() { return ConsoleOf(stdin) != nullptr; }
 
-void WriteUtf8(std::FILE* stream, std::string_view text) {
+bool StandardOutputIsConsole() { return ConsoleOf(stdout) != nullptr; }
+
+unsigned ShowUtf8OnConsoleOutput() {
+  const UINT code_page = GetConsoleOutputCP();
+  SetConsoleOutputCP(CP_UTF8);
+  return code_page;
+}
+
+void ShowCodePageOnConsoleOutput(unsigned code_page) { SetConsoleOutputCP(code_page); }
+
+bool WriteUtf8(std::FILE* stream, std::string_view text) {
   HANDLE console = ConsoleOf(stream);
   if (console == nullptr) {
-    if ((std::fwrite(text.data(), 1, text.size(), stream) != text.size() || std::fflush(stream) != 0) &&
-        stream == stdout && standard_output_error == 0) {
-      standard_output_error = errno;
-    }
-    return;
+    return std::fwrite(text.data(), 1, text.size(), stream) == text.size() && std::fflush(stream) == 0;
   }
   std::fflush(stream);
   // A console shows LF alone as a new line; it takes the text as characters.
   const std::wstring wide = WideFromUtf8(text);
   DWORD written = 0;
   WriteConsoleW(console, wide.data(), static_cast<DWORD>(wide.size()), &written, nullptr);
+  return true;
 }
 
 void UseByteExactStandardStreams() { UseBinaryStandardStreams(); }
 
 void PrintUtf8(std::FILE* stream, std::string_view text) { WriteUtf8(stream, text); }
 
-FileFault StandardOutputFault() {
-  if (std::fflush(stdout) != 0) return StandardOutputError(standard_output_error != 0 ? standard_output_error : errno);
-  if (standard_output_error != 0 || std::ferror(stdout) != 0) {
-    return StandardOutputError(standard_output_error != 0 ? standard_output_error : EIO);
-  }
+void StandardOutput::Print(std::string_view text) {
+  if (!WriteUtf8(stream_, text) && first_error_ == 0) first_error_ = errno;
+}
+
+FileFault StandardOutput::Fault() {
+  if (std::fflush(stream_) != 0) return StandardOutputError(first_error_ != 0 ? first_error_ : errno);
+  if (first_error_ != 0 || std::ferror(stream_) != 0)
+    return StandardOutputError(first_error_ != 0 ? first_error_ : EIO);
   return {};
 }
 

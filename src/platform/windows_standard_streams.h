@@ -11,12 +11,15 @@
 namespace radix {
 
 void UseBinaryStandardStreams();
-// The screens of keys from a pipe are UTF-8 text; a console window that shows
-// them takes UTF-8 until the program ends, then its own code page again.
-void ShowUtf8OnConsoleOutput();
 bool StandardInputIsConsole();
+bool StandardOutputIsConsole();
+// The console window of standard output shows the bytes written to it as
+// UTF-8 from now on; gives the code page it showed them in before.
+unsigned ShowUtf8OnConsoleOutput();
+void ShowCodePageOnConsoleOutput(unsigned code_page);
 // UTF-8 text to stdout or stderr: to a console as its characters (WriteConsoleW),
-// to a pipe or a file as the UTF-8 bytes.
-void WriteUtf8(std::FILE* stream, std::string_view text);
+// to a pipe or a file as the UTF-8 bytes; false when a write to a pipe or a
+// file failed (errno says why).
+bool WriteUtf8(std::FILE* stream, std::string_view text);
 
 }  // namespace radix
